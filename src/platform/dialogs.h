@@ -1,0 +1,40 @@
+#pragma once
+// Modal boxes: message boxes, input boxes and the open-file dialog.
+
+#include <string>
+
+namespace pv {
+
+enum class Buttons { OK, YesNo, YesNoCancel };
+enum class Icon { None, Information, Question, Exclamation, Critical };
+enum class Answer { OK, Yes, No, Cancel };
+
+struct MessageBoxSpec {
+    std::string text;
+    std::string title;
+    Buttons buttons = Buttons::OK;
+    Icon icon = Icon::None;
+    // 1 for the first button of the set, 2 for the second, 3 for the third.
+    int defaultButton = 1;
+};
+
+struct OpenFileSpec {
+    std::string title;
+    std::string fileName;           // proposed name
+    std::string filterDescription;  // e.g. "Provendle! list files"
+    std::string filterPattern;      // e.g. "*.pvl"
+    std::string folder;             // where the dialog starts; empty for the current directory
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual Answer msgBox(const MessageBoxSpec& box) = 0;
+    // The typed text; empty when cancelled or confirmed empty.
+    virtual std::string inputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) = 0;
+    // The chosen path, which need not exist (a typed new name); empty when cancelled.
+    virtual std::string openFile(const OpenFileSpec& spec) = 0;
+};
+
+}  // namespace pv

@@ -1,0 +1,69 @@
+#pragma once
+// The smaller services of the window system and the operating system.
+
+#include <cstdint>
+#include <string>
+
+namespace pv {
+
+struct Date {
+    int year = 2000;
+    int month = 1;
+    int day = 1;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual Date today() = 0;
+    // Milliseconds of a monotonic clock: never jumps, not even at midnight.
+    virtual std::int64_t monotonicMs() = 0;
+};
+
+class EventLoop {
+public:
+    virtual ~EventLoop() = default;
+    // Processes the window events that are pending, then returns.
+    virtual void doEvents() = 0;
+    // Ends the program at once, without the window-closing steps.
+    virtual void endProgram() = 0;
+};
+
+class Cursor {
+public:
+    virtual ~Cursor() = default;
+    virtual void setWait(bool on) = 0;
+};
+
+class HelpEngine {
+public:
+    virtual ~HelpEngine() = default;
+    // Remembers the window that later help calls belong to.
+    virtual void init(const std::string& helpFile) = 0;
+    virtual void contents(const std::string& helpFile) = 0;
+    virtual void topic(const std::string& helpFile, int context) = 0;
+    virtual void quit() = 0;
+};
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // The program that opens `file`, empty when there is none.
+    virtual std::string findExecutable(const std::string& file) = 0;
+    // Starts `program` with `argument` as one argument; never through a command interpreter.
+    virtual bool execute(const std::string& program, const std::string& argument) = 0;
+};
+
+// Stands in for the mouse pointer's wait shape during a long command.
+class WaitCursor {
+public:
+    explicit WaitCursor(Cursor& c) : c_(c) { c_.setWait(true); }
+    ~WaitCursor() { c_.setWait(false); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    Cursor& c_;
+};
+
+}  // namespace pv

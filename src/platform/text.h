@@ -1,0 +1,33 @@
+#pragma once
+// Text as the data files hold it: std::string of Windows-1252 bytes, one byte a character.
+
+#include <string>
+#include <string_view>
+
+namespace pv {
+
+// Removes the space character (0x20) at both ends, and nothing else.
+std::string Trim(std::string_view s);
+std::string LTrim(std::string_view s);
+std::string RTrim(std::string_view s);
+
+// Upper case by the Windows-1252 letters, accented ones included.
+char upperCase1252(char c);
+std::string UCase(std::string_view s);
+
+// Pads with spaces or cuts to exactly `width` bytes, as a fixed-width field does.
+std::string fixedField(std::string_view s, std::size_t width);
+
+// First `n` bytes of s (all of it when shorter).
+std::string Left(std::string_view s, std::size_t n);
+
+// The order of a sorted list box: alphabetical, ignoring case. Returns <0, 0 or >0.
+int listOrder(std::string_view a, std::string_view b);
+
+// The degree sign that separates the category label from the item in an entry of today's list.
+inline constexpr char kSeparator = static_cast<char>(176);
+
+// Line break inside message texts.
+inline constexpr const char* kCrLf = "\r\n";
+
+}  // namespace pv

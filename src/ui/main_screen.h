@@ -1,0 +1,247 @@
+#pragma once
+// MainScreen: the logical main window. It owns every control model, the menus, the program-wide
+// values and the services, and its members are the handlers of the window's events. Each
+// subsystem defines its handlers in its own folder.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/settings_record.h"
+#include "catalog/records.h"
+#include "platform/clipboard.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/file_list_box.h"
+#include "platform/files.h"
+#include "platform/form.h"
+#include "platform/list_box.h"
+#include "platform/printer.h"
+#include "platform/services.h"
+#include "ui/splash.h"
+
+namespace pv {
+
+struct Services {
+    Dialogs& dialogs;
+    Printer& printer;
+    Clipboard& clipboard;
+    HelpEngine& help;
+    Shell& shell;
+    Clock& clock;
+    EventLoop& events;
+    Cursor& cursor;
+};
+
+// Key codes and mouse buttons as the window system reports them.
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyDelete = 46;
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+
+class MainScreen {
+public:
+    explicit MainScreen(Services services);
+    MainScreen(const MainScreen&) = delete;
+    MainScreen& operator=(const MainScreen&) = delete;
+
+    Services svc;
+
+    // ---- the window and its controls, in the order of their creation ----
+    Form form{"MainScreen"};
+    Toolbar Toolbar1{"Toolbar1"};
+    TextBox EditorBox{"EditorBox", true};
+    Frame MoveBox{"MoveBox"};
+    Button DeleteItem{"DeleteItem"};
+    Button ChangeName{"ChangeName"};
+    TextBox MoveEd{"MoveEd"};
+    Button MoveCancel{"MoveCancel"};
+    Label Label1{"Label1"};
+    Frame MacroFrame{"MacroFrame"};
+    Button DeleteRecipe{"DeleteRecipe"};
+    Button RunMacro{"RunMacro"};
+    Button SaveMacro{"SaveMacro"};
+    Button NewRecipeButton{"NewRecipeButton"};
+    FileListBox File1{"File1"};
+    Label Label2{"Label2"};
+    StatusBar StatusBar1{"StatusBar1"};
+    TextBox CatEdit{"CatEdit"};
+    ListBox CatList{"CatList", true};
+    TextBox TmpEdit{"TmpEdit"};
+    TextBox StdEdit{"StdEdit"};
+    ListBox TmpList{"TmpList", true, true};
+    ListBox StdList{"StdList", true};
+
+    // Every control of the window, containers before their children; the menu items are apart.
+    std::vector<Control*> controls();
+
+    // ---- menus ----
+    MenuItem MU_File{"MU_File", "&File"};
+    MenuItem mu_ClearList{"mu_ClearList", "Clear List and Start Over", "Ctrl+C"};
+    MenuItem mu_SelectList{"mu_SelectList", "Select / Create New List", "Ctrl+S"};
+    MenuItem fileSep1{"fileSep1", "-"};
+    MenuItem Menu_Print{"Menu_Print", "Print Shopping List", "Ctrl+P"};
+    MenuItem mu_PrintRecipe{"mu_PrintRecipe", "Print Recipe"};
+    MenuItem mu_ClipBoard{"mu_ClipBoard", "Copy Current List to Clipboard"};
+    MenuItem mu_ClipNotes{"mu_ClipNotes", "Copy Current Recipe Notes to Clipboard"};
+    MenuItem fileSep2{"fileSep2", "-"};
+    MenuItem MU_Import{"MU_Import", "Import"};
+    MenuItem mu_export{"mu_export", "Export"};
+    MenuItem mu_DataInformation{"mu_DataInformation", "Data Information"};
+    MenuItem MU_Purge{"MU_Purge", "Purge Orphan Line Items"};
+    MenuItem MU_File_Exit{"MU_File_Exit", "E&xit"};
+
+    MenuItem mu_Items{"mu_Items", "Items"};
+    MenuItem mu_ShowItemLists{"mu_ShowItemLists", "Show Item Lists", "Ctrl+I"};
+    MenuItem itemsSep1{"itemsSep1", "-"};
+    MenuItem mu_OneTime{"mu_OneTime", "One-Time Item"};
+    MenuItem itemsSep2{"itemsSep2", "-"};
+    MenuItem mu_NewItem{"mu_NewItem", "New Item"};
+    MenuItem mu_EditItem{"mu_EditItem", "Edit Item"};
+    MenuItem mu_DeleteItem{"mu_DeleteItem", "Delete Item"};
+    MenuItem itemsSep3{"itemsSep3", "-"};
+    MenuItem mu_NewCategory{"mu_NewCategory", "New Category"};
+    MenuItem mu_EditCategory{"mu_EditCategory", "Edit Category"};
+    MenuItem mu_DeleteCategory{"mu_DeleteCategory", "Delete Category"};
+
+    MenuItem mu_RecipeTop{"mu_RecipeTop", "Recipes"};
+    MenuItem mu_ShowRecipeCollection{"mu_ShowRecipeCollection", "Show Recipe Collection", "Ctrl+R"};
+    MenuItem recipeSep1{"recipeSep1", "-"};
+    MenuItem mu_NewRecipe{"mu_NewRecipe", "New Recipe"};
+    MenuItem mu_DeleteRecipe{"mu_DeleteRecipe", "Delete Recipe"};
+    MenuItem mu_SaveIngredientList{"mu_SaveIngredientList", "Save Ingredient List"};
+    MenuItem mu_GetIngredientList{"mu_GetIngredientList", "Get Ingredient List"};
+    MenuItem mu_ReNameRecipe{"mu_ReNameRecipe", "Re-Name a Recipe"};
+
+    MenuItem MU_Options{"MU_Options", "Options"};
+    MenuItem MU_LP{"MU_LP", "Large Print"};
+    MenuItem mu_Print2Columns{"mu_Print2Columns", "Print 2 Columns"};
+    MenuItem MU_TT{"MU_TT", "Tool Tips"};
+    MenuItem mu_FontToggle{"mu_FontToggle", "Bold Fonts"};
+    MenuItem mu_ToolbarToggle{"mu_ToolbarToggle", "Show Toolbar"};
+    MenuItem optionsSep1{"optionsSep1", "-"};
+    MenuItem mu_PrintLonger{"mu_PrintLonger", "Print Longer Page"};
+    MenuItem mu_PrintShorter{"mu_PrintShorter", "Print Shorter Page"};
+
+    MenuItem MU_Help{"MU_Help", "&Help"};
+    MenuItem MU_Inst{"MU_Inst", "Contents"};
+    MenuItem MU_About{"MU_About", "&About"};
+    MenuItem MU_BrowseDefault{"MU_BrowseDefault", "Visit Brimcote Website"};
+    MenuItem MU_HostBrowse{"MU_HostBrowse", "Visit (host) Website"};
+
+    // The menu bar's titles, left to right; each holds its items.
+    std::vector<MenuItem*> menuBar;
+    // Every menu item, titles and separators included, in menu order.
+    std::vector<MenuItem*> menuItems();
+
+    // ---- the splash window ----
+    Splash splash;
+
+    // ---- program-wide values ----
+    // Where the program lives; fixed by the desktop layer before Form_Load.
+    std::string programFolder;
+    std::string DataFolder;
+    std::string CurrentListFile;
+    std::string CurrentListName;
+    std::string CurrentRecipeBase;
+    bool NotesChanged = false;
+    std::string DistributorName;
+    std::string DistributorUrl;
+    SettingsRecord settings = SettingsRecord::creationValues();
+    std::string SelectedCategory = std::string(kNameLength, ' ');
+    ItemRecord SelectedItem;
+
+    // DataFolder + name.
+    std::string dataFile(const std::string& name) const { return DataFolder + name; }
+    // The message box for a file that could not be read or written; `what` is, for example,
+    // "could not be read".
+    void showFileError(const FileError& e, const std::string& what);
+
+    // ---- start-up and shutdown (app/) ----
+    void Form_Load();
+    void Form_Unload();
+    void MU_File_Exit_Click();
+
+    // ---- catalogue loading (catalog/) ----
+    void LoadCategories();
+    void LoadItems();
+    void CatList_Click();
+
+    // ---- layout and views (ui/) ----
+    void Form_Resize();
+    void mu_ShowItemLists_Click();
+    void mu_ShowRecipeCollection_Click();
+    bool recipeView() const { return MacroFrame.visible() && EditorBox.visible(); }
+    void Toolbar1_ButtonClick(const std::string& key);
+
+    // ---- today's list (list/) ----
+    bool CheckForDuplicate(const std::string& candidate);
+    void CenterOn(const std::string& newentry);
+    void ClearEditBoxes();
+    // The second status bar panel: count, " Items listed for: ", list name.
+    void RefreshStatusText();
+    void StdList_Click();
+    void StdList_DblClick();
+    void StdList_KeyPress(int KeyAscii);
+    void TmpList_DblClick();
+    void TmpList_KeyDown(int KeyCode, int Shift);
+    void TmpList_MouseDown(int Button, int Shift, int x, int y);
+    void mu_OneTime_Click();
+    void mu_ClearList_Click();
+
+    // ---- list files (list/) ----
+    void LoadListFile();
+    // False when the list could not be written (the user has been told).
+    bool SaveListFile();
+    void mu_SelectList_Click();
+
+    // ---- settings record (app/) ----
+    void LoadSettings();
+    // False when the file could not be written (the user has been told once).
+    bool SaveConfig();
+
+    // ---- display options (ui/) ----
+    void AdjustFonts();
+    void ClearToolTips();
+    void mu_FontToggle_Click();
+    void mu_ToolbarToggle_Click();
+    void MU_TT_Click();
+
+    // ---- category and item maintenance, purge (catalog/) ----
+    void mu_NewCategory_Click();
+    void mu_EditCategory_Click();
+    void mu_DeleteCategory_Click();
+    void mu_NewItem_Click();
+    void mu_EditItem_Click();
+    void mu_DeleteItem_Click();
+    void StdList_MouseDown(int Button, int Shift, int x, int y);
+    void CatList_DblClick();
+    void CatList_KeyPress(int KeyAscii);
+    void DeleteItem_Click();
+    void ChangeName_Click();
+    void MoveCancel_Click();
+    void MU_Purge_Click();
+    void mu_DataInformation_Click();
+
+    // ---- printing and clipboard (output/) ----
+    void Menu_Print_Click();
+    void PrintTempList();
+    void PrintTempList2Col();
+    void MU_LP_Click();
+    void mu_Print2Columns_Click();
+    void mu_PrintLonger_Click();
+    void mu_PrintShorter_Click();
+    void mu_Clipboard_Click();
+    void ClipBoard2Col();
+
+    // Set once a settings write has failed, so that the user is told only once.
+    bool settingsWriteFailed = false;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void buildToolbar();
+};
+
+}  // namespace pv

@@ -1,0 +1,180 @@
+#pragma once
+// Scripted stand-ins for the window system's services, for tests of the logic.
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "platform/services.h"
+#include "ui/main_screen.h"
+
+namespace pv::test {
+
+// Every box shown, in order. Each box takes the next scripted answer; a box with no answer left
+// in the script fails the test.
+class FakeDialogs : public Dialogs {
+public:
+    enum class Kind { Message, Input, OpenFile };
+    struct Shown {
+        Kind kind;
+        MessageBoxSpec box;     // for messages
+        std::string prompt;     // for input boxes
+        std::string title;      // input box title
+        std::string defaultText;
+        OpenFileSpec open;      // for the file dialog
+    };
+
+    // Queue answers, in the order the boxes will appear.
+    FakeDialogs& answer(Answer a);
+    FakeDialogs& input(std::string text);
+    FakeDialogs& openFileAnswer(std::string path);
+
+    Answer msgBox(const MessageBoxSpec& box) override;
+    std::string inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) override;
+    std::string openFile(const OpenFileSpec& spec) override;
+
+    std::vector<Shown> shown;
+    // Answers left unused; a test usually expects none.
+    std::size_t pending() const { return answers_.size() + inputs_.size() + files_.size(); }
+
+private:
+    std::deque<Answer> answers_;
+    std::deque<std::string> inputs_;
+    std::deque<std::string> files_;
+};
+
+class FakePrinter : public Printer {
+public:
+    struct Line {
+        std::string text;
+        PrintFont font;
+    };
+    struct Document {
+        std::vector<Line> lines;
+    };
+
+    void beginCommand() override { ++commandsBegun; }
+    void endCommand() override { ++commandsEnded; }
+    void setFont(const PrintFont& f) override { font = f; }
+    void printLine(const std::string& text) override { current.lines.push_back({text, font}); }
+    bool endDoc() override;
+    std::string error() const override { return refuse ? "the printer refused the job" : ""; }
+
+    // Texts of one document's lines.
+    std::vector<std::string> texts(std::size_t doc) const;
+
+    PrintFont font;
+    Document current;
+    std::vector<Document> documents;
+    bool refuse = false;
+    int commandsBegun = 0;
+    int commandsEnded = 0;
+};
+
+class FakeClipboard : public Clipboard {
+public:
+    void clear() override {
+        text.clear();
+        ++clears;
+    }
+    void setText(const std::string& t) override {
+        text = t;
+        ++sets;
+    }
+    std::string text;
+    int clears = 0;
+    int sets = 0;
+};
+
+class FakeHelp : public HelpEngine {
+public:
+    void init(const std::string& f) override { calls.push_back("init " + f); }
+    void contents(const std::string& f) override { calls.push_back("contents " + f); }
+    void topic(const std::string& f, int c) override { calls.push_back("topic " + f + " " + std::to_string(c)); }
+    void quit() override { calls.push_back("quit"); }
+    std::vector<std::string> calls;
+};
+
+class FakeShell : public Shell {
+public:
+    std::string findExecutable(const std::string&) override { return program; }
+    bool execute(const std::string& p, const std::string& a) override {
+        started.push_back({p, a});
+        return true;
+    }
+    std::string program = "/usr/bin/browser";
+    std::vector<std::pair<std::string, std::string>> started;
+};
+
+// Time moves only when the program processes events: each doEvents advances it by `step` ms.
+class FakeClock : public Clock, public EventLoop {
+public:
+    Date today() override { return date; }
+    std::int64_t monotonicMs() override { return now; }
+    void doEvents() override {
+        now += step;
+        ++pumps;
+        if (onPump) onPump();
+    }
+    void endProgram() override { ended = true; }
+
+    Date date{2026, 12, 21};
+    std::int64_t now = 0;
+    std::int64_t step = 100;
+    int pumps = 0;
+    bool ended = false;
+    std::function<void()> onPump;
+};
+
+class FakeCursor : public Cursor {
+public:
+    void setWait(bool on) override { waits.push_back(on); }
+    std::vector<bool> waits;
+};
+
+// A fresh temporary data folder, removed afterwards.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    void write(const std::string& name, const std::string& bytes) const;
+    std::string read(const std::string& name) const;
+    bool exists(const std::string& name) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// A MainScreen wired to fakes, with its programFolder at a fresh temporary folder. Call load()
+// to run start-up.
+struct Harness {
+    FakeDialogs dialogs;
+    FakePrinter printer;
+    FakeClipboard clipboard;
+    FakeHelp help;
+    FakeShell shell;
+    FakeClock clock;
+    FakeCursor cursor;
+    TempFolder folder;
+    MainScreen screen{Services{dialogs, printer, clipboard, help, shell, clock, clock, cursor}};
+
+    Harness();
+    ~Harness();
+    // Runs Form_Load with a 9015 x 5910 twip window (client 8895 x 5220).
+    void load();
+};
+
+// Bytes of 30-byte category records / 60-byte item records for fixtures.
+std::string categories(std::initializer_list<std::string> names);
+std::string items(std::initializer_list<std::pair<std::string, std::string>> records);
+
+}  // namespace pv::test
