@@ -50,6 +50,13 @@ void MainScreen::Form_Load() {
     }
     CatList.Clear();
 
+    // The catalogue files are final from here on; a first start leaves the item file empty.
+    try {
+        ensureFile(dataFile(kItemFile));
+    } catch (const FileError& e) {
+        showFileError(e, "could not be created");
+    }
+
     // The splash stays up for two seconds by a monotonic clock, so that a start just before
     // midnight (or a clock change) neither shortens nor stretches it. The user may close it
     // early; the main window shows at once then.

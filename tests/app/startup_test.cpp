@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "catalog/catalog_files.h"
+#include "support/fake_services.h"
+
+namespace pv {
+namespace {
+
+using test::Harness;
+
+TEST(StartUp, FirstStartInAnEmptyFolder) {
+    Harness h;
+    h.load();
+    auto& s = h.screen;
+    const std::string folder = h.folder.path().string() + "/";
+    EXPECT_EQ(s.DataFolder, folder);
+    EXPECT_EQ(std::filesystem::current_path(), h.folder.path());
+    EXPECT_EQ(s.File1.Path(), folder);
+    for (const char* f : {"category.lst", "std_item.lst"}) {
+        EXPECT_TRUE(h.folder.exists(f)) << f;
+        EXPECT_EQ(h.folder.read(f), "") << f;
+    }
+    EXPECT_EQ(s.CatList.ListCount(), 0);
+    EXPECT_EQ(s.StdList.ListCount(), 0);
+    EXPECT_EQ(s.CatEdit.Text(), "");
+    EXPECT_EQ(s.StdEdit.Text(), "");
+    EXPECT_EQ(s.CurrentListFile, folder + "My Shopping List.pvl");
+    EXPECT_EQ(s.CurrentListName, "My Shopping List");
+    EXPECT_EQ(s.form.Caption(), "Provendle! 2.0");
+    EXPECT_TRUE(s.form.visible());
+    EXPECT_FALSE(s.splash.isOpen());
+    EXPECT_FALSE(s.MU_HostBrowse.visible());
+    for (MenuItem* m : {&s.mu_NewRecipe, &s.mu_DeleteRecipe, &s.mu_SaveIngredientList, &s.mu_GetIngredientList,
+                        &s.mu_ReNameRecipe})
+        EXPECT_FALSE(m->enabled()) << m->name();
+    EXPECT_FALSE(s.recipeView());
+    // The first layout pass ran.
+    EXPECT_EQ(s.TmpList.width(), 8895 - 3735);
+    EXPECT_TRUE(h.dialogs.shown.empty());
+}
+
+TEST(StartUp, DataFolderEndsInExactlyOneSeparator) {
+    EXPECT_EQ(dataFolderOf("  /opt/provendle  "), "/opt/provendle/");
+    EXPECT_EQ(dataFolderOf("/"), "/");
+    EXPECT_EQ(dataFolderOf("/data/"), "/data/");
+}
+
+TEST(StartUp, SplashStaysTwoSecondsAfterTheMergeThenShowsTheWindow) {
+    Harness h;
+    h.clock.now = 86'399'000;  // a second before midnight on a wall clock; the monotonic one does not care
+    h.clock.step = 100;
+    bool splashWasUp = false;
+    bool mainHiddenMeanwhile = true;
+    h.clock.onPump = [&] {
+        splashWasUp = splashWasUp || h.screen.splash.isOpen();
+        mainHiddenMeanwhile = mainHiddenMeanwhile && !h.screen.form.visible();
+    };
+    h.load();
+    EXPECT_TRUE(splashWasUp);
+    EXPECT_TRUE(mainHiddenMeanwhile);
+    // More than two seconds: 2000 ms in 100 ms steps is 20 pumps, and one more to pass it.
+    EXPECT_EQ(h.clock.pumps, 21);
+    EXPECT_TRUE(h.screen.form.visible());
+}
+
+TEST(StartUp, ClosingTheSplashEarlyShowsTheWindowAtOnce) {
+    Harness h;
+    h.clock.onPump = [&] {
+        if (h.clock.pumps == 3) h.screen.splash.Unload();
+    };
+    h.load();
+    EXPECT_EQ(h.clock.pumps, 3);
+    EXPECT_TRUE(h.screen.form.visible());
+    EXPECT_EQ(h.screen.form.Caption(), "Provendle! 2.0");
+}
+
+TEST(Shutdown, ExitEndsTheProgram) {
+    Harness h;
+    h.load();
+    h.screen.MU_File_Exit_Click();
+    EXPECT_TRUE(h.clock.ended);
+}
+
+}  // namespace
+}  // namespace pv

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/text.h"
+#include "support/fake_services.h"
+
+namespace pv {
+namespace {
+
+using test::categories;
+using test::Harness;
+using test::items;
+
+std::vector<std::string> texts(const ListBox& l) {
+    std::vector<std::string> out;
+    for (int i = 0; i < l.ListCount(); ++i) out.push_back(l.List(i));
+    return out;
+}
+
+int indexOf(const ListBox& l, const std::string& text) {
+    for (int i = 0; i < l.ListCount(); ++i)
+        if (l.List(i) == text) return i;
+    return -1;
+}
+
+std::string pad(const std::string& s) { return fixedField(s, 30); }
+
+TEST(Loading, CategoriesShowPaddedAndSortedDuplicatesTwice) {
+    Harness h;
+    h.folder.write("category.lst", categories({"Produce", "Dairy", "bakery", "Dairy"}));
+    h.load();
+    EXPECT_EQ(texts(h.screen.CatList), (std::vector<std::string>{pad("bakery"), pad("Dairy"), pad("Dairy"), pad("Produce")}));
+}
+
+TEST(Loading, ClickListsTheItemsOfExactlyThatCategory) {
+    Harness h;
+    h.folder.write("category.lst", categories({"Dairy", "Dairy", "Empty"}));
+    h.folder.write("std_item.lst", items({{"Dairy", "Milk"}, {"dairy", "Cream"}, {" Dairy", "Butter"},
+                                          {"Dairy", "Cheese"}, {"Produce", "Apples"}}) +
+                                       "12345");
+    h.load();
+    auto& s = h.screen;
+    for (int entry : {0, 1}) {  // both records of the duplicated category list the same items
+        s.CatList.setListIndex(entry);
+        s.CatList_Click();
+        EXPECT_EQ(texts(s.StdList), (std::vector<std::string>{pad("Cheese"), pad("Milk")}));
+        EXPECT_EQ(s.CatEdit.Text(), pad("Dairy"));
+        EXPECT_EQ(s.SelectedCategory, pad("Dairy"));
+    }
+    s.CatList.setListIndex(indexOf(s.CatList, pad("Empty")));
+    s.CatList_Click();
+    EXPECT_EQ(s.StdList.ListCount(), 0);
+    // The click leaves the status bar and today's list alone.
+    EXPECT_EQ(s.TmpList.ListCount(), 0);
+}
+
+TEST(Loading, ATrailingPartialItemRecordIsNotRead) {
+    Harness h;
+    h.folder.write("category.lst", categories({"A"}));
+    h.folder.write("std_item.lst", items({{"A", "one"}, {"A", "two"}}) + "A    ");
+    ASSERT_EQ(h.folder.read("std_item.lst").size(), 125u);
+    h.load();
+    h.screen.CatList.setListIndex(0);
+    h.screen.CatList_Click();
+    EXPECT_EQ(h.screen.StdList.ListCount(), 2);
+}
+
+TEST(Loading, LoadItemsWithNoSelectedCategoryKeepsTheList) {
+    Harness h;
+    h.folder.write("category.lst", categories({"A"}));
+    h.folder.write("std_item.lst", items({{"A", "one"}}));
+    h.load();
+    EXPECT_EQ(h.screen.CatEdit.Text(), "");
+    h.screen.StdList.AddItem("left over");
+    h.screen.LoadItems();
+    EXPECT_EQ(texts(h.screen.StdList), (std::vector<std::string>{"left over"}));
+    h.screen.LoadCategories();
+    EXPECT_EQ(h.screen.CatList.ListCount(), 1);
+}
+
+TEST(Loading, AnUnreadableCatalogueFileIsNamedAndStartUpGoesOn) {
+    Harness h;
+    std::filesystem::create_directory(h.folder.path() / "category.lst");
+    h.dialogs.answer(Answer::OK);
+    h.load();
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_NE(h.dialogs.shown[0].box.text.find(h.folder.file("category.lst")), std::string::npos);
+    EXPECT_TRUE(h.screen.form.visible());
+    EXPECT_EQ(h.screen.form.Caption(), "Provendle! 2.0");
+
+    std::filesystem::remove(h.folder.path() / "std_item.lst");
+    std::filesystem::create_directory(h.folder.path() / "std_item.lst");
+    h.screen.CatList.AddItem(pad("A"));
+    h.screen.CatList.setListIndex(0);
+    h.dialogs.answer(Answer::OK);
+    h.screen.CatList_Click();
+    ASSERT_EQ(h.dialogs.shown.size(), 2u);
+    EXPECT_NE(h.dialogs.shown[1].box.text.find(h.folder.file("std_item.lst")), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pv
