@@ -107,8 +107,9 @@ void MainScreen::Form_Unload() {
 }
 
 void MainScreen::MU_File_Exit_Click() {
-    // No file stays open between events, so there is nothing to close first.
-    SaveListFile();
+    // No file stays open between events, so there is nothing to close first. When the list cannot
+    // be saved the user has been told why, and the program stays open rather than lose the list.
+    if (!SaveListFile()) return;
     svc.events.endProgram();
 }
 

@@ -1,7 +1,89 @@
-// PLACEHOLDER: replaced by the list-file work.
+// Loading and saving today's list, and switching to another list file.
+
+#include "list/list_entries.h"
+#include "list/list_file_format.h"
+#include "platform/text.h"
 #include "ui/main_screen.h"
+
 namespace pv {
-void MainScreen::LoadListFile() {}
-bool MainScreen::SaveListFile() { return true; }
-void MainScreen::mu_SelectList_Click() {}
+
+void MainScreen::LoadListFile() {
+    try {
+        addEntries(TmpList, parseListFile(readFile(CurrentListFile, true)));
+    } catch (const FileError& e) {
+        showFileError(e, "could not be read");
+    }
+    RefreshStatusText();
+}
+
+bool MainScreen::SaveListFile() {
+    TmpList.setListIndex(-1);
+    const std::string bytes = formatListFile(TmpList.entries());
+    // Writing the list walks it to its end, which leaves the last entry current.
+    TmpList.setListIndex(TmpList.ListCount() - 1);
+    try {
+        // The new list takes the old one's place only once it is whole on disk.
+        replaceFile(CurrentListFile, bytes);
+    } catch (const FileError& e) {
+        showFileError(e, "could not be written");
+        return false;
+    }
+    return true;
+}
+
+void MainScreen::mu_SelectList_Click() {
+    OpenFileSpec spec;
+    spec.title = "Select a file...";
+    spec.fileName = kDefaultListFile;
+    spec.filterDescription = "Provendle! list files";
+    spec.filterPattern = "*.pvl";
+    const std::string chosen = svc.dialogs.openFile(spec);
+    if (chosen.empty())
+        return;
+    const std::string path = Trim(chosen);
+    if (!isListFileName(path)) {
+        svc.dialogs.msgBox(
+            {"Not a valid Provendle! list file!", "Try again!", Buttons::OK, Icon::Information, 1});
+        return;
+    }
+
+    const bool existed = fileExists(path);
+    std::uintmax_t length = 0;
+    try {
+        ensureFile(path);
+        // Read it now, so that a file that cannot be read is found before anything changes.
+        length = readFile(path).size();
+    } catch (const FileError& e) {
+        showFileError(e, existed ? "could not be read" : "could not be created");
+        return;
+    }
+    auto forget = [&] {
+        try {
+            deleteFile(path);
+        } catch (const FileError& e) {
+            showFileError(e, "could not be deleted");
+        }
+    };
+    if (length == 0) {
+        const Answer a = svc.dialogs.msgBox({"Create new list file " + path + " ?",
+                                             "Create new list?", Buttons::YesNo, Icon::None, 1});
+        if (a != Answer::Yes) {
+            forget();
+            return;
+        }
+    }
+
+    // The old list must be safe in its own file before the window lets go of it.
+    if (!SaveListFile()) {
+        if (!existed)
+            forget();
+        return;
+    }
+    CurrentListName = listNameOf(path);
+    CurrentListFile = path;
+    TmpList.Clear();
+    LoadListFile();
+    RefreshStatusText();
+}
+
 }  // namespace pv

@@ -1,13 +1,88 @@
-// PLACEHOLDER: replaced by the printing work.
+// "Print Shopping List": today's list on the printer, in one column or two.
+
+#include <optional>
+
+#include "output/print_layout.h"
+#include "platform/text.h"
 #include "ui/main_screen.h"
+
 namespace pv {
-void MainScreen::Menu_Print_Click() {}
-void MainScreen::PrintTempList() {}
-void MainScreen::PrintTempList2Col() {}
-void MainScreen::MU_LP_Click() {}
-void MainScreen::mu_Print2Columns_Click() {}
-void MainScreen::mu_PrintLonger_Click() {}
-void MainScreen::mu_PrintShorter_Click() {}
-void MainScreen::mu_Clipboard_Click() {}
-void MainScreen::ClipBoard2Col() {}
+
+namespace {
+
+void nothingToPrint(MainScreen& s) {
+    s.svc.dialogs.msgBox(
+        {"Please build a list to print.", "Nothing to do!", Buttons::OK, Icon::Information, 1});
+}
+
+void tellRefused(MainScreen& s, std::size_t page, const std::string& why) {
+    std::string text = page == 0 ? std::string("The shopping list could not be printed.")
+                                 : "Page " + std::to_string(page + 1) +
+                                       " of the shopping list could not be printed; the pages "
+                                       "before it were.";
+    if (!why.empty())
+        text += std::string(kCrLf) + kCrLf + why;
+    s.svc.dialogs.msgBox({text, "Print Shopping List", Buttons::OK, Icon::Exclamation, 1});
+}
+
+void printTodaysList(MainScreen& s, bool twoColumns) {
+    const Answer answer = s.svc.dialogs.msgBox(
+        {"Include Category Names?", "Ready to print...", Buttons::YesNoCancel, Icon::Question, 2});
+    if (answer == Answer::Cancel)
+        return;
+
+    const bool large = s.MU_LP.Checked();
+    const ListPrintout printout{listTitle(s.DistributorName, s.CurrentListName),
+                                printDate(s.svc.clock.today()), answer == Answer::Yes,
+                                pageLimit(s.settings.PageOffset(), large)};
+    const auto entries = printEntries(s.TmpList.entries());
+    const Documents docs =
+        twoColumns ? twoColumnDocuments(entries, printout) : oneColumnDocuments(entries, printout);
+
+    Printer& printer = s.svc.printer;
+    std::optional<std::size_t> refused;
+    std::string why;
+    printer.beginCommand();
+    printer.setFont(printFont(large, s.mu_FontToggle.Checked()));
+    s.TmpList.setListIndex(-1);
+    {
+        WaitCursor wait(s.svc.cursor);
+        for (std::size_t i = 0; i < docs.size() && !refused; ++i) {
+            for (const auto& line : docs[i]) printer.printLine(line);
+            // Once the system refuses a page, the pages after it would fail the same way or
+            // come out of order; the user hears of it once.
+            if (!printer.endDoc()) {
+                refused = i;
+                why = printer.error();
+            }
+        }
+    }
+    printer.endCommand();
+    s.TmpList.setListIndex(-1);
+    if (refused)
+        tellRefused(s, *refused, why);
+}
+
+}  // namespace
+
+void MainScreen::Menu_Print_Click() {
+    if (TmpList.ListCount() == 0) {
+        nothingToPrint(*this);
+        return;
+    }
+    PrintTempList();
+}
+
+void MainScreen::PrintTempList() {
+    if (settings.TwoColumns() == 'Y') {
+        PrintTempList2Col();
+        return;
+    }
+    printTodaysList(*this, false);
+}
+
+void MainScreen::PrintTempList2Col() {
+    printTodaysList(*this, true);
+}
+
 }  // namespace pv

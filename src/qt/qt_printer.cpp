@@ -1,7 +1,243 @@
-// PLACEHOLDER: replaced by the printing work.
 #include "qt/qt_printer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QStandardPaths>
+
+#include "qt/text_codec.h"
+
 namespace pv::qt {
-void QtPrinter::setFont(const PrintFont&) {}
-void QtPrinter::printLine(const std::string&) {}
-bool QtPrinter::endDoc() { return true; }
+
+namespace {
+
+// Dialogs of the printer come up in the middle of a command that shows the wait cursor; the user
+// needs the ordinary pointer to answer them.
+class NormalCursor {
+  public:
+    NormalCursor() : active_(QApplication::overrideCursor() != nullptr) {
+        if (active_)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~NormalCursor() {
+        if (active_)
+            QApplication::restoreOverrideCursor();
+    }
+    NormalCursor(const NormalCursor&) = delete;
+    NormalCursor& operator=(const NormalCursor&) = delete;
+
+  private:
+    bool active_;
+};
+
+// Draws the lines one below the other from the top of the printable area, each at a point so
+// that it never wraps; a line that no longer fits on the sheet starts the next one.
+template <typename Lines>
+bool drawLines(QPainter& painter, QPrinter& printer, const Lines& lines) {
+    const qreal height = printer.pageRect(QPrinter::DevicePixel).height();
+    qreal y = 0;
+    for (const auto& line : lines) {
+        const QFont font = QtPrinter::qtFont(line.font);
+        const QFontMetricsF metrics(font, &printer);
+        if (y > 0 && y + metrics.height() > height) {
+            if (!printer.newPage())
+                return false;
+            y = 0;
+        }
+        painter.setFont(font);
+        if (!line.text.isEmpty())
+            painter.drawText(QPointF(0, y + metrics.ascent()), line.text);
+        y += metrics.lineSpacing();
+    }
+    return true;
+}
+
+}  // namespace
+
+QtPrinter::QtPrinter(QWidget* dialogParent) : parent_(dialogParent) {}
+
+QtPrinter::~QtPrinter() {
+    closePdf(false);
+}
+
+QFont QtPrinter::qtFont(const PrintFont& f) {
+    const QString family = toQString(f.name);
+    QFont font = QFontDatabase::families().contains(family, Qt::CaseInsensitive)
+                     ? QFont(family)
+                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSize(f.points);
+    font.setBold(f.bold);
+    font.setKerning(false);
+    return font;
+}
+
+QString QtPrinter::jobName() {
+    return QStringLiteral("Provendle! printout");
+}
+
+QPrinterInfo QtPrinter::systemPrinter() const {
+    return QPrinterInfo::defaultPrinter();
+}
+
+void QtPrinter::tellNoPrinter() {
+    QMessageBox::information(parent_, QStringLiteral("No Printer"),
+                             QStringLiteral("There is no printer set up on this computer.\n\n"
+                                            "The printout will be saved as a PDF file instead; "
+                                            "please choose where."));
+}
+
+QString QtPrinter::askPdfPath() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QFileDialog dialog(parent_, QStringLiteral("Save Printout as PDF"), folder,
+                       QStringLiteral("PDF files (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QStringLiteral("Provendle printout.pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void QtPrinter::beginCommand() {
+    ++depth_;
+}
+
+void QtPrinter::endCommand() {
+    if (depth_ > 0)
+        --depth_;
+    if (depth_ > 0)
+        return;
+    closePdf(true);
+    output_ = Output::Undecided;
+}
+
+void QtPrinter::setFont(const PrintFont& font) {
+    font_ = font;
+}
+
+void QtPrinter::printLine(const std::string& text) {
+    lines_.push_back({toQString(text), font_});
+}
+
+bool QtPrinter::endDoc() {
+    const std::vector<Line> lines = std::move(lines_);
+    lines_.clear();
+    error_.clear();
+    if (lines.empty())
+        return true;  // nothing was printed: no job, no sheet
+
+    // A document outside a command is a command of its own.
+    const bool own = depth_ == 0;
+    if (own)
+        beginCommand();
+    if (output_ == Output::Undecided)
+        decideOutput();
+    bool ok = true;
+    switch (output_) {
+        case Output::Printer:
+            ok = printJob(lines);
+            break;
+        case Output::Pdf:
+            ok = addToPdf(lines);
+            break;
+        case Output::Failed:
+            ok = false;
+            error_ = fromQString(QStringLiteral("The file %1 could not be written.")
+                                     .arg(QDir::toNativeSeparators(pdfPath_)));
+            break;
+        case Output::Declined:
+        case Output::Undecided:
+            break;
+    }
+    if (own)
+        endCommand();
+    return ok;
+}
+
+void QtPrinter::decideOutput() {
+    printerInfo_ = systemPrinter();
+    if (!printerInfo_.isNull()) {
+        output_ = Output::Printer;
+        return;
+    }
+    NormalCursor pointer;
+    tellNoPrinter();
+    pdfPath_ = askPdfPath();
+    if (pdfPath_.isEmpty()) {
+        output_ = Output::Declined;
+        return;
+    }
+    pdf_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    pdf_->setOutputFormat(QPrinter::PdfFormat);
+    pdf_->setOutputFileName(pdfPath_);
+    pdf_->setDocName(jobName());
+    pdfPainter_ = std::make_unique<QPainter>();
+    pdfHasPage_ = false;
+    if (pdfPainter_->begin(pdf_.get())) {
+        output_ = Output::Pdf;
+    } else {
+        pdfPainter_.reset();
+        pdf_.reset();
+        output_ = Output::Failed;
+    }
+}
+
+bool QtPrinter::printJob(const std::vector<Line>& lines) {
+    QPrinter printer(printerInfo_, QPrinter::HighResolution);
+    printer.setDocName(jobName());
+    const QString name = printerInfo_.printerName();
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        error_ = fromQString(QStringLiteral("The printer %1 could not be opened.").arg(name));
+        return false;
+    }
+    const bool drawn = drawLines(painter, printer, lines);
+    const bool ended = painter.end();
+    if (!drawn || !ended || printer.printerState() == QPrinter::Error ||
+        printer.printerState() == QPrinter::Aborted) {
+        error_ = fromQString(QStringLiteral("The printer %1 did not take the job.").arg(name));
+        return false;
+    }
+    return true;
+}
+
+bool QtPrinter::addToPdf(const std::vector<Line>& lines) {
+    // Each document is a job of its own on paper, so each starts on a sheet of its own here.
+    if (pdfHasPage_ && !pdf_->newPage()) {
+        error_ = fromQString(QStringLiteral("The file %1 could not be written.")
+                                 .arg(QDir::toNativeSeparators(pdfPath_)));
+        return false;
+    }
+    pdfHasPage_ = true;
+    if (!drawLines(*pdfPainter_, *pdf_, lines)) {
+        error_ = fromQString(QStringLiteral("The file %1 could not be written.")
+                                 .arg(QDir::toNativeSeparators(pdfPath_)));
+        return false;
+    }
+    return true;
+}
+
+void QtPrinter::closePdf(bool tellFailure) {
+    // The file is finished only here, after the command's last document.
+    const bool failed = pdfPainter_ && pdfPainter_->isActive() && !pdfPainter_->end();
+    if (failed && tellFailure) {
+        NormalCursor pointer;
+        QMessageBox::warning(parent_, QStringLiteral("Provendle!"),
+                             QStringLiteral("The file %1 could not be written completely.")
+                                 .arg(QDir::toNativeSeparators(pdfPath_)));
+    }
+    pdfPainter_.reset();
+    pdf_.reset();
+    pdfHasPage_ = false;
+}
+
 }  // namespace pv::qt

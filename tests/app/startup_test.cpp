@@ -83,5 +83,19 @@ TEST(Shutdown, ExitEndsTheProgram) {
     EXPECT_TRUE(h.clock.ended);
 }
 
+TEST(Shutdown, ExitStaysOpenWhenTheListCannotBeSaved) {
+    Harness h;
+    h.load();
+    h.screen.TmpList.AddItem("special\xB0 bread");
+    std::filesystem::remove(h.folder.path() / "My Shopping List.pvl");
+    std::filesystem::create_directory(h.folder.path() / "My Shopping List.pvl");
+    h.dialogs.answer(Answer::OK);
+    h.screen.MU_File_Exit_Click();
+    EXPECT_FALSE(h.clock.ended);
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_NE(h.dialogs.shown[0].box.text.find("My Shopping List.pvl"), std::string::npos);
+    EXPECT_EQ(h.screen.TmpList.ListCount(), 1);
+}
+
 }  // namespace
 }  // namespace pv

@@ -20,24 +20,31 @@ std::vector<std::string> texts(const ListBox& l) {
 
 int indexOf(const ListBox& l, const std::string& text) {
     for (int i = 0; i < l.ListCount(); ++i)
-        if (l.List(i) == text) return i;
+        if (l.List(i) == text)
+            return i;
     return -1;
 }
 
-std::string pad(const std::string& s) { return fixedField(s, 30); }
+std::string pad(const std::string& s) {
+    return fixedField(s, 30);
+}
 
 TEST(Loading, CategoriesShowPaddedAndSortedDuplicatesTwice) {
     Harness h;
     h.folder.write("category.lst", categories({"Produce", "Dairy", "bakery", "Dairy"}));
     h.load();
-    EXPECT_EQ(texts(h.screen.CatList), (std::vector<std::string>{pad("bakery"), pad("Dairy"), pad("Dairy"), pad("Produce")}));
+    EXPECT_EQ(texts(h.screen.CatList), (std::vector<std::string>{pad("bakery"), pad("Dairy"),
+                                                                 pad("Dairy"), pad("Produce")}));
 }
 
 TEST(Loading, ClickListsTheItemsOfExactlyThatCategory) {
     Harness h;
     h.folder.write("category.lst", categories({"Dairy", "Dairy", "Empty"}));
-    h.folder.write("std_item.lst", items({{"Dairy", "Milk"}, {"dairy", "Cream"}, {" Dairy", "Butter"},
-                                          {"Dairy", "Cheese"}, {"Produce", "Apples"}}) +
+    h.folder.write("std_item.lst", items({{"Dairy", "Milk"},
+                                          {"dairy", "Cream"},
+                                          {" Dairy", "Butter"},
+                                          {"Dairy", "Cheese"},
+                                          {"Produce", "Apples"}}) +
                                        "12345");
     h.load();
     auto& s = h.screen;

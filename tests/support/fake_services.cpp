@@ -57,7 +57,8 @@ std::string FakeDialogs::openFile(const OpenFileSpec& spec) {
 }
 
 bool FakePrinter::endDoc() {
-    if (refuse) {
+    ++endDocCalls;
+    if (refuse && documents.size() >= acceptFirst) {
         current = {};
         return false;
     }

@@ -72,6 +72,9 @@ public:
     Document current;
     std::vector<Document> documents;
     bool refuse = false;
+    // With refuse: the number of documents accepted before the refusals start.
+    std::size_t acceptFirst = 0;
+    int endDocCalls = 0;
     int commandsBegun = 0;
     int commandsEnded = 0;
 };

@@ -52,7 +52,9 @@ TEST(MainScreen, ToolbarHasSixteenPositions) {
     EXPECT_EQ(h.screen.Toolbar1.button("Web").toolTip, "Visit our website!");
     EXPECT_FALSE(h.screen.Toolbar1.button("Items").enabled);
     for (const auto& x : b) {
-        if (!x.separator()) EXPECT_FALSE(x.picture.empty()) << x.key;
+        if (!x.separator()) {
+            EXPECT_FALSE(x.picture.empty()) << x.key;
+        }
     }
 }
 

@@ -1,0 +1,298 @@
+// Catalogue maintenance on a catalogue of 100,000 item records: 500 categories, one of them
+// holding half of the items (spread through the whole file, so that its rename and the purge
+// touch every part of it), the others 100 items each. Each figure is one command as the user
+// runs it, from the handler call to the reloaded lists; restoring the files between runs is not
+// timed.
+
+#include <benchmark/benchmark.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "catalog/catalog_edit.h"
+#include "platform/text.h"
+#include "ui/main_screen.h"
+
+namespace pv {
+namespace {
+
+constexpr int kCategories = 500;
+constexpr int kSmallItems = 100;
+constexpr int kItems = 100000;
+const std::string kBig = "Big category";
+
+// Answers every question with Yes and every input box with the next queued text.
+class YesDialogs : public Dialogs {
+  public:
+    Answer msgBox(const MessageBoxSpec& box) override {
+        return box.buttons == Buttons::OK ? Answer::OK : Answer::Yes;
+    }
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
+        if (inputs.empty())
+            return {};
+        std::string a = inputs.front();
+        inputs.pop_front();
+        return a;
+    }
+    std::string openFile(const OpenFileSpec&) override { return {}; }
+    std::deque<std::string> inputs;
+};
+
+struct NoPrinter : Printer {
+    void setFont(const PrintFont&) override {}
+    void printLine(const std::string&) override {}
+    bool endDoc() override { return true; }
+};
+struct NoClipboard : Clipboard {
+    void clear() override {}
+    void setText(const std::string&) override {}
+};
+struct NoHelp : HelpEngine {
+    void init(const std::string&) override {}
+    void contents(const std::string&) override {}
+    void topic(const std::string&, int) override {}
+    void quit() override {}
+};
+struct NoShell : Shell {
+    std::string findExecutable(const std::string&) override { return {}; }
+    bool execute(const std::string&, const std::string&) override { return false; }
+};
+struct StillClock : Clock, EventLoop {
+    Date today() override { return {}; }
+    std::int64_t monotonicMs() override { return 0; }
+    void doEvents() override {}
+    void endProgram() override {}
+};
+struct NoCursor : Cursor {
+    void setWait(bool) override {}
+};
+
+std::string categoryName(int c) {
+    return c == 0 ? kBig : "Category " + std::to_string(c);
+}
+
+struct Catalogue {
+    std::string categories;
+    std::string items;
+};
+
+const Catalogue& catalogue() {
+    static const Catalogue cat = [] {
+        Catalogue out;
+        for (int c = 0; c < kCategories; ++c) out.categories += categoryRecord(categoryName(c));
+        // Every other record belongs to the big category.
+        int small = 0;
+        for (int k = 0; k < kItems; ++k) {
+            if (k % 2 == 0) {
+                out.items += ItemRecord::of(kBig, "Big item " + std::to_string(k / 2)).bytes();
+            } else {
+                const int c = 1 + small / kSmallItems % (kCategories - 1);
+                out.items +=
+                    ItemRecord::of(categoryName(c), "Item " + std::to_string(small)).bytes();
+                ++small;
+            }
+        }
+        return out;
+    }();
+    return cat;
+}
+
+void writeBytes(const std::filesystem::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A main window over a fresh copy of the catalogue in a temporary folder.
+class Bench {
+  public:
+    Bench() {
+        std::random_device rd;
+        folder_ =
+            std::filesystem::temp_directory_path() / ("provendle-bench-" + std::to_string(rd()));
+        std::filesystem::create_directory(folder_);
+        screen.DataFolder = (folder_ / "").string();
+        reset();
+    }
+    ~Bench() {
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    // Back to the full catalogue, with nothing selected.
+    void reset() {
+        writeBytes(folder_ / kCategoryFile, catalogue().categories);
+        writeBytes(folder_ / kItemFile, catalogue().items);
+        screen.MoveBox.setVisible(false);
+        screen.CatEdit.setText("");
+        screen.StdEdit.setText("");
+        screen.StdList.Clear();
+        screen.LoadCategories();
+    }
+    void clickCategory(const std::string& name) {
+        const std::string entry = fixedField(name, kNameLength);
+        for (int i = 0; i < screen.CatList.ListCount(); ++i) {
+            if (screen.CatList.List(i) == entry) {
+                screen.CatList.setListIndex(i);
+                screen.CatList_Click();
+                return;
+            }
+        }
+    }
+    void clickItem(const std::string& name) {
+        const std::string entry = fixedField(name, kNameLength);
+        for (int i = 0; i < screen.StdList.ListCount(); ++i) {
+            if (screen.StdList.List(i) == entry) {
+                screen.StdList.setListIndex(i);
+                screen.StdList_Click();
+                return;
+            }
+        }
+    }
+
+    YesDialogs dialogs;
+    NoPrinter printer;
+    NoClipboard clipboard;
+    NoHelp help;
+    NoShell shell;
+    StillClock clock;
+    NoCursor cursor;
+    MainScreen screen{Services{dialogs, printer, clipboard, help, shell, clock, clock, cursor}};
+
+  private:
+    std::filesystem::path folder_;
+};
+
+// Runs `prepare` untimed and `command` timed in each iteration.
+template <typename Prepare, typename Command>
+void run(benchmark::State& state, Prepare prepare, Command command) {
+    Bench b;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.reset();
+        prepare(b);
+        state.ResumeTiming();
+        command(b);
+    }
+    state.counters["StdList"] = b.screen.StdList.ListCount();
+}
+
+void BM_NewItemInBigCategory(benchmark::State& state) {
+    run(
+        state,
+        [](Bench& b) {
+            b.clickCategory(kBig);
+            b.dialogs.inputs = {"A new item"};
+        },
+        [](Bench& b) { b.screen.mu_NewItem_Click(); });
+}
+
+void BM_RenameBigCategory(benchmark::State& state) {
+    run(
+        state,
+        [](Bench& b) {
+            b.clickCategory(kBig);
+            b.dialogs.inputs = {"Renamed category"};
+        },
+        [](Bench& b) { b.screen.mu_EditCategory_Click(); });
+}
+
+void BM_ChangeItemName(benchmark::State& state) {
+    run(
+        state,
+        [](Bench& b) {
+            b.clickCategory(kBig);
+            b.clickItem("Big item 49999");
+            b.screen.mu_EditItem_Click();
+            b.dialogs.inputs = {"Renamed item"};
+        },
+        [](Bench& b) { b.screen.ChangeName_Click(); });
+}
+
+void BM_MoveItem(benchmark::State& state) {
+    run(
+        state,
+        [](Bench& b) {
+            b.clickCategory("Category 499");
+            b.clickItem("Item 49899");
+            b.screen.mu_EditItem_Click();
+        },
+        [](Bench& b) {
+            // The double-click on the big category, its click included.
+            b.clickCategory(kBig);
+            b.screen.CatList_DblClick();
+        });
+}
+
+void BM_DeleteItem(benchmark::State& state) {
+    run(
+        state,
+        [](Bench& b) {
+            b.clickCategory(kBig);
+            b.clickItem("Big item 25000");
+        },
+        [](Bench& b) { b.screen.mu_DeleteItem_Click(); });
+}
+
+void BM_DeleteCategory(benchmark::State& state) {
+    run(
+        state, [](Bench& b) { b.clickCategory("Category 250"); },
+        [](Bench& b) { b.screen.mu_DeleteCategory_Click(); });
+}
+
+void BM_PurgeAfterDeletingACategory(benchmark::State& state) {
+    run(
+        state,
+        [](Bench& b) {
+            b.clickCategory("Category 250");
+            b.screen.mu_DeleteCategory_Click();
+            b.clickCategory(kBig);
+        },
+        [](Bench& b) { b.screen.MU_Purge_Click(); });
+}
+
+void BM_DataInformation(benchmark::State& state) {
+    run(
+        state, [](Bench&) {}, [](Bench& b) { b.screen.mu_DataInformation_Click(); });
+}
+
+void BM_LoadItemsBigCategory(benchmark::State& state) {
+    run(
+        state, [](Bench& b) { b.screen.CatEdit.setText(fixedField(kBig, kNameLength)); },
+        [](Bench& b) { b.screen.LoadItems(); });
+}
+
+void BM_LoadItemsSmallCategory(benchmark::State& state) {
+    run(
+        state, [](Bench& b) { b.screen.CatEdit.setText(fixedField("Category 7", kNameLength)); },
+        [](Bench& b) { b.screen.LoadItems(); });
+}
+
+void BM_LoadCategories(benchmark::State& state) {
+    run(
+        state, [](Bench&) {}, [](Bench& b) { b.screen.LoadCategories(); });
+}
+
+// The file work alone, without the lists.
+void BM_WithoutOrphans(benchmark::State& state) {
+    const Catalogue& c = catalogue();
+    for (auto _ : state) benchmark::DoNotOptimize(withoutOrphans(c.items, c.categories));
+}
+
+BENCHMARK(BM_NewItemInBigCategory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenameBigCategory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangeItemName)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveItem)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteItem)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteCategory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PurgeAfterDeletingACategory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataInformation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadItemsBigCategory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadItemsSmallCategory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCategories)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WithoutOrphans)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pv

@@ -1,0 +1,181 @@
+// Today's list with few and with many entries: adding from the catalogue, saving, loading.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/text.h"
+#include "ui/main_screen.h"
+
+namespace {
+
+using namespace pv;
+
+// Services that never show anything: the commands measured here ask nothing.
+struct QuietDialogs : Dialogs {
+    Answer msgBox(const MessageBoxSpec&) override { return Answer::OK; }
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+    std::string openFile(const OpenFileSpec&) override { return {}; }
+};
+struct NoPrinter : Printer {
+    void setFont(const PrintFont&) override {}
+    void printLine(const std::string&) override {}
+    bool endDoc() override { return true; }
+};
+struct NoClipboard : Clipboard {
+    void clear() override {}
+    void setText(const std::string&) override {}
+};
+struct NoHelp : HelpEngine {
+    void init(const std::string&) override {}
+    void contents(const std::string&) override {}
+    void topic(const std::string&, int) override {}
+    void quit() override {}
+};
+struct NoShell : Shell {
+    std::string findExecutable(const std::string&) override { return {}; }
+    bool execute(const std::string&, const std::string&) override { return false; }
+};
+struct StillClock : Clock, EventLoop, Cursor {
+    Date today() override { return {}; }
+    std::int64_t monotonicMs() override { return 0; }
+    void doEvents() override {}
+    void endProgram() override {}
+    void setWait(bool) override {}
+};
+
+// A window with `n` entries on today's list, its data folder a fresh temporary folder, and one
+// category with one line item that is not on the list yet. Every change of today's list reaches
+// an observer, as it does in the desktop program, which counts them.
+struct Window {
+    QuietDialogs dialogs;
+    NoPrinter printer;
+    NoClipboard clipboard;
+    NoHelp help;
+    NoShell shell;
+    StillClock clock;
+    MainScreen screen{Services{dialogs, printer, clipboard, help, shell, clock, clock, clock}};
+    std::filesystem::path folder;
+    std::int64_t notices = 0;
+
+    explicit Window(int n) {
+        std::random_device rd;
+        folder =
+            std::filesystem::temp_directory_path() / ("provendle-bench-" + std::to_string(rd()));
+        std::filesystem::create_directory(folder);
+        screen.DataFolder = folder.string() + "/";
+        screen.CurrentListFile = screen.DataFolder + "My Shopping List.pvl";
+        screen.CurrentListName = "My Shopping List";
+        std::vector<std::string> texts;
+        texts.reserve(static_cast<std::size_t>(n));
+        const std::string sep(1, kSeparator);
+        for (int i = 0; i < n; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "Item %05d", i);
+            texts.push_back("Category " + std::to_string(i % 40) + sep + " " +
+                            fixedField(name, 30));
+        }
+        screen.TmpList.AddItems(std::move(texts));
+        for (int i = 0; i < n; i += 7) screen.TmpList.setChecked(i, true);
+        screen.CatEdit.setText(fixedField("Category 17", 30));
+        screen.StdList.AddItem(fixedField("Zz new item", 30));
+        screen.StdList.setListIndex(0);
+        screen.TmpList.setObserver([this](Change, int) { ++notices; });
+    }
+    ~Window() {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+};
+
+void BM_AddFromCatalogue(benchmark::State& state) {
+    Window w(static_cast<int>(state.range(0)));
+    auto& s = w.screen;
+    const std::string entry =
+        "Category 17" + std::string(1, kSeparator) + " " + fixedField("Zz new item", 30);
+    for (auto _ : state) {
+        s.StdList_DblClick();
+        state.PauseTiming();
+        s.TmpList.RemoveItem(s.TmpList.ListIndex());
+        s.CatEdit.setText(fixedField("Category 17", 30));
+        state.ResumeTiming();
+    }
+    state.counters["notices/add"] = benchmark::Counter(static_cast<double>(w.notices) /
+                                                       static_cast<double>(state.iterations()));
+    if (s.TmpList.ListCount() != state.range(0))
+        state.SkipWithError("the list did not come back to its size");
+}
+BENCHMARK(BM_AddFromCatalogue)->Arg(10)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+// Adding a line item that is already there: the scan, the refresh and CenterOn, no insert.
+void BM_AddDuplicateFromCatalogue(benchmark::State& state) {
+    Window w(static_cast<int>(state.range(0)));
+    auto& s = w.screen;
+    s.StdList_DblClick();
+    for (auto _ : state) {
+        s.CatEdit.setText(fixedField("Category 17", 30));
+        s.StdList_DblClick();
+    }
+    if (s.TmpList.ListCount() != state.range(0) + 1)
+        state.SkipWithError("a duplicate was added");
+}
+BENCHMARK(BM_AddDuplicateFromCatalogue)->Arg(10)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+// For comparison: the duplicate scan and CenterOn done by stepping the current entry through the
+// list, one change notice per step, as a list box walk does.
+void BM_AddDuplicateByStepping(benchmark::State& state) {
+    Window w(static_cast<int>(state.range(0)));
+    auto& list = w.screen.TmpList;
+    const std::string entry = list.List(list.ListCount() / 2);
+    for (auto _ : state) {
+        list.setVisible(false);
+        bool found = false;
+        list.setListIndex(0);
+        for (int k = 0; k <= list.ListCount(); ++k) {
+            if (Trim(entry) == Trim(list.Text()))
+                found = true;
+            if (list.ListIndex() < list.ListCount() - 1)
+                list.setListIndex(list.ListIndex() + 1);
+        }
+        list.setVisible(true);
+        for (int i = 0; i < list.ListCount(); ++i) {
+            list.setListIndex(i);
+            if (Trim(list.List(i)) == Trim(entry))
+                break;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["notices/add"] = benchmark::Counter(static_cast<double>(w.notices) /
+                                                       static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_AddDuplicateByStepping)->Arg(10)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveListFile(benchmark::State& state) {
+    Window w(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        if (!w.screen.SaveListFile())
+            state.SkipWithError("the save failed");
+    }
+    state.counters["bytes"] = static_cast<double>(fileLength(w.screen.CurrentListFile));
+}
+BENCHMARK(BM_SaveListFile)->Arg(10)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadListFile(benchmark::State& state) {
+    Window w(static_cast<int>(state.range(0)));
+    w.screen.SaveListFile();
+    for (auto _ : state) {
+        w.screen.TmpList.Clear();
+        w.screen.LoadListFile();
+    }
+    if (w.screen.TmpList.ListCount() != state.range(0))
+        state.SkipWithError("the list did not load whole");
+}
+BENCHMARK(BM_LoadListFile)->Arg(10)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

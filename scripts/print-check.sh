@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# Prints shopping lists through the program's real print layer onto a PDF printer of the
+# system's print service (CUPS with cups-pdf), reads the PDFs back and looks for the header, a
+# heading and the entries. Also checks the no-printer path, which saves one PDF per command.
+#
+#   scripts/print-check.sh BUILD_FOLDER [KEEP_FOLDER]
+#
+# Starts the CUPS scheduler when it is not running, creates the queue ProvendlePDF when it is
+# missing and makes it the default; afterwards it puts back what it found (the scheduler, the
+# queue, the default printer). KEEP_FOLDER, when given, receives the PDFs. Needs root (or sudo
+# without a password) to run the scheduler and set up the queue.
+set -euo pipefail
+
+build=${1:?usage: print-check.sh BUILD_FOLDER [KEEP_FOLDER]}
+keep=${2:-}
+check="$build/print_check"
+queue=ProvendlePDF
+timeout_s=60
+
+fail() {
+    echo "print-check: FAILED: $*" >&2
+    exit 1
+}
+say() { echo "print-check: $*"; }
+
+[ -x "$check" ] || fail "$check not found; build the project first (it is built with the tests)"
+
+export PATH="$PATH:/usr/sbin:/sbin"
+for tool in cupsd lpadmin lpstat pdftotext pdfinfo; do
+    command -v "$tool" >/dev/null ||
+        fail "$tool is missing; scripts/install-deps.sh installs cups, printer-driver-cups-pdf and poppler-utils"
+done
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo -n true 2>/dev/null || fail "this check needs root (or sudo without a password) to run CUPS"
+    as_root=(sudo -n)
+fi
+
+ppd=$(ls /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd /usr/share/ppd/cups-pdf/*.ppd 2>/dev/null | head -n 1 || true)
+[ -n "$ppd" ] || fail "no cups-pdf PPD under /usr/share/ppd/cups-pdf; is printer-driver-cups-pdf installed?"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/provendle-print-check.XXXXXX")
+started_cupsd=""
+created_queue=""
+previous_default=""
+default_changed=""
+
+cleanup() {
+    local rc=$?
+    set +e
+    if [ -n "$default_changed" ]; then
+        if [ -n "$previous_default" ]; then
+            "${as_root[@]}" lpadmin -d "$previous_default" >/dev/null 2>&1
+        fi
+    fi
+    if [ -n "$created_queue" ]; then
+        "${as_root[@]}" lpadmin -x "$queue" >/dev/null 2>&1
+    fi
+    if [ -n "$started_cupsd" ]; then
+        "${as_root[@]}" kill "$started_cupsd" 2>/dev/null
+        wait "$started_cupsd" 2>/dev/null
+    fi
+    rm -rf "$work"
+    exit "$rc"
+}
+trap cleanup EXIT
+
+scheduler_running() { lpstat -r 2>/dev/null | grep -qx "scheduler is running"; }
+
+# --- the scheduler ---------------------------------------------------------------------------
+if scheduler_running; then
+    say "the CUPS scheduler is already running"
+else
+    say "starting the CUPS scheduler"
+    "${as_root[@]}" mkdir -p /run/cups /var/spool/cups /var/cache/cups
+    "${as_root[@]}" cupsd -f </dev/null >"$work/cupsd.log" 2>&1 &
+    started_cupsd=$!
+    for _ in $(seq 1 $((timeout_s * 4))); do
+        scheduler_running && break
+        kill -0 "$started_cupsd" 2>/dev/null || fail "cupsd stopped at once: $(cat "$work/cupsd.log")"
+        sleep 0.25
+    done
+    scheduler_running || fail "the CUPS scheduler did not start within ${timeout_s}s"
+fi
+
+# --- the PDF queue, made the default -----------------------------------------------------------
+lpstat -p "$queue" >/dev/null 2>&1 || created_queue=1
+if ! out=$("${as_root[@]}" lpadmin -p "$queue" -v cups-pdf:/ -P "$ppd" -E 2>&1); then
+    fail "lpadmin could not set up $queue: $out"
+fi
+previous_default=$(lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')
+if [ "$previous_default" != "$queue" ]; then
+    "${as_root[@]}" lpadmin -d "$queue" || fail "lpadmin could not make $queue the default"
+    default_changed=1
+fi
+lpstat -p "$queue" | grep -q enabled || fail "$queue is not enabled: $(lpstat -p "$queue")"
+
+# Where cups-pdf puts the files of the jobs of this user.
+conf=/etc/cups/cups-pdf.conf
+out_template=$(sed -n 's/^[[:space:]]*Out[[:space:]]\{1,\}//p' "$conf" 2>/dev/null | tail -n 1)
+[ -n "$out_template" ] || out_template='/var/spool/cups-pdf/${USER}'
+user=$(id -un)
+home=$(getent passwd "$user" | cut -d: -f6)
+out_dir=${out_template//'${HOME}'/$home}
+out_dir=${out_dir//'${USER}'/$user}
+say "cups-pdf writes to $out_dir"
+
+# --- printing ----------------------------------------------------------------------------------
+# The program must find the queue as the system's default, not through a variable of this shell.
+run_check() {
+    env -u PRINTER -u LPDEST QT_QPA_PLATFORM=offscreen "$check" "$@" >"$work/check.out" 2>&1 ||
+        fail "print_check $* failed:
+$(cat "$work/check.out")"
+    cat "$work/check.out"
+    grep -qx "default printer: $queue" "$work/check.out" || [ "$1" = fallback ] ||
+        fail "the program did not print on $queue (a user default in ~/.cups/lpoptions?)"
+}
+
+# Prints one job with print_check and leaves its PDF at $work/$1.pdf.
+print_job() {
+    local mode=$1 marker="$work/$1.marker" found=""
+    touch "$marker"
+    sleep 1 # file times have a resolution of a second on some file systems
+    run_check "$mode"
+    for _ in $(seq 1 $((timeout_s * 4))); do
+        if [ -z "$(lpstat -o "$queue" 2>/dev/null)" ]; then
+            found=$(find "$out_dir" -maxdepth 1 -name '*.pdf' -newer "$marker" 2>/dev/null | head -n 1)
+            [ -n "$found" ] && break
+        fi
+        sleep 0.25
+    done
+    [ -n "$found" ] || fail "no PDF of the '$mode' job appeared in $out_dir within ${timeout_s}s
+(job log: $(tail -n 5 /var/log/cups/error_log 2>/dev/null))"
+    mv "$found" "$work/$mode.pdf"
+    say "job '$mode' arrived as $(basename "$found")"
+}
+
+expect_text() { # file, description, grep -E pattern
+    grep -Eq -- "$3" "$1" || fail "$2 not found in the printout ($1):
+$(cat "$1")"
+}
+
+pages_of() { pdfinfo "$1" | sed -n 's/^Pages:[[:space:]]*//p'; }
+
+print_job list
+pdftotext -layout "$work/list.pdf" "$work/list.txt"
+expect_text "$work/list.txt" "the list name" "^ *Print Check List *$"
+expect_text "$work/list.txt" "the date line" "Printed: 04-05-2001"
+expect_text "$work/list.txt" "the Dairy heading" "Dairy -{20,}"
+expect_text "$work/list.txt" "the entry Milk" "^ *Milk *$"
+expect_text "$work/list.txt" "the special entry Eggs" "\* Eggs"
+expect_text "$work/list.txt" "the special category" "special -{20,}"
+[ "$(pages_of "$work/list.pdf")" = 1 ] || fail "the short list took more than one sheet"
+
+print_job columns
+pdftotext -layout "$work/columns.pdf" "$work/columns.txt"
+expect_text "$work/columns.txt" "the date line" "Printed: 04-05-2001"
+expect_text "$work/columns.txt" "the wide Dairy heading" "Dairy -{50,}"
+expect_text "$work/columns.txt" "a two-entry row" "Butter +\* Eggs"
+
+print_job long
+pdftotext -layout "$work/long.pdf" "$work/long.txt"
+expect_text "$work/long.txt" "the first entry" "Item 001"
+expect_text "$work/long.txt" "the last entry" "Item 150"
+[ "$(pages_of "$work/long.pdf")" -ge 2 ] ||
+    fail "a document longer than a sheet did not go on to a second sheet"
+
+# --- no printer: one PDF for the whole command ---------------------------------------------------
+mkdir -p "$work/fallback"
+run_check fallback "$work/fallback"
+pdf="$work/fallback/fallback.pdf"
+[ -s "$pdf" ] || fail "the no-printer path saved no PDF"
+[ "$(pages_of "$pdf")" = 2 ] || fail "the no-printer PDF has $(pages_of "$pdf") pages, not the 2 of its two documents"
+pdftotext -layout "$pdf" "$work/fallback.txt"
+expect_text "$work/fallback.txt" "the date line" "Printed: 04-05-2001"
+expect_text "$work/fallback.txt" "the Pantry heading" "Pantry -{20,}"
+expect_text "$work/fallback.txt" "the last entry" "Item 080"
+mv "$pdf" "$work/fallback.pdf"
+
+if [ -n "$keep" ]; then
+    mkdir -p "$keep"
+    cp "$work"/list.pdf "$work"/columns.pdf "$work"/long.pdf "$work"/fallback.pdf "$keep"/
+    say "PDFs kept in $keep"
+fi
+say "passed: list, two columns, a long document and the no-printer PDF"

@@ -1,0 +1,25 @@
+#pragma once
+// Work on the entries of today's list that does not need the window.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/list_box.h"
+
+namespace pv {
+
+// `s` without the spaces at both ends, as a view into `s`.
+std::string_view trimmedView(std::string_view s);
+
+// The first entry whose trimmed text equals the trimmed `text`, exactly; -1 when none does.
+int findTrimmed(const ListBox& list, std::string_view text);
+
+// The text of an entry made from the catalogue: trimmed category label, separator, space, item.
+std::string catalogueEntry(std::string_view category, std::string_view item);
+
+// Adds the entries to a sorted list as one AddItem after another would, each followed by its
+// check mark, but in O(n log n): a list file of thousands of lines loads at once.
+void addEntries(ListBox& list, std::vector<ListBox::Entry> entries);
+
+}  // namespace pv

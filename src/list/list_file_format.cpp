@@ -1,0 +1,47 @@
+#include "list/list_file_format.h"
+
+#include <filesystem>
+
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace pv {
+
+std::string formatListFile(const std::vector<ListBox::Entry>& entries) {
+    std::string out;
+    for (const auto& e : entries) {
+        const std::string line = Trim(e.text);
+        if (line.empty())
+            continue;
+        if (e.checked)
+            out += '*';
+        out += line;
+        out += kCrLf;
+    }
+    return out;
+}
+
+std::vector<ListBox::Entry> parseListFile(std::string_view bytes) {
+    std::vector<ListBox::Entry> entries;
+    for (auto& line : splitLines(bytes)) {
+        if (!line.empty() && line.front() == '*') {
+            entries.push_back({line.substr(1), true});
+        } else {
+            entries.push_back({std::move(line), false});
+        }
+    }
+    return entries;
+}
+
+bool isListFileName(std::string_view path) {
+    const std::string_view ext = kListExtension;
+    return path.size() >= ext.size() && path.substr(path.size() - ext.size()) == ext;
+}
+
+std::string listNameOf(const std::string& path) {
+    const std::string stem = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0);
+    // The platform's own rule for where the folder part ends (a backslash on Windows).
+    return std::filesystem::path(stem).filename().string();
+}
+
+}  // namespace pv

@@ -1,0 +1,44 @@
+// "Copy Current List to Clipboard": today's list as plain text, laid out like the printout.
+
+#include "output/print_layout.h"
+#include "ui/main_screen.h"
+
+namespace pv {
+
+namespace {
+
+void putOnClipboard(MainScreen& s, const std::string& text) {
+    s.TmpList.setListIndex(-1);
+    s.svc.clipboard.clear();
+    s.svc.clipboard.setText(text);
+}
+
+}  // namespace
+
+void MainScreen::mu_Clipboard_Click() {
+    if (TmpList.ListCount() == 0) {
+        svc.dialogs.msgBox(
+            {"Please build a list to print.", "Nothing to do!", Buttons::OK, Icon::Information, 1});
+        return;
+    }
+    const Answer answer =
+        svc.dialogs.msgBox({"Copy " + CurrentListName + " to the Windows Clipboard?",
+                            "Copy list to clipboard", Buttons::YesNo, Icon::Question, 1});
+    if (answer != Answer::Yes)
+        return;
+    if (settings.TwoColumns() == 'Y') {
+        ClipBoard2Col();
+        return;
+    }
+    putOnClipboard(*this, oneColumnText(printEntries(TmpList.entries()),
+                                        listTitle(DistributorName, CurrentListName),
+                                        printDate(svc.clock.today())));
+}
+
+void MainScreen::ClipBoard2Col() {
+    putOnClipboard(*this, twoColumnText(printEntries(TmpList.entries()),
+                                        listTitle(DistributorName, CurrentListName),
+                                        printDate(svc.clock.today())));
+}
+
+}  // namespace pv

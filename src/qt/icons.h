@@ -1,0 +1,14 @@
+#pragma once
+// The program's pictures, drawn as SVG and compiled into the program.
+
+#include <QIcon>
+#include <QString>
+#include <string>
+
+namespace pv::qt {
+
+// The resource path of a picture named by a control model ("print", "recipe-new", ...).
+QString picturePath(const std::string& picture);
+QIcon pictureIcon(const std::string& picture);
+
+}  // namespace pv::qt

@@ -1,0 +1,73 @@
+#pragma once
+// Item models over the list box models, for list views of any length: rows are read from the
+// model on demand, and structural changes arrive one by one from the model's notifications.
+
+#include <QAbstractListModel>
+#include <functional>
+
+#include "platform/file_list_box.h"
+#include "platform/list_box.h"
+
+namespace pv::qt {
+
+class ListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    ListModel(int count, QObject* parent) : QAbstractListModel(parent), rows_(count) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    // Called after the list has changed, as the list box models report it. The row count follows
+    // these calls rather than the list, because the views ask for it between begin and end.
+    void inserted(int row);
+    void removed(int row);
+    void entryChanged(int row);
+    void reset();
+
+protected:
+    virtual int sourceCount() const = 0;
+    virtual QString text(int row) const = 0;
+    virtual bool checkable() const { return false; }
+    virtual bool checked(int) const { return false; }
+    bool valid(int row) const { return row >= 0 && row < rows_ && row < sourceCount(); }
+
+private:
+    int rows_;
+};
+
+class ListBoxModel : public ListModel {
+    Q_OBJECT
+public:
+    // `onUserCheck` runs when the user ticks or clears an entry's check box.
+    ListBoxModel(ListBox& box, std::function<void(int row, bool on)> onUserCheck, QObject* parent)
+        : ListModel(box.ListCount(), parent), box_(box), onUserCheck_(std::move(onUserCheck)) {}
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+protected:
+    int sourceCount() const override { return box_.ListCount(); }
+    QString text(int row) const override;
+    bool checkable() const override { return box_.hasCheckBoxes(); }
+    bool checked(int row) const override { return box_.checked(row); }
+
+private:
+    ListBox& box_;
+    std::function<void(int, bool)> onUserCheck_;
+};
+
+class FileListModel : public ListModel {
+    Q_OBJECT
+public:
+    FileListModel(FileListBox& box, QObject* parent) : ListModel(box.ListCount(), parent), box_(box) {}
+
+protected:
+    int sourceCount() const override { return box_.ListCount(); }
+    QString text(int row) const override;
+
+private:
+    FileListBox& box_;
+};
+
+}  // namespace pv::qt

@@ -1,0 +1,115 @@
+#include "qt/list_view.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+
+namespace pv::qt {
+
+ListView::ListView(QWidget* parent) : QListView(parent) {
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Right-clicks are the lists' own commands; no context menu of the window behind.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setTextElideMode(Qt::ElideNone);
+}
+
+int ListView::shiftMask(Qt::KeyboardModifiers m) {
+    int s = 0;
+    if (m & Qt::ShiftModifier) s |= 1;
+    if (m & Qt::ControlModifier) s |= 2;
+    if (m & Qt::AltModifier) s |= 4;
+    return s;
+}
+
+void ListView::showCurrent(int row) {
+    QScopedValueRollback<bool> guard(quiet_, true);
+    if (!selectionModel()) return;
+    if (row < 0 || row >= model()->rowCount()) {
+        selectionModel()->clear();
+        return;
+    }
+    const QModelIndex i = model()->index(row, 0);
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+    scrollTo(i, QAbstractItemView::EnsureVisible);
+}
+
+void ListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QListView::currentChanged(current, previous);
+    if (!quiet_ && current.isValid() && onChoose) onChoose(current.row());
+}
+
+void ListView::focusInEvent(QFocusEvent* e) {
+    // The view makes its first row current when it gets the focus with none; the list itself
+    // has no such habit, so the view goes back to what the program holds.
+    quietly([&] { QListView::focusInEvent(e); });
+    if (modelRow) showCurrent(modelRow());
+}
+
+void ListView::mousePressEvent(QMouseEvent* e) {
+    const QPoint pos = e->position().toPoint();
+    const int shift = shiftMask(e->modifiers());
+    if (e->button() == Qt::RightButton) {
+        // A right press leaves the current entry where it is.
+        if (onMouseDown) onMouseDown(2, shift, pos);
+        return;
+    }
+    if (e->button() != Qt::LeftButton) {
+        QListView::mousePressEvent(e);
+        return;
+    }
+    const QModelIndex index = indexAt(pos);
+    {
+        QScopedValueRollback<bool> guard(quiet_, true);
+        QListView::mousePressEvent(e);
+    }
+    // A click on a row is reported even when the row was current already.
+    if (index.isValid() && onChoose) onChoose(index.row());
+    if (onMouseDown) onMouseDown(1, shift, pos);
+}
+
+bool ListView::onCheckIndicator(const QModelIndex& index, QPoint pos) const {
+    if (!(model()->flags(index) & Qt::ItemIsUserCheckable)) return false;
+    QStyleOptionViewItem opt;
+    initViewItemOption(&opt);
+    opt.rect = visualRect(index);
+    opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, this);
+    return box.contains(pos);
+}
+
+void ListView::mouseDoubleClickEvent(QMouseEvent* e) {
+    const QPoint pos = e->position().toPoint();
+    const QModelIndex index = indexAt(pos);
+    if (e->button() != Qt::LeftButton || !index.isValid()) {
+        // Counts as one more press, as the second click of a double-click elsewhere does.
+        QMouseEvent press(QEvent::MouseButtonPress, e->position(), e->scenePosition(), e->globalPosition(),
+                          e->button(), e->buttons(), e->modifiers());
+        mousePressEvent(&press);
+        return;
+    }
+    if (onCheckIndicator(index, pos)) {
+        // Quick clicks on a check box tick it twice; they do not run the list's double-click.
+        QListView::mouseDoubleClickEvent(e);
+        return;
+    }
+    // The first click has reported the row already; this one only when it landed elsewhere.
+    if (index != currentIndex()) {
+        {
+            QScopedValueRollback<bool> guard(quiet_, true);
+            setCurrentIndex(index);
+        }
+        if (onChoose) onChoose(index.row());
+    }
+    if (onDoubleClick) onDoubleClick(index.row());
+}
+
+void ListView::keyPressEvent(QKeyEvent* e) {
+    if (onKey && onKey(e)) return;
+    QListView::keyPressEvent(e);
+}
+
+}  // namespace pv::qt

@@ -1,0 +1,53 @@
+#pragma once
+// A list view that reports the user's mouse and key actions in the order the list handlers
+// expect them, and that can be moved by the program without reporting anything.
+
+#include <QListView>
+#include <functional>
+
+namespace pv::qt {
+
+class ListView : public QListView {
+    Q_OBJECT
+public:
+    explicit ListView(QWidget* parent = nullptr);
+
+    // The user made `row` the current row (click, arrow keys, dragging).
+    std::function<void(int row)> onChoose;
+    std::function<void(int row)> onDoubleClick;
+    // Button 1 left, 2 right; shift as the key-state mask; position in pixels of the view.
+    std::function<void(int button, int shift, QPoint pos)> onMouseDown;
+    // Before the view's own handling; true swallows the key.
+    std::function<bool(QKeyEvent*)> onKey;
+
+    // The row the program holds current, which the view returns to after taking the focus.
+    std::function<int()> modelRow;
+
+    // Makes `row` (or none, for -1) current without reporting it.
+    void showCurrent(int row);
+    // Runs `f` (a change of the rows) without reporting the moves of the current row that the
+    // view makes by itself meanwhile.
+    template <typename F>
+    void quietly(F&& f) {
+        const bool was = quiet_;
+        quiet_ = true;
+        f();
+        quiet_ = was;
+    }
+
+    // The key-state mask of the original platform: Shift 1, Ctrl 2, Alt 4.
+    static int shiftMask(Qt::KeyboardModifiers m);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* e) override;
+
+private:
+    bool onCheckIndicator(const QModelIndex& index, QPoint pos) const;
+    bool quiet_ = false;
+};
+
+}  // namespace pv::qt

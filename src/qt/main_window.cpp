@@ -1,0 +1,755 @@
+#include "qt/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <exception>
+#include <optional>
+
+#include "qt/icons.h"
+#include "qt/key_codes.h"
+#include "qt/list_model.h"
+#include "qt/list_view.h"
+#include "qt/text_codec.h"
+#include "qt/twips.h"
+#include "ui/layout.h"
+
+namespace pv::qt {
+
+namespace {
+
+// The area below the menu bar; every control is placed in it by position.
+class ClientArea : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void()> onResize;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        if (onResize) onResize();
+    }
+};
+
+QColor colorOf(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+// Multi-line texts hold CR LF line breaks, as their files do; the editor works with LF.
+QString editorText(const std::string& s) {
+    QString t = toQString(s);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return t;
+}
+
+std::string modelText(const QString& editor) {
+    QString t = editor;
+    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return fromQString(t);
+}
+
+constexpr double kPointSize = 9.0;
+// Icon sides: 24 and 20 pixels at 96 dots per inch.
+constexpr int kToolbarIconTwips = 360;
+constexpr int kPictureIconTwips = 300;
+// The first status panel is wide enough for its design text, never narrower than this.
+constexpr int kMinCatPanelTwips = 2400;
+
+}  // namespace
+
+struct MainWindow::Binding {
+    Control* model = nullptr;
+    QWidget* widget = nullptr;
+    std::function<void(Binding&)> sync;
+    ListModel* listModel = nullptr;
+    ListView* view = nullptr;
+    std::function<int()> current;  // the model's current row, for lists
+    bool placed = false;           // takes its geometry from the model
+    QPalette basePalette;
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> colors;
+    bool dirty = true;
+    bool indexDirty = false;
+    bool focus = false;
+    bool pending = false;
+};
+
+MainWindow::MainWindow(MainScreen& screen, QWidget* parent) : QMainWindow(parent), screen_(screen) {
+    setWindowIcon(QIcon(QStringLiteral(":/provendle.svg")));
+    // Right-clicks belong to the controls; the window has no menu of its own to offer.
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    baseFont_ = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    baseFont_.setPointSizeF(kPointSize);
+
+    buildClient();
+    buildMenus();
+
+    screen_.form.setObserver([this](Change c, int) {
+        if (c != Change::Property) return;
+        const QString title = toQString(screen_.form.Caption());
+        if (windowTitle() != title) setWindowTitle(title);
+        if (screen_.form.visible() == shownByModel_ || ending_) return;
+        shownByModel_ = screen_.form.visible();
+        setVisible(shownByModel_);
+    });
+    setWindowTitle(toQString(screen_.form.Caption()));
+
+    const Resolution r = Resolution::of(*this);
+    const Rect g = screen_.form.geometry();
+    if (g.width > 0 && g.height > 0) {
+        move(r.xPixels(g.left), r.yPixels(g.top));
+        resize(r.xPixels(g.width), r.yPixels(g.height));
+    }
+    // Lay the window out now, hidden as it is, so the models know its sizes before start-up.
+    if (layout()) layout()->activate();
+    layoutClient();
+
+    qApp->installEventFilter(this);
+    syncNow();
+}
+
+MainWindow::~MainWindow() {
+    // The models outlive the window; they must not call into it any more.
+    for (auto& b : bindings_) b->model->setObserver({});
+    screen_.form.setObserver({});
+}
+
+// ---------------------------------------------------------------- building
+
+void MainWindow::buildClient() {
+    auto* client = new ClientArea(this);
+    client_ = client;
+    setCentralWidget(client_);
+    client_->setFont(baseFont_);
+    // The window shows the system's menu colour with blue text.
+    QPalette pal = client_->palette();
+    if (screen_.form.backColor() != Control::kSystemColor) {
+        pal.setColor(QPalette::Window, colorOf(screen_.form.backColor()));
+    }
+    if (screen_.form.foreColor() != Control::kSystemColor) {
+        pal.setColor(QPalette::WindowText, colorOf(screen_.form.foreColor()));
+    }
+    client_->setPalette(pal);
+    client_->setAutoFillBackground(true);
+
+    const Resolution r = Resolution::of(*this);
+    client_->setMinimumWidth(r.xPixels(kMinClientWidth));
+
+    // Controls inside a frame are its children, placed relative to it.
+    std::unordered_map<const Control*, Control*> frameOf;
+    for (Control* c : screen_.controls()) {
+        if (auto* f = dynamic_cast<Frame*>(c)) {
+            for (Control* child : f->children()) frameOf[child] = f;
+        }
+    }
+    for (Control* c : screen_.controls()) {
+        if (c == &screen_.Toolbar1 || c == &screen_.StatusBar1) continue;
+        auto it = frameOf.find(c);
+        QWidget* parent = it == frameOf.end() ? client_ : widgetOf(*it->second);
+        createControl(*c, parent);
+    }
+    buildToolbar();
+    buildStatusBar();
+
+    // Bottom to top: the recipe panel and the editor cover the lists exactly, the item box covers
+    // the item list.
+    for (Control* c : std::initializer_list<Control*>{&screen_.CatList, &screen_.TmpList, &screen_.StdList,
+                                                      &screen_.MoveBox, &screen_.MacroFrame, &screen_.EditorBox}) {
+        widgetOf(*c)->raise();
+    }
+    toolbar_->raise();
+    status_->raise();
+
+    connectEvents();
+    client->onResize = [this] { layoutClient(); };
+}
+
+MainWindow::Binding& MainWindow::bind(Control& model, QWidget* widget, std::function<void(Binding&)> sync) {
+    auto b = std::make_unique<Binding>();
+    b->model = &model;
+    b->widget = widget;
+    b->sync = std::move(sync);
+    if (widget) {
+        widget->setObjectName(QString::fromStdString(model.name()));
+        b->basePalette = widget->palette();
+    }
+    Binding& ref = *b;
+    byModel_[&model] = &ref;
+    bindings_.push_back(std::move(b));
+    observe(ref);
+    return ref;
+}
+
+void MainWindow::observe(Binding& b) {
+    b.model->setObserver([this, &b](Change c, int index) { changed(b, c, index); });
+    b.pending = true;
+    pending_.push_back(&b);
+}
+
+QWidget* MainWindow::createControl(Control& c, QWidget* parent) {
+    auto common = [this](Binding& b) { syncCommon(b); };
+
+    if (auto* box = dynamic_cast<ListBox*>(&c)) {
+        auto* view = new ListView(parent);
+        auto* model = new ListBoxModel(
+            *box, [this, box](int row, bool on) { handle([box, row, on] { box->setChecked(row, on); }); }, view);
+        view->setModel(model);
+        view->modelRow = [box] { return box->ListIndex(); };
+        // The current entry stays plainly marked when the focus is elsewhere, as it is the one
+        // the commands act on.
+        QPalette p = view->palette();
+        p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+        p.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                   p.color(QPalette::Active, QPalette::HighlightedText));
+        view->setPalette(p);
+        Binding& b = bind(c, view, common);
+        b.listModel = model;
+        b.view = view;
+        b.current = [box] { return box->ListIndex(); };
+        b.placed = true;
+        return view;
+    }
+    if (auto* files = dynamic_cast<FileListBox*>(&c)) {
+        auto* view = new ListView(parent);
+        auto* model = new FileListModel(*files, view);
+        view->setModel(model);
+        view->modelRow = [files] { return files->ListIndex(); };
+        Binding& b = bind(c, view, common);
+        b.listModel = model;
+        b.view = view;
+        b.current = [files] { return files->ListIndex(); };
+        b.placed = true;
+        return view;
+    }
+    if (auto* text = dynamic_cast<TextBox*>(&c)) {
+        if (text->multiLine()) {
+            auto* edit = new QPlainTextEdit(parent);
+            edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, text] {
+                if (syncing_) return;
+                handle([&] { text->setText(modelText(edit->toPlainText())); });
+            });
+            Binding& b = bind(c, edit, [this, edit, text](Binding& b) {
+                syncCommon(b);
+                edit->setReadOnly(text->readOnly());
+                if (modelText(edit->toPlainText()) != text->Text()) edit->setPlainText(editorText(text->Text()));
+            });
+            b.placed = true;
+            return edit;
+        }
+        auto* edit = new QLineEdit(parent);
+        if (&c == &screen_.MoveEd) {
+            // The item being edited stands out in the colours of an active title bar.
+            QPalette p = edit->palette();
+            p.setColor(QPalette::Base, p.color(QPalette::Active, QPalette::Highlight));
+            p.setColor(QPalette::Text, p.color(QPalette::Active, QPalette::HighlightedText));
+            edit->setPalette(p);
+            edit->setFocusPolicy(Qt::NoFocus);
+        }
+        connect(edit, &QLineEdit::textEdited, this, [this, edit, text] {
+            handle([&] { text->setText(fromQString(edit->text())); });
+        });
+        Binding& b = bind(c, edit, [this, edit, text](Binding& b) {
+            syncCommon(b);
+            edit->setReadOnly(text->readOnly());
+            edit->setFrame(text->border());
+            edit->setAlignment(text->centered() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            edit->setMaxLength(text->maxLength() > 0 ? text->maxLength() : 32767);
+            const QString t = toQString(text->Text());
+            if (edit->text() != t) edit->setText(t);
+        });
+        b.placed = true;
+        return edit;
+    }
+    if (auto* button = dynamic_cast<Button*>(&c)) {
+        if (!button->picture().empty()) {
+            auto* tool = new QToolButton(parent);
+            tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            tool->setAutoRaise(false);
+            Binding& b = bind(c, tool, [this, tool, button](Binding& b) {
+                syncCommon(b);
+                tool->setIcon(pictureIcon(button->picture()));
+                const int side = Resolution::of(*client_).xPixels(kPictureIconTwips);
+                tool->setIconSize(QSize(side, side));
+                tool->setAccessibleName(toQString(button->toolTip()));
+            });
+            b.placed = true;
+            return tool;
+        }
+        auto* push = new QPushButton(parent);
+        push->setAutoDefault(false);
+        Binding& b = bind(c, push, [this, push, button](Binding& b) {
+            syncCommon(b);
+            push->setText(toQString(button->Caption()));
+        });
+        b.placed = true;
+        return push;
+    }
+    if (auto* label = dynamic_cast<Label*>(&c)) {
+        auto* l = new QLabel(parent);
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+        Binding& b = bind(c, l, [this, l, label](Binding& b) {
+            syncCommon(b);
+            l->setText(toQString(label->Caption()));
+            l->setAlignment(label->centered() ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+        });
+        b.placed = true;
+        return l;
+    }
+    if (auto* frame = dynamic_cast<Frame*>(&c)) {
+        QWidget* w = nullptr;
+        if (frame->border()) {
+            auto* group = new QGroupBox(parent);
+            w = group;
+            Binding& b = bind(c, group, [this, group, frame](Binding& b) {
+                syncCommon(b);
+                group->setTitle(toQString(frame->Caption()));
+            });
+            b.placed = true;
+        } else {
+            auto* plain = new QFrame(parent);
+            plain->setFrameShape(QFrame::NoFrame);
+            plain->setAutoFillBackground(true);
+            w = plain;
+            Binding& b = bind(c, plain, common);
+            b.placed = true;
+        }
+        return w;
+    }
+    return nullptr;
+}
+
+void MainWindow::buildToolbar() {
+    toolbar_ = new QToolBar(client_);
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    const int side = Resolution::of(*this).xPixels(kToolbarIconTwips);
+    toolbar_->setIconSize(QSize(side, side));
+    for (const auto& info : screen_.Toolbar1.buttons()) {
+        if (info.separator()) {
+            toolbarActions_.push_back(toolbar_->addSeparator());
+            continue;
+        }
+        // No text: a button without a tool tip must show none, and Qt would offer the text.
+        auto* a = toolbar_->addAction(pictureIcon(info.picture), QString());
+        a->setObjectName(QString::fromStdString(info.key));
+        const std::string key = info.key;
+        connect(a, &QAction::triggered, this, [this, key] { handle([this, key] { screen_.Toolbar1_ButtonClick(key); }); });
+        toolbarActions_.push_back(a);
+    }
+    bind(screen_.Toolbar1, toolbar_, [this](Binding&) { syncToolbar(); });
+}
+
+void MainWindow::buildStatusBar() {
+    auto* bar = new QFrame(client_);
+    status_ = bar;
+    // The status bar keeps the system's text colour; only the window's own text is blue.
+    QPalette pal = bar->palette();
+    pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+    bar->setPalette(pal);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(2);
+    for (std::size_t i = 0; i < screen_.StatusBar1.panels().size(); ++i) {
+        auto* panel = new QLabel(bar);
+        panel->setTextFormat(Qt::PlainText);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setContentsMargins(3, 0, 3, 0);
+        panel->setObjectName(QString::fromStdString(screen_.StatusBar1.panels()[i].key));
+        const bool last = i + 1 == screen_.StatusBar1.panels().size();
+        row->addWidget(panel, last ? 1 : 0);
+        statusPanels_.push_back(panel);
+        // Bold or not, the bar keeps the height it has in bold type.
+        panel->setFont(controlFont(true));
+    }
+    statusHeight_ = bar->sizeHint().height();
+    bind(screen_.StatusBar1, bar, [this](Binding&) {
+        const StatusBar& sb = screen_.StatusBar1;
+        const QFont f = controlFont(sb.bold());
+        for (std::size_t i = 0; i < statusPanels_.size() && i < sb.panels().size(); ++i) {
+            QLabel* p = statusPanels_[i];
+            if (p->font() != f) p->setFont(f);
+            p->setText(toQString(sb.panels()[i].text));
+            p->setToolTip(toQString(sb.toolTip()));
+        }
+        if (!statusPanels_.empty() && statusPanels_.size() > 1) {
+            const QFontMetrics fm(controlFont(true));
+            const int design = fm.horizontalAdvance(toQString(screen_.StatusBar1.panels().front().text)) + 12;
+            statusPanels_.front()->setFixedWidth(
+                std::max(design, Resolution::of(*client_).xPixels(kMinCatPanelTwips)));
+        }
+        status_->setVisible(sb.visible());
+        status_->setEnabled(sb.enabled());
+    });
+}
+
+void MainWindow::buildMenus() {
+    for (MenuItem* top : screen_.menuBar) {
+        QMenu* menu = menuBar()->addMenu(toQString(top->Caption()));
+        QAction* title = menu->menuAction();
+        title->setObjectName(QString::fromStdString(top->name()));
+        actions_[top] = title;
+        bind(*top, nullptr, [this, title, top](Binding&) { syncMenuItem(title, *top); });
+        for (MenuItem* m : top->children()) {
+            QAction* a = m->isSeparator() ? menu->addSeparator() : menu->addAction(toQString(m->Caption()));
+            a->setObjectName(QString::fromStdString(m->name()));
+            if (!m->shortcut().empty()) {
+                a->setShortcut(QKeySequence::fromString(QString::fromStdString(m->shortcut()), QKeySequence::PortableText));
+                a->setShortcutContext(Qt::WindowShortcut);
+            }
+            actions_[m] = a;
+            connect(a, &QAction::triggered, this, [this, a, m] {
+                handle([m] { m->Click(); });
+                // Qt ticks a checkable action by itself; the command decides.
+                syncMenuItem(a, *m);
+            });
+            bind(*m, nullptr, [this, a, m](Binding&) { syncMenuItem(a, *m); });
+        }
+    }
+}
+
+void MainWindow::connectEvents() {
+    MainScreen& s = screen_;
+    connectList(
+        s.CatList, [&s] { s.CatList_Click(); }, [&s] { s.CatList_DblClick(); },
+        [&s](int key) { s.CatList_KeyPress(key); }, nullptr, nullptr);
+    connectList(
+        s.StdList, [&s] { s.StdList_Click(); }, [&s] { s.StdList_DblClick(); },
+        [&s](int key) { s.StdList_KeyPress(key); }, nullptr,
+        [&s](int button, int shift, int x, int y) { s.StdList_MouseDown(button, shift, x, y); });
+    connectList(
+        s.TmpList, nullptr, [&s] { s.TmpList_DblClick(); }, nullptr,
+        [&s](int key, int shift) { s.TmpList_KeyDown(key, shift); },
+        [&s](int button, int shift, int x, int y) { s.TmpList_MouseDown(button, shift, x, y); });
+
+    if (Binding* b = byModel_[&s.File1]) {
+        b->view->onChoose = [this, &s](int row) { handle([&s, row] { s.File1.setListIndex(row); }); };
+    }
+
+    auto clicked = [this](Button& model, void (MainScreen::*handler)()) {
+        auto* push = qobject_cast<QAbstractButton*>(widgetOf(model));
+        connect(push, &QAbstractButton::clicked, this, [this, handler] { handle([this, handler] { (screen_.*handler)(); }); });
+    };
+    clicked(s.DeleteItem, &MainScreen::DeleteItem_Click);
+    clicked(s.ChangeName, &MainScreen::ChangeName_Click);
+    clicked(s.MoveCancel, &MainScreen::MoveCancel_Click);
+}
+
+void MainWindow::connectList(ListBox& box, std::function<void()> click, std::function<void()> dblClick,
+                             std::function<void(int)> keyPress, std::function<void(int, int)> keyDown,
+                             std::function<void(int, int, int, int)> mouseDown) {
+    ListView* view = byModel_[&box]->view;
+    // The current entry moves first, then the list's click runs: the handlers read ListIndex.
+    view->onChoose = [this, &box, click](int row) {
+        handle([&box, row, click] {
+            box.setListIndex(row);
+            if (click) click();
+        });
+    };
+    if (dblClick) {
+        view->onDoubleClick = [this, dblClick](int) { handle(dblClick); };
+    }
+    view->onKey = [this, keyPress, keyDown](QKeyEvent* e) {
+        if (keyDown) {
+            const int code = vbKeyCode(*e);
+            if (code != 0) handle([&] { keyDown(code, ListView::shiftMask(e->modifiers())); });
+        }
+        if (keyPress) {
+            const int code = keyAscii(*e);
+            if (code == kKeyEnter) {
+                handle([&] { keyPress(code); });
+                return true;
+            }
+            if (code > 0) handle([&] { keyPress(code); });
+        }
+        // The keys keep their usual work in the list too (arrows move, Space ticks).
+        return false;
+    };
+    if (mouseDown) {
+        view->onMouseDown = [this, mouseDown](int button, int shift, QPoint pos) {
+            const Resolution r = Resolution::of(*client_);
+            handle([&] { mouseDown(button, shift, r.xTwips(pos.x()), r.yTwips(pos.y())); });
+        };
+    }
+}
+
+// ---------------------------------------------------------------- following the models
+
+void MainWindow::changed(Binding& b, Change c, int index) {
+    switch (c) {
+        case Change::Inserted:
+            if (b.listModel) b.view->quietly([&] { b.listModel->inserted(index); });
+            b.indexDirty = true;
+            break;
+        case Change::Removed:
+            if (b.listModel) b.view->quietly([&] { b.listModel->removed(index); });
+            b.indexDirty = true;
+            break;
+        case Change::Entry:
+            if (b.listModel) b.listModel->entryChanged(index);
+            break;
+        case Change::Reset:
+            if (b.listModel) b.view->quietly([&] { b.listModel->reset(); });
+            b.indexDirty = true;
+            break;
+        case Change::Index:
+            // A scan may walk the current entry through the whole list; only the last position
+            // is shown, after the handler.
+            b.indexDirty = true;
+            break;
+        case Change::Focus:
+            b.focus = true;
+            break;
+        case Change::Property:
+            b.dirty = true;
+            break;
+    }
+    if (!b.pending) {
+        b.pending = true;
+        pending_.push_back(&b);
+    }
+    queueSync();
+}
+
+void MainWindow::queueSync() {
+    // Changes made inside a handler are applied when it returns; changes made elsewhere (during
+    // start-up, or while a handler waits in a dialog) on the next pass of the event loop.
+    if (syncQueued_) return;
+    syncQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        syncQueued_ = false;
+        syncNow();
+    });
+}
+
+void MainWindow::handle(const std::function<void()>& handler) {
+    ++depth_;
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        screen_.svc.dialogs.msgBox({std::string("The command could not be completed.") + kCrLf + kCrLf + e.what(),
+                                    "Provendle!", Buttons::OK, Icon::Critical, 1});
+    }
+    --depth_;
+    if (depth_ == 0) syncNow();
+}
+
+void MainWindow::load() {
+    handle([this] { screen_.Form_Load(); });
+}
+
+void MainWindow::syncNow() {
+    if (syncing_) return;
+    QScopedValueRollback<bool> guard(syncing_, true);
+    while (!pending_.empty()) {
+        std::vector<Binding*> batch;
+        batch.swap(pending_);
+        for (Binding* b : batch) {
+            b->pending = false;
+            if (b->dirty) {
+                b->dirty = false;
+                b->sync(*b);
+            }
+        }
+        for (Binding* b : batch) {
+            if (b->indexDirty && b->view) {
+                b->indexDirty = false;
+                b->view->showCurrent(b->current());
+            }
+        }
+        for (Binding* b : batch) {
+            if (b->focus) {
+                b->focus = false;
+                if (b->widget && b->widget->isVisible()) b->widget->setFocus(Qt::OtherFocusReason);
+            }
+        }
+    }
+}
+
+QFont MainWindow::controlFont(bool bold) const {
+    QFont f = baseFont_;
+    f.setBold(bold);
+    return f;
+}
+
+void MainWindow::syncCommon(Binding& b) {
+    const Control& c = *b.model;
+    QWidget* w = b.widget;
+    if (b.placed) {
+        const QRect g = Resolution::of(*client_).pixels(c.geometry());
+        if (w->geometry() != g) w->setGeometry(g);
+    }
+    w->setEnabled(c.enabled());
+    const QString tip = toQString(c.toolTip());
+    if (w->toolTip() != tip) w->setToolTip(tip);
+    const QFont f = controlFont(c.bold());
+    if (w->font() != f) w->setFont(f);
+
+    const std::pair<std::uint32_t, std::uint32_t> colors{c.backColor(), c.foreColor()};
+    if (b.colors != colors) {
+        b.colors = colors;
+        QPalette p = b.basePalette;
+        if (c.backColor() != Control::kSystemColor) {
+            p.setColor(QPalette::Base, colorOf(c.backColor()));
+            p.setColor(QPalette::Window, colorOf(c.backColor()));
+            if (qobject_cast<QLabel*>(w) || w->metaObject() == &QFrame::staticMetaObject) w->setAutoFillBackground(true);
+        }
+        if (c.foreColor() != Control::kSystemColor) {
+            p.setColor(QPalette::Text, colorOf(c.foreColor()));
+            p.setColor(QPalette::WindowText, colorOf(c.foreColor()));
+            if (qobject_cast<QAbstractButton*>(w)) p.setColor(QPalette::ButtonText, colorOf(c.foreColor()));
+        }
+        w->setPalette(p);
+    }
+    if (w->isVisibleTo(w->parentWidget()) != c.visible()) w->setVisible(c.visible());
+}
+
+void MainWindow::syncToolbar() {
+    const Toolbar& tb = screen_.Toolbar1;
+    const auto& buttons = tb.buttons();
+    for (std::size_t i = 0; i < buttons.size() && i < toolbarActions_.size(); ++i) {
+        if (buttons[i].separator()) continue;
+        QAction* a = toolbarActions_[i];
+        a->setEnabled(buttons[i].enabled && tb.enabled());
+        a->setToolTip(toQString(buttons[i].toolTip));
+    }
+    if (toolbar_->isVisibleTo(client_) != tb.visible()) toolbar_->setVisible(tb.visible());
+}
+
+void MainWindow::syncMenuItem(QAction* a, const MenuItem& m) {
+    if (!m.isSeparator()) {
+        const QString text = toQString(m.Caption());
+        if (a->text() != text) a->setText(text);
+    }
+    a->setEnabled(m.enabled());
+    a->setVisible(m.visible());
+    // Only a ticked item shows a tick box, so plain commands keep a plain look.
+    a->setCheckable(m.Checked());
+    a->setChecked(m.Checked());
+}
+
+// ---------------------------------------------------------------- window geometry and events
+
+void MainWindow::layoutClient() {
+    if (!toolbar_ || !status_) return;
+    const Resolution r = Resolution::of(*client_);
+    const int w = client_->width();
+    const int h = client_->height();
+    const int th = toolbar_->sizeHint().height();
+    toolbar_->setGeometry(0, 0, w, th);
+    const int sh = statusHeight_;
+    status_->setGeometry(0, h - sh, w, sh);
+    screen_.Toolbar1.setGeometry({0, 0, r.xTwips(w), r.yTwips(th)});
+    screen_.StatusBar1.setGeometry({0, r.yTwips(h - sh), r.xTwips(w), r.yTwips(sh)});
+    reportFormGeometry();
+    handle([this] { screen_.Form_Resize(); });
+}
+
+void MainWindow::reportFormGeometry() {
+    const Resolution r = Resolution::of(*this);
+    const QRect outer = frameGeometry();
+    screen_.form.move(r.xTwips(outer.x()), r.yTwips(outer.y()), r.xTwips(outer.width()), r.yTwips(outer.height()));
+    screen_.form.setClientSize(r.xTwips(client_->width()), r.yTwips(client_->height()));
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (sizedFromModel_) return;
+    sizedFromModel_ = true;
+    // The design size is the outer size; once the frame is known, take it off.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() > 0 || frame.height() > 0) resize(size() - frame);
+}
+
+void MainWindow::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    reportFormGeometry();
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) {
+        screen_.form.setMinimized(isMinimized());
+        handle([this] { screen_.Form_Resize(); });
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    // The window-closing steps run once, and never after "Exit".
+    if (!unloaded_ && !ending_) {
+        unloaded_ = true;
+        handle([this] { screen_.Form_Unload(); });
+    }
+    e->accept();
+    shownByModel_ = false;
+    screen_.form.setVisible(false);
+    emit programEnded();
+}
+
+void MainWindow::endProgram() {
+    ending_ = true;
+    close();
+}
+
+bool MainWindow::isMenuShortcut(const QKeyEvent& e) const {
+    const QKeySequence pressed(QKeyCombination(e.modifiers() & ~Qt::KeypadModifier, Qt::Key(e.key())));
+    for (const auto& [item, action] : actions_) {
+        if (!action->shortcut().isEmpty() && action->shortcut() == pressed && action->isEnabled()) return true;
+    }
+    return false;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    // The menu's shortcuts come before the controls' own keys (Ctrl+C is "Clear List and Start
+    // Over" even where a list or an editor would copy), as the window's menu takes them first.
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && (w == this || isAncestorOf(w)) && isMenuShortcut(*static_cast<QKeyEvent*>(e))) {
+            e->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+// ---------------------------------------------------------------- lookups
+
+QWidget* MainWindow::widgetOf(const Control& c) const {
+    auto it = byModel_.find(&c);
+    return it == byModel_.end() ? nullptr : it->second->widget;
+}
+
+QAction* MainWindow::actionOf(const MenuItem& m) const {
+    auto it = actions_.find(&m);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QAction* MainWindow::toolbarAction(const std::string& key) const {
+    for (QAction* a : toolbarActions_) {
+        if (a->objectName() == QString::fromStdString(key)) return a;
+    }
+    return nullptr;
+}
+
+QLabel* MainWindow::statusPanel(const std::string& key) const {
+    for (QLabel* p : statusPanels_) {
+        if (p->objectName() == QString::fromStdString(key)) return p;
+    }
+    return nullptr;
+}
+
+}  // namespace pv::qt

@@ -1,0 +1,107 @@
+#pragma once
+// The main window: shows a MainScreen with one widget per control model, placed by the models'
+// geometry, turns the user's actions into the screen's handlers and follows every change of the
+// models afterwards.
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/main_screen.h"
+
+class QAction;
+class QLabel;
+class QToolBar;
+
+namespace pv::qt {
+
+class ListModel;
+class ListView;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(MainScreen& screen, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Runs one handler of the screen, then brings every changed widget up to date. Handlers
+    // started from inside another (a resize during start-up) join the outer one.
+    void handle(const std::function<void()>& handler);
+    // Start-up, as one handler.
+    void load();
+    // Ends the program without the window-closing steps.
+    void endProgram();
+    // Applies what has changed in the models now rather than on the next pass of the event loop.
+    void syncNow();
+
+    MainScreen& screen() { return screen_; }
+    // The widget of a control model (the frame widget for a frame), nullptr for none.
+    QWidget* widgetOf(const Control& c) const;
+    QAction* actionOf(const MenuItem& m) const;
+    QAction* toolbarAction(const std::string& key) const;
+    QToolBar* toolBar() const { return toolbar_; }
+    QWidget* clientArea() const { return client_; }
+    QLabel* statusPanel(const std::string& key) const;
+
+signals:
+    void programEnded();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    struct Binding;
+
+    Binding& bind(Control& model, QWidget* widget, std::function<void(Binding&)> sync);
+    void observe(Binding& b);
+    void changed(Binding& b, Change c, int index);
+    void queueSync();
+    void syncBinding(Binding& b);
+    void syncCommon(Binding& b);
+
+    void buildClient();
+    void buildMenus();
+    void buildToolbar();
+    void buildStatusBar();
+    QWidget* createControl(Control& c, QWidget* parent);
+    void connectEvents();
+    void connectList(ListBox& box, std::function<void()> click, std::function<void()> dblClick,
+                     std::function<void(int)> keyPress, std::function<void(int, int)> keyDown,
+                     std::function<void(int, int, int, int)> mouseDown);
+
+    void syncToolbar();
+    void syncMenuItem(QAction* a, const MenuItem& m);
+    void layoutClient();
+    void reportFormGeometry();
+    bool isMenuShortcut(const QKeyEvent& e) const;
+    QFont controlFont(bool bold) const;
+
+    MainScreen& screen_;
+    QWidget* client_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QWidget* status_ = nullptr;
+    std::vector<QLabel*> statusPanels_;
+    std::vector<QAction*> toolbarActions_;
+    std::vector<std::unique_ptr<Binding>> bindings_;
+    std::unordered_map<const Control*, Binding*> byModel_;
+    std::unordered_map<const MenuItem*, QAction*> actions_;
+    std::vector<Binding*> pending_;
+    QFont baseFont_;
+    int depth_ = 0;
+    bool syncQueued_ = false;
+    bool syncing_ = false;
+    bool unloaded_ = false;
+    bool ending_ = false;
+    bool sizedFromModel_ = false;
+    bool shownByModel_ = false;
+    int statusHeight_ = 0;
+};
+
+}  // namespace pv::qt

@@ -1,0 +1,196 @@
+#include "qt/qt_services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "qt/text_codec.h"
+
+namespace pv::qt {
+
+namespace {
+
+// The logic writes line breaks as CR LF; Qt's widgets and clipboard want LF alone and add the
+// platform's own form themselves.
+QString displayText(const std::string& s) {
+    QString t = toQString(s);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return t;
+}
+
+QMessageBox::Icon iconOf(Icon icon) {
+    switch (icon) {
+        case Icon::Information:
+            return QMessageBox::Information;
+        case Icon::Question:
+            return QMessageBox::Question;
+        case Icon::Exclamation:
+            return QMessageBox::Warning;
+        case Icon::Critical:
+            return QMessageBox::Critical;
+        case Icon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+std::vector<QMessageBox::StandardButton> buttonsOf(Buttons b) {
+    switch (b) {
+        case Buttons::YesNo:
+            return {QMessageBox::Yes, QMessageBox::No};
+        case Buttons::YesNoCancel:
+            return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+        case Buttons::OK:
+            break;
+    }
+    return {QMessageBox::Ok};
+}
+
+// What a box closed by its close box or Escape answers: the last button of the set.
+Answer dismissAnswer(Buttons b) {
+    switch (b) {
+        case Buttons::YesNo:
+            return Answer::No;
+        case Buttons::YesNoCancel:
+            return Answer::Cancel;
+        case Buttons::OK:
+            break;
+    }
+    return Answer::OK;
+}
+
+}  // namespace
+
+QWidget* QtDialogs::parent() const {
+    // While the main window is still hidden (the splash is up) a box stands on its own.
+    return parent_ && parent_->isVisible() ? parent_.data() : nullptr;
+}
+
+Answer QtDialogs::msgBox(const MessageBoxSpec& spec) {
+    QMessageBox box(parent());
+    box.setWindowTitle(toQString(spec.title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(displayText(spec.text));
+    box.setIcon(iconOf(spec.icon));
+    const auto set = buttonsOf(spec.buttons);
+    std::vector<QPushButton*> buttons;
+    for (auto b : set) buttons.push_back(box.addButton(b));
+    const int def = spec.defaultButton >= 1 && spec.defaultButton <= static_cast<int>(buttons.size())
+                        ? spec.defaultButton - 1
+                        : 0;
+    box.setDefaultButton(buttons[static_cast<std::size_t>(def)]);
+    box.setEscapeButton(buttons.back());
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+        case QMessageBox::Ok:
+            return Answer::OK;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
+        default:
+            return dismissAnswer(spec.buttons);
+    }
+}
+
+std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title,
+                                const std::string& defaultText) {
+    QInputDialog dlg(parent());
+    dlg.setInputMode(QInputDialog::TextInput);
+    dlg.setWindowTitle(toQString(title));
+    dlg.setLabelText(displayText(prompt));
+    dlg.setTextValue(toQString(defaultText));
+    // Names typed by the user may look like markup; show them as they are.
+    if (auto* label = dlg.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    if (dlg.exec() != QDialog::Accepted) return {};
+    return fromQString(dlg.textValue());
+}
+
+std::string QtDialogs::openFile(const OpenFileSpec& spec) {
+    const QString folder = spec.folder.empty() ? QDir::currentPath() : toQString(spec.folder);
+    QFileDialog dlg(parent(), toQString(spec.title), folder);
+    // Qt's own dialog, so that a typed name of a file that does not exist yet is accepted in
+    // the open mode on every platform.
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setNameFilter(toQString(spec.filterDescription) + QStringLiteral(" (") + toQString(spec.filterPattern) +
+                      QStringLiteral(")"));
+    if (!spec.fileName.empty()) dlg.selectFile(toQString(spec.fileName));
+    if (dlg.exec() != QDialog::Accepted) return {};
+    const QStringList files = dlg.selectedFiles();
+    if (files.isEmpty()) return {};
+    return fromQString(QDir::toNativeSeparators(files.first()));
+}
+
+void QtClipboard::clear() { QGuiApplication::clipboard()->clear(); }
+
+void QtClipboard::setText(const std::string& text) { QGuiApplication::clipboard()->setText(displayText(text)); }
+
+Date QtClock::today() {
+    const QDate d = QDate::currentDate();
+    return Date{d.year(), d.month(), d.day()};
+}
+
+void QtEventLoop::doEvents() {
+    // A short nested loop rather than processEvents alone: it sleeps until an event or the timer
+    // comes, so a caller polling a clock does not keep a core busy.
+    QEventLoop loop;
+    QTimer::singleShot(10, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void QtEventLoop::endProgram() {
+    if (end_) {
+        end_();
+    } else {
+        QCoreApplication::exit(0);
+    }
+}
+
+QtCursor::~QtCursor() {
+    while (depth_ > 0) setWait(false);
+}
+
+void QtCursor::setWait(bool on) {
+    if (on) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++depth_;
+    } else if (depth_ > 0) {
+        QApplication::restoreOverrideCursor();
+        --depth_;
+    }
+}
+
+void QtHelpEngine::contents(const std::string&) {
+    QMessageBox::information(parent_, QStringLiteral("Provendle!"), QStringLiteral("Help is not available yet."));
+}
+
+void QtHelpEngine::topic(const std::string& helpFile, int) { contents(helpFile); }
+
+std::string QtShell::findExecutable(const std::string&) {
+#ifdef Q_OS_MACOS
+    const QString launcher = QStringLiteral("open");
+#else
+    const QString launcher = QStringLiteral("xdg-open");
+#endif
+    return fromQString(QStandardPaths::findExecutable(launcher));
+}
+
+bool QtShell::execute(const std::string& program, const std::string& argument) {
+    return QProcess::startDetached(toQString(program), {toQString(argument)});
+}
+
+}  // namespace pv::qt

@@ -1,0 +1,87 @@
+#pragma once
+// The window system's and the operating system's services, through Qt.
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/services.h"
+
+namespace pv::qt {
+
+// Modal boxes over the main window (or free-standing while it is still hidden).
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* w) { parent_ = w; }
+
+    Answer msgBox(const MessageBoxSpec& box) override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+    std::string openFile(const OpenFileSpec& spec) override;
+
+private:
+    QWidget* parent() const;
+    QPointer<QWidget> parent_;
+};
+
+class QtClipboard : public Clipboard {
+public:
+    void clear() override;
+    void setText(const std::string& text) override;
+};
+
+class QtClock : public Clock {
+public:
+    QtClock() { timer_.start(); }
+    Date today() override;
+    std::int64_t monotonicMs() override { return timer_.elapsed(); }
+
+private:
+    QElapsedTimer timer_;
+};
+
+class QtEventLoop : public EventLoop {
+public:
+    void doEvents() override;
+    // Runs the ending set by the main window; without one, leaves the event loop.
+    void endProgram() override;
+    void setEndHandler(std::function<void()> f) { end_ = std::move(f); }
+
+private:
+    std::function<void()> end_;
+};
+
+class QtCursor : public Cursor {
+public:
+    ~QtCursor() override;
+    void setWait(bool on) override;
+
+private:
+    int depth_ = 0;
+};
+
+// Help comes with its own window later; until then the commands say that it is not there.
+class QtHelpEngine : public HelpEngine {
+public:
+    explicit QtHelpEngine(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* w) { parent_ = w; }
+    void init(const std::string&) override {}
+    void contents(const std::string& helpFile) override;
+    void topic(const std::string& helpFile, int context) override;
+    void quit() override {}
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+class QtShell : public Shell {
+public:
+    std::string findExecutable(const std::string& file) override;
+    bool execute(const std::string& program, const std::string& argument) override;
+};
+
+}  // namespace pv::qt

@@ -1,0 +1,242 @@
+// The catalogue file functions on their own, on record files written byte for byte.
+
+#include "catalog/catalog_edit.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <set>
+
+#include "catalog/catalog_fixture.h"
+
+namespace pv {
+namespace {
+
+using test::categories;
+using test::items;
+using test::pad;
+using test::TempFolder;
+
+namespace fs = std::filesystem;
+
+class CatalogFiles : public ::testing::Test {
+  protected:
+    std::string folder() const { return (dir.path() / "").string(); }
+    TempFolder dir;
+};
+
+TEST(WithoutOrphans, KeepsNamedItemsGroupedByCategoryRecordInFileOrder) {
+    const std::string cats = categories({"Produce", " Dairy ", "Bakery"});
+    const std::string all = items({{"Dairy", "Milk"},  // trimmed names match
+                                   {"Produce", "Apples"},
+                                   {"dairy", "Cream"},  // case differs: orphan
+                                   {"Gone", "Soap"},    // no such category
+                                   {"Produce", "   "},  // empty item name
+                                   {"Dairy", "Cheese"},
+                                   {"  Produce", "Pears"}});
+    EXPECT_EQ(withoutOrphans(all, cats), items({{"Produce", "Apples"},
+                                                {"  Produce", "Pears"},
+                                                {"Dairy", "Milk"},
+                                                {"Dairy", "Cheese"}}));
+    EXPECT_EQ(withoutOrphans(all, ""), "");
+    // The records are copied as they stand, a trailing partial record is dropped.
+    EXPECT_EQ(withoutOrphans(items({{"Bakery", "Rolls"}}) + "Bak", cats),
+              items({{"Bakery", "Rolls"}}));
+}
+
+TEST(WithoutOrphans, ACategoryStandingTwiceKeepsItsItemsOnce) {
+    const std::string cats = categories({"Dairy", "Produce", "Dairy ", " Dairy"});
+    const std::string all = items({{"Dairy", "Milk"}, {"Produce", "Apples"}, {"Dairy", "Cheese"}});
+    EXPECT_EQ(withoutOrphans(all, cats),
+              items({{"Dairy", "Milk"}, {"Dairy", "Cheese"}, {"Produce", "Apples"}}));
+}
+
+TEST_F(CatalogFiles, PurgeCountsWhatTheFileHoldsAfterwardsAndNeverGoesNegative) {
+    dir.write("category.lst", categories({"Dairy", "Dairy"}));
+    dir.write("std_item.lst", items({{"Dairy", "Milk"}, {"Dairy", "Cheese"}, {"Soap", "Bar"}}));
+    const PurgeCounts c = purgeOrphans(folder());
+    EXPECT_EQ(c.before, 3u);
+    EXPECT_EQ(c.after, 2u);
+    EXPECT_EQ(c.removed(), 1u);
+    EXPECT_EQ(dir.read("std_item.lst"), items({{"Dairy", "Milk"}, {"Dairy", "Cheese"}}));
+    EXPECT_FALSE(dir.exists("std_item.tmp"));
+}
+
+TEST_F(CatalogFiles, NewRecordsLandAfterTheLastWholeRecord) {
+    // A partial record at the end must not push the new record off the record grid.
+    dir.write("category.lst", categories({"Dairy"}) + "Pro");
+    dir.write("std_item.lst", items({{"Dairy", "Milk"}}) + "Dairy");
+    EXPECT_TRUE(addCategory(folder(), "Produce"));
+    EXPECT_TRUE(addItem(folder(), ItemRecord::of(pad("Dairy"), "Cream")));
+    EXPECT_EQ(dir.read("category.lst"), categories({"Dairy", "Produce"}));
+    EXPECT_EQ(dir.read("std_item.lst"), items({{"Dairy", "Milk"}, {"Dairy", "Cream"}}));
+
+    // Files that do not exist yet are created by the first record.
+    TempFolder empty;
+    EXPECT_TRUE(addCategory((empty.path() / "").string(), "Dairy"));
+    EXPECT_EQ(empty.read("category.lst"), categories({"Dairy"}));
+}
+
+TEST_F(CatalogFiles, RenameCategoryOverwritesInPlaceAndLeavesTheRestByteForByte) {
+    const std::string tail = "Dairy  ";  // a partial record stays where it is
+    dir.write("category.lst", categories({"Produce", " Dairy", "Dairy"}));
+    dir.write("std_item.lst", items({{"Produce", "Apples"},
+                                     {" Dairy ", "Milk"},
+                                     {"Produce", "Pears"},
+                                     {"dairy", "Cream"},
+                                     {"Dairy", "Cheese"},
+                                     {"Bakery", "Rolls"}}) +
+                                  tail);
+    const CategoryRename r =
+        renameCategory(folder(), pad("Dairy"), "  Milk products and cheeses of all kinds");
+    EXPECT_TRUE(r.categoryRenamed);
+    EXPECT_EQ(r.itemsRenamed, 2u);
+    const std::string renamed = "  Milk products and cheeses of";  // as typed, cut to 30
+    EXPECT_EQ(dir.read("category.lst"), categories({"Produce", renamed, "Dairy"}));
+    EXPECT_EQ(dir.read("std_item.lst"), items({{"Produce", "Apples"},
+                                               {renamed, "Milk"},
+                                               {"Produce", "Pears"},
+                                               {"dairy", "Cream"},
+                                               {renamed, "Cheese"},
+                                               {"Bakery", "Rolls"}}) +
+                                            tail);
+
+    // Nothing of the old name is left to rename.
+    const std::string before = dir.read("std_item.lst");
+    const CategoryRename again = renameCategory(folder(), pad(" Dairy "), "Cheese");
+    EXPECT_TRUE(again.categoryRenamed);  // the second Dairy record
+    EXPECT_EQ(again.itemsRenamed, 0u);
+    EXPECT_EQ(dir.read("std_item.lst"), before);
+}
+
+TEST_F(CatalogFiles, RenameCategoryChangesNothingWhenTheItemFileCannotBeRead) {
+    dir.write("category.lst", categories({"Dairy"}));
+    fs::create_directory(dir.path() / "std_item.lst");
+    try {
+        renameCategory(folder(), pad("Dairy"), "Milk");
+        ADD_FAILURE() << "renamed with an unreadable item file";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.path(), dir.file("std_item.lst"));
+        EXPECT_STREQ(failureOf(e), "could not be read");
+    }
+    EXPECT_EQ(dir.read("category.lst"), categories({"Dairy"}));
+}
+
+TEST_F(CatalogFiles, RenameCategoryPutsTheCategoryBackWhenItsItemsCannotBeWritten) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not stop root";
+    dir.write("category.lst", categories({"Dairy"}));
+    dir.write("std_item.lst", items({{"Dairy", "Milk"}}));
+    fs::permissions(dir.path() / "std_item.lst", fs::perms::owner_read);
+    try {
+        renameCategory(folder(), pad("Dairy"), "Milk");
+        ADD_FAILURE() << "renamed a read-only item file";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.path(), dir.file("std_item.lst"));
+        EXPECT_STREQ(failureOf(e), "could not be written");
+    }
+    EXPECT_EQ(dir.read("category.lst"), categories({"Dairy"}));
+    EXPECT_EQ(dir.read("std_item.lst"), items({{"Dairy", "Milk"}}));
+}
+
+// Every rewrite through a companion file, with what it should leave.
+struct Rewrite {
+    const char* name;
+    const char* lst;
+    const char* tmp;
+    std::string before;
+    std::string after;
+    std::function<void(const std::string&)> run;
+};
+
+void PrintTo(const Rewrite& r, std::ostream* os) {
+    *os << r.name;
+}
+
+const std::string kCategories = categories({"Dairy", "dairy", "Produce", " Dairy "});
+
+std::vector<Rewrite> rewrites() {
+    const std::string& cats = kCategories;
+    const std::string all =
+        items({{"Dairy", "Milk"}, {"Produce", "Apples"}, {" Dairy", " Milk "}, {"Soap", "Bar"}});
+    return {
+        {"DeleteCategory", "category.lst", "category.tmp", cats, categories({"dairy", "Produce"}),
+         [](const std::string& f) { EXPECT_EQ(deleteCategory(f, pad("Dairy")), 2u); }},
+        {"DeleteItem", "std_item.lst", "std_item.tmp", all,
+         items({{"Produce", "Apples"}, {"Soap", "Bar"}}),
+         [](const std::string& f) { EXPECT_EQ(deleteItem(f, pad("Dairy"), pad("Milk")), 2u); }},
+        {"Purge", "std_item.lst", "std_item.tmp", all,
+         items({{"Dairy", "Milk"}, {" Dairy", " Milk "}, {"Produce", "Apples"}}),
+         [](const std::string& f) { EXPECT_EQ(purgeOrphans(f).removed(), 1u); }},
+    };
+}
+
+class CompanionRewrite : public CatalogFiles, public ::testing::WithParamInterface<Rewrite> {
+  protected:
+    void SetUp() override {
+        dir.write("category.lst", kCategories);
+        dir.write(GetParam().lst, GetParam().before);
+    }
+};
+
+TEST_P(CompanionRewrite, ReplacesALeftoverCompanionAndLeavesNoneBehind) {
+    const Rewrite& r = GetParam();
+    dir.write(r.tmp,
+              "left over from an earlier run, longer than the new content would be ........");
+    r.run(folder());
+    EXPECT_EQ(dir.read(r.lst), r.after);
+    EXPECT_FALSE(dir.exists(r.tmp));
+}
+
+TEST_P(CompanionRewrite, AFolderInThePlaceOfTheCompanionLeavesTheListFileAsItWas) {
+    const Rewrite& r = GetParam();
+    fs::create_directory(dir.path() / r.tmp);
+    try {
+        r.run(folder());
+        ADD_FAILURE() << "rewrote through a folder";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.path(), dir.file(r.tmp));
+        EXPECT_STREQ(failureOf(e), "could not be written");
+    }
+    EXPECT_EQ(dir.read(r.lst), r.before);
+    // The category file is the list file of one rewrite and must stay in the others.
+    if (std::string(r.lst) != "category.lst") {
+        EXPECT_EQ(dir.read("category.lst"), kCategories);
+    }
+    // Nothing else was left in the folder.
+    std::set<std::string> names;
+    for (auto& e : fs::directory_iterator(dir.path())) names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"category.lst", r.lst, r.tmp}));
+}
+
+TEST_P(CompanionRewrite, AListFileThatCannotBeReplacedStaysAsItWas) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not stop root";
+    const Rewrite& r = GetParam();
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_THROW(r.run(folder()), FileError);
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    EXPECT_EQ(dir.read(r.lst), r.before);
+    EXPECT_FALSE(dir.exists(r.tmp));
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalog, CompanionRewrite, ::testing::ValuesIn(rewrites()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CatalogFiles, DataSummaryCountsRecordsAndCreatesMissingFiles) {
+    EXPECT_EQ(dataSummary(folder()).categories, 0u);
+    EXPECT_TRUE(dir.exists("category.lst"));
+    EXPECT_TRUE(dir.exists("std_item.lst"));
+    dir.write("category.lst", categories({"Dairy", "Dairy"}));
+    dir.write("std_item.lst", items({{"Gone", "Soap"}, {"Dairy", ""}, {"Dairy", ""}}) + "x");
+    const DataSummary d = dataSummary(folder());
+    EXPECT_EQ(d.categories, 2u);
+    EXPECT_EQ(d.items, 3u);
+}
+
+}  // namespace
+}  // namespace pv

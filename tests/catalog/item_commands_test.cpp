@@ -1,0 +1,360 @@
+// Items menu: New Item, Edit Item, Delete Item, and the "Edit Item" box with its move.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "catalog/catalog_fixture.h"
+
+namespace pv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kLimit = "\r\n\r\n(maximum length of item limited to 30 characters)";
+
+std::string newItemPrompt(const std::string& category) {
+    return "New item for category: " + pad(category) + kLimit;
+}
+
+using NewItem = CatalogTest;
+
+TEST_F(NewItem, AddsUnlessTheSameTwoFieldsExist) {
+    start(categories({"Dairy", "Produce"}), items({{"Dairy", "Milk"}, {"Produce", "Apples"}}));
+    clickCategory("Dairy");
+    std::string expected = file("std_item.lst");
+    struct Case {
+        std::string typed;
+        bool added;
+    } cases[] = {
+        {"Milk", false},
+        {"milk", true},
+        {"  Milk", true},
+        {"Milk      ", false},  // the same 30-character field
+        {"Apples", true},       // an item of another category
+        {"Extra large free-range brown eggs", true},
+    };
+    for (const Case& c : cases) {
+        clickItem("Milk");
+        h.dialogs.input(c.typed);
+        s.mu_NewItem_Click();
+        expectInput(h.dialogs.shown.back(), "New item", newItemPrompt("Dairy"), "");
+        if (c.added)
+            expected += items({{"Dairy", c.typed}});
+        EXPECT_EQ(file("std_item.lst"), expected) << c.typed;
+        EXPECT_EQ(s.StdEdit.Text(), "") << c.typed;
+    }
+    EXPECT_EQ(h.dialogs.shown.size(), std::size(cases));
+    EXPECT_EQ(texts(s.StdList),
+              padded({"  Milk", "Apples", "Extra large free-range brown e", "Milk", "milk"}));
+    EXPECT_EQ(s.SelectedItem, ItemRecord::of(pad("Dairy"), pad("Milk")));
+    // Today's list keeps its entries but shows none selected.
+    EXPECT_EQ(s.TmpList.ListIndex(), -1);
+}
+
+TEST_F(NewItem, NeedsACategoryAndANonBlankAnswer) {
+    start(categories({"Dairy", ""}), items({{"Dairy", "Milk"}}));
+    h.dialogs.answer(Answer::OK);
+    s.mu_NewItem_Click();
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    expectBox(h.dialogs.shown[0], "Nothing to do!",
+              "Please pick a category, then add an item to it.", Buttons::OK, Icon::Information, 1);
+
+    clickCategory("Dairy");
+    clickItem("Milk");
+    h.dialogs.input("").input("    ");
+    s.mu_NewItem_Click();
+    s.mu_NewItem_Click();
+    EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Milk"}}));
+    EXPECT_EQ(s.StdEdit.Text(), pad("Milk"));
+    EXPECT_EQ(s.TmpList.ListIndex(), 1);
+
+    // A category of blanks is told off and still takes the item.
+    clickCategory("");
+    h.dialogs.answer(Answer::OK).input("Odd");
+    s.mu_NewItem_Click();
+    EXPECT_EQ(h.dialogs.shown.back().prompt, newItemPrompt(""));
+    EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Milk"}, {"", "Odd"}}));
+    EXPECT_EQ(texts(s.StdList), padded({"Odd"}));
+}
+
+using EditItemBox = CatalogTest;
+
+TEST_F(EditItemBox, OpensOverTheItemListForTheSelectedEntryOnly) {
+    start(categories({"Dairy"}), items({{"Dairy", " Milk"}, {"Dairy", "Cheese"}, {"Dairy", ""}}));
+    clickCategory("Dairy");
+    ASSERT_FALSE(s.MoveBox.visible());
+    EXPECT_EQ(s.MoveBox.geometry(), s.StdList.geometry());
+
+    s.mu_EditItem_Click();  // no entry selected
+    EXPECT_FALSE(s.MoveBox.visible());
+    clickItem("");
+    s.StdList_MouseDown(kRightButton, 0, 10, 10);  // a blank entry
+    EXPECT_FALSE(s.MoveBox.visible());
+
+    clickItem(" Milk");
+    s.StdList_MouseDown(kLeftButton, 0, 10, 10);
+    EXPECT_FALSE(s.MoveBox.visible());
+    s.StdList_MouseDown(kRightButton, 0, 10, 10);
+    EXPECT_TRUE(s.MoveBox.visible());
+    EXPECT_EQ(s.MoveEd.Text(), "Milk");
+    EXPECT_TRUE(s.CatList.visible());
+
+    // Opening it again only changes the item it shows.
+    s.StdList.setListIndex(indexIn(s.StdList, "Cheese"));
+    s.mu_EditItem_Click();
+    EXPECT_TRUE(s.MoveBox.visible());
+    EXPECT_EQ(s.MoveEd.Text(), "Cheese");
+
+    s.MoveCancel_Click();
+    EXPECT_FALSE(s.MoveBox.visible());
+    EXPECT_EQ(h.dialogs.shown.size(), 0u);
+    EXPECT_EQ(file("std_item.lst"),
+              items({{"Dairy", " Milk"}, {"Dairy", "Cheese"}, {"Dairy", ""}}));
+}
+
+const std::string kChangePrompt = "Change item name..." + kLimit;
+
+TEST_F(EditItemBox, ChangeNameRenamesTheFirstMatchOfTheSelectedCategory) {
+    start(categories({"Dairy", "Produce"}),
+          items({{"Produce", "Milk"},
+                 {" Dairy", "Milk"},  // not the selected category field
+                 {"Dairy", " Milk "},
+                 {"Dairy", "Milk"}}));
+    clickCategory("Dairy");
+    clickItem("Milk");
+    s.mu_EditItem_Click();
+    h.dialogs.input("  Whole milk  ");
+    s.ChangeName_Click();
+    expectInput(h.dialogs.shown.back(), "Change Name", kChangePrompt, "Milk");
+    EXPECT_EQ(
+        file("std_item.lst"),
+        items(
+            {{"Produce", "Milk"}, {" Dairy", "Milk"}, {"Dairy", "Whole milk"}, {"Dairy", "Milk"}}));
+    EXPECT_FALSE(s.MoveBox.visible());
+    EXPECT_EQ(texts(s.StdList), padded({"Milk", "Whole milk"}));
+    EXPECT_EQ(s.StdEdit.Text(), pad("Milk"));
+    EXPECT_EQ(s.SelectedItem, ItemRecord::of(pad("Dairy"), pad("Milk")));
+
+    // To blanks: the item stays, with an empty name.
+    s.mu_EditItem_Click();  // StdList has no selection after the reload
+    EXPECT_FALSE(s.MoveBox.visible());
+    clickItem("Milk");
+    s.mu_EditItem_Click();
+    h.dialogs.input("   ");
+    s.ChangeName_Click();
+    EXPECT_EQ(
+        file("std_item.lst"),
+        items({{"Produce", "Milk"}, {" Dairy", "Milk"}, {"Dairy", "Whole milk"}, {"Dairy", ""}}));
+    EXPECT_EQ(texts(s.StdList), padded({"", "Whole milk"}));
+}
+
+TEST_F(EditItemBox, ChangeNameCancelledKeepsTheBoxAndAStaleSelectionWritesNothing) {
+    const std::string all = items({{"Dairy", "Milk"}, {"Produce", "Apples"}});
+    start(categories({"Dairy", "Produce"}), all);
+    clickCategory("Dairy");
+    clickItem("Milk");
+    s.mu_EditItem_Click();
+    h.dialogs.input("");
+    s.ChangeName_Click();
+    EXPECT_TRUE(s.MoveBox.visible());
+
+    // The box is not modal: another category is clicked while it is open.
+    clickCategory("Produce");
+    h.dialogs.input("Oat milk");
+    s.ChangeName_Click();
+    expectInput(h.dialogs.shown.back(), "Change Name", kChangePrompt, "Milk");
+    EXPECT_EQ(file("std_item.lst"), all);
+    EXPECT_FALSE(s.MoveBox.visible());
+    EXPECT_EQ(texts(s.StdList), padded({"Apples"}));
+}
+
+TEST_F(EditItemBox, ADoubleClickOnACategoryMovesTheFirstRecordOfThatName) {
+    start(
+        categories({"Dairy", "Produce", "Bakery"}),
+        items({{"Bakery", "Rolls"}, {"Produce", " Milk"}, {"Dairy", "Milk"}, {"Dairy", "Cheese"}}));
+    clickCategory("Dairy");
+    clickItem("Milk");
+    s.mu_EditItem_Click();
+    doubleClickCategory("Bakery");
+    // By name alone: the record under Produce comes first in the file.
+    EXPECT_EQ(
+        file("std_item.lst"),
+        items({{"Bakery", "Rolls"}, {"Bakery", " Milk"}, {"Dairy", "Milk"}, {"Dairy", "Cheese"}}));
+    EXPECT_FALSE(s.MoveBox.visible());
+    EXPECT_EQ(s.CatEdit.Text(), pad("Bakery"));
+    EXPECT_EQ(texts(s.StdList), padded({" Milk", "Rolls"}));
+    EXPECT_EQ(s.StdEdit.Text(), pad("Milk"));
+    EXPECT_EQ(s.SelectedItem, ItemRecord::of(pad("Dairy"), pad("Milk")));
+
+    // With the box hidden a double-click only selects.
+    const std::string moved = file("std_item.lst");
+    doubleClickCategory("Dairy");
+    EXPECT_EQ(file("std_item.lst"), moved);
+    EXPECT_EQ(texts(s.StdList), padded({"Cheese", "Milk"}));
+    EXPECT_EQ(h.dialogs.shown.size(), 0u);
+}
+
+TEST_F(EditItemBox, EnterInTheCategoryListMovesOnlyWhileTheBoxIsShown) {
+    start(categories({"Dairy", "Produce"}), items({{"Dairy", "Milk"}}));
+    clickCategory("Dairy");
+    clickItem("Milk");
+    clickCategory("Produce");
+    s.CatList_KeyPress(kKeyEnter);
+    EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Milk"}}));
+
+    clickCategory("Dairy");
+    clickItem("Milk");
+    s.mu_EditItem_Click();
+    s.CatList.setListIndex(indexIn(s.CatList, "Produce"));  // moved there by the arrow keys
+    s.CatList_KeyPress('a');
+    EXPECT_TRUE(s.MoveBox.visible());
+    // Enter with no current category must not file the item under an empty name.
+    s.CatList.setListIndex(-1);
+    s.CatList_KeyPress(kKeyEnter);
+    EXPECT_TRUE(s.MoveBox.visible());
+    EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Milk"}}));
+
+    s.CatList.setListIndex(indexIn(s.CatList, "Produce"));
+    s.CatList_KeyPress(kKeyEnter);
+    EXPECT_EQ(file("std_item.lst"), items({{"Produce", "Milk"}}));
+    EXPECT_FALSE(s.MoveBox.visible());
+    EXPECT_EQ(s.CatEdit.Text(), pad("Produce"));
+    EXPECT_EQ(texts(s.StdList), padded({"Milk"}));
+}
+
+TEST_F(EditItemBox, AMoveOfANameThatIsGoneWritesNothingAndClosesTheBox) {
+    start(categories({"Dairy", "Produce"}), items({{"Dairy", "Milk"}}));
+    clickCategory("Dairy");
+    s.StdList.setListIndex(0);
+    s.mu_EditItem_Click();
+    h.folder.write("std_item.lst", items({{"Dairy", "Cheese"}}));
+    doubleClickCategory("Produce");
+    EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Cheese"}}));
+    EXPECT_FALSE(s.MoveBox.visible());
+}
+
+using DeleteItem = CatalogTest;
+
+std::string deleteQuestion(const std::string& category, const std::string& item) {
+    return "Delete Item: " + category + " " + item + " ?";
+}
+
+TEST_F(DeleteItem, RemovesEveryRecordOfTheCategoryAndItem) {
+    start(categories({"Dairy", "Produce"}), items({{"Dairy", "Milk"},
+                                                   {"Produce", "Milk"},
+                                                   {" Dairy", "Milk "},
+                                                   {"Dairy", "milk"},
+                                                   {"Dairy", "Milk"},
+                                                   {"Dairy", "Cheese"}}));
+    clickCategory("Dairy");
+    clickItem("Milk");
+    s.TmpEdit.setText("x");
+    h.dialogs.answer(Answer::Yes);
+    s.mu_DeleteItem_Click();
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    expectBox(h.dialogs.shown[0], "Confirm", deleteQuestion("Dairy", "Milk"), Buttons::YesNo,
+              Icon::Question, 2);
+    EXPECT_EQ(file("std_item.lst"),
+              items({{"Produce", "Milk"}, {"Dairy", "milk"}, {"Dairy", "Cheese"}}));
+    EXPECT_FALSE(h.folder.exists("std_item.tmp"));
+    EXPECT_EQ(texts(s.StdList), padded({"Cheese", "milk"}));
+    EXPECT_EQ(s.StdEdit.Text(), "");
+    EXPECT_EQ(s.TmpEdit.Text(), "");
+    EXPECT_EQ(s.SelectedItem, ItemRecord::of(pad("Dairy"), pad("Milk")));
+
+    h.dialogs.answer(Answer::OK);
+    s.mu_DeleteItem_Click();
+    expectBox(h.dialogs.shown[1], "Nothing to do!", "Please pick an item (on the left) to delete.",
+              Buttons::OK, Icon::Information, 1);
+    s.StdEdit.setText("   ");  // blanks are no pick either
+    h.dialogs.answer(Answer::OK);
+    s.mu_DeleteItem_Click();
+    EXPECT_EQ(h.dialogs.shown[2].box.title, "Nothing to do!");
+}
+
+TEST_F(DeleteItem, FromTheBoxClosesItWhateverTheAnswer) {
+    const std::string all = items({{"Dairy", "Milk"}, {"Dairy", "Cheese"}});
+    start(categories({"Dairy"}), all);
+    clickCategory("Dairy");
+    clickItem("Milk");
+    s.mu_EditItem_Click();
+    h.dialogs.answer(Answer::No);
+    s.DeleteItem_Click();
+    EXPECT_FALSE(s.MoveBox.visible());
+    EXPECT_EQ(file("std_item.lst"), all);
+    EXPECT_EQ(s.StdEdit.Text(), pad("Milk"));
+
+    s.mu_EditItem_Click();
+    h.dialogs.answer(Answer::Yes);
+    s.DeleteItem_Click();
+    EXPECT_FALSE(s.MoveBox.visible());
+    EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Cheese"}}));
+}
+
+TEST_F(DeleteItem, RightAfterChangeNameAsksAboutTheOldNameAndRemovesNothing) {
+    start(categories({"Dairy"}), items({{"Dairy", "Milk"}}));
+    clickCategory("Dairy");
+    clickItem("Milk");
+    s.mu_EditItem_Click();
+    h.dialogs.input("Cream").answer(Answer::Yes);
+    s.ChangeName_Click();
+    s.mu_DeleteItem_Click();
+    EXPECT_EQ(h.dialogs.shown[1].box.text, deleteQuestion("Dairy", "Milk"));
+    EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Cream"}}));
+    EXPECT_EQ(texts(s.StdList), padded({"Cream"}));
+}
+
+TEST_F(DeleteItem, AFolderInThePlaceOfStdItemTmpIsReportedAndChangesNothing) {
+    const std::string all = items({{"Dairy", "Milk"}, {"Dairy", "Cheese"}});
+    start(categories({"Dairy"}), all);
+    fs::create_directory(h.folder.path() / "std_item.tmp");
+    clickCategory("Dairy");
+    clickItem("Milk");
+    s.mu_EditItem_Click();
+    h.dialogs.answer(Answer::Yes).answer(Answer::OK);
+    s.DeleteItem_Click();
+    ASSERT_EQ(h.dialogs.shown.size(), 2u);
+    expectBox(h.dialogs.shown[1], "Provendle!",
+              "The file " + h.folder.file("std_item.tmp") +
+                  " could not be written.\r\n\r\nis a folder, not a file",
+              Buttons::OK, Icon::Exclamation, 1);
+    EXPECT_EQ(file("std_item.lst"), all);
+    EXPECT_EQ(texts(s.StdList), padded({"Cheese", "Milk"}));
+    EXPECT_EQ(s.StdEdit.Text(), pad("Milk"));
+    EXPECT_FALSE(s.MoveBox.visible());
+}
+
+// In-place writes into a read-only std_item.lst: each command says so and the file stays.
+TEST_F(CatalogTest, AReadOnlyItemFileIsReportedByEveryInPlaceWrite) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not stop root";
+    const std::string all = items({{"Dairy", "Milk"}});
+    start(categories({"Dairy", "Produce"}), all);
+    fs::permissions(h.folder.path() / "std_item.lst", fs::perms::owner_read);
+    const std::string box = "The file " + h.folder.file("std_item.lst") +
+                            " could not be written.\r\n\r\nPermission denied";
+
+    clickCategory("Dairy");
+    h.dialogs.input("Cream").answer(Answer::OK);
+    s.mu_NewItem_Click();
+    EXPECT_EQ(h.dialogs.shown.back().box.text, box);
+
+    clickItem("Milk");
+    s.mu_EditItem_Click();
+    h.dialogs.input("Cream").answer(Answer::OK);
+    s.ChangeName_Click();
+    EXPECT_EQ(h.dialogs.shown.back().box.text, box);
+    EXPECT_TRUE(s.MoveBox.visible());
+
+    h.dialogs.answer(Answer::OK);
+    doubleClickCategory("Produce");
+    EXPECT_EQ(h.dialogs.shown.back().box.text, box);
+    EXPECT_TRUE(s.MoveBox.visible());
+
+    EXPECT_EQ(file("std_item.lst"), all);
+}
+
+}  // namespace
+}  // namespace pv::test

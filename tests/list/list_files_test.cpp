@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "list/list_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace pv {
+namespace {
+
+using test::addFromCatalogue;
+using test::entryOf;
+using test::Harness;
+using test::kDeg;
+using test::statusText;
+using Entry = ListBox::Entry;
+using Kind = test::FakeDialogs::Kind;
+
+const char* const kList = "My Shopping List.pvl";
+
+class ListFiles : public ::testing::Test {
+  protected:
+    void start(const std::string& listBytes = {}) {
+        h.folder.write("category.lst", test::categories({"Dairy", "Produce"}));
+        h.folder.write("std_item.lst",
+                       test::items({{"Dairy", "Milk"}, {"Dairy", "Butter"}, {"Produce", "Kale"}}));
+        if (!listBytes.empty())
+            h.folder.write(kList, listBytes);
+        h.load();
+    }
+    void fill(std::initializer_list<Entry> entries) {
+        for (const auto& e : entries) s.TmpList.setChecked(s.TmpList.AddItem(e.text), e.checked);
+    }
+    // Names of the files a safe replace leaves beside its target while it writes.
+    std::vector<std::string> leftovers() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(h.folder.path())) {
+            const std::string name = e.path().filename().string();
+            if (name.front() == '.' || name.find(".part") != std::string::npos)
+                out.push_back(name);
+        }
+        return out;
+    }
+    // The list file's path in the data folder.
+    std::string path(const std::string& name) const { return h.folder.file(name); }
+
+    Harness h;
+    MainScreen& s = h.screen;
+};
+
+TEST_F(ListFiles, StartUpLoadsTheDefaultListSortedWithItsMarks) {
+    start("Produce\xB0 Kale\r\n*Dairy\xB0 Milk\r\n*\r\n\r\nbread\r\n*Bread\r\n");
+    EXPECT_EQ(s.TmpList.entries(), (std::vector<Entry>{{"", true},
+                                                       {"", false},
+                                                       {"bread", false},
+                                                       {"Bread", true},
+                                                       {"Dairy" + kDeg + " Milk", true},
+                                                       {"Produce" + kDeg + " Kale", false}}));
+    EXPECT_EQ(statusText(h), "6 Items listed for: My Shopping List");
+    EXPECT_TRUE(h.dialogs.shown.empty());
+}
+
+TEST_F(ListFiles, StartUpCreatesAMissingListFileEmpty) {
+    start();
+    EXPECT_TRUE(h.folder.exists(kList));
+    EXPECT_EQ(h.folder.read(kList), "");
+    EXPECT_EQ(statusText(h), "0 Items listed for: My Shopping List");
+}
+
+TEST_F(ListFiles, LinesEndedByLfOrCrAloneLoadWithoutStrayCarriageReturns) {
+    for (const std::string eol : {"\n", "\r"}) {
+        Harness other;
+        other.folder.write(kList, "Tea" + eol + "*Milk" + eol + eol + "Bread" + eol);
+        other.load();
+        EXPECT_EQ(
+            other.screen.TmpList.entries(),
+            (std::vector<Entry>{{"", false}, {"Bread", false}, {"Milk", true}, {"Tea", false}}))
+            << (eol == "\n" ? "LF" : "CR");
+        // Written back the program's way.
+        ASSERT_TRUE(other.screen.SaveListFile());
+        EXPECT_EQ(other.folder.read(kList), "Bread\r\n*Milk\r\nTea\r\n");
+    }
+}
+
+TEST_F(ListFiles, LoadingAddsToWhatIsThere) {
+    start("Milk\r\n");
+    fill({{"Bread", true}});
+    s.LoadListFile();
+    EXPECT_EQ(s.TmpList.entries(),
+              (std::vector<Entry>{{"Bread", true}, {"Milk", false}, {"Milk", false}}));
+    EXPECT_EQ(statusText(h), "3 Items listed for: My Shopping List");
+}
+
+TEST_F(ListFiles, SaveWritesTrimmedLinesInListOrder) {
+    start();
+    addFromCatalogue(h, "Produce", "Kale");
+    addFromCatalogue(h, "Dairy", "Milk");
+    addFromCatalogue(h, "Dairy", "Butter");
+    fill({{"   ", true}, {"  special" + kDeg + " Cake  ", false}});
+    s.TmpList.setChecked(test::indexOf(s.TmpList, entryOf("Dairy", "Milk")), true);
+    // Modify puts the changed entry on top, out of order; the file keeps the list's order.
+    s.TmpList.setListIndex(test::indexOf(s.TmpList, entryOf("Produce", "Kale")));
+    h.dialogs.input("Zz" + kDeg + " changed  ");
+    s.TmpList_KeyDown(kKeyEnter, 0);
+
+    ASSERT_TRUE(s.SaveListFile());
+    EXPECT_EQ(h.folder.read(kList),
+              "Zz\xB0 changed\r\nspecial\xB0 Cake\r\nDairy\xB0 Butter\r\n*Dairy\xB0 Milk\r\n");
+    EXPECT_EQ(s.TmpList.ListIndex(), s.TmpList.ListCount() - 1) << "the last entry is current";
+    EXPECT_TRUE(leftovers().empty()) << leftovers().front();
+}
+
+TEST_F(ListFiles, SaveOfAnEmptyListLeavesAnEmptyFile) {
+    start("Milk\r\n");
+    s.TmpList.Clear();
+    ASSERT_TRUE(s.SaveListFile());
+    EXPECT_EQ(h.folder.read(kList), "");
+    EXPECT_EQ(s.TmpList.ListIndex(), -1);
+}
+
+TEST_F(ListFiles, RoundTripThroughARestartKeepsTheMarks) {
+    start();
+    addFromCatalogue(h, "Dairy", "Milk");
+    addFromCatalogue(h, "Produce", "Kale");
+    s.TmpList.setChecked(0, true);
+    s.TmpList.setListIndex(1);
+    h.dialogs.input("Aa top");
+    s.TmpList_MouseDown(kRightButton, 0, 0, 0);
+    s.Form_Unload();
+    const std::string saved = h.folder.read(kList);
+    EXPECT_EQ(saved, "Aa top\r\n*Dairy\xB0 Milk\r\n");
+
+    Harness again;
+    again.folder.write(kList, saved);
+    again.load();
+    EXPECT_EQ(again.screen.TmpList.entries(),
+              (std::vector<Entry>{{"Aa top", false}, {"Dairy" + kDeg + " Milk", true}}));
+}
+
+TEST_F(ListFiles, ExitSavesTheList) {
+    start();
+    addFromCatalogue(h, "Dairy", "Milk");
+    s.MU_File_Exit_Click();
+    EXPECT_EQ(h.folder.read(kList), "Dairy\xB0 Milk\r\n");
+    EXPECT_TRUE(h.clock.ended);
+}
+
+// A save that fails leaves the old file as it was and says which file it was.
+void expectFailedSaveMessage(Harness& h, const std::string& file) {
+    std::vector<MessageBoxSpec> boxes;
+    for (const auto& b : h.dialogs.shown) {
+        if (b.kind == Kind::Message)
+            boxes.push_back(b.box);
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    const auto& box = boxes[0];
+    EXPECT_EQ(box.buttons, Buttons::OK);
+    EXPECT_NE(box.text.find(file), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find("could not be written"), std::string::npos) << box.text;
+}
+
+TEST_F(ListFiles, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    start("Tea\r\n*Milk\r\n");
+    fill({{"Bread", false}});
+    fs::permissions(h.folder.path(), fs::perms::owner_read | fs::perms::owner_exec |
+                                         fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
+    h.dialogs.answer(Answer::OK);
+    EXPECT_FALSE(s.SaveListFile());
+    fs::permissions(h.folder.path(), fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(h.folder.read(kList), "Tea\r\n*Milk\r\n");
+    expectFailedSaveMessage(h, s.CurrentListFile);
+    EXPECT_TRUE(leftovers().empty()) << leftovers().front();
+}
+
+TEST_F(ListFiles, SaveOntoAFolderInTheFilesPlaceFails) {
+    start();
+    fill({{"Bread", false}});
+    fs::remove(path(kList));
+    fs::create_directory(path(kList));
+    fs::create_directory(path(kList) + "/inside");
+    h.dialogs.answer(Answer::OK);
+    EXPECT_FALSE(s.SaveListFile());
+    expectFailedSaveMessage(h, s.CurrentListFile);
+    EXPECT_TRUE(fs::is_directory(path(kList) + "/inside"));
+    EXPECT_EQ(s.TmpList.ListCount(), 1);
+}
+
+TEST_F(ListFiles, FormUnloadStillWritesTheSettingsWhenTheListCannotBeSaved) {
+    start();
+    fs::remove(path(kList));
+    fs::create_directory(path(kList));
+    s.settings.setBoldFonts('Y');
+    h.dialogs.answer(Answer::OK);
+    s.Form_Unload();
+    EXPECT_EQ(h.folder.read("pv20.ini")[92], 'Y');
+    EXPECT_EQ(h.dialogs.shown.size(), 1u);
+}
+
+// ---- Select / Create New List ----
+
+TEST_F(ListFiles, SelectShowsTheOpenDialogAndCancelChangesNothing) {
+    start("Milk\r\n");
+    h.dialogs.openFileAnswer("");
+    s.mu_SelectList_Click();
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    const auto& spec = h.dialogs.shown[0].open;
+    EXPECT_EQ(h.dialogs.shown[0].kind, Kind::OpenFile);
+    EXPECT_EQ(spec.title, "Select a file...");
+    EXPECT_EQ(spec.fileName, "My Shopping List.pvl");
+    EXPECT_EQ(spec.filterDescription, "Provendle! list files");
+    EXPECT_EQ(spec.filterPattern, "*.pvl");
+    EXPECT_EQ(s.CurrentListFile, path(kList));
+    EXPECT_EQ(s.TmpList.ListCount(), 1);
+}
+
+TEST_F(ListFiles, SelectRefusesNamesWithoutTheExactExtension) {
+    start("Milk\r\n");
+    for (const char* name : {"Other.PVL", "Other.txt", "Other.pvl.bak"}) {
+        h.dialogs.shown.clear();
+        h.dialogs.openFileAnswer(path(name)).answer(Answer::OK);
+        s.mu_SelectList_Click();
+        ASSERT_EQ(h.dialogs.shown.size(), 2u) << name;
+        const auto& box = h.dialogs.shown[1].box;
+        EXPECT_EQ(box.title, "Try again!");
+        EXPECT_EQ(box.text, "Not a valid Provendle! list file!");
+        EXPECT_EQ(box.buttons, Buttons::OK);
+        EXPECT_EQ(box.icon, Icon::Information);
+        EXPECT_FALSE(h.folder.exists(name)) << name;
+    }
+    EXPECT_EQ(s.CurrentListFile, path(kList));
+    EXPECT_EQ(s.TmpList.ListCount(), 1);
+}
+
+TEST_F(ListFiles, SelectExistingListSavesTheOldOneAndLoadsTheNew) {
+    start();
+    addFromCatalogue(h, "Dairy", "Milk");
+    h.folder.write("Party.pvl", "*Cake\r\nCandles\r\n");
+    // Blanks around the returned path are trimmed.
+    h.dialogs.openFileAnswer("  " + path("Party.pvl") + " ");
+    s.mu_SelectList_Click();
+    EXPECT_EQ(h.dialogs.shown.size(), 1u) << "a file with content needs no question";
+    EXPECT_EQ(h.folder.read(kList), "Dairy\xB0 Milk\r\n");
+    EXPECT_EQ(s.CurrentListFile, path("Party.pvl"));
+    EXPECT_EQ(s.CurrentListName, "Party");
+    EXPECT_EQ(s.TmpList.entries(), (std::vector<Entry>{{"Cake", true}, {"Candles", false}}));
+    EXPECT_EQ(statusText(h), "2 Items listed for: Party");
+    // The next save goes to the new file.
+    s.Form_Unload();
+    EXPECT_EQ(h.folder.read("Party.pvl"), "*Cake\r\nCandles\r\n");
+    EXPECT_EQ(h.folder.read(kList), "Dairy\xB0 Milk\r\n");
+}
+
+TEST_F(ListFiles, TypingANewNameAsksBeforeCreatingTheList) {
+    struct Case {
+        Answer answer;
+        bool switched;
+    };
+    for (const Case c : {Case{Answer::No, false}, Case{Answer::Yes, true}}) {
+        Harness other;
+        other.load();
+        auto& o = other.screen;
+        o.TmpList.AddItem("Milk");
+        const std::string fresh = other.folder.file("Weekend.pvl");
+        other.dialogs.openFileAnswer(fresh).answer(c.answer);
+        o.mu_SelectList_Click();
+
+        ASSERT_EQ(other.dialogs.shown.size(), 2u);
+        const auto& box = other.dialogs.shown[1].box;
+        EXPECT_EQ(box.title, "Create new list?");
+        EXPECT_EQ(box.text, "Create new list file " + fresh + " ?");
+        EXPECT_EQ(box.buttons, Buttons::YesNo);
+        EXPECT_EQ(box.icon, Icon::None);
+        EXPECT_EQ(box.defaultButton, 1);
+        EXPECT_EQ(other.folder.exists("Weekend.pvl"), c.switched);
+        if (c.switched) {
+            EXPECT_EQ(other.folder.read("Weekend.pvl"), "");
+            EXPECT_EQ(other.folder.read(kList), "Milk\r\n");
+            EXPECT_EQ(o.CurrentListFile, fresh);
+            EXPECT_EQ(o.CurrentListName, "Weekend");
+            EXPECT_EQ(o.TmpList.ListCount(), 0);
+            EXPECT_EQ(o.StatusBar1.panelText("sb_today"), "0 Items listed for: Weekend");
+        } else {
+            EXPECT_EQ(other.folder.read(kList), "") << "nothing saved";
+            EXPECT_EQ(o.CurrentListFile, other.folder.file(kList));
+            EXPECT_EQ(o.CurrentListName, "My Shopping List");
+            EXPECT_EQ(o.TmpList.ListCount(), 1);
+        }
+    }
+}
+
+TEST_F(ListFiles, AnExistingEmptyListAnsweredNoIsDeleted) {
+    start("Milk\r\n");
+    h.folder.write("Empty.pvl", "");
+    h.dialogs.openFileAnswer(path("Empty.pvl")).answer(Answer::No);
+    s.mu_SelectList_Click();
+    EXPECT_FALSE(h.folder.exists("Empty.pvl"));
+    EXPECT_EQ(s.CurrentListName, "My Shopping List");
+    EXPECT_EQ(s.TmpList.ListCount(), 1);
+}
+
+TEST_F(ListFiles, ChoosingTheCurrentListSavesAndLoadsItBack) {
+    start("Tea\r\n");
+    fill({{"Bread", true}, {"  Jam  ", false}});
+    h.dialogs.openFileAnswer(path(kList));
+    s.mu_SelectList_Click();
+    // Saved in the list's order ("  Jam  " sorts first), loaded back in sorted order.
+    EXPECT_EQ(h.folder.read(kList), "Jam\r\n*Bread\r\nTea\r\n");
+    EXPECT_EQ(s.TmpList.entries(),
+              (std::vector<Entry>{{"Bread", true}, {"Jam", false}, {"Tea", false}}));
+    EXPECT_EQ(statusText(h), "3 Items listed for: My Shopping List");
+}
+
+TEST_F(ListFiles, AListInAnotherFolderIsNamedByItsBareName) {
+    start();
+    test::TempFolder elsewhere;
+    elsewhere.write("Camping Trip.pvl", "Tent\r\n");
+    h.dialogs.openFileAnswer(elsewhere.file("Camping Trip.pvl"));
+    s.mu_SelectList_Click();
+    EXPECT_EQ(s.CurrentListName, "Camping Trip");
+    EXPECT_EQ(statusText(h), "1 Items listed for: Camping Trip");
+}
+
+TEST_F(ListFiles, NoSwitchWhenTheOldListCannotBeSaved) {
+    start();
+    fill({{"Bread", true}, {"Milk", false}});
+    // The current list file's place is taken by a folder, so the old list cannot be written.
+    fs::remove(path(kList));
+    fs::create_directory(path(kList));
+    h.folder.write("Other.pvl", "Tea\r\n");
+    h.dialogs.openFileAnswer(path("Other.pvl")).answer(Answer::OK);
+    s.mu_SelectList_Click();
+    expectFailedSaveMessage(h, path(kList));
+    EXPECT_EQ(s.CurrentListFile, path(kList));
+    EXPECT_EQ(s.CurrentListName, "My Shopping List");
+    EXPECT_EQ(s.TmpList.entries(), (std::vector<Entry>{{"Bread", true}, {"Milk", false}}));
+    EXPECT_EQ(h.folder.read("Other.pvl"), "Tea\r\n");
+}
+
+TEST_F(ListFiles, NoSwitchToANewListWhenTheOldCannotBeSavedLeavesNoNewFile) {
+    start();
+    fill({{"Bread", true}});
+    fs::remove(path(kList));
+    fs::create_directory(path(kList));
+    h.dialogs.openFileAnswer(path("New.pvl")).answer(Answer::Yes).answer(Answer::OK);
+    s.mu_SelectList_Click();
+    EXPECT_FALSE(h.folder.exists("New.pvl"));
+    EXPECT_EQ(s.CurrentListFile, path(kList));
+    EXPECT_EQ(s.TmpList.ListCount(), 1);
+}
+
+TEST_F(ListFiles, AChosenListThatIsAFolderIsReportedAndNothingChanges) {
+    start("Milk\r\n");
+    fs::create_directory(path("Odd.pvl"));
+    h.dialogs.openFileAnswer(path("Odd.pvl")).answer(Answer::OK);
+    s.mu_SelectList_Click();
+    ASSERT_EQ(h.dialogs.shown.size(), 2u);
+    EXPECT_NE(h.dialogs.shown[1].box.text.find(path("Odd.pvl")), std::string::npos);
+    EXPECT_EQ(s.CurrentListFile, path(kList));
+    EXPECT_EQ(s.TmpList.ListCount(), 1);
+    EXPECT_TRUE(fs::is_directory(path("Odd.pvl")));
+}
+
+}  // namespace
+}  // namespace pv

@@ -1,0 +1,60 @@
+#pragma once
+// Driving today's list the way the user does: click a category, click and double-click an item.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/text.h"
+#include "support/fake_services.h"
+
+namespace pv::test {
+
+inline const std::string kDeg(1, kSeparator);
+
+// A catalogue entry as it stands in the list: label, separator, space, the 30-character item.
+inline std::string entryOf(const std::string& category, const std::string& item) {
+    return category + kDeg + " " + fixedField(item, 30);
+}
+
+inline int indexOf(const ListBox& list, const std::string& text) {
+    for (int i = 0; i < list.ListCount(); ++i) {
+        if (list.List(i) == text)
+            return i;
+    }
+    return -1;
+}
+
+inline void clickCategory(Harness& h, const std::string& name) {
+    auto& s = h.screen;
+    const int i = indexOf(s.CatList, fixedField(name, 30));
+    ASSERT_GE(i, 0) << name;
+    s.CatList.setListIndex(i);
+    s.CatList_Click();
+}
+
+inline void clickItem(Harness& h, const std::string& name) {
+    auto& s = h.screen;
+    const int i = indexOf(s.StdList, fixedField(name, 30));
+    ASSERT_GE(i, 0) << name;
+    s.StdList.setListIndex(i);
+    s.StdList_Click();
+}
+
+// Click on the category and the item, then double-click the item.
+inline void addFromCatalogue(Harness& h, const std::string& category, const std::string& item) {
+    clickCategory(h, category);
+    clickItem(h, item);
+    h.screen.StdList_DblClick();
+}
+
+// Texts and check marks of a list, for whole-list comparisons.
+inline std::vector<ListBox::Entry> entriesOf(const ListBox& list) {
+    return list.entries();
+}
+
+inline std::string statusText(Harness& h) {
+    return h.screen.StatusBar1.panelText("sb_today");
+}
+
+}  // namespace pv::test

@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include "list/list_fixture.h"
+
+namespace pv {
+namespace {
+
+using test::addFromCatalogue;
+using test::clickCategory;
+using test::clickItem;
+using test::entryOf;
+using test::Harness;
+using test::kDeg;
+using test::statusText;
+using Entry = ListBox::Entry;
+
+// A window started on a small catalogue.
+class TodaysList : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        h.folder.write("category.lst", test::categories({"Dairy", "Produce", "  Spaced"}));
+        h.folder.write("std_item.lst", test::items({{"Dairy", "Milk"},
+                                                    {"Dairy", "Butter"},
+                                                    {"Produce", "Milk"},
+                                                    {"Produce", "apples"},
+                                                    {"  Spaced", "Tea"}}));
+        h.load();
+    }
+    void fill(std::initializer_list<Entry> entries) {
+        for (const auto& e : entries) {
+            const int at = s.TmpList.AddItem(e.text);
+            s.TmpList.setChecked(at, e.checked);
+        }
+    }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const auto& e : s.TmpList.entries()) out.push_back(e.text);
+        return out;
+    }
+    Harness h;
+    MainScreen& s = h.screen;
+};
+
+TEST_F(TodaysList, AddingALineItemMakesTheEntryCurrentAndCountsIt) {
+    clickCategory(h, "Dairy");
+    clickItem(h, "Milk");
+    EXPECT_EQ(s.StdEdit.Text(), fixedField("Milk", 30));
+    EXPECT_EQ(s.SelectedItem, ItemRecord::of("Dairy", "Milk"));
+    s.TmpEdit.setText("something");
+    s.StdList_DblClick();
+
+    ASSERT_EQ(s.TmpList.ListCount(), 1);
+    EXPECT_EQ(s.TmpList.List(0), "Dairy\xB0 Milk                          ");
+    EXPECT_FALSE(s.TmpList.checked(0));
+    EXPECT_EQ(s.TmpList.ListIndex(), 0);
+    EXPECT_EQ(statusText(h), "1 Items listed for: My Shopping List");
+    EXPECT_EQ(s.StdEdit.Text(), "");
+    EXPECT_EQ(s.TmpEdit.Text(), "");
+}
+
+TEST_F(TodaysList, TheCategoryLabelIsTrimmedAtBothEnds) {
+    addFromCatalogue(h, "  Spaced", "Tea");
+    ASSERT_EQ(s.TmpList.ListCount(), 1);
+    EXPECT_EQ(s.TmpList.List(0), entryOf("Spaced", "Tea"));
+}
+
+TEST_F(TodaysList, EnterInTheCatalogueAddsOtherKeysDoNot) {
+    clickCategory(h, "Dairy");
+    clickItem(h, "Butter");
+    s.StdList_KeyPress(' ');
+    s.StdList_KeyPress('a');
+    EXPECT_EQ(s.TmpList.ListCount(), 0);
+    s.StdList_KeyPress(kKeyEnter);
+    EXPECT_EQ(texts(), std::vector<std::string>{entryOf("Dairy", "Butter")});
+}
+
+TEST_F(TodaysList, EntriesStandInSortedOrderIgnoringCase) {
+    addFromCatalogue(h, "Produce", "apples");
+    addFromCatalogue(h, "Dairy", "Milk");
+    addFromCatalogue(h, "Produce", "Milk");
+    addFromCatalogue(h, "Dairy", "Butter");
+    fill({{"dairy" + kDeg + " Cream", false}});
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{entryOf("Dairy", "Butter"), "dairy" + kDeg + " Cream",
+                                        entryOf("Dairy", "Milk"), entryOf("Produce", "apples"),
+                                        entryOf("Produce", "Milk")}));
+}
+
+TEST_F(TodaysList, AddingTheSameItemTwiceKeepsOneAndMakesItCurrent) {
+    addFromCatalogue(h, "Dairy", "Milk");
+    addFromCatalogue(h, "Produce", "apples");
+    addFromCatalogue(h, "Dairy", "Butter");
+    s.TmpList.setChecked(1, true);  // Dairy° Milk, after Butter
+    s.StatusBar1.setPanelText("sb_today", "stale");
+    addFromCatalogue(h, "Dairy", "Milk");
+
+    EXPECT_EQ(s.TmpList.ListCount(), 3);
+    EXPECT_EQ(s.TmpList.ListIndex(), 1);
+    EXPECT_TRUE(s.TmpList.checked(1));
+    EXPECT_EQ(statusText(h), "3 Items listed for: My Shopping List");
+    EXPECT_EQ(s.StdEdit.Text(), "");
+}
+
+TEST_F(TodaysList, WhatCountsAsAlreadyOnTheList) {
+    struct Case {
+        const char* why;
+        std::vector<std::string> onList;
+        std::string category, item;
+        int countAfter;
+    };
+    const std::string milkFromFile = "Dairy" + kDeg + " Milk";
+    const Case cases[] = {
+        {"same name under another category", {entryOf("Dairy", "Milk")}, "Produce", "Milk", 2},
+        {"loaded from a file, without trailing spaces", {milkFromFile}, "Dairy", "Milk", 1},
+        {"differs only in case", {"dairy" + kDeg + " milk"}, "Dairy", "Milk", 2},
+        {"differs only in blanks at the ends", {"   " + milkFromFile + " "}, "Dairy", "Milk", 1},
+    };
+    for (const auto& c : cases) {
+        s.TmpList.Clear();
+        for (const auto& t : c.onList) s.TmpList.AddItem(t);
+        addFromCatalogue(h, c.category, c.item);
+        EXPECT_EQ(s.TmpList.ListCount(), c.countAfter) << c.why;
+    }
+}
+
+TEST_F(TodaysList, CheckForDuplicateComparesTrimmedTextsExactly) {
+    struct Case {
+        std::vector<std::string> onList;
+        std::string candidate;
+        bool found;
+    };
+    const Case cases[] = {
+        {{}, "", true},  // the one comparison on an empty list is with the empty text
+        {{}, "    ", true},
+        {{}, "Milk", false},
+        {{"Milk"}, "  Milk  ", true},
+        {{"  Milk  "}, "Milk", true},
+        {{"Milk"}, "milk", false},
+        {{"Milk"}, "Mil k", false},
+        {{"Bread", "Milk"}, "", false},
+        {{"Bread", "   ", "Milk"}, "", true},
+        {{"Bread", "Milk", "Tea"}, "Tea", true},  // the last entry counts too
+        {{"Bread", "Milk", "Tea"}, "Bread", true},
+        {{"Milk\t"}, "Milk", false},  // only spaces are trimmed
+    };
+    for (const auto& c : cases) {
+        s.TmpList.Clear();
+        for (const auto& t : c.onList) s.TmpList.AddItem(t);
+        const std::string candidate = c.candidate;
+        EXPECT_EQ(s.CheckForDuplicate(candidate), c.found) << "'" << c.candidate << "'";
+        EXPECT_EQ(candidate, c.candidate);
+        EXPECT_EQ(s.TmpList.ListIndex(), static_cast<int>(c.onList.size()) - 1)
+            << "the last entry is current";
+        EXPECT_TRUE(s.TmpList.visible());
+    }
+}
+
+TEST_F(TodaysList, CheckForDuplicateMovesTheCurrentEntryWhileTheListIsHidden) {
+    fill({{"a", false}, {"b", false}, {"c", false}});
+    s.TmpList.setListIndex(0);
+    std::vector<bool> visibleAtMove;
+    s.TmpList.setObserver([&](Change c, int) {
+        if (c == Change::Index)
+            visibleAtMove.push_back(s.TmpList.visible());
+    });
+    s.CheckForDuplicate("b");
+    s.TmpList.setObserver(nullptr);
+    ASSERT_FALSE(visibleAtMove.empty());
+    for (bool v : visibleAtMove) EXPECT_FALSE(v);
+    EXPECT_TRUE(s.TmpList.visible());
+    EXPECT_EQ(s.TmpList.ListIndex(), 2);
+}
+
+TEST_F(TodaysList, CenterOnMakesTheFirstMatchCurrentOrElseTheLast) {
+    struct Case {
+        std::string newentry;
+        int current;
+    };
+    // Sorted: "  Milk", "Bread", "Milk", "Tea".
+    fill({{"Bread", false}, {"Milk", false}, {"  Milk", false}, {"Tea", false}});
+    const Case cases[] = {{"Bread", 1}, {" Milk ", 0}, {"Milk", 0}, {"Tea", 3},
+                          {"milk", 3},  {"Coffee", 3}, {"", 3}};
+    for (const auto& c : cases) {
+        s.TmpList.setListIndex(-1);
+        s.CenterOn(c.newentry);
+        EXPECT_EQ(s.TmpList.ListIndex(), c.current) << c.newentry;
+    }
+    s.TmpList.Clear();
+    s.CenterOn("Bread");
+    EXPECT_EQ(s.TmpList.ListIndex(), -1);
+}
+
+TEST_F(TodaysList, ClearEditBoxesEmptiesTheItemAndListHolders) {
+    s.CatEdit.setText("Dairy");
+    s.StdEdit.setText("Milk");
+    s.TmpEdit.setText("x");
+    s.ClearEditBoxes();
+    EXPECT_EQ(s.StdEdit.Text(), "");
+    EXPECT_EQ(s.TmpEdit.Text(), "");
+    EXPECT_EQ(s.CatEdit.Text(), "Dairy");
+}
+
+TEST_F(TodaysList, DoubleClickBesideTheCatalogueEntriesAddsNothing) {
+    clickCategory(h, "Dairy");
+    s.StdList.setListIndex(-1);
+    s.StdList_DblClick();
+    s.StdList_KeyPress(kKeyEnter);
+    EXPECT_EQ(s.TmpList.ListCount(), 0);
+}
+
+TEST_F(TodaysList, DoubleClickOrDeleteRemovesTheCurrentEntry) {
+    for (bool byKey : {false, true}) {
+        s.TmpList.Clear();
+        fill({{"Bread", false}, {"Milk", true}, {"Tea", false}});
+        s.TmpList.setListIndex(1);
+        s.StdEdit.setText("x");
+        s.TmpEdit.setText("y");
+        if (byKey) {
+            s.TmpList_KeyDown(kKeyDelete, 0);
+        } else {
+            s.TmpList_DblClick();
+        }
+        EXPECT_EQ(texts(), (std::vector<std::string>{"Bread", "Tea"})) << byKey;
+        EXPECT_EQ(statusText(h), "2 Items listed for: My Shopping List");
+        EXPECT_EQ(s.StdEdit.Text(), "");
+        EXPECT_EQ(s.TmpEdit.Text(), "");
+    }
+}
+
+TEST_F(TodaysList, RemoveWithoutACurrentEntryDoesNothing) {
+    s.TmpList_DblClick();
+    s.TmpList_KeyDown(kKeyDelete, 0);
+    fill({{"Bread", false}});
+    s.TmpList.setListIndex(-1);
+    s.StatusBar1.setPanelText("sb_today", "stale");
+    s.TmpList_DblClick();
+    s.TmpList_KeyDown(kKeyDelete, 0);
+    s.TmpList_KeyDown('A', 0);
+    EXPECT_EQ(s.TmpList.ListCount(), 1);
+    EXPECT_EQ(statusText(h), "stale");
+}
+
+TEST_F(TodaysList, ModifyPutsTheChangedTextUncheckedAtTheTop) {
+    struct Case {
+        bool byEnter;
+        std::string answer;
+        std::string stored;
+        int currentAfter;
+    };
+    const std::string seventy(70, 'x');
+    const Case cases[] = {
+        {true, seventy, std::string(62, 'x'), 0},
+        {false, seventy, std::string(62, 'x'), -1},
+        {true, "  Zucchini  ", "  Zucchini  ", 0},  // no trimming
+        {false, "Zz" + kDeg + " top", "Zz" + kDeg + " top", -1},
+    };
+    for (const auto& c : cases) {
+        s.TmpList.Clear();
+        fill({{"Bread", false}, {"Milk", true}, {"Tea", false}});
+        s.TmpList.setListIndex(1);
+        s.StatusBar1.setPanelText("sb_today", "stale");
+        h.dialogs.shown.clear();
+        h.dialogs.input(c.answer);
+        if (c.byEnter) {
+            s.TmpList_KeyDown(kKeyEnter, 0);
+        } else {
+            s.TmpList_MouseDown(kRightButton, 0, 10, 10);
+        }
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        EXPECT_EQ(h.dialogs.shown[0].kind, test::FakeDialogs::Kind::Input);
+        EXPECT_EQ(h.dialogs.shown[0].title, "Make changes");
+        EXPECT_EQ(h.dialogs.shown[0].prompt, "Modify item...");
+        EXPECT_EQ(h.dialogs.shown[0].defaultText, "Milk");
+        EXPECT_EQ(s.TmpList.entries(),
+                  (std::vector<Entry>{{c.stored, false}, {"Bread", false}, {"Tea", false}}));
+        EXPECT_EQ(s.TmpList.ListIndex(), c.currentAfter) << c.byEnter;
+        EXPECT_EQ(statusText(h), "stale") << "the count did not change";
+    }
+}
+
+TEST_F(TodaysList, ModifyMakesNoDuplicateTest) {
+    fill({{"Bread", false}, {"Milk", false}});
+    s.TmpList.setListIndex(1);
+    h.dialogs.input("Bread");
+    s.TmpList_KeyDown(kKeyEnter, 0);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Bread", "Bread"}));
+}
+
+TEST_F(TodaysList, ModifyCancelledOrWithoutACurrentEntryChangesNothing) {
+    // No entry: no box at all (an unexpected box fails the test).
+    s.TmpList_KeyDown(kKeyEnter, 0);
+    s.TmpList_MouseDown(kRightButton, 0, 0, 0);
+    fill({{"Bread", false}, {"Milk", true}});
+    s.TmpList.setListIndex(-1);
+    s.TmpList_KeyDown(kKeyEnter, 0);
+    s.TmpList_MouseDown(kRightButton, 0, 0, 0);
+    EXPECT_TRUE(h.dialogs.shown.empty());
+    // A left button press is no modify.
+    s.TmpList.setListIndex(1);
+    s.TmpList_MouseDown(kLeftButton, 0, 0, 0);
+    EXPECT_TRUE(h.dialogs.shown.empty());
+    // Cancelled.
+    h.dialogs.input("");
+    s.TmpList_KeyDown(kKeyEnter, 0);
+    EXPECT_EQ(s.TmpList.entries(), (std::vector<Entry>{{"Bread", false}, {"Milk", true}}));
+    EXPECT_EQ(s.TmpList.ListIndex(), 1);
+}
+
+TEST_F(TodaysList, OneTimeItemsAreSpecialCutTo30AndMayStandTwice) {
+    const std::string forty = "Birthday candles and a very long name xx";
+    ASSERT_EQ(forty.size(), 40u);
+    addFromCatalogue(h, "Dairy", "Milk");
+    s.StatusBar1.setPanelText("sb_today", "stale");
+    h.dialogs.input(forty).input(forty).input("  Ice  ");
+    s.mu_OneTime_Click();
+    s.mu_OneTime_Click();
+    s.mu_OneTime_Click();
+
+    const std::string once = "special" + kDeg + " " + forty.substr(0, 30);
+    EXPECT_EQ(texts(), (std::vector<std::string>{entryOf("Dairy", "Milk"),
+                                                 "special" + kDeg + "   Ice  ", once, once}));
+    EXPECT_EQ(s.TmpList.ListIndex(), 1) << "CenterOn the last one added";
+    EXPECT_EQ(statusText(h), "stale") << "a one-time item does not refresh the count";
+    ASSERT_EQ(h.dialogs.shown.size(), 3u);
+    EXPECT_EQ(h.dialogs.shown[0].title, "One-time item");
+    EXPECT_EQ(h.dialogs.shown[0].prompt,
+              "Special item...\r\n\r\n(maximum length of item limited to 30 characters)");
+    EXPECT_EQ(h.dialogs.shown[0].defaultText, "");
+}
+
+TEST_F(TodaysList, OneTimeItemCancelledAddsNothing) {
+    h.dialogs.input("");
+    s.mu_OneTime_Click();
+    EXPECT_EQ(s.TmpList.ListCount(), 0);
+}
+
+TEST_F(TodaysList, ClearAsksFirstAndNoChangesNothing) {
+    fill({{"Bread", false}, {"Milk", true}});
+    s.SaveListFile();
+    const std::string saved = h.folder.read("My Shopping List.pvl");
+    h.dialogs.answer(Answer::No);
+    s.mu_ClearList_Click();
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    const auto& box = h.dialogs.shown[0].box;
+    EXPECT_EQ(box.title, "Confirm");
+    EXPECT_EQ(box.text, "Clear My Shopping List and Start Over ?");
+    EXPECT_EQ(box.buttons, Buttons::YesNo);
+    EXPECT_EQ(box.icon, Icon::Question);
+    EXPECT_EQ(box.defaultButton, 2);
+    EXPECT_EQ(s.TmpList.ListCount(), 2);
+    EXPECT_EQ(h.folder.read("My Shopping List.pvl"), saved);
+}
+
+TEST_F(TodaysList, ClearYesEmptiesTheListAndDeletesItsFile) {
+    fill({{"Bread", false}, {"Milk", true}});
+    s.SaveListFile();
+    s.StdEdit.setText("x");
+    h.dialogs.answer(Answer::Yes);
+    s.mu_ClearList_Click();
+    EXPECT_EQ(s.TmpList.ListCount(), 0);
+    EXPECT_FALSE(h.folder.exists("My Shopping List.pvl"));
+    EXPECT_EQ(statusText(h), "0 Items listed for: My Shopping List");
+    EXPECT_EQ(s.StdEdit.Text(), "");
+    // Again, now without a file to delete: no error.
+    h.dialogs.answer(Answer::Yes);
+    s.mu_ClearList_Click();
+    EXPECT_EQ(h.dialogs.shown.size(), 2u);
+}
+
+}  // namespace
+}  // namespace pv

@@ -1,0 +1,377 @@
+// The printing handlers and the print options, against the recording printer.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "output/print_layout.h"
+#include "platform/text.h"
+#include "support/fake_services.h"
+
+namespace pv {
+namespace {
+
+using test::FakeDialogs;
+
+const std::string kDeg(1, kSeparator);
+
+std::string entry(const std::string& category, const std::string& item) {
+    return category + kDeg + " " + fixedField(item, 30);
+}
+
+class PrintCommands : public testing::Test {
+  protected:
+    void SetUp() override {
+        s.DataFolder = h.folder.path().string() + "/";
+        s.DistributorName = "Brimcote";
+        s.CurrentListName = "My Shopping List";
+        s.MU_LP.setChecked(false);
+        s.mu_FontToggle.setChecked(false);
+        h.clock.date = {2001, 4, 5};
+    }
+
+    void add(const std::string& text, bool special = false) {
+        const int i = s.TmpList.AddItem(text);
+        s.TmpList.setChecked(i, special);
+    }
+    void addMany(const std::string& category, int n) {
+        for (int i = 0; i < n; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "Item %03d", i + 1);
+            add(entry(category, name));
+        }
+    }
+    // The settings as a file of one record, written by "another program" with marked reserved
+    // bytes, and the same record in memory.
+    SettingsRecord storeSettings(std::int16_t offset, char twoColumns = 'N', char large = 'N') {
+        std::string bytes(SettingsRecord::creationValues().bytes());
+        bytes[10] = 'R';
+        bytes[595] = 'Z';
+        bytes[95] = 'q';
+        SettingsRecord r = SettingsRecord::fromBytes(bytes);
+        r.setPageOffset(offset);
+        r.setTwoColumns(twoColumns);
+        r.setLargePrint(large);
+        h.folder.write("pv20.ini", std::string(r.bytes()));
+        s.settings = r;
+        return r;
+    }
+    SettingsRecord fileSettings() const {
+        return SettingsRecord::fromBytes(h.folder.read("pv20.ini"));
+    }
+
+    const FakeDialogs::Shown& lastBox() const { return h.dialogs.shown.back(); }
+
+    test::Harness h;
+    MainScreen& s = h.screen;
+};
+
+TEST_F(PrintCommands, AnEmptyListSaysSoAndTouchesNeitherPrinterNorClipboard) {
+    for (auto command : {&MainScreen::Menu_Print_Click, &MainScreen::mu_Clipboard_Click}) {
+        h.dialogs.shown.clear();
+        h.dialogs.answer(Answer::OK);
+        (s.*command)();
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        const MessageBoxSpec& box = lastBox().box;
+        EXPECT_EQ(box.text, "Please build a list to print.");
+        EXPECT_EQ(box.title, "Nothing to do!");
+        EXPECT_EQ(box.buttons, Buttons::OK);
+        EXPECT_EQ(box.icon, Icon::Information);
+    }
+    EXPECT_EQ(h.printer.commandsBegun, 0);
+    EXPECT_EQ(h.printer.endDocCalls, 0);
+    EXPECT_TRUE(h.printer.current.lines.empty());
+    EXPECT_EQ(h.printer.font, PrintFont{});
+    EXPECT_EQ(h.clipboard.clears + h.clipboard.sets, 0);
+    EXPECT_TRUE(h.cursor.waits.empty());
+}
+
+TEST_F(PrintCommands, CancelAtTheQuestionPrintsNothingInEitherLayout) {
+    add(entry("Dairy", "Milk"));
+    add(entry("Dairy", "Eggs"));
+    for (char twoColumns : {'N', 'Y'}) {
+        s.settings.setTwoColumns(twoColumns);
+        s.TmpList.setListIndex(1);
+        h.dialogs.answer(Answer::Cancel);
+        s.Menu_Print_Click();
+        const MessageBoxSpec& box = lastBox().box;
+        EXPECT_EQ(box.text, "Include Category Names?");
+        EXPECT_EQ(box.title, "Ready to print...");
+        EXPECT_EQ(box.buttons, Buttons::YesNoCancel);
+        EXPECT_EQ(box.icon, Icon::Question);
+        EXPECT_EQ(box.defaultButton, 2);
+        EXPECT_EQ(s.TmpList.ListIndex(), 1);
+    }
+    EXPECT_EQ(h.dialogs.shown.size(), 2u);
+    EXPECT_EQ(h.printer.commandsBegun, 0);
+    EXPECT_EQ(h.printer.endDocCalls, 0);
+    EXPECT_TRUE(h.printer.current.lines.empty());
+    EXPECT_EQ(h.printer.font, PrintFont{});
+    EXPECT_TRUE(h.cursor.waits.empty());
+}
+
+TEST_F(PrintCommands, YesPrintsHeaderHeadingsAndMarksAsOneCommand) {
+    add(entry("Dairy", "Milk"), true);
+    add(entry("Dairy", "Eggs"));
+    add("special" + kDeg + " Birthday candles");
+    s.TmpList.setListIndex(2);
+    h.dialogs.answer(Answer::Yes);
+    s.Menu_Print_Click();
+
+    ASSERT_EQ(h.printer.documents.size(), 1u);
+    EXPECT_EQ(h.printer.texts(0),
+              (std::vector<std::string>{"", "", "My Shopping List", "Printed: 04-05-2001", "", "",
+                                        "   Dairy --------------------------", "     Eggs",
+                                        "   * Milk", "", "   special ------------------------",
+                                        "     Birthday candles"}));
+    for (const auto& line : h.printer.documents[0].lines)
+        EXPECT_EQ(line.font, (PrintFont{"Courier New", 10, false}));
+    EXPECT_EQ(h.printer.commandsBegun, 1);
+    EXPECT_EQ(h.printer.commandsEnded, 1);
+    EXPECT_EQ(h.cursor.waits, (std::vector<bool>{true, false}));
+    EXPECT_EQ(s.TmpList.ListIndex(), -1);
+    EXPECT_EQ(s.TmpList.ListCount(), 3);
+    EXPECT_TRUE(s.TmpList.checked(1));  // Milk keeps its mark
+    EXPECT_EQ(h.dialogs.pending(), 0u);
+}
+
+TEST_F(PrintCommands, FontFollowsLargePrintAndBoldFonts) {
+    add(entry("Dairy", "Milk"));
+    struct Case {
+        bool large, bold;
+        int points;
+    } const cases[] = {{false, false, 10}, {false, true, 10}, {true, false, 12}, {true, true, 12}};
+    for (const auto& c : cases) {
+        s.MU_LP.setChecked(c.large);
+        s.mu_FontToggle.setChecked(c.bold);
+        h.printer.documents.clear();
+        h.dialogs.answer(Answer::No);
+        s.Menu_Print_Click();
+        ASSERT_EQ(h.printer.documents.size(), 1u);
+        for (const auto& line : h.printer.documents[0].lines)
+            EXPECT_EQ(line.font, (PrintFont{"Courier New", c.points, c.bold}));
+    }
+}
+
+TEST_F(PrintCommands, OnlyAnUpperCaseYHandsOverToTwoColumns) {
+    add(entry("Dairy", "Eggs"));
+    add(entry("Dairy", "Milk"));
+    const std::string row = "     " + fixedField("Eggs", 30) + "  " + fixedField("Milk", 30);
+    struct Case {
+        char flag;
+        bool twoColumns;
+    } const cases[] = {{'Y', true}, {'y', false}, {'N', false}, {' ', false}};
+    for (const auto& c : cases) {
+        s.settings.setTwoColumns(c.flag);
+        h.printer.documents.clear();
+        h.dialogs.answer(Answer::No);
+        s.Menu_Print_Click();
+        ASSERT_EQ(h.printer.documents.size(), 1u);
+        const auto lines = h.printer.texts(0);
+        ASSERT_GE(lines.size(), 7u);
+        if (c.twoColumns) {
+            EXPECT_EQ(lines[5], std::string(33, ' ')) << c.flag;
+            EXPECT_EQ(lines.back(), row);
+        } else {
+            EXPECT_EQ(lines.back(), "     Milk") << c.flag;
+        }
+    }
+    EXPECT_EQ(h.dialogs.shown.size(), 4u);  // one question each: the hand-over asks only once
+}
+
+TEST_F(PrintCommands, TheHeaderCarriesTheClockDateAndADistributorsName) {
+    add(entry("Dairy", "Milk"));
+    s.CurrentListName = "  Weekly  ";
+    s.DistributorName = "Corner Shop: ";
+    h.clock.date = {2026, 12, 21};
+    h.dialogs.answer(Answer::No);
+    s.Menu_Print_Click();
+    const auto lines = h.printer.texts(0);
+    EXPECT_EQ(lines[2], "Corner Shop: Weekly");
+    EXPECT_EQ(lines[3], "Printed: 12-21-2026");
+}
+
+TEST_F(PrintCommands, EveryPageIsItsOwnDocumentWithTheLimitOfTheOffset) {
+    addMany("Pantry", 80);
+    struct Case {
+        std::int16_t offset;
+        bool large;
+        std::size_t firstPageEntries;
+    } const cases[] = {
+        {0, false, 57},
+        {0, true, 47},
+        {-4, false, 53},
+        {10, true, 57},
+        // A stored offset beyond the bound prints as the shortest page: limit 4 in large
+        // print, so the header page ends at once and later pages take two entries.
+        {-300, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.offset << (c.large ? " large" : ""));
+        s.settings.setPageOffset(c.offset);
+        s.MU_LP.setChecked(c.large);
+        h.printer.documents.clear();
+        h.dialogs.answer(Answer::Yes);
+        s.Menu_Print_Click();
+        ASSERT_GE(h.printer.documents.size(), 2u);
+        const std::size_t headerAndOpening = c.firstPageEntries ? 7 : 5;
+        EXPECT_EQ(h.printer.documents[0].lines.size(), headerAndOpening + c.firstPageEntries);
+        const auto second = h.printer.texts(1);
+        EXPECT_EQ(std::vector<std::string>(second.begin(), second.begin() + 3),
+                  (std::vector<std::string>{"", "", ""}));
+    }
+    // The last case: the header alone, then the opening with one entry, then two a page.
+    EXPECT_EQ(h.printer.documents.size(), 1u + 1 + 40);
+    EXPECT_EQ(h.printer.commandsBegun, 5);
+}
+
+TEST_F(PrintCommands, ARefusedJobIsReportedOnceAndPrintingStops) {
+    addMany("Pantry", 200);  // four pages
+    h.printer.refuse = true;
+    h.printer.acceptFirst = 1;
+    h.dialogs.answer(Answer::No).answer(Answer::OK);
+    s.Menu_Print_Click();
+    EXPECT_EQ(h.printer.documents.size(), 1u);
+    EXPECT_EQ(h.printer.endDocCalls, 2);
+    ASSERT_EQ(h.dialogs.shown.size(), 2u);
+    const MessageBoxSpec& box = lastBox().box;
+    EXPECT_EQ(box.text,
+              "Page 2 of the shopping list could not be printed; the pages before it were.\r\n\r\n"
+              "the printer refused the job");
+    EXPECT_EQ(box.title, "Print Shopping List");
+    EXPECT_EQ(box.icon, Icon::Exclamation);
+    EXPECT_EQ(h.printer.commandsEnded, 1);
+    // The message comes after the wait cursor is gone; the list is as it was.
+    EXPECT_EQ(h.cursor.waits, (std::vector<bool>{true, false}));
+    EXPECT_EQ(s.TmpList.ListCount(), 200);
+
+    h.printer.acceptFirst = 0;
+    h.printer.documents.clear();
+    h.dialogs.answer(Answer::No).answer(Answer::OK);
+    s.Menu_Print_Click();
+    EXPECT_EQ(lastBox().box.text,
+              "The shopping list could not be printed.\r\n\r\nthe printer refused the job");
+}
+
+TEST_F(PrintCommands, LargePrintAndTwoColumnsReadTheFileFlipTheirFlagAndWriteItBack) {
+    struct Case {
+        MenuItem* item;
+        void (MainScreen::*click)();
+        std::size_t flag;
+    } const cases[] = {
+        {&s.MU_LP, &MainScreen::MU_LP_Click, SettingsRecord::kLargePrint},
+        {&s.mu_Print2Columns, &MainScreen::mu_Print2Columns_Click, SettingsRecord::kTwoColumns}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item->name());
+        c.item->setChecked(false);
+        const SettingsRecord stored = storeSettings(6, 'N', 'N');
+        // Memory differs from the file: the file wins.
+        s.settings.setPageOffset(-10);
+        s.settings.setBoldFonts('Y');
+
+        (s.*c.click)();
+        EXPECT_TRUE(c.item->Checked());
+        std::string want(stored.bytes());
+        want[c.flag] = 'Y';
+        EXPECT_EQ(h.folder.read("pv20.ini"), want);
+        EXPECT_EQ(std::string(s.settings.bytes()), want);
+
+        (s.*c.click)();
+        EXPECT_FALSE(c.item->Checked());
+        EXPECT_EQ(h.folder.read("pv20.ini"), std::string(stored.bytes()));
+    }
+    EXPECT_TRUE(h.dialogs.shown.empty());
+}
+
+TEST_F(PrintCommands, AnOptionThatCannotReachTheFileStillChangesAndSaysSoOnce) {
+    s.DataFolder = h.folder.path().string() + "/missing/";
+    s.MU_LP.setChecked(false);
+    h.dialogs.answer(Answer::OK);
+    s.MU_LP_Click();
+    s.MU_LP_Click();
+    EXPECT_FALSE(s.MU_LP.Checked());
+    EXPECT_EQ(s.settings.LargePrint(), 'N');
+    EXPECT_EQ(h.dialogs.shown.size(), 1u);
+}
+
+TEST_F(PrintCommands, LongerAndShorterStepByTwoSaveAndReportTheOffset) {
+    storeSettings(0);
+    struct Step {
+        void (MainScreen::*click)();
+        int offset;
+        const char* title;
+        std::string bytes;  // little-endian, at offset 0 of the file
+    } const steps[] = {
+        {&MainScreen::mu_PrintShorter_Click, -2, "Page Length Decreased", "\xFE\xFF"},
+        {&MainScreen::mu_PrintShorter_Click, -4, "Page Length Decreased", "\xFC\xFF"},
+        {&MainScreen::mu_PrintLonger_Click, -2, "Page Length Increased", "\xFE\xFF"},
+        {&MainScreen::mu_PrintLonger_Click, 0, "Page Length Increased", std::string(2, '\0')},
+        {&MainScreen::mu_PrintLonger_Click, 2, "Page Length Increased", std::string("\x02\x00", 2)},
+    };
+    for (const auto& st : steps) {
+        h.dialogs.answer(Answer::OK);
+        (s.*st.click)();
+        EXPECT_EQ(s.settings.PageOffset(), st.offset);
+        EXPECT_EQ(h.folder.read("pv20.ini").substr(0, 2), st.bytes);
+        const MessageBoxSpec& box = lastBox().box;
+        EXPECT_EQ(box.text,
+                  "Page length is offset from default by " + std::to_string(st.offset) + " lines.");
+        EXPECT_EQ(box.title, st.title);
+        EXPECT_EQ(box.icon, Icon::Information);
+        EXPECT_EQ(box.buttons, Buttons::OK);
+    }
+    EXPECT_EQ(h.folder.read("pv20.ini")[10], 'R');  // reserved bytes survive
+}
+
+TEST_F(PrintCommands, TwoShorterPagesFromZeroPrintWithALimitOf59) {
+    storeSettings(0);
+    h.dialogs.answer(Answer::OK).answer(Answer::OK);
+    s.mu_PrintShorter_Click();
+    s.mu_PrintShorter_Click();
+    addMany("Pantry", 80);
+    h.dialogs.answer(Answer::Yes);
+    s.Menu_Print_Click();
+    ASSERT_EQ(h.printer.documents.size(), 2u);
+    EXPECT_EQ(h.printer.documents[0].lines.size(), 60u);  // 5 + 2 + 53 > 59
+}
+
+TEST_F(PrintCommands, AtTheBoundThePageLengthDoesNotChangeAndTheMessageSaysSo) {
+    struct Case {
+        std::int16_t from;
+        void (MainScreen::*click)();
+        int to;  // == from when refused
+        const char* which;
+    } const cases[] = {
+        {-48, &MainScreen::mu_PrintShorter_Click, -48, "shortest"},
+        {-47, &MainScreen::mu_PrintShorter_Click, -49, nullptr},
+        {-49, &MainScreen::mu_PrintShorter_Click, -49, "shortest"},
+        {-300, &MainScreen::mu_PrintShorter_Click, -300, "shortest"},
+        {-300, &MainScreen::mu_PrintLonger_Click, -298, nullptr},
+        {32704, &MainScreen::mu_PrintLonger_Click, 32704, "longest"},
+        {32767, &MainScreen::mu_PrintLonger_Click, 32767, "longest"},
+        {32702, &MainScreen::mu_PrintLonger_Click, 32704, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        const SettingsRecord stored = storeSettings(c.from);
+        h.dialogs.answer(Answer::OK);
+        (s.*c.click)();
+        EXPECT_EQ(s.settings.PageOffset(), c.to);
+        EXPECT_EQ(fileSettings().PageOffset(), c.to);
+        const MessageBoxSpec& box = lastBox().box;
+        if (c.which) {
+            EXPECT_EQ(box.text, "Page length is offset from default by " + std::to_string(c.from) +
+                                    " lines.\r\n\r\nThis is the " + c.which +
+                                    " page that can be printed; the offset did not change.");
+            EXPECT_EQ(box.title, "Page Length Unchanged");
+            EXPECT_EQ(h.folder.read("pv20.ini"), std::string(stored.bytes()));
+        } else {
+            EXPECT_EQ(box.text,
+                      "Page length is offset from default by " + std::to_string(c.to) + " lines.");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pv

@@ -1,0 +1,271 @@
+// Prints today's list through the real print layer, for the check against the system's print
+// service (scripts/print-check.sh). Nothing here waits for a user: every question has its answer
+// in advance, and an unexpected one fails the check.
+//
+//   print_check list               one column with headings, on the default printer
+//   print_check columns            two columns, large bold print, on the default printer
+//   print_check long               one document longer than a sheet, on the default printer
+//   print_check fallback FOLDER    as if there were no printer: one PDF in FOLDER, a cancelled
+//                                  save, and a file that cannot be written
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <string>
+
+#include "platform/text.h"
+#include "qt/qt_printer.h"
+#include "qt/text_codec.h"
+#include "ui/main_screen.h"
+
+namespace {
+
+using namespace pv;
+
+int failures = 0;
+
+void fail(const std::string& what) {
+    std::fprintf(stderr, "print_check: %s\n", what.c_str());
+    ++failures;
+}
+
+class ScriptedDialogs : public Dialogs {
+  public:
+    std::deque<Answer> answers;
+    std::vector<MessageBoxSpec> shown;
+
+    Answer msgBox(const MessageBoxSpec& box) override {
+        shown.push_back(box);
+        if (answers.empty()) {
+            fail("unexpected message box \"" + box.title + "\": " + box.text);
+            return Answer::Cancel;
+        }
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::string inputBox(const std::string& prompt, const std::string&,
+                         const std::string&) override {
+        fail("unexpected input box: " + prompt);
+        return {};
+    }
+    std::string openFile(const OpenFileSpec& spec) override {
+        fail("unexpected file dialog: " + spec.title);
+        return {};
+    }
+};
+
+class NoClipboard : public Clipboard {
+  public:
+    void clear() override { fail("the clipboard was touched"); }
+    void setText(const std::string&) override { fail("the clipboard was touched"); }
+};
+
+class Quiet : public HelpEngine, public Shell, public Clock, public EventLoop, public Cursor {
+  public:
+    void init(const std::string&) override {}
+    void contents(const std::string&) override {}
+    void topic(const std::string&, int) override {}
+    void quit() override {}
+    std::string findExecutable(const std::string&) override { return {}; }
+    bool execute(const std::string&, const std::string&) override { return false; }
+    Date today() override { return {2001, 4, 5}; }
+    std::int64_t monotonicMs() override { return 0; }
+    void doEvents() override {}
+    void endProgram() override {}
+    void setWait(bool) override {}
+};
+
+// The real printer; only the dialogs of the no-printer case are answered by the check.
+class CheckedPrinter : public qt::QtPrinter {
+  public:
+    bool forceNoPrinter = false;
+    QString pdfAnswer;
+    int told = 0;
+    int asked = 0;
+
+  protected:
+    QPrinterInfo systemPrinter() const override {
+        return forceNoPrinter ? QPrinterInfo() : QtPrinter::systemPrinter();
+    }
+    void tellNoPrinter() override {
+        ++told;
+        if (!forceNoPrinter)
+            fail("told the user there is no printer");
+    }
+    QString askPdfPath() override {
+        ++asked;
+        if (!forceNoPrinter)
+            fail("asked for a PDF file although there is a printer");
+        return pdfAnswer;
+    }
+};
+
+struct Program {
+    ScriptedDialogs dialogs;
+    CheckedPrinter printer;
+    NoClipboard clipboard;
+    Quiet quiet;
+    MainScreen screen{Services{dialogs, printer, clipboard, quiet, quiet, quiet, quiet, quiet}};
+
+    Program() {
+        screen.DistributorName = "Brimcote";
+        screen.CurrentListName = "Print Check List";
+        screen.MU_LP.setChecked(false);
+        screen.mu_FontToggle.setChecked(false);
+    }
+    void add(const std::string& category, const std::string& item, bool special = false) {
+        const int i = screen.TmpList.AddItem(category + kSeparator + " " + fixedField(item, 30));
+        screen.TmpList.setChecked(i, special);
+    }
+    void addMany(int n) {
+        for (int i = 1; i <= n; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "Item %03d", i);
+            add("Pantry", name);
+        }
+    }
+    void shoppingList() {
+        add("Dairy", "Milk");
+        add("Dairy", "Eggs", true);
+        add("Dairy", "Butter");
+        add("Produce", "Apples");
+        add("Produce", "Carrots");
+        add("Bakery", "Rye bread", true);
+        add("special", "Birthday candles");
+    }
+    // Runs "Print Shopping List" with the answer to "Include Category Names?" and then whatever
+    // further boxes are expected.
+    void print(Answer headings, std::initializer_list<Answer> then = {}) {
+        dialogs.answers = {headings};
+        dialogs.answers.insert(dialogs.answers.end(), then.begin(), then.end());
+        dialogs.shown.clear();
+        screen.Menu_Print_Click();
+        if (!dialogs.answers.empty())
+            fail("a box that was expected did not come");
+    }
+    void expectOnlyTheQuestion() {
+        if (dialogs.shown.size() != 1) {
+            for (const auto& b : dialogs.shown) fail("box \"" + b.title + "\": " + b.text);
+        }
+    }
+};
+
+bool needDefaultPrinter() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        fail("the system has no default printer");
+        return false;
+    }
+    std::printf("default printer: %s\n", info.printerName().toLocal8Bit().constData());
+    std::printf("font: %s\n", qt::QtPrinter::qtFont(PrintFont{"Courier New", 10, false})
+                                  .family()
+                                  .toLocal8Bit()
+                                  .constData());
+    return true;
+}
+
+void listOnPrinter() {
+    if (!needDefaultPrinter())
+        return;
+    Program p;
+    p.shoppingList();
+    p.print(Answer::Yes);
+    p.expectOnlyTheQuestion();
+}
+
+void columnsOnPrinter() {
+    if (!needDefaultPrinter())
+        return;
+    Program p;
+    p.shoppingList();
+    p.screen.settings.setTwoColumns('Y');
+    p.screen.MU_LP.setChecked(true);
+    p.screen.mu_FontToggle.setChecked(true);
+    p.print(Answer::Yes);
+    p.expectOnlyTheQuestion();
+}
+
+void longOnPrinter() {
+    if (!needDefaultPrinter())
+        return;
+    Program p;
+    // A page limit of 163 lines is one document far longer than any sheet.
+    p.screen.settings.setPageOffset(100);
+    p.addMany(150);
+    p.print(Answer::No);
+    p.expectOnlyTheQuestion();
+}
+
+void fallback(const QString& folder) {
+    const QString pdf = QDir(folder).filePath("fallback.pdf");
+    QFile::remove(pdf);
+    {
+        // 80 entries are two documents: both go into the one file, after one message.
+        Program p;
+        p.printer.forceNoPrinter = true;
+        p.printer.pdfAnswer = pdf;
+        p.addMany(80);
+        p.print(Answer::Yes);
+        p.expectOnlyTheQuestion();
+        if (p.printer.told != 1 || p.printer.asked != 1)
+            fail("the user was told " + std::to_string(p.printer.told) + " times and asked " +
+                 std::to_string(p.printer.asked) + " times, not once each");
+        if (!QFileInfo::exists(pdf))
+            fail("no PDF at " + pdf.toStdString());
+    }
+    {
+        // A cancelled save prints nothing and is no failure.
+        Program p;
+        p.printer.forceNoPrinter = true;
+        p.addMany(80);
+        const QString cancelled = QDir(folder).filePath("cancelled.pdf");
+        p.print(Answer::No);
+        p.expectOnlyTheQuestion();
+        if (p.printer.asked != 1)
+            fail("the cancelled save was asked more than once");
+        if (QFileInfo::exists(cancelled))
+            fail("a cancelled save left a file");
+    }
+    {
+        // A file that cannot be written is a refused job: the command says so, once.
+        Program p;
+        p.printer.forceNoPrinter = true;
+        p.printer.pdfAnswer = QDir(folder).filePath("no such folder/list.pdf");
+        p.addMany(80);
+        p.print(Answer::No, {Answer::OK});
+        if (p.dialogs.shown.size() != 2 ||
+            p.dialogs.shown[1].text.find("could not be written") == std::string::npos)
+            fail("an unwritable PDF was not reported");
+        else
+            std::printf("refused: %s\n", p.dialogs.shown[1].text.c_str());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == "list") {
+        listOnPrinter();
+    } else if (mode == "columns") {
+        columnsOnPrinter();
+    } else if (mode == "long") {
+        longOnPrinter();
+    } else if (mode == "fallback" && argc > 2) {
+        fallback(QString::fromLocal8Bit(argv[2]));
+    } else {
+        std::fprintf(stderr, "usage: print_check list | columns | long | fallback FOLDER\n");
+        return 2;
+    }
+    if (failures)
+        return 1;
+    std::printf("print_check %s: done\n", argv[1]);
+    return 0;
+}
