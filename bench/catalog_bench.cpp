@@ -281,17 +281,17 @@ void BM_WithoutOrphans(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(withoutOrphans(c.items, c.categories));
 }
 
-BENCHMARK(BM_NewItemInBigCategory)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenameBigCategory)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChangeItemName)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MoveItem)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DeleteItem)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DeleteCategory)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PurgeAfterDeletingACategory)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DataInformation)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadItemsBigCategory)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadItemsSmallCategory)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadCategories)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewItemInBigCategory)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_RenameBigCategory)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ChangeItemName)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_MoveItem)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_DeleteItem)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_DeleteCategory)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_PurgeAfterDeletingACategory)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_DataInformation)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LoadItemsBigCategory)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LoadItemsSmallCategory)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LoadCategories)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_WithoutOrphans)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -45,6 +45,7 @@ started_cupsd=""
 created_queue=""
 previous_default=""
 default_changed=""
+created_out_dir=""
 
 cleanup() {
     local rc=$?
@@ -57,9 +58,15 @@ cleanup() {
     if [ -n "$created_queue" ]; then
         "${as_root[@]}" lpadmin -x "$queue" >/dev/null 2>&1
     fi
+    if [ -n "$created_out_dir" ]; then
+        rmdir "$out_dir" 2>/dev/null # only when nothing but this check's files were there
+    fi
     if [ -n "$started_cupsd" ]; then
         "${as_root[@]}" kill "$started_cupsd" 2>/dev/null
         wait "$started_cupsd" 2>/dev/null
+    fi
+    if [ "$rc" -ne 0 ] && [ -n "$keep" ]; then
+        mkdir -p "$keep" && cp "$work"/*.pdf "$work"/*.txt "$keep"/ 2>/dev/null
     fi
     rm -rf "$work"
     exit "$rc"
@@ -86,7 +93,11 @@ fi
 
 # --- the PDF queue, made the default -----------------------------------------------------------
 lpstat -p "$queue" >/dev/null 2>&1 || created_queue=1
-if ! out=$("${as_root[@]}" lpadmin -p "$queue" -v cups-pdf:/ -P "$ppd" -E 2>&1); then
+# The PostScript stage between the program's PDF and cups-pdf is left to pdftocairo: the default
+# one (Ghostscript) turns the embedded fonts into nameless Type 3 glyphs, and the text could not be
+# read back from the PDF.
+if ! out=$("${as_root[@]}" lpadmin -p "$queue" -v cups-pdf:/ -P "$ppd" -E \
+    -o pdftops-renderer-default=pdftocairo 2>&1); then
     fail "lpadmin could not set up $queue: $out"
 fi
 previous_default=$(lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')
@@ -105,11 +116,14 @@ home=$(getent passwd "$user" | cut -d: -f6)
 out_dir=${out_template//'${HOME}'/$home}
 out_dir=${out_dir//'${USER}'/$user}
 say "cups-pdf writes to $out_dir"
+[ -d "$out_dir" ] || created_out_dir=1
+mkdir -p -m 0700 "$work/runtime"
 
 # --- printing ----------------------------------------------------------------------------------
 # The program must find the queue as the system's default, not through a variable of this shell.
 run_check() {
-    env -u PRINTER -u LPDEST QT_QPA_PLATFORM=offscreen "$check" "$@" >"$work/check.out" 2>&1 ||
+    env -u PRINTER -u LPDEST QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
+        "$check" "$@" >"$work/check.out" 2>&1 ||
         fail "print_check $* failed:
 $(cat "$work/check.out")"
     cat "$work/check.out"
@@ -177,6 +191,9 @@ expect_text "$work/fallback.txt" "the date line" "Printed: 04-05-2001"
 expect_text "$work/fallback.txt" "the Pantry heading" "Pantry -{20,}"
 expect_text "$work/fallback.txt" "the last entry" "Item 080"
 mv "$pdf" "$work/fallback.pdf"
+nested="$work/fallback/nested.pdf"
+[ -s "$nested" ] && [ "$(pages_of "$nested")" = 4 ] ||
+    fail "two printouts in one command did not make one PDF of 4 pages"
 
 if [ -n "$keep" ]; then
     mkdir -p "$keep"

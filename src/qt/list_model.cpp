@@ -4,9 +4,16 @@
 
 namespace pv::qt {
 
+int ListModel::sourceRow(int row) const {
+    if (row < 0 || row >= rows_ || row == gone_) return -1;
+    if (shiftFrom_ >= 0 && row >= shiftFrom_) row += shift_;
+    return row < sourceCount() ? row : -1;
+}
+
 QVariant ListModel::data(const QModelIndex& index, int role) const {
-    const int row = index.row();
-    if (!index.isValid() || !valid(row)) return {};
+    if (!index.isValid()) return {};
+    const int row = sourceRow(index.row());
+    if (row < 0) return {};
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
@@ -20,13 +27,23 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
 }
 
 void ListModel::inserted(int row) {
+    shiftFrom_ = row;
+    shift_ = 1;
     beginInsertRows({}, row, row);
+    shiftFrom_ = -1;
+    shift_ = 0;
     ++rows_;
     endInsertRows();
 }
 
 void ListModel::removed(int row) {
+    shiftFrom_ = row + 1;
+    shift_ = -1;
+    gone_ = row;
     beginRemoveRows({}, row, row);
+    shiftFrom_ = -1;
+    shift_ = 0;
+    gone_ = -1;
     --rows_;
     endRemoveRows();
 }
@@ -51,8 +68,8 @@ Qt::ItemFlags ListBoxModel::flags(const QModelIndex& index) const {
 }
 
 bool ListBoxModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    const int row = index.row();
-    if (role != Qt::CheckStateRole || !checkable() || !valid(row)) return false;
+    const int row = sourceRow(index.row());
+    if (role != Qt::CheckStateRole || !checkable() || row < 0) return false;
     const bool on = value.toInt() == Qt::Checked;
     if (onUserCheck_) {
         onUserCheck_(row, on);

@@ -19,7 +19,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
     // Called after the list has changed, as the list box models report it. The row count follows
-    // these calls rather than the list, because the views ask for it between begin and end.
+    // these calls rather than the list, and while the views are told that rows are about to come
+    // or go, the rows read as they were before the change.
     void inserted(int row);
     void removed(int row);
     void entryChanged(int row);
@@ -30,10 +31,16 @@ protected:
     virtual QString text(int row) const = 0;
     virtual bool checkable() const { return false; }
     virtual bool checked(int) const { return false; }
-    bool valid(int row) const { return row >= 0 && row < rows_ && row < sourceCount(); }
+    // The row of the list that a row of this model stands for now; -1 for the entry that has
+    // already gone.
+    int sourceRow(int row) const;
 
 private:
     int rows_;
+    // While a change is announced: rows from `shiftFrom_` on stand `shift_` rows further on.
+    int shiftFrom_ = -1;
+    int shift_ = 0;
+    int gone_ = -1;
 };
 
 class ListBoxModel : public ListModel {

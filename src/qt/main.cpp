@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+#include "qt/icons.h"
 #include "qt/main_window.h"
 #include "qt/qt_printer.h"
 #include "qt/qt_services.h"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("Brimcote"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("brimcote.example"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Provendle!"));
+    pv::qt::loadResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/provendle.svg")));
 
     pv::qt::QtDialogs dialogs;

@@ -26,6 +26,7 @@
 #include "qt/list_view.h"
 #include "qt/text_codec.h"
 #include "qt/twips.h"
+#include "platform/text.h"
 #include "ui/layout.h"
 
 namespace pv::qt {
@@ -86,6 +87,7 @@ struct MainWindow::Binding {
 };
 
 MainWindow::MainWindow(MainScreen& screen, QWidget* parent) : QMainWindow(parent), screen_(screen) {
+    loadResources();
     setWindowIcon(QIcon(QStringLiteral(":/provendle.svg")));
     // Right-clicks belong to the controls; the window has no menu of its own to offer.
     setContextMenuPolicy(Qt::NoContextMenu);

@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "qt/text_codec.h"
 
@@ -35,24 +35,44 @@ class NormalCursor {
     bool active_;
 };
 
+// A file, or a printer that claims to print to the very edge, gets the border a real printer
+// keeps, so that the header does not touch the edge of the sheet.
+void keepOffTheEdge(QPrinter& printer) {
+    constexpr qreal kMinMargin = 18;  // points, a quarter of an inch
+    const QMarginsF m = printer.pageLayout().margins(QPageLayout::Point);
+    printer.setPageMargins(
+        QMarginsF(std::max(m.left(), kMinMargin), std::max(m.top(), kMinMargin),
+                  std::max(m.right(), kMinMargin), std::max(m.bottom(), kMinMargin)),
+        QPageLayout::Point);
+}
+
+// Lines are spaced as Courier New spaces them (its ascent and line spacing per point of size),
+// whichever fixed-pitch font stands in for it, so that a page holds the same number of lines on
+// every system: a taller stand-in would otherwise push the last lines of a page onto a sheet of
+// their own.
+constexpr qreal kCourierAscent = 1705.0 / 2048.0;
+constexpr qreal kCourierLineSpacing = (1705.0 + 615.0) / 2048.0;
+
 // Draws the lines one below the other from the top of the printable area, each at a point so
 // that it never wraps; a line that no longer fits on the sheet starts the next one.
 template <typename Lines>
 bool drawLines(QPainter& painter, QPrinter& printer, const Lines& lines) {
     const qreal height = printer.pageRect(QPrinter::DevicePixel).height();
+    const qreal pixelsPerPoint = printer.logicalDpiY() / 72.0;
     qreal y = 0;
     for (const auto& line : lines) {
-        const QFont font = QtPrinter::qtFont(line.font);
-        const QFontMetricsF metrics(font, &printer);
-        if (y > 0 && y + metrics.height() > height) {
+        const qreal em = line.font.points * pixelsPerPoint;
+        const qreal pitch = em * kCourierLineSpacing;
+        if (y > 0 && y + pitch > height) {
             if (!printer.newPage())
                 return false;
             y = 0;
         }
-        painter.setFont(font);
-        if (!line.text.isEmpty())
-            painter.drawText(QPointF(0, y + metrics.ascent()), line.text);
-        y += metrics.lineSpacing();
+        if (!line.text.isEmpty()) {
+            painter.setFont(QtPrinter::qtFont(line.font));
+            painter.drawText(QPointF(0, y + em * kCourierAscent), line.text);
+        }
+        y += pitch;
     }
     return true;
 }
@@ -180,6 +200,7 @@ void QtPrinter::decideOutput() {
     pdf_->setOutputFormat(QPrinter::PdfFormat);
     pdf_->setOutputFileName(pdfPath_);
     pdf_->setDocName(jobName());
+    keepOffTheEdge(*pdf_);
     pdfPainter_ = std::make_unique<QPainter>();
     pdfHasPage_ = false;
     if (pdfPainter_->begin(pdf_.get())) {
@@ -194,6 +215,7 @@ void QtPrinter::decideOutput() {
 bool QtPrinter::printJob(const std::vector<Line>& lines) {
     QPrinter printer(printerInfo_, QPrinter::HighResolution);
     printer.setDocName(jobName());
+    keepOffTheEdge(printer);
     const QString name = printerInfo_.printerName();
     QPainter painter;
     if (!painter.begin(&printer)) {

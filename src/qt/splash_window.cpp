@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 
+#include "qt/icons.h"
 #include "qt/text_codec.h"
 #include "qt/twips.h"
 
@@ -41,6 +42,7 @@ SplashWindow::SplashWindow(Splash& splash, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       splash_(splash) {
+    loadResources();
     setObjectName(QStringLiteral("Splash"));
     setWindowTitle(toQString(splash_.form.Caption()));
     setWindowIcon(QIcon(QStringLiteral(":/provendle.svg")));

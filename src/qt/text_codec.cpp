@@ -1,5 +1,6 @@
 #include "qt/text_codec.h"
 
+#include <QList>
 #include <array>
 
 namespace pv::qt {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,12 +61,14 @@ class CatalogTest : public ::testing::Test {
         s.TmpList.setChecked(1, true);
         s.TmpList.setListIndex(1);
         today = s.TmpList.entries();
+        listFileBefore = listFile();
     }
 
     void TearDown() override {
         // Maintenance works on the catalogue only: today's list keeps its entries and marks.
         if (!today.empty()) {
             EXPECT_EQ(s.TmpList.entries(), today);
+            EXPECT_EQ(listFile(), listFileBefore);
         }
         EXPECT_EQ(h.dialogs.pending(), 0u) << "scripted answers left unused";
     }
@@ -93,10 +96,17 @@ class CatalogTest : public ::testing::Test {
     }
 
     std::string file(const std::string& name) { return h.folder.read(name); }
+    // The list file's bytes, or a mark for its absence.
+    std::string listFile() {
+        return std::filesystem::exists(s.CurrentListFile)
+                   ? h.folder.read(std::filesystem::path(s.CurrentListFile).filename().string())
+                   : "(none)";
+    }
 
     Harness h;
     MainScreen& s = h.screen;
     std::vector<ListBox::Entry> today;
+    std::string listFileBefore;
 };
 
 }  // namespace pv::test

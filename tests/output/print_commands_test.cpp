@@ -68,7 +68,9 @@ class PrintCommands : public testing::Test {
 };
 
 TEST_F(PrintCommands, AnEmptyListSaysSoAndTouchesNeitherPrinterNorClipboard) {
-    for (auto command : {&MainScreen::Menu_Print_Click, &MainScreen::mu_Clipboard_Click}) {
+    using Command = void (MainScreen::*)();
+    const Command commands[] = {&MainScreen::Menu_Print_Click, &MainScreen::mu_Clipboard_Click};
+    for (const Command command : commands) {
         h.dialogs.shown.clear();
         h.dialogs.answer(Answer::OK);
         (s.*command)();

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -161,10 +163,15 @@ bool needDefaultPrinter() {
         return false;
     }
     std::printf("default printer: %s\n", info.printerName().toLocal8Bit().constData());
-    std::printf("font: %s\n", qt::QtPrinter::qtFont(PrintFont{"Courier New", 10, false})
-                                  .family()
-                                  .toLocal8Bit()
-                                  .constData());
+    // The columns line up only when every character is as wide as the next.
+    const QFont font = qt::QtPrinter::qtFont(PrintFont{"Courier New", 10, false});
+    const QFontMetricsF metrics(font);
+    const bool fixed = metrics.horizontalAdvance("iiii") == metrics.horizontalAdvance("WWWW") &&
+                       metrics.horizontalAdvance("    ") == metrics.horizontalAdvance("----");
+    std::printf("font: %s, %s\n", QFontInfo(font).family().toLocal8Bit().constData(),
+                fixed ? "fixed pitch" : "NOT FIXED PITCH");
+    if (!fixed)
+        fail("the print font is not of fixed pitch");
     return true;
 }
 
@@ -216,6 +223,24 @@ void fallback(const QString& folder) {
                  std::to_string(p.printer.asked) + " times, not once each");
         if (!QFileInfo::exists(pdf))
             fail("no PDF at " + pdf.toStdString());
+    }
+    {
+        // A command around two printouts (as a recipe printed with its list): still one message
+        // and one file, the printouts one after the other.
+        const QString both = QDir(folder).filePath("nested.pdf");
+        QFile::remove(both);
+        Program p;
+        p.printer.forceNoPrinter = true;
+        p.printer.pdfAnswer = both;
+        p.addMany(80);
+        p.printer.beginCommand();
+        p.print(Answer::No);
+        p.print(Answer::Yes);
+        p.printer.endCommand();
+        if (p.printer.told != 1 || p.printer.asked != 1)
+            fail("a nested printout asked again");
+        if (!QFileInfo::exists(both))
+            fail("no PDF at " + both.toStdString());
     }
     {
         // A cancelled save prints nothing and is no failure.

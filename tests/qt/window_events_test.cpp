@@ -1,0 +1,354 @@
+// User actions on the main window reach the screen's handlers, in the platform's order, and the
+// widgets follow what the handlers change.
+
+#include <QAbstractItemModelTester>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+
+#include "qt/list_model.h"
+#include "qt/twips.h"
+#include "ui/layout.h"
+#include "window_fixture.h"
+
+namespace pv::qt::test {
+namespace {
+
+using EventsTest = WindowTest;
+using pv::test::FakeDialogs;
+
+std::vector<std::string> rows(ListView* v) {
+    std::vector<std::string> out;
+    for (int r = 0; r < v->model()->rowCount(); ++r) out.push_back(fromQString(v->model()->index(r, 0).data().toString()));
+    return out;
+}
+
+TEST_F(EventsTest, ClickOnACategoryListsItsItems) {
+    writeCatalogue();
+    start();
+    ListView* cats = view(s.CatList);
+    EXPECT_EQ(rows(cats), (std::vector<std::string>{padded("Bakery"), padded("Dairy"), padded("Produce")}));
+    EXPECT_EQ(view(s.StdList)->model()->rowCount(), 0);
+
+    clickCategory("Dairy");
+    EXPECT_EQ(s.CatList.ListIndex(), 1);
+    EXPECT_EQ(s.CatEdit.Text(), padded("Dairy"));
+    EXPECT_EQ(rows(view(s.StdList)), (std::vector<std::string>{padded("Cheese"), padded("Milk")}));
+    EXPECT_EQ(cats->currentIndex().row(), 1);
+
+    // The arrow keys move the current entry and raise the click too.
+    cats->setFocus();
+    QTest::keyClick(cats, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(s.CatEdit.Text(), padded("Produce"));
+    EXPECT_EQ(rows(view(s.StdList)), (std::vector<std::string>{padded("Apples")}));
+}
+
+TEST_F(EventsTest, CtrlCInAListAsksToClearTheList) {
+    writeCatalogue();
+    start();
+    QSignalSpy fired(window->actionOf(s.mu_ClearList), &QAction::triggered);
+    for (const Control* c : {&s.TmpList, &s.StdList, &s.CatList}) {
+        SCOPED_TRACE(c->name());
+        h.dialogs.answer(Answer::No);
+        QWidget* w = widget(*c);
+        w->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
+        QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+        settle();
+        ASSERT_FALSE(h.dialogs.shown.empty());
+        const auto& box = h.dialogs.shown.back().box;
+        EXPECT_EQ(box.title, "Confirm");
+        EXPECT_EQ(box.text, "Clear My Shopping List and Start Over ?");
+    }
+    EXPECT_EQ(fired.count(), 3);
+    EXPECT_EQ(h.dialogs.pending(), 0u);
+}
+
+TEST_F(EventsTest, ResizeLaysTheListsOutAgain) {
+    writeCatalogue();
+    start();
+    const QRect before = widget(s.CatList)->geometry();
+    const int tmpWidth = widget(s.TmpList)->width();
+    window->resize(window->width() + 150, window->height() + 120);
+    settle();
+    const Resolution r = Resolution::of(*window->clientArea());
+    for (const Control* c : {&s.StdList, &s.CatList, &s.TmpList})
+        EXPECT_EQ(widget(*c)->geometry(), r.pixels(c->geometry())) << c->name();
+    EXPECT_GT(widget(s.CatList)->y(), before.y());
+    EXPECT_GT(widget(s.CatList)->height(), before.height());
+    EXPECT_EQ(widget(s.TmpList)->width(), tmpWidth + 150);
+    // The lists fill the space between the toolbar and the status bar.
+    EXPECT_EQ(widget(s.TmpList)->geometry().bottom() + 1, window->statusPanel("sb_today")->parentWidget()->y());
+    EXPECT_EQ(widget(s.StdList)->geometry().bottom() + 1, widget(s.CatList)->y());
+}
+
+TEST_F(EventsTest, HidingTheToolbarMovesTheListsUp) {
+    start();
+    const int top = widget(s.StdList)->y();
+    EXPECT_EQ(top, window->toolBar()->height());
+    window->actionOf(s.mu_ToolbarToggle)->trigger();
+    EXPECT_TRUE(window->toolBar()->isHidden());
+    EXPECT_FALSE(window->actionOf(s.mu_ToolbarToggle)->isChecked());
+    EXPECT_EQ(widget(s.StdList)->y(), 0);
+    EXPECT_EQ(widget(s.TmpList)->y(), 0);
+    window->actionOf(s.mu_ToolbarToggle)->trigger();
+    EXPECT_FALSE(window->toolBar()->isHidden());
+    EXPECT_EQ(widget(s.StdList)->y(), top);
+}
+
+TEST_F(EventsTest, ANarrowWindowKeepsTodaysListOnScreen) {
+    start();
+    window->resize(100, window->height());
+    settle();
+    const Resolution r = Resolution::of(*window->clientArea());
+    EXPECT_GE(window->clientArea()->width(), r.xPixels(kMinClientWidth));
+    EXPECT_GE(s.TmpList.width(), 0);
+    EXPECT_GT(widget(s.TmpList)->width(), 0);
+}
+
+TEST_F(EventsTest, RecipeViewCoversTheListsAndItemViewComesBack) {
+    start();
+    QWidget* lists = widget(s.StdList);
+    QTest::keyClick(lists, Qt::Key_R, Qt::ControlModifier);
+    settle();
+    EXPECT_TRUE(s.recipeView());
+    EXPECT_TRUE(widget(s.MacroFrame)->isVisible());
+    EXPECT_TRUE(widget(s.EditorBox)->isVisible());
+    // The panel and the editor lie over the item and category lists, exactly.
+    QWidget* client = window->clientArea();
+    EXPECT_EQ(widget(s.MacroFrame)->geometry(), widget(s.StdList)->geometry());
+    EXPECT_EQ(widget(s.EditorBox)->y(), widget(s.CatList)->y());
+    const QPoint overItems = widget(s.StdList)->geometry().center();
+    const QPoint overCategories = widget(s.CatList)->geometry().center();
+    QWidget* top = client->childAt(overItems);
+    EXPECT_TRUE(top == widget(s.MacroFrame) || widget(s.MacroFrame)->isAncestorOf(top));
+    top = client->childAt(overCategories);
+    EXPECT_TRUE(top == widget(s.EditorBox) || widget(s.EditorBox)->isAncestorOf(top));
+    EXPECT_FALSE(window->toolbarAction("Recipes")->isEnabled());
+    EXPECT_TRUE(window->toolbarAction("Items")->isEnabled());
+    EXPECT_FALSE(window->actionOf(s.mu_NewItem)->isEnabled());
+    EXPECT_TRUE(window->actionOf(s.mu_NewRecipe)->isEnabled());
+    EXPECT_TRUE(widget(s.File1)->hasFocus());
+
+    window->toolbarAction("Items")->trigger();
+    EXPECT_FALSE(s.recipeView());
+    EXPECT_TRUE(widget(s.MacroFrame)->isHidden());
+    EXPECT_TRUE(window->toolbarAction("Recipes")->isEnabled());
+    EXPECT_FALSE(window->toolbarAction("Items")->isEnabled());
+}
+
+TEST_F(EventsTest, EditorTextGoesToTheModelWithItsLineBreaks) {
+    start();
+    window->actionOf(s.mu_ShowRecipeCollection)->trigger();
+    auto* editor = qobject_cast<QPlainTextEdit*>(widget(s.EditorBox));
+    editor->setFocus();
+    QTest::keyClicks(editor, "Stir");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, "Serve");
+    settle();
+    EXPECT_EQ(s.EditorBox.Text(), "Stir\r\nServe");
+    window->handle([this] { s.EditorBox.setText("One\r\nTwo"); });
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("One\nTwo"));
+}
+
+TEST_F(EventsTest, DoubleClickOnALineItemPutsItOnTodaysList) {
+    writeCatalogue();
+    start();
+    clickCategory("Dairy");
+    ListView* items = view(s.StdList);
+    doubleClick(items, rowOf(items, padded("Milk")));
+    const std::string entry = std::string("Dairy") + kSeparator + " " + padded("Milk");
+    ASSERT_EQ(s.TmpList.ListCount(), 1);
+    EXPECT_EQ(s.TmpList.List(0), entry);
+    EXPECT_EQ(rows(view(s.TmpList)), std::vector<std::string>{entry});
+    EXPECT_EQ(view(s.TmpList)->currentIndex().row(), 0);
+    EXPECT_EQ(window->statusPanel("sb_today")->text(), QStringLiteral("1 Items listed for: My Shopping List"));
+    // The click before the double-click selected the item; adding it emptied the holder again.
+    EXPECT_EQ(s.SelectedItem.item, padded("Milk"));
+    EXPECT_EQ(s.StdEdit.Text(), "");
+
+    // Enter adds the current item too; the same item a second time stays one entry.
+    click(items, rowOf(items, padded("Cheese")));
+    items->setFocus();
+    QTest::keyClick(items, Qt::Key_Return);
+    doubleClick(items, rowOf(items, padded("Milk")));
+    settle();
+    EXPECT_EQ(rows(view(s.TmpList)),
+              (std::vector<std::string>{std::string("Dairy") + kSeparator + " " + padded("Cheese"), entry}));
+}
+
+TEST_F(EventsTest, CheckBoxOfAnEntrySetsItsMark) {
+    writeCatalogue();
+    start();
+    clickCategory("Dairy");
+    doubleClick(view(s.StdList), 0);
+    ListView* today = view(s.TmpList);
+    ASSERT_EQ(today->model()->rowCount(), 1);
+    EXPECT_TRUE(today->model()->flags(today->model()->index(0, 0)) & Qt::ItemIsUserCheckable);
+    // The box sits at the left of the row.
+    QStyleOptionViewItem opt;
+    opt.initFrom(today);
+    opt.rect = today->visualRect(today->model()->index(0, 0));
+    opt.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QPoint box = today->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, today).center();
+    QTest::mouseClick(today->viewport(), Qt::LeftButton, {}, box);
+    settle();
+    EXPECT_TRUE(s.TmpList.checked(0));
+    EXPECT_EQ(today->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    // Space ticks the current entry as well.
+    today->setFocus();
+    QTest::keyClick(today, Qt::Key_Space);
+    settle();
+    EXPECT_FALSE(s.TmpList.checked(0));
+    EXPECT_EQ(s.TmpList.ListCount(), 1);
+}
+
+TEST_F(EventsTest, KeysAndRightClickOnTodaysList) {
+    writeCatalogue();
+    start();
+    clickCategory("Dairy");
+    doubleClick(view(s.StdList), 0);
+    doubleClick(view(s.StdList), 1);
+    ListView* today = view(s.TmpList);
+    ASSERT_EQ(s.TmpList.ListCount(), 2);
+
+    // A right click asks to change the current entry, wherever it lands, and does not move it.
+    click(today, 1);
+    h.dialogs.input("");
+    QTest::mouseClick(today->viewport(), Qt::RightButton, {}, rowCenter(today, 0));
+    settle();
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(h.dialogs.shown[0].title, "Make changes");
+    EXPECT_EQ(h.dialogs.shown[0].defaultText, s.TmpList.List(1));
+    EXPECT_EQ(s.TmpList.ListIndex(), 1);
+
+    // Enter changes the current entry, which goes to the top.
+    h.dialogs.input("Cream");
+    today->setFocus();
+    QTest::keyClick(today, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(s.TmpList.List(0), "Cream");
+    EXPECT_EQ(today->currentIndex().row(), 0);
+
+    // Delete removes it.
+    QTest::keyClick(today, Qt::Key_Delete);
+    settle();
+    EXPECT_EQ(s.TmpList.ListCount(), 1);
+    EXPECT_EQ(today->model()->rowCount(), 1);
+    EXPECT_EQ(h.dialogs.pending(), 0u);
+}
+
+TEST_F(EventsTest, RightClickOpensTheItemBoxAndADoubleClickedCategoryTakesTheItem) {
+    writeCatalogue();
+    start();
+    clickCategory("Dairy");
+    ListView* items = view(s.StdList);
+    const int milk = rowOf(items, padded("Milk"));
+    click(items, milk);
+    // Right-clicking another row leaves the current entry where it was.
+    QTest::mouseClick(items->viewport(), Qt::RightButton, {}, rowCenter(items, 1 - milk));
+    settle();
+    EXPECT_EQ(s.StdList.ListIndex(), milk);
+    QWidget* box = widget(s.MoveBox);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->geometry(), items->geometry());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(widget(s.MoveEd))->text(), QStringLiteral("Milk"));
+    // The box covers the item list; the category list below stays in sight.
+    QWidget* client = window->clientArea();
+    QWidget* over = client->childAt(items->geometry().center());
+    EXPECT_TRUE(over == box || box->isAncestorOf(over));
+    EXPECT_EQ(client->childAt(view(s.CatList)->geometry().center()), view(s.CatList)->viewport());
+
+    doubleClick(view(s.CatList), rowOf(view(s.CatList), padded("Bakery")));
+    EXPECT_TRUE(box->isHidden());
+    EXPECT_EQ(h.folder.read("std_item.lst"), pv::test::items({{"Bakery", "Milk"},
+                                                              {"Bakery", "Bread"},
+                                                              {"Dairy", "Cheese"},
+                                                              {"Produce", "Apples"}}));
+    EXPECT_EQ(rows(items), (std::vector<std::string>{padded("Bread"), padded("Milk")}));
+}
+
+TEST_F(EventsTest, ClosingRunsTheClosingStepsOnceAndExitRunsNone) {
+    start();
+    ASSERT_TRUE(h.folder.exists("pv20.ini"));
+    std::filesystem::remove(h.folder.path() / "pv20.ini");
+    QSignalSpy ended(window.get(), &MainWindow::programEnded);
+    window->close();
+    EXPECT_TRUE(h.folder.exists("pv20.ini"));
+    EXPECT_TRUE(h.folder.exists("My Shopping List.pvl"));
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_FALSE(s.form.visible());
+    std::filesystem::remove(h.folder.path() / "pv20.ini");
+    window->close();
+    EXPECT_FALSE(h.folder.exists("pv20.ini"));
+}
+
+TEST_F(EventsTest, EndingTheProgramSkipsTheClosingSteps) {
+    start();
+    std::filesystem::remove(h.folder.path() / "pv20.ini");
+    QSignalSpy ended(window.get(), &MainWindow::programEnded);
+    window->endProgram();
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(h.folder.exists("pv20.ini"));
+}
+
+TEST_F(EventsTest, ALongListFollowsAWalkThroughEveryEntry) {
+    start();
+    std::vector<std::string> many;
+    for (int i = 0; i < 10000; ++i) many.push_back("entry " + std::to_string(100000 + i));
+    window->handle([&] { s.TmpList.AddItems(many); });
+    ListView* today = view(s.TmpList);
+    ASSERT_EQ(today->model()->rowCount(), 10000);
+    window->handle([&] {
+        for (int i = 0; i < s.TmpList.ListCount(); ++i) s.TmpList.setListIndex(i);
+    });
+    EXPECT_EQ(today->currentIndex().row(), 9999);
+    // The current entry is scrolled into view.
+    EXPECT_TRUE(today->viewport()->rect().intersects(today->visualRect(today->currentIndex())));
+}
+
+// What Qt's model checker finds wrong, as it reports it in its warning mode.
+std::vector<std::string> modelFaults;
+
+void recordModelFaults(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type >= QtWarningMsg && context.category && std::string(context.category) == "qt.modeltest")
+        modelFaults.push_back(message.toStdString());
+}
+
+TEST(ListModelTest, FollowsInsertionsRemovalsAndResetsOfAHugeList) {
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.modeltest.debug=false"));
+    modelFaults.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordModelFaults);
+    ListBox box("TmpList", true, true);
+    std::vector<std::string> many;
+    for (int i = 0; i < 100000; ++i) many.push_back("item " + std::to_string(i));
+    box.AddItems(many);
+    ListBoxModel model(box, nullptr, nullptr);
+    box.setObserver([&model](Change c, int i) {
+        if (c == Change::Inserted) model.inserted(i);
+        if (c == Change::Removed) model.removed(i);
+        if (c == Change::Entry) model.entryChanged(i);
+        if (c == Change::Reset) model.reset();
+    });
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    EXPECT_EQ(model.rowCount(), 100000);
+    box.AddItem("aaa first");
+    EXPECT_EQ(model.index(0, 0).data().toString(), QStringLiteral("aaa first"));
+    box.RemoveItem(5);
+    box.setChecked(7, true);
+    EXPECT_EQ(model.index(7, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_TRUE(model.setData(model.index(7, 0), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_FALSE(box.checked(7));
+    EXPECT_EQ(model.rowCount(), box.ListCount());
+    box.Clear();
+    EXPECT_EQ(model.rowCount(), 0);
+    box.setObserver({});
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(modelFaults, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace pv::qt::test

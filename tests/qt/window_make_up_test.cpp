@@ -1,0 +1,296 @@
+// The main window shows every control, menu item and toolbar button of its design.
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "qt/icons.h"
+#include "qt/twips.h"
+#include "ui/layout.h"
+#include "window_fixture.h"
+
+namespace pv::qt::test {
+namespace {
+
+using MakeUpTest = WindowTest;
+
+QString textOf(QWidget* w) {
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<QPushButton*>(w)) return b->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+    return {};
+}
+
+TEST_F(MakeUpTest, EveryControlWithItsKindTextToolTipAndState) {
+    start();
+    struct Row {
+        const Control& model;
+        const char* kind;  // the Qt class the widget is or derives from
+        const char* text;
+        const char* toolTip;
+        bool hidden;  // hidden by itself (children of a hidden frame are not)
+    };
+    const Row rows[] = {
+        {s.EditorBox, "QPlainTextEdit", "", "Type recipe instructions here (right-click to cut & paste)", true},
+        {s.MoveBox, "QGroupBox", "Edit Item", "", true},
+        {s.DeleteItem, "QPushButton", "Delete", "Delete this item", false},
+        {s.ChangeName, "QPushButton", "Change Name", "Change the name of this item", false},
+        {s.MoveEd, "QLineEdit", "Text1", "", false},
+        {s.MoveCancel, "QPushButton", "Cancel", "Quit with no changes", false},
+        {s.Label1, "QLabel", "Double-click the category (on the list below) where you want this item to appear...", "",
+         false},
+        {s.MacroFrame, "QFrame", "", "", true},
+        {s.DeleteRecipe, "QToolButton", "", "Delete recipe", false},
+        {s.RunMacro, "QToolButton", "", "Paste the ingredients for this recipe to your shopping list", false},
+        {s.SaveMacro, "QToolButton", "", "Save your shopping list as ingredients for this recipe", false},
+        {s.NewRecipeButton, "QToolButton", "", "Start a new recipe", false},
+        {s.File1, "QListView", "", "Right-click to rename", false},
+        {s.Label2, "QLabel", "Available Recipes", "", false},
+        {s.CatEdit, "QLineEdit", "", "category edit box", true},
+        {s.CatList, "QListView", "", "Click a category to display the line items", false},
+        {s.TmpEdit, "QLineEdit", "", "today's list edit box", true},
+        {s.StdEdit, "QLineEdit", "", "line item edit box", true},
+        {s.TmpList, "QListView", "", "Right-click to modify item, DEL to remove, check if special", false},
+        {s.StdList, "QListView", "", "Double-click to add to list, right-click to edit", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.model.name());
+        QWidget* w = widget(r.model);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->inherits(r.kind)) << w->metaObject()->className();
+        EXPECT_EQ(textOf(w), QString::fromUtf8(r.text));
+        EXPECT_EQ(w->toolTip(), QString::fromUtf8(r.toolTip));
+        EXPECT_EQ(w->isHidden(), r.hidden);
+        // The widget says what its model says.
+        EXPECT_EQ(w->isEnabled(), r.model.enabled());
+        EXPECT_EQ(w->font().bold(), r.model.bold());
+    }
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Provendle! 2.0"));
+
+    // The item box's name field: centred, borderless, read-only, 30 characters, title-bar colours.
+    auto* moveEd = qobject_cast<QLineEdit*>(widget(s.MoveEd));
+    EXPECT_TRUE(moveEd->isReadOnly());
+    EXPECT_FALSE(moveEd->hasFrame());
+    EXPECT_EQ(moveEd->maxLength(), 30);
+    EXPECT_EQ(moveEd->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    EXPECT_EQ(moveEd->palette().color(QPalette::Base), moveEd->palette().color(QPalette::Highlight));
+    EXPECT_TRUE(qobject_cast<QLabel*>(widget(s.Label1))->wordWrap());
+    EXPECT_EQ(qobject_cast<QLabel*>(widget(s.Label2))->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+
+    // Children of the frames sit inside them.
+    EXPECT_EQ(widget(s.DeleteItem)->parentWidget(), widget(s.MoveBox));
+    EXPECT_EQ(widget(s.File1)->parentWidget(), widget(s.MacroFrame));
+    for (const Control* c : {&s.DeleteRecipe, &s.RunMacro, &s.SaveMacro, &s.NewRecipeButton})
+        EXPECT_FALSE(qobject_cast<QToolButton*>(widget(*c))->icon().isNull()) << c->name();
+
+    // The status bar: two panels, the second one taking the rest of the width.
+    QLabel* cat = window->statusPanel("sb_cat");
+    QLabel* today = window->statusPanel("sb_today");
+    ASSERT_TRUE(cat && today);
+    EXPECT_EQ(cat->text(), QStringLiteral("(No Recipe Selected)"));
+    EXPECT_EQ(today->text(), QStringLiteral("0 Items listed for: My Shopping List"));
+    EXPECT_GT(today->width(), cat->width());
+    EXPECT_EQ(today->geometry().right() + 2 + 1, today->parentWidget()->width());
+}
+
+TEST_F(MakeUpTest, ColoursFollowTheModels) {
+    start();
+    const QColor white(255, 255, 255), blue(0, 0, 255), black(0, 0, 0), lightCyan(192, 255, 255);
+    for (const Control* c : {&s.CatList, &s.StdList, &s.TmpList})
+        EXPECT_EQ(widget(*c)->palette().color(QPalette::Base), white) << c->name();
+    EXPECT_EQ(widget(s.TmpList)->palette().color(QPalette::Text), black);
+    EXPECT_EQ(widget(s.EditorBox)->palette().color(QPalette::Base), lightCyan);
+    EXPECT_EQ(widget(s.File1)->palette().color(QPalette::Base), lightCyan);
+    EXPECT_EQ(widget(s.Label1)->palette().color(QPalette::WindowText), blue);
+    EXPECT_EQ(widget(s.Label2)->palette().color(QPalette::WindowText), blue);
+    EXPECT_EQ(widget(s.MoveBox)->palette().color(QPalette::WindowText), blue);
+    // The window's own text is blue on the system's colour; the status bar keeps the system's.
+    EXPECT_EQ(window->clientArea()->palette().color(QPalette::WindowText), blue);
+    EXPECT_EQ(window->statusPanel("sb_today")->palette().color(QPalette::WindowText),
+              QApplication::palette().color(QPalette::WindowText));
+}
+
+TEST_F(MakeUpTest, MenusWithCaptionsShortcutsChecksAndStates) {
+    start();
+    struct Row {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        bool checked;
+        bool enabled;
+        bool visible;
+    };
+    // After the first start in an empty folder.
+    const std::vector<std::vector<Row>> menus = {
+        {{"MU_File", "&File", "", false, true, true},
+         {"mu_ClearList", "Clear List and Start Over", "Ctrl+C", false, true, true},
+         {"mu_SelectList", "Select / Create New List", "Ctrl+S", false, true, true},
+         {"fileSep1", "-", "", false, true, true},
+         {"Menu_Print", "Print Shopping List", "Ctrl+P", false, true, true},
+         {"mu_PrintRecipe", "Print Recipe", "", false, true, true},
+         {"mu_ClipBoard", "Copy Current List to Clipboard", "", false, true, true},
+         {"mu_ClipNotes", "Copy Current Recipe Notes to Clipboard", "", false, true, true},
+         {"fileSep2", "-", "", false, true, true},
+         {"MU_Import", "Import", "", false, true, true},
+         {"mu_export", "Export", "", false, true, true},
+         {"mu_DataInformation", "Data Information", "", false, true, true},
+         {"MU_Purge", "Purge Orphan Line Items", "", false, true, true},
+         {"MU_File_Exit", "E&xit", "", false, true, true}},
+        {{"mu_Items", "Items", "", false, true, true},
+         {"mu_ShowItemLists", "Show Item Lists", "Ctrl+I", false, true, true},
+         {"itemsSep1", "-", "", false, true, true},
+         {"mu_OneTime", "One-Time Item", "", false, true, true},
+         {"itemsSep2", "-", "", false, true, true},
+         {"mu_NewItem", "New Item", "", false, true, true},
+         {"mu_EditItem", "Edit Item", "", false, true, true},
+         {"mu_DeleteItem", "Delete Item", "", false, true, true},
+         {"itemsSep3", "-", "", false, true, true},
+         {"mu_NewCategory", "New Category", "", false, true, true},
+         {"mu_EditCategory", "Edit Category", "", false, true, true},
+         {"mu_DeleteCategory", "Delete Category", "", false, true, true}},
+        {{"mu_RecipeTop", "Recipes", "", false, true, true},
+         {"mu_ShowRecipeCollection", "Show Recipe Collection", "Ctrl+R", false, true, true},
+         {"recipeSep1", "-", "", false, true, true},
+         {"mu_NewRecipe", "New Recipe", "", false, false, true},
+         {"mu_DeleteRecipe", "Delete Recipe", "", false, false, true},
+         {"mu_SaveIngredientList", "Save Ingredient List", "", false, false, true},
+         {"mu_GetIngredientList", "Get Ingredient List", "", false, false, true},
+         {"mu_ReNameRecipe", "Re-Name a Recipe", "", false, false, true}},
+        {{"MU_Options", "Options", "", false, true, true},
+         {"MU_LP", "Large Print", "", false, true, true},
+         {"mu_Print2Columns", "Print 2 Columns", "", false, true, true},
+         {"MU_TT", "Tool Tips", "", true, true, true},
+         {"mu_FontToggle", "Bold Fonts", "", false, true, true},
+         {"mu_ToolbarToggle", "Show Toolbar", "", true, true, true},
+         {"optionsSep1", "-", "", false, true, true},
+         {"mu_PrintLonger", "Print Longer Page", "", false, true, true},
+         {"mu_PrintShorter", "Print Shorter Page", "", false, true, true}},
+        {{"MU_Help", "&Help", "", false, true, true},
+         {"MU_Inst", "Contents", "", false, true, true},
+         {"MU_About", "&About", "", false, true, true},
+         {"MU_BrowseDefault", "Visit Brimcote Website", "", false, true, true},
+         {"MU_HostBrowse", "Visit (host) Website", "", false, true, false}},
+    };
+    const QList<QAction*> titles = window->menuBar()->actions();
+    ASSERT_EQ(titles.size(), static_cast<qsizetype>(menus.size()));
+    for (std::size_t m = 0; m < menus.size(); ++m) {
+        QMenu* menu = titles[static_cast<qsizetype>(m)]->menu();
+        ASSERT_NE(menu, nullptr);
+        std::vector<QAction*> actions{titles[static_cast<qsizetype>(m)]};
+        for (QAction* a : menu->actions()) actions.push_back(a);
+        ASSERT_EQ(actions.size(), menus[m].size()) << menus[m][0].name;
+        for (std::size_t i = 0; i < actions.size(); ++i) {
+            const Row& r = menus[m][i];
+            QAction* a = actions[i];
+            SCOPED_TRACE(r.name);
+            EXPECT_EQ(a->objectName(), QString::fromUtf8(r.name));
+            if (std::string(r.caption) == "-") {
+                EXPECT_TRUE(a->isSeparator());
+            } else {
+                EXPECT_EQ(a->text(), QString::fromUtf8(r.caption));
+            }
+            EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromUtf8(r.shortcut)));
+            if (!a->shortcut().isEmpty()) {
+                EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut);
+            }
+            EXPECT_EQ(a->isChecked(), r.checked);
+            // Qt disables what it hides.
+            EXPECT_EQ(a->isEnabled(), r.enabled && r.visible);
+            EXPECT_EQ(a->isVisible(), r.visible);
+        }
+    }
+}
+
+TEST_F(MakeUpTest, ToolbarHasSixteenPositionsWithPicturesAndTips) {
+    start();
+    struct Row {
+        const char* key;  // empty for a separator
+        const char* toolTip;
+        bool enabled;
+    };
+    const Row rows[] = {
+        {"NewCat", "Create a new category", true},
+        {"NewItem", "Add a new item to this category", true},
+        {"", "", true},
+        {"Special", "Add a one-time item to your shopping list", true},
+        {"", "", true},
+        {"Open", "Select a shopping list to work with", true},
+        {"Clear", "Erase your shopping list and start over", true},
+        {"", "", true},
+        {"Print", "Print your shopping list or recipe", true},
+        {"ClipBoard", "Copy your shopping list or recipe to clipboard", true},
+        {"", "", true},
+        {"Help", "Help contents", true},
+        {"Web", "Visit our website!", true},
+        {"", "", true},
+        {"Recipes", "Show the recipe collection", true},
+        {"Items", "Show the categories and line items", false},
+    };
+    const QList<QAction*> actions = window->toolBar()->actions();
+    ASSERT_EQ(actions.size(), 16);
+    for (int i = 0; i < 16; ++i) {
+        const Row& r = rows[i];
+        QAction* a = actions[i];
+        SCOPED_TRACE(i + 1);
+        if (std::string(r.key).empty()) {
+            EXPECT_TRUE(a->isSeparator());
+            continue;
+        }
+        EXPECT_EQ(a->objectName(), QString::fromUtf8(r.key));
+        EXPECT_EQ(a->toolTip(), QString::fromUtf8(r.toolTip));
+        EXPECT_EQ(a->isEnabled(), r.enabled);
+        EXPECT_FALSE(a->icon().isNull());
+        const auto& info = s.Toolbar1.button(r.key);
+        EXPECT_TRUE(QFile::exists(picturePath(info.picture))) << info.picture;
+    }
+    // The toolbar spans the window at its top, the status bar at the bottom; their real heights
+    // are what the layout works with.
+    QWidget* client = window->clientArea();
+    EXPECT_EQ(window->toolBar()->geometry(), QRect(0, 0, client->width(), window->toolBar()->height()));
+    const Resolution r = Resolution::of(*client);
+    EXPECT_EQ(s.Toolbar1.height(), r.yTwips(window->toolBar()->height()));
+    EXPECT_EQ(s.StdList.top(), s.Toolbar1.height());
+    EXPECT_EQ(s.TmpList.top() + s.TmpList.height(), s.form.ScaleHeight() - s.StatusBar1.height());
+    EXPECT_EQ(s.form.ScaleWidth(), r.xTwips(client->width()));
+}
+
+TEST_F(MakeUpTest, ToolTipsOffLeavesNoTipAnywhere) {
+    start();
+    window->actionOf(s.MU_TT)->trigger();
+    EXPECT_FALSE(window->actionOf(s.MU_TT)->isChecked());
+    for (Control* c : s.controls()) {
+        if (QWidget* w = widget(*c)) {
+            EXPECT_TRUE(w->toolTip().isEmpty()) << c->name();
+        }
+    }
+    for (QAction* a : window->toolBar()->actions()) {
+        EXPECT_TRUE(a->toolTip().isEmpty()) << a->objectName().toStdString();
+        if (auto* b = window->toolBar()->widgetForAction(a)) {
+            EXPECT_TRUE(b->toolTip().isEmpty());
+        }
+    }
+}
+
+TEST_F(MakeUpTest, BoldFontsTurnsBoldOnEverywhereAndOffAgain) {
+    start();
+    QAction* bold = window->actionOf(s.mu_FontToggle);
+    for (const bool expected : {true, false}) {
+        bold->trigger();
+        EXPECT_EQ(bold->isChecked(), expected);
+        for (const Control* c : std::initializer_list<const Control*>{&s.CatList, &s.StdList, &s.TmpList,
+                                                                      &s.DeleteItem, &s.Label1, &s.MoveEd})
+            EXPECT_EQ(widget(*c)->font().bold(), expected) << c->name();
+        EXPECT_EQ(window->statusPanel("sb_today")->font().bold(), expected);
+        EXPECT_EQ(window->statusPanel("sb_cat")->font().bold(), expected);
+    }
+}
+
+}  // namespace
+}  // namespace pv::qt::test
