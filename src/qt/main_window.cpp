@@ -363,14 +363,16 @@ void MainWindow::buildStatusBar() {
     QPalette pal = bar->palette();
     pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
     bar->setPalette(pal);
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    // A line above the bar and a thin box round each panel, as a status bar shows them.
+    bar->setStyleSheet(QStringLiteral("#StatusBar1 { border-top: 1px solid palette(mid); }"
+                                      "QLabel { border: 1px solid palette(mid); padding: 1px 4px; }"));
     auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(2, 2, 2, 2);
-    row->setSpacing(2);
+    row->setContentsMargins(2, 3, 2, 2);
+    row->setSpacing(3);
     for (std::size_t i = 0; i < screen_.StatusBar1.panels().size(); ++i) {
         auto* panel = new QLabel(bar);
         panel->setTextFormat(Qt::PlainText);
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setContentsMargins(3, 0, 3, 0);
         panel->setObjectName(QString::fromStdString(screen_.StatusBar1.panels()[i].key));
         const bool last = i + 1 == screen_.StatusBar1.panels().size();
         row->addWidget(panel, last ? 1 : 0);
@@ -606,9 +608,10 @@ void MainWindow::syncCommon(Binding& b) {
         b.colors = colors;
         QPalette p = b.basePalette;
         if (c.backColor() != Control::kSystemColor) {
-            p.setColor(QPalette::Base, colorOf(c.backColor()));
-            p.setColor(QPalette::Window, colorOf(c.backColor()));
-            if (qobject_cast<QLabel*>(w) || w->metaObject() == &QFrame::staticMetaObject) w->setAutoFillBackground(true);
+            // Lists and text boxes colour their text area only, not their scroll bars.
+            const bool textArea = qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w);
+            p.setColor(textArea ? QPalette::Base : QPalette::Window, colorOf(c.backColor()));
+            if (!textArea) w->setAutoFillBackground(true);
         }
         if (c.foreColor() != Control::kSystemColor) {
             p.setColor(QPalette::Text, colorOf(c.foreColor()));

@@ -16,6 +16,27 @@ using test::FakeDialogs;
 
 const std::string kDeg(1, kSeparator);
 
+// The commands as plain functions, for tables of cases.
+using Command = void (*)(MainScreen&);
+void printList(MainScreen& m) {
+    m.Menu_Print_Click();
+}
+void copyList(MainScreen& m) {
+    m.mu_Clipboard_Click();
+}
+void largePrint(MainScreen& m) {
+    m.MU_LP_Click();
+}
+void twoColumns(MainScreen& m) {
+    m.mu_Print2Columns_Click();
+}
+void longer(MainScreen& m) {
+    m.mu_PrintLonger_Click();
+}
+void shorter(MainScreen& m) {
+    m.mu_PrintShorter_Click();
+}
+
 std::string entry(const std::string& category, const std::string& item) {
     return category + kDeg + " " + fixedField(item, 30);
 }
@@ -68,12 +89,11 @@ class PrintCommands : public testing::Test {
 };
 
 TEST_F(PrintCommands, AnEmptyListSaysSoAndTouchesNeitherPrinterNorClipboard) {
-    using Command = void (MainScreen::*)();
-    const Command commands[] = {&MainScreen::Menu_Print_Click, &MainScreen::mu_Clipboard_Click};
+    const Command commands[] = {printList, copyList};
     for (const Command command : commands) {
         h.dialogs.shown.clear();
         h.dialogs.answer(Answer::OK);
-        (s.*command)();
+        command(s);
         ASSERT_EQ(h.dialogs.shown.size(), 1u);
         const MessageBoxSpec& box = lastBox().box;
         EXPECT_EQ(box.text, "Please build a list to print.");
@@ -259,11 +279,10 @@ TEST_F(PrintCommands, ARefusedJobIsReportedOnceAndPrintingStops) {
 TEST_F(PrintCommands, LargePrintAndTwoColumnsReadTheFileFlipTheirFlagAndWriteItBack) {
     struct Case {
         MenuItem* item;
-        void (MainScreen::*click)();
+        Command click;
         std::size_t flag;
-    } const cases[] = {
-        {&s.MU_LP, &MainScreen::MU_LP_Click, SettingsRecord::kLargePrint},
-        {&s.mu_Print2Columns, &MainScreen::mu_Print2Columns_Click, SettingsRecord::kTwoColumns}};
+    } const cases[] = {{&s.MU_LP, largePrint, SettingsRecord::kLargePrint},
+                       {&s.mu_Print2Columns, twoColumns, SettingsRecord::kTwoColumns}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item->name());
         c.item->setChecked(false);
@@ -272,14 +291,14 @@ TEST_F(PrintCommands, LargePrintAndTwoColumnsReadTheFileFlipTheirFlagAndWriteItB
         s.settings.setPageOffset(-10);
         s.settings.setBoldFonts('Y');
 
-        (s.*c.click)();
+        c.click(s);
         EXPECT_TRUE(c.item->Checked());
         std::string want(stored.bytes());
         want[c.flag] = 'Y';
         EXPECT_EQ(h.folder.read("pv20.ini"), want);
         EXPECT_EQ(std::string(s.settings.bytes()), want);
 
-        (s.*c.click)();
+        c.click(s);
         EXPECT_FALSE(c.item->Checked());
         EXPECT_EQ(h.folder.read("pv20.ini"), std::string(stored.bytes()));
     }
@@ -300,20 +319,20 @@ TEST_F(PrintCommands, AnOptionThatCannotReachTheFileStillChangesAndSaysSoOnce) {
 TEST_F(PrintCommands, LongerAndShorterStepByTwoSaveAndReportTheOffset) {
     storeSettings(0);
     struct Step {
-        void (MainScreen::*click)();
+        Command click;
         int offset;
         const char* title;
         std::string bytes;  // little-endian, at offset 0 of the file
     } const steps[] = {
-        {&MainScreen::mu_PrintShorter_Click, -2, "Page Length Decreased", "\xFE\xFF"},
-        {&MainScreen::mu_PrintShorter_Click, -4, "Page Length Decreased", "\xFC\xFF"},
-        {&MainScreen::mu_PrintLonger_Click, -2, "Page Length Increased", "\xFE\xFF"},
-        {&MainScreen::mu_PrintLonger_Click, 0, "Page Length Increased", std::string(2, '\0')},
-        {&MainScreen::mu_PrintLonger_Click, 2, "Page Length Increased", std::string("\x02\x00", 2)},
+        {shorter, -2, "Page Length Decreased", "\xFE\xFF"},
+        {shorter, -4, "Page Length Decreased", "\xFC\xFF"},
+        {longer, -2, "Page Length Increased", "\xFE\xFF"},
+        {longer, 0, "Page Length Increased", std::string(2, '\0')},
+        {longer, 2, "Page Length Increased", std::string("\x02\x00", 2)},
     };
     for (const auto& st : steps) {
         h.dialogs.answer(Answer::OK);
-        (s.*st.click)();
+        st.click(s);
         EXPECT_EQ(s.settings.PageOffset(), st.offset);
         EXPECT_EQ(h.folder.read("pv20.ini").substr(0, 2), st.bytes);
         const MessageBoxSpec& box = lastBox().box;
@@ -341,24 +360,21 @@ TEST_F(PrintCommands, TwoShorterPagesFromZeroPrintWithALimitOf59) {
 TEST_F(PrintCommands, AtTheBoundThePageLengthDoesNotChangeAndTheMessageSaysSo) {
     struct Case {
         std::int16_t from;
-        void (MainScreen::*click)();
+        Command click;
         int to;  // == from when refused
         const char* which;
     } const cases[] = {
-        {-48, &MainScreen::mu_PrintShorter_Click, -48, "shortest"},
-        {-47, &MainScreen::mu_PrintShorter_Click, -49, nullptr},
-        {-49, &MainScreen::mu_PrintShorter_Click, -49, "shortest"},
-        {-300, &MainScreen::mu_PrintShorter_Click, -300, "shortest"},
-        {-300, &MainScreen::mu_PrintLonger_Click, -298, nullptr},
-        {32704, &MainScreen::mu_PrintLonger_Click, 32704, "longest"},
-        {32767, &MainScreen::mu_PrintLonger_Click, 32767, "longest"},
-        {32702, &MainScreen::mu_PrintLonger_Click, 32704, nullptr},
+        {-48, shorter, -48, "shortest"},   {-47, shorter, -49, nullptr},
+        {-49, shorter, -49, "shortest"},   {-300, shorter, -300, "shortest"},
+        {-300, longer, -298, nullptr},     {32704, longer, 32704, "longest"},
+        {32767, longer, 32767, "longest"}, {32702, longer, 32704, nullptr},
+        {32767, shorter, 32765, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from);
         const SettingsRecord stored = storeSettings(c.from);
         h.dialogs.answer(Answer::OK);
-        (s.*c.click)();
+        c.click(s);
         EXPECT_EQ(s.settings.PageOffset(), c.to);
         EXPECT_EQ(fileSettings().PageOffset(), c.to);
         const MessageBoxSpec& box = lastBox().box;

@@ -1,0 +1,198 @@
+// The Qt services: boxes with exactly the asked buttons, the file dialog that takes a new name,
+// the clipboard, the clock, the event pump, the cursor and the program launcher.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "qt/qt_services.h"
+#include "support/fake_services.h"
+
+namespace pv::qt {
+namespace {
+
+// Runs `act` on the modal dialog once it is up; `act` closes it.
+template <typename Dialog>
+void whenShown(std::function<void(Dialog*)> act) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(d);
+        }
+    });
+    poll->start();
+}
+
+TEST(QtDialogsTest, MessageBoxesHaveTheAskedButtonsIconDefaultAndTitle) {
+    struct Case {
+        Buttons buttons;
+        Icon icon;
+        int defaultButton;
+        std::vector<QMessageBox::StandardButton> expected;
+        QMessageBox::Icon qtIcon;
+        QMessageBox::StandardButton defaultExpected;
+        QMessageBox::StandardButton press;  // NoButton: Escape
+        Answer answer;
+    };
+    const Case cases[] = {
+        {Buttons::YesNo, Icon::Question, 2, {QMessageBox::Yes, QMessageBox::No}, QMessageBox::Question,
+         QMessageBox::No, QMessageBox::Yes, Answer::Yes},
+        {Buttons::YesNo, Icon::Question, 2, {QMessageBox::Yes, QMessageBox::No}, QMessageBox::Question,
+         QMessageBox::No, QMessageBox::NoButton, Answer::No},
+        {Buttons::OK, Icon::Information, 1, {QMessageBox::Ok}, QMessageBox::Information, QMessageBox::Ok,
+         QMessageBox::NoButton, Answer::OK},
+        {Buttons::YesNoCancel, Icon::Exclamation, 1, {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
+         QMessageBox::Warning, QMessageBox::Yes, QMessageBox::No, Answer::No},
+        {Buttons::YesNoCancel, Icon::Critical, 3, {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
+         QMessageBox::Critical, QMessageBox::Cancel, QMessageBox::NoButton, Answer::Cancel},
+        {Buttons::OK, Icon::None, 1, {QMessageBox::Ok}, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok,
+         Answer::OK},
+    };
+    QtDialogs dialogs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(&c - cases));
+        bool seen = false;
+        whenShown<QMessageBox>([&](QMessageBox* box) {
+            seen = true;
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Confirm"));
+            EXPECT_EQ(box->text(), QStringLiteral("Clear <b>Weekend</b>\n\nand Start Over ?"));
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            EXPECT_EQ(box->icon(), c.qtIcon);
+            std::vector<QMessageBox::StandardButton> shown;
+            for (QAbstractButton* b : box->buttons()) shown.push_back(box->standardButton(b));
+            std::sort(shown.begin(), shown.end());
+            auto expected = c.expected;
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(shown, expected);
+            EXPECT_EQ(box->standardButton(box->defaultButton()), c.defaultExpected);
+            if (c.press == QMessageBox::NoButton) {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                box->button(c.press)->click();
+            }
+        });
+        const Answer a = dialogs.msgBox(
+            {"Clear <b>Weekend</b>\r\n\r\nand Start Over ?", "Confirm", c.buttons, c.icon, c.defaultButton});
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(a, c.answer);
+    }
+}
+
+TEST(QtDialogsTest, InputBoxGivesTheTypedTextOrNothingOnCancel) {
+    QtDialogs dialogs;
+    whenShown<QInputDialog>([](QInputDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Make changes"));
+        EXPECT_EQ(d->labelText(), QStringLiteral("Modify item...\n\n(maximum 30)"));
+        EXPECT_EQ(d->textValue(), QString::fromUtf8("Dairy\xC2\xB0 Milk"));
+        d->setTextValue(QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC"));
+        d->accept();
+    });
+    EXPECT_EQ(dialogs.inputBox("Modify item...\r\n\r\n(maximum 30)", "Make changes", "Dairy\xB0 Milk"), "Caf\xE9 \x80");
+
+    whenShown<QInputDialog>([](QInputDialog* d) {
+        d->setTextValue(QStringLiteral("typed"));
+        d->reject();
+    });
+    EXPECT_EQ(dialogs.inputBox("Special item...", "One-time item", ""), "");
+}
+
+TEST(QtDialogsTest, FileDialogAcceptsATypedNewName) {
+    pv::test::TempFolder folder;
+    folder.write("My Shopping List.pvl", "");
+    QtDialogs dialogs;
+    whenShown<QFileDialog>([&](QFileDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Select / Create New List"));
+        EXPECT_TRUE(d->testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(d->fileMode(), QFileDialog::AnyFile);
+        EXPECT_EQ(d->nameFilters(), QStringList{QStringLiteral("Provendle! lists (*.pvl)")});
+        EXPECT_EQ(QDir(d->directory()).canonicalPath(),
+                  QDir(QString::fromStdString(folder.path().string())).canonicalPath());
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), QStringLiteral("My Shopping List.pvl"));
+        // Typed, as the user does, into the name field that has the focus.
+        d->activateWindow();
+        name->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([name] { return name->hasFocus(); }));
+        name->selectAll();
+        QTest::keyClicks(name, "Weekend.pvl");
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    const std::string chosen = dialogs.openFile(
+        {"Select / Create New List", "My Shopping List.pvl", "Provendle! lists", "*.pvl", folder.path().string()});
+    EXPECT_EQ(std::filesystem::path(chosen), folder.path() / "Weekend.pvl");
+    EXPECT_FALSE(folder.exists("Weekend.pvl"));
+
+    whenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    EXPECT_EQ(dialogs.openFile({"Select / Create New List", "", "Provendle! lists", "*.pvl", folder.path().string()}),
+              "");
+}
+
+TEST(QtServicesTest, ClipboardTakesPlainTextWithThePlatformsLineBreaks) {
+    QtClipboard clipboard;
+    clipboard.setText("Dairy\xB0 Milk\r\n* special\xB0 Cake\r\n");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("Dairy\xC2\xB0 Milk\n* special\xC2\xB0 Cake\n"));
+    clipboard.clear();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+TEST(QtServicesTest, ClockEventPumpAndCursor) {
+    QtClock clock;
+    const Date d = clock.today();
+    EXPECT_EQ(QDate(d.year, d.month, d.day), QDate::currentDate());
+    const auto t0 = clock.monotonicMs();
+
+    QtEventLoop events;
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    events.doEvents();
+    EXPECT_TRUE(ran);
+    EXPECT_GE(clock.monotonicMs(), t0);
+    bool ended = false;
+    events.setEndHandler([&] { ended = true; });
+    events.endProgram();
+    EXPECT_TRUE(ended);
+
+    QtCursor cursor;
+    cursor.setWait(true);
+    cursor.setWait(true);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    cursor.setWait(false);
+    cursor.setWait(false);
+    cursor.setWait(false);  // one too many does not take another program's cursor away
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(QtServicesTest, ShellPassesTheArgumentWholeWithoutACommandInterpreter) {
+    const QString touch = QStandardPaths::findExecutable(QStringLiteral("touch"));
+    if (touch.isEmpty()) GTEST_SKIP() << "no touch program";
+    pv::test::TempFolder folder;
+    // Characters a command interpreter would act on.
+    const std::string name = (folder.path() / "a b;echo x>$(y).txt").string();
+    QtShell shell;
+    ASSERT_TRUE(shell.execute(touch.toStdString(), name));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(name); }, 5000));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()),
+              1);
+}
+
+}  // namespace
+}  // namespace pv::qt

@@ -1,0 +1,56 @@
+#include "qt/splash_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include "qt/twips.h"
+
+namespace pv::qt {
+namespace {
+
+TEST(SplashWindowTest, FollowsTheModelAndClosingByHandShowsTheMainWindow) {
+    Splash splash;
+    int unloads = 0;
+    splash.onUnload = [&] { ++unloads; };
+    SplashWindow window(splash);
+    EXPECT_FALSE(window.isVisible());
+
+    splash.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Provendle!"));
+    const Resolution r = Resolution::of(window);
+    EXPECT_EQ(window.size(), QSize(r.xPixels(6240), r.yPixels(3840)));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    const Qt::WindowFlags f = window.windowFlags();
+    EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(f & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("Image1"))->geometry(), r.pixels({0, 0, 6240, 3240}));
+    EXPECT_EQ(window.notice()->geometry(), r.pixels({120, 3480, 4815, 255}));
+    EXPECT_TRUE(window.notice()->font().bold());
+    EXPECT_EQ(window.notice()->text(), QString::fromUtf8("Provendle! 2.0 \xC2\xA9 Brimcote. All rights reserved."));
+
+    window.close();
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(splash.isOpen());
+    EXPECT_FALSE(window.isVisible());
+
+    // Start-up closing it afterwards finds nothing left to do.
+    splash.Unload();
+    EXPECT_EQ(unloads, 1);
+}
+
+TEST(SplashWindowTest, ClosedByStartUpItGoesAway) {
+    Splash splash;
+    SplashWindow window(splash);
+    splash.Show();
+    EXPECT_TRUE(window.isVisible());
+    splash.Unload();
+    EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace pv::qt
