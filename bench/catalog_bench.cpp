@@ -14,6 +14,7 @@
 
 #include "catalog/catalog_edit.h"
 #include "platform/text.h"
+#include "quiet_services.h"
 #include "ui/main_screen.h"
 
 namespace pv {
@@ -41,34 +42,7 @@ class YesDialogs : public Dialogs {
     std::deque<std::string> inputs;
 };
 
-struct NoPrinter : Printer {
-    void setFont(const PrintFont&) override {}
-    void printLine(const std::string&) override {}
-    bool endDoc() override { return true; }
-};
-struct NoClipboard : Clipboard {
-    void clear() override {}
-    void setText(const std::string&) override {}
-};
-struct NoHelp : HelpEngine {
-    void init(const std::string&) override {}
-    void contents(const std::string&) override {}
-    void topic(const std::string&, int) override {}
-    void quit() override {}
-};
-struct NoShell : Shell {
-    std::string findExecutable(const std::string&) override { return {}; }
-    bool execute(const std::string&, const std::string&) override { return false; }
-};
-struct StillClock : Clock, EventLoop {
-    Date today() override { return {}; }
-    std::int64_t monotonicMs() override { return 0; }
-    void doEvents() override {}
-    void endProgram() override {}
-};
-struct NoCursor : Cursor {
-    void setWait(bool) override {}
-};
+using namespace pv::bench;
 
 std::string categoryName(int c) {
     return c == 0 ? kBig : "Category " + std::to_string(c);
@@ -158,8 +132,8 @@ class Bench {
     NoHelp help;
     NoShell shell;
     StillClock clock;
-    NoCursor cursor;
-    MainScreen screen{Services{dialogs, printer, clipboard, help, shell, clock, clock, cursor}};
+
+    MainScreen screen{Services{dialogs, printer, clipboard, help, shell, clock, clock, clock}};
 
   private:
     std::filesystem::path folder_;

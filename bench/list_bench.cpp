@@ -9,46 +9,14 @@
 
 #include "platform/files.h"
 #include "platform/text.h"
+#include "quiet_services.h"
 #include "ui/main_screen.h"
 
 namespace {
 
 using namespace pv;
 
-// Services that never show anything: the commands measured here ask nothing.
-struct QuietDialogs : Dialogs {
-    Answer msgBox(const MessageBoxSpec&) override { return Answer::OK; }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    std::string openFile(const OpenFileSpec&) override { return {}; }
-};
-struct NoPrinter : Printer {
-    void setFont(const PrintFont&) override {}
-    void printLine(const std::string&) override {}
-    bool endDoc() override { return true; }
-};
-struct NoClipboard : Clipboard {
-    void clear() override {}
-    void setText(const std::string&) override {}
-};
-struct NoHelp : HelpEngine {
-    void init(const std::string&) override {}
-    void contents(const std::string&) override {}
-    void topic(const std::string&, int) override {}
-    void quit() override {}
-};
-struct NoShell : Shell {
-    std::string findExecutable(const std::string&) override { return {}; }
-    bool execute(const std::string&, const std::string&) override { return false; }
-};
-struct StillClock : Clock, EventLoop, Cursor {
-    Date today() override { return {}; }
-    std::int64_t monotonicMs() override { return 0; }
-    void doEvents() override {}
-    void endProgram() override {}
-    void setWait(bool) override {}
-};
+using namespace pv::bench;
 
 // A window with `n` entries on today's list, its data folder a fresh temporary folder, and one
 // category with one line item that is not on the list yet. Every change of today's list reaches

@@ -15,6 +15,18 @@ bash "$here/scripts/build.sh" "$build"
 echo "== Unit tests"
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" --timeout 300)
 
+# As root, file permissions stop nothing, so the tests of read-only folders skip themselves; run
+# the core tests once more as an ordinary user to cover them.
+as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+  if (cd /tmp && "${as_nobody[@]}" test -x "$build/core_tests"); then
+    echo "== Core tests as an ordinary user (read-only folders and files)"
+    (cd /tmp && "${as_nobody[@]}" "$build/core_tests" --gtest_brief=1)
+  else
+    echo "== (the build folder is not reachable for an ordinary user: permission cases stay skipped)"
+  fi
+fi
+
 echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$here" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPROVENDLE_SANITIZE=ON \
   -DPROVENDLE_BUILD_BENCH=OFF >/dev/null

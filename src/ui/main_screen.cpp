@@ -47,13 +47,14 @@ void MainScreen::buildControls() {
     Label1.move(120, 720, 3495, 615);
     Label1.setForeColor(kBlue);
     Label1.setCaption("Double-click the category (on the list below) where you want this item to appear...");
-    DeleteItem.move(120, 1440, 1095, 375);
+    // "Change Name" is wider than the other two captions, in bold type too.
+    DeleteItem.move(120, 1440, 900, 375);
     DeleteItem.setCaption("Delete");
     DeleteItem.setToolTip("Delete this item");
-    ChangeName.move(1320, 1440, 1095, 375);
+    ChangeName.move(1110, 1440, 1500, 375);
     ChangeName.setCaption("Change Name");
     ChangeName.setToolTip("Change the name of this item");
-    MoveCancel.move(2520, 1440, 1095, 375);
+    MoveCancel.move(2700, 1440, 915, 375);
     MoveCancel.setCaption("Cancel");
     MoveCancel.setToolTip("Quit with no changes");
 

@@ -1,0 +1,46 @@
+#pragma once
+// Services that show nothing and take no time, for measuring the commands themselves.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "platform/services.h"
+
+namespace pv::bench {
+
+struct QuietDialogs : Dialogs {
+    Answer msgBox(const MessageBoxSpec&) override { return Answer::OK; }
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::string openFile(const OpenFileSpec&) override { return {}; }
+};
+struct NoPrinter : Printer {
+    void setFont(const PrintFont&) override {}
+    void printLine(const std::string&) override {}
+    bool endDoc() override { return true; }
+};
+struct NoClipboard : Clipboard {
+    void clear() override {}
+    void setText(const std::string&) override {}
+};
+struct NoHelp : HelpEngine {
+    void init(const std::string&) override {}
+    void contents(const std::string&) override {}
+    void topic(const std::string&, int) override {}
+    void quit() override {}
+};
+struct NoShell : Shell {
+    std::string findExecutable(const std::string&) override { return {}; }
+    bool execute(const std::string&, const std::string&) override { return false; }
+};
+struct StillClock : Clock, EventLoop, Cursor {
+    Date today() override { return {}; }
+    std::int64_t monotonicMs() override { return 0; }
+    void doEvents() override {}
+    void endProgram() override {}
+    void setWait(bool) override {}
+};
+
+}  // namespace pv::bench
