@@ -3,7 +3,9 @@
 #include <QtGlobal>
 
 // Outside any namespace, as the resource initialiser is declared globally.
-static void initProvendleResources() { Q_INIT_RESOURCE(provendle); }
+static void initProvendleResources() {
+    Q_INIT_RESOURCE(provendle);
+}
 
 namespace pv::qt {
 
@@ -17,6 +19,8 @@ QString picturePath(const std::string& picture) {
     return QStringLiteral(":/icons/") + QString::fromStdString(picture) + QStringLiteral(".svg");
 }
 
-QIcon pictureIcon(const std::string& picture) { return QIcon(picturePath(picture)); }
+QIcon pictureIcon(const std::string& picture) {
+    return QIcon(picturePath(picture));
+}
 
 }  // namespace pv::qt

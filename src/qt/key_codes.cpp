@@ -9,10 +9,13 @@ namespace pv::qt {
 int vbKeyCode(const QKeyEvent& e) {
     const int k = e.key();
     const bool keypad = e.modifiers() & Qt::KeypadModifier;
-    if (keypad && k >= Qt::Key_0 && k <= Qt::Key_9) return 96 + (k - Qt::Key_0);
+    if (keypad && k >= Qt::Key_0 && k <= Qt::Key_9)
+        return 96 + (k - Qt::Key_0);
     // Letters and digits have the same numbers in both worlds.
-    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))
+        return k;
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        return 112 + (k - Qt::Key_F1);
     switch (k) {
         case Qt::Key_Backspace:
             return 8;
@@ -78,9 +81,11 @@ int vbKeyCode(const QKeyEvent& e) {
 }
 
 int keyAscii(const QKeyEvent& e) {
-    if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) return 13;
+    if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter)
+        return 13;
     const QString text = e.text();
-    if (text.isEmpty()) return 0;
+    if (text.isEmpty())
+        return 0;
     const std::string b = fromQString(text.left(1));
     return b.empty() ? 0 : static_cast<unsigned char>(b[0]);
 }

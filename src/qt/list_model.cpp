@@ -5,21 +5,26 @@
 namespace pv::qt {
 
 int ListModel::sourceRow(int row) const {
-    if (row < 0 || row >= rows_ || row == gone_) return -1;
-    if (shiftFrom_ >= 0 && row >= shiftFrom_) row += shift_;
+    if (row < 0 || row >= rows_ || row == gone_)
+        return -1;
+    if (shiftFrom_ >= 0 && row >= shiftFrom_)
+        row += shift_;
     return row < sourceCount() ? row : -1;
 }
 
 QVariant ListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) return {};
+    if (!index.isValid())
+        return {};
     const int row = sourceRow(index.row());
-    if (row < 0) return {};
+    if (row < 0)
+        return {};
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
             return text(row);
         case Qt::CheckStateRole:
-            if (checkable()) return checked(row) ? Qt::Checked : Qt::Unchecked;
+            if (checkable())
+                return checked(row) ? Qt::Checked : Qt::Unchecked;
             return {};
         default:
             return {};
@@ -49,7 +54,8 @@ void ListModel::removed(int row) {
 }
 
 void ListModel::entryChanged(int row) {
-    if (row < 0 || row >= rows_) return;
+    if (row < 0 || row >= rows_)
+        return;
     const QModelIndex i = index(row);
     emit dataChanged(i, i);
 }
@@ -61,15 +67,18 @@ void ListModel::reset() {
 }
 
 Qt::ItemFlags ListBoxModel::flags(const QModelIndex& index) const {
-    if (!index.isValid()) return Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-    if (checkable()) f |= Qt::ItemIsUserCheckable;
+    if (checkable())
+        f |= Qt::ItemIsUserCheckable;
     return f;
 }
 
 bool ListBoxModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     const int row = sourceRow(index.row());
-    if (role != Qt::CheckStateRole || !checkable() || row < 0) return false;
+    if (role != Qt::CheckStateRole || !checkable() || row < 0)
+        return false;
     const bool on = value.toInt() == Qt::Checked;
     if (onUserCheck_) {
         onUserCheck_(row, on);
@@ -79,8 +88,12 @@ bool ListBoxModel::setData(const QModelIndex& index, const QVariant& value, int 
     return true;
 }
 
-QString ListBoxModel::text(int row) const { return toQString(box_.List(row)); }
+QString ListBoxModel::text(int row) const {
+    return toQString(box_.List(row));
+}
 
-QString FileListModel::text(int row) const { return toQString(box_.List(row)); }
+QString FileListModel::text(int row) const {
+    return toQString(box_.List(row));
+}
 
 }  // namespace pv::qt

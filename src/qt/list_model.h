@@ -12,10 +12,12 @@ namespace pv::qt {
 
 class ListModel : public QAbstractListModel {
     Q_OBJECT
-public:
+  public:
     ListModel(int count, QObject* parent) : QAbstractListModel(parent), rows_(count) {}
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : rows_;
+    }
     QVariant data(const QModelIndex& index, int role) const override;
 
     // Called after the list has changed, as the list box models report it. The row count follows
@@ -26,7 +28,7 @@ public:
     void entryChanged(int row);
     void reset();
 
-protected:
+  protected:
     virtual int sourceCount() const = 0;
     virtual QString text(int row) const = 0;
     virtual bool checkable() const { return false; }
@@ -35,7 +37,7 @@ protected:
     // already gone.
     int sourceRow(int row) const;
 
-private:
+  private:
     int rows_;
     // While a change is announced: rows from `shiftFrom_` on stand `shift_` rows further on.
     int shiftFrom_ = -1;
@@ -45,7 +47,7 @@ private:
 
 class ListBoxModel : public ListModel {
     Q_OBJECT
-public:
+  public:
     // `onUserCheck` runs when the user ticks or clears an entry's check box.
     ListBoxModel(ListBox& box, std::function<void(int row, bool on)> onUserCheck, QObject* parent)
         : ListModel(box.ListCount(), parent), box_(box), onUserCheck_(std::move(onUserCheck)) {}
@@ -53,27 +55,28 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-protected:
+  protected:
     int sourceCount() const override { return box_.ListCount(); }
     QString text(int row) const override;
     bool checkable() const override { return box_.hasCheckBoxes(); }
     bool checked(int row) const override { return box_.checked(row); }
 
-private:
+  private:
     ListBox& box_;
     std::function<void(int, bool)> onUserCheck_;
 };
 
 class FileListModel : public ListModel {
     Q_OBJECT
-public:
-    FileListModel(FileListBox& box, QObject* parent) : ListModel(box.ListCount(), parent), box_(box) {}
+  public:
+    FileListModel(FileListBox& box, QObject* parent)
+        : ListModel(box.ListCount(), parent), box_(box) {}
 
-protected:
+  protected:
     int sourceCount() const override { return box_.ListCount(); }
     QString text(int row) const override;
 
-private:
+  private:
     FileListBox& box_;
 };
 

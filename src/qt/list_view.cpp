@@ -19,15 +19,19 @@ ListView::ListView(QWidget* parent) : QListView(parent) {
 
 int ListView::shiftMask(Qt::KeyboardModifiers m) {
     int s = 0;
-    if (m & Qt::ShiftModifier) s |= 1;
-    if (m & Qt::ControlModifier) s |= 2;
-    if (m & Qt::AltModifier) s |= 4;
+    if (m & Qt::ShiftModifier)
+        s |= 1;
+    if (m & Qt::ControlModifier)
+        s |= 2;
+    if (m & Qt::AltModifier)
+        s |= 4;
     return s;
 }
 
 void ListView::showCurrent(int row) {
     QScopedValueRollback<bool> guard(quiet_, true);
-    if (!selectionModel()) return;
+    if (!selectionModel())
+        return;
     if (row < 0 || row >= model()->rowCount()) {
         selectionModel()->clear();
         return;
@@ -39,14 +43,16 @@ void ListView::showCurrent(int row) {
 
 void ListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QListView::currentChanged(current, previous);
-    if (!quiet_ && current.isValid() && onChoose) onChoose(current.row());
+    if (!quiet_ && current.isValid() && onChoose)
+        onChoose(current.row());
 }
 
 void ListView::focusInEvent(QFocusEvent* e) {
     // The view makes its first row current when it gets the focus with none; the list itself
     // has no such habit, so the view goes back to what the program holds.
     quietly([&] { QListView::focusInEvent(e); });
-    if (modelRow) showCurrent(modelRow());
+    if (modelRow)
+        showCurrent(modelRow());
 }
 
 void ListView::mousePressEvent(QMouseEvent* e) {
@@ -54,7 +60,8 @@ void ListView::mousePressEvent(QMouseEvent* e) {
     const int shift = shiftMask(e->modifiers());
     if (e->button() == Qt::RightButton) {
         // A right press leaves the current entry where it is.
-        if (onMouseDown) onMouseDown(2, shift, pos);
+        if (onMouseDown)
+            onMouseDown(2, shift, pos);
         return;
     }
     if (e->button() != Qt::LeftButton) {
@@ -67,12 +74,15 @@ void ListView::mousePressEvent(QMouseEvent* e) {
         QListView::mousePressEvent(e);
     }
     // A click on a row is reported even when the row was current already.
-    if (index.isValid() && onChoose) onChoose(index.row());
-    if (onMouseDown) onMouseDown(1, shift, pos);
+    if (index.isValid() && onChoose)
+        onChoose(index.row());
+    if (onMouseDown)
+        onMouseDown(1, shift, pos);
 }
 
 bool ListView::onCheckIndicator(const QModelIndex& index, QPoint pos) const {
-    if (!(model()->flags(index) & Qt::ItemIsUserCheckable)) return false;
+    if (!(model()->flags(index) & Qt::ItemIsUserCheckable))
+        return false;
     QStyleOptionViewItem opt;
     initViewItemOption(&opt);
     opt.rect = visualRect(index);
@@ -86,8 +96,8 @@ void ListView::mouseDoubleClickEvent(QMouseEvent* e) {
     const QModelIndex index = indexAt(pos);
     if (e->button() != Qt::LeftButton || !index.isValid()) {
         // Counts as one more press, as the second click of a double-click elsewhere does.
-        QMouseEvent press(QEvent::MouseButtonPress, e->position(), e->scenePosition(), e->globalPosition(),
-                          e->button(), e->buttons(), e->modifiers());
+        QMouseEvent press(QEvent::MouseButtonPress, e->position(), e->scenePosition(),
+                          e->globalPosition(), e->button(), e->buttons(), e->modifiers());
         mousePressEvent(&press);
         return;
     }
@@ -102,13 +112,16 @@ void ListView::mouseDoubleClickEvent(QMouseEvent* e) {
             QScopedValueRollback<bool> guard(quiet_, true);
             setCurrentIndex(index);
         }
-        if (onChoose) onChoose(index.row());
+        if (onChoose)
+            onChoose(index.row());
     }
-    if (onDoubleClick) onDoubleClick(index.row());
+    if (onDoubleClick)
+        onDoubleClick(index.row());
 }
 
 void ListView::keyPressEvent(QKeyEvent* e) {
-    if (onKey && onKey(e)) return;
+    if (onKey && onKey(e))
+        return;
     QListView::keyPressEvent(e);
 }
 

@@ -9,7 +9,7 @@ namespace pv::qt {
 
 class ListView : public QListView {
     Q_OBJECT
-public:
+  public:
     explicit ListView(QWidget* parent = nullptr);
 
     // The user made `row` the current row (click, arrow keys, dragging).
@@ -38,14 +38,14 @@ public:
     // The key-state mask of the original platform: Shift 1, Ctrl 2, Alt 4.
     static int shiftMask(Qt::KeyboardModifiers m);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* e) override;
 
-private:
+  private:
     bool onCheckIndicator(const QModelIndex& index, QPoint pos) const;
     bool quiet_ = false;
 };

@@ -21,10 +21,11 @@ namespace {
 
 // Whether files can be created in `folder`: the only sure test is to make one.
 bool writable(const QString& folder) {
-    const QString probe =
-        QDir(folder).filePath(QStringLiteral(".provendle-probe-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    const QString probe = QDir(folder).filePath(QStringLiteral(".provendle-probe-") +
+                                                QUuid::createUuid().toString(QUuid::WithoutBraces));
     QFile f(probe);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
     f.close();
     f.remove();
     return true;
@@ -34,7 +35,8 @@ bool writable(const QString& folder) {
 // otherwise the user's data folder for the program.
 QString dataFolder() {
     const QString own = QCoreApplication::applicationDirPath();
-    if (writable(own)) return own;
+    if (writable(own))
+        return own;
     const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(user);
     return user;
@@ -47,7 +49,6 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Provendle!"));
     QCoreApplication::setOrganizationName(QStringLiteral("Brimcote"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("brimcote.example"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Provendle!"));
     pv::qt::loadResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/provendle.svg")));
 
@@ -59,7 +60,8 @@ int main(int argc, char* argv[]) {
     pv::qt::QtClock clock;
     pv::qt::QtEventLoop events;
     pv::qt::QtCursor cursor;
-    pv::MainScreen screen(pv::Services{dialogs, printer, clipboard, help, shell, clock, events, cursor});
+    pv::MainScreen screen(
+        pv::Services{dialogs, printer, clipboard, help, shell, clock, events, cursor});
     screen.programFolder = pv::qt::fromQString(QDir::toNativeSeparators(dataFolder()));
 
     // The design size, centred on the screen.

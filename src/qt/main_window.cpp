@@ -20,13 +20,13 @@
 #include <exception>
 #include <optional>
 
+#include "platform/text.h"
 #include "qt/icons.h"
 #include "qt/key_codes.h"
 #include "qt/list_model.h"
 #include "qt/list_view.h"
 #include "qt/text_codec.h"
 #include "qt/twips.h"
-#include "platform/text.h"
 #include "ui/layout.h"
 
 namespace pv::qt {
@@ -35,18 +35,21 @@ namespace {
 
 // The area below the menu bar; every control is placed in it by position.
 class ClientArea : public QWidget {
-public:
+  public:
     using QWidget::QWidget;
     std::function<void()> onResize;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
-        if (onResize) onResize();
+        if (onResize)
+            onResize();
     }
 };
 
-QColor colorOf(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+QColor colorOf(std::uint32_t rgb) {
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
 
 // Multi-line texts hold CR LF line breaks, as their files do; the editor works with LF.
 QString editorText(const std::string& s) {
@@ -99,10 +102,13 @@ MainWindow::MainWindow(MainScreen& screen, QWidget* parent) : QMainWindow(parent
     buildMenus();
 
     screen_.form.setObserver([this](Change c, int) {
-        if (c != Change::Property) return;
+        if (c != Change::Property)
+            return;
         const QString title = toQString(screen_.form.Caption());
-        if (windowTitle() != title) setWindowTitle(title);
-        if (screen_.form.visible() == shownByModel_ || ending_) return;
+        if (windowTitle() != title)
+            setWindowTitle(title);
+        if (screen_.form.visible() == shownByModel_ || ending_)
+            return;
         shownByModel_ = screen_.form.visible();
         setVisible(shownByModel_);
     });
@@ -115,7 +121,8 @@ MainWindow::MainWindow(MainScreen& screen, QWidget* parent) : QMainWindow(parent
         resize(r.xPixels(g.width), r.yPixels(g.height));
     }
     // Lay the window out now, hidden as it is, so the models know its sizes before start-up.
-    if (layout()) layout()->activate();
+    if (layout())
+        layout()->activate();
     layoutClient();
 
     qApp->installEventFilter(this);
@@ -157,7 +164,8 @@ void MainWindow::buildClient() {
         }
     }
     for (Control* c : screen_.controls()) {
-        if (c == &screen_.Toolbar1 || c == &screen_.StatusBar1) continue;
+        if (c == &screen_.Toolbar1 || c == &screen_.StatusBar1)
+            continue;
         auto it = frameOf.find(c);
         QWidget* parent = it == frameOf.end() ? client_ : widgetOf(*it->second);
         createControl(*c, parent);
@@ -167,8 +175,9 @@ void MainWindow::buildClient() {
 
     // Bottom to top: the recipe panel and the editor cover the lists exactly, the item box covers
     // the item list.
-    for (Control* c : std::initializer_list<Control*>{&screen_.CatList, &screen_.TmpList, &screen_.StdList,
-                                                      &screen_.MoveBox, &screen_.MacroFrame, &screen_.EditorBox}) {
+    for (Control* c : std::initializer_list<Control*>{&screen_.CatList, &screen_.TmpList,
+                                                      &screen_.StdList, &screen_.MoveBox,
+                                                      &screen_.MacroFrame, &screen_.EditorBox}) {
         widgetOf(*c)->raise();
     }
     toolbar_->raise();
@@ -178,7 +187,8 @@ void MainWindow::buildClient() {
     client->onResize = [this] { layoutClient(); };
 }
 
-MainWindow::Binding& MainWindow::bind(Control& model, QWidget* widget, std::function<void(Binding&)> sync) {
+MainWindow::Binding& MainWindow::bind(Control& model, QWidget* widget,
+                                      std::function<void(Binding&)> sync) {
     auto b = std::make_unique<Binding>();
     b->model = &model;
     b->widget = widget;
@@ -206,13 +216,16 @@ QWidget* MainWindow::createControl(Control& c, QWidget* parent) {
     if (auto* box = dynamic_cast<ListBox*>(&c)) {
         auto* view = new ListView(parent);
         auto* model = new ListBoxModel(
-            *box, [this, box](int row, bool on) { handle([box, row, on] { box->setChecked(row, on); }); }, view);
+            *box,
+            [this, box](int row, bool on) { handle([box, row, on] { box->setChecked(row, on); }); },
+            view);
         view->setModel(model);
         view->modelRow = [box] { return box->ListIndex(); };
         // The current entry stays plainly marked when the focus is elsewhere, as it is the one
         // the commands act on.
         QPalette p = view->palette();
-        p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+        p.setColor(QPalette::Inactive, QPalette::Highlight,
+                   p.color(QPalette::Active, QPalette::Highlight));
         p.setColor(QPalette::Inactive, QPalette::HighlightedText,
                    p.color(QPalette::Active, QPalette::HighlightedText));
         view->setPalette(p);
@@ -240,13 +253,15 @@ QWidget* MainWindow::createControl(Control& c, QWidget* parent) {
             auto* edit = new QPlainTextEdit(parent);
             edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, text] {
-                if (syncing_) return;
+                if (syncing_)
+                    return;
                 handle([&] { text->setText(modelText(edit->toPlainText())); });
             });
             Binding& b = bind(c, edit, [this, edit, text](Binding& b) {
                 syncCommon(b);
                 edit->setReadOnly(text->readOnly());
-                if (modelText(edit->toPlainText()) != text->Text()) edit->setPlainText(editorText(text->Text()));
+                if (modelText(edit->toPlainText()) != text->Text())
+                    edit->setPlainText(editorText(text->Text()));
             });
             b.placed = true;
             return edit;
@@ -260,17 +275,18 @@ QWidget* MainWindow::createControl(Control& c, QWidget* parent) {
             edit->setPalette(p);
             edit->setFocusPolicy(Qt::NoFocus);
         }
-        connect(edit, &QLineEdit::textEdited, this, [this, edit, text] {
-            handle([&] { text->setText(fromQString(edit->text())); });
-        });
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, edit, text] { handle([&] { text->setText(fromQString(edit->text())); }); });
         Binding& b = bind(c, edit, [this, edit, text](Binding& b) {
             syncCommon(b);
             edit->setReadOnly(text->readOnly());
             edit->setFrame(text->border());
-            edit->setAlignment(text->centered() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            edit->setAlignment(text->centered() ? Qt::AlignCenter
+                                                : Qt::AlignLeft | Qt::AlignVCenter);
             edit->setMaxLength(text->maxLength() > 0 ? text->maxLength() : 32767);
             const QString t = toQString(text->Text());
-            if (edit->text() != t) edit->setText(t);
+            if (edit->text() != t)
+                edit->setText(t);
         });
         b.placed = true;
         return edit;
@@ -306,7 +322,8 @@ QWidget* MainWindow::createControl(Control& c, QWidget* parent) {
         Binding& b = bind(c, l, [this, l, label](Binding& b) {
             syncCommon(b);
             l->setText(toQString(label->Caption()));
-            l->setAlignment(label->centered() ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+            l->setAlignment(label->centered() ? Qt::AlignHCenter | Qt::AlignTop
+                                              : Qt::AlignLeft | Qt::AlignTop);
         });
         b.placed = true;
         return l;
@@ -315,6 +332,8 @@ QWidget* MainWindow::createControl(Control& c, QWidget* parent) {
         QWidget* w = nullptr;
         if (frame->border()) {
             auto* group = new QGroupBox(parent);
+            // The box lies over the item list and must hide it.
+            group->setAutoFillBackground(true);
             w = group;
             Binding& b = bind(c, group, [this, group, frame](Binding& b) {
                 syncCommon(b);
@@ -350,7 +369,8 @@ void MainWindow::buildToolbar() {
         auto* a = toolbar_->addAction(pictureIcon(info.picture), QString());
         a->setObjectName(QString::fromStdString(info.key));
         const std::string key = info.key;
-        connect(a, &QAction::triggered, this, [this, key] { handle([this, key] { screen_.Toolbar1_ButtonClick(key); }); });
+        connect(a, &QAction::triggered, this,
+                [this, key] { handle([this, key] { screen_.Toolbar1_ButtonClick(key); }); });
         toolbarActions_.push_back(a);
     }
     bind(screen_.Toolbar1, toolbar_, [this](Binding&) { syncToolbar(); });
@@ -365,8 +385,9 @@ void MainWindow::buildStatusBar() {
     bar->setPalette(pal);
     bar->setObjectName(QStringLiteral("StatusBar1"));
     // A line above the bar and a thin box round each panel, as a status bar shows them.
-    bar->setStyleSheet(QStringLiteral("#StatusBar1 { border-top: 1px solid palette(mid); }"
-                                      "QLabel { border: 1px solid palette(mid); padding: 1px 4px; }"));
+    bar->setStyleSheet(
+        QStringLiteral("#StatusBar1 { border-top: 1px solid palette(mid); }"
+                       "QLabel { border: 1px solid palette(mid); padding: 1px 4px; }"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(2, 3, 2, 2);
     row->setSpacing(3);
@@ -386,13 +407,15 @@ void MainWindow::buildStatusBar() {
         const QFont f = controlFont(sb.bold());
         for (std::size_t i = 0; i < statusPanels_.size() && i < sb.panels().size(); ++i) {
             QLabel* p = statusPanels_[i];
-            if (p->font() != f) p->setFont(f);
+            if (p->font() != f)
+                p->setFont(f);
             p->setText(toQString(sb.panels()[i].text));
             p->setToolTip(toQString(sb.toolTip()));
         }
         if (!statusPanels_.empty() && statusPanels_.size() > 1) {
             const QFontMetrics fm(controlFont(true));
-            const int design = fm.horizontalAdvance(toQString(screen_.StatusBar1.panels().front().text)) + 12;
+            const int design =
+                fm.horizontalAdvance(toQString(screen_.StatusBar1.panels().front().text)) + 12;
             statusPanels_.front()->setFixedWidth(
                 std::max(design, Resolution::of(*client_).xPixels(kMinCatPanelTwips)));
         }
@@ -409,10 +432,12 @@ void MainWindow::buildMenus() {
         actions_[top] = title;
         bind(*top, nullptr, [this, title, top](Binding&) { syncMenuItem(title, *top); });
         for (MenuItem* m : top->children()) {
-            QAction* a = m->isSeparator() ? menu->addSeparator() : menu->addAction(toQString(m->Caption()));
+            QAction* a =
+                m->isSeparator() ? menu->addSeparator() : menu->addAction(toQString(m->Caption()));
             a->setObjectName(QString::fromStdString(m->name()));
             if (!m->shortcut().empty()) {
-                a->setShortcut(QKeySequence::fromString(QString::fromStdString(m->shortcut()), QKeySequence::PortableText));
+                a->setShortcut(QKeySequence::fromString(QString::fromStdString(m->shortcut()),
+                                                        QKeySequence::PortableText));
                 a->setShortcutContext(Qt::WindowShortcut);
             }
             actions_[m] = a;
@@ -441,27 +466,32 @@ void MainWindow::connectEvents() {
         [&s](int button, int shift, int x, int y) { s.TmpList_MouseDown(button, shift, x, y); });
 
     if (Binding* b = byModel_[&s.File1]) {
-        b->view->onChoose = [this, &s](int row) { handle([&s, row] { s.File1.setListIndex(row); }); };
+        b->view->onChoose = [this, &s](int row) {
+            handle([&s, row] { s.File1.setListIndex(row); });
+        };
     }
 
     auto clicked = [this](Button& model, void (MainScreen::*handler)()) {
         auto* push = qobject_cast<QAbstractButton*>(widgetOf(model));
-        connect(push, &QAbstractButton::clicked, this, [this, handler] { handle([this, handler] { (screen_.*handler)(); }); });
+        connect(push, &QAbstractButton::clicked, this,
+                [this, handler] { handle([this, handler] { (screen_.*handler)(); }); });
     };
     clicked(s.DeleteItem, &MainScreen::DeleteItem_Click);
     clicked(s.ChangeName, &MainScreen::ChangeName_Click);
     clicked(s.MoveCancel, &MainScreen::MoveCancel_Click);
 }
 
-void MainWindow::connectList(ListBox& box, std::function<void()> click, std::function<void()> dblClick,
-                             std::function<void(int)> keyPress, std::function<void(int, int)> keyDown,
+void MainWindow::connectList(ListBox& box, std::function<void()> click,
+                             std::function<void()> dblClick, std::function<void(int)> keyPress,
+                             std::function<void(int, int)> keyDown,
                              std::function<void(int, int, int, int)> mouseDown) {
     ListView* view = byModel_[&box]->view;
     // The current entry moves first, then the list's click runs: the handlers read ListIndex.
     view->onChoose = [this, &box, click](int row) {
         handle([&box, row, click] {
             box.setListIndex(row);
-            if (click) click();
+            if (click)
+                click();
         });
     };
     if (dblClick) {
@@ -470,7 +500,8 @@ void MainWindow::connectList(ListBox& box, std::function<void()> click, std::fun
     view->onKey = [this, keyPress, keyDown](QKeyEvent* e) {
         if (keyDown) {
             const int code = vbKeyCode(*e);
-            if (code != 0) handle([&] { keyDown(code, ListView::shiftMask(e->modifiers())); });
+            if (code != 0)
+                handle([&] { keyDown(code, ListView::shiftMask(e->modifiers())); });
         }
         if (keyPress) {
             const int code = keyAscii(*e);
@@ -478,7 +509,8 @@ void MainWindow::connectList(ListBox& box, std::function<void()> click, std::fun
                 handle([&] { keyPress(code); });
                 return true;
             }
-            if (code > 0) handle([&] { keyPress(code); });
+            if (code > 0)
+                handle([&] { keyPress(code); });
         }
         // The keys keep their usual work in the list too (arrows move, Space ticks).
         return false;
@@ -496,18 +528,22 @@ void MainWindow::connectList(ListBox& box, std::function<void()> click, std::fun
 void MainWindow::changed(Binding& b, Change c, int index) {
     switch (c) {
         case Change::Inserted:
-            if (b.listModel) b.view->quietly([&] { b.listModel->inserted(index); });
+            if (b.listModel)
+                b.view->quietly([&] { b.listModel->inserted(index); });
             b.indexDirty = true;
             break;
         case Change::Removed:
-            if (b.listModel) b.view->quietly([&] { b.listModel->removed(index); });
+            if (b.listModel)
+                b.view->quietly([&] { b.listModel->removed(index); });
             b.indexDirty = true;
             break;
         case Change::Entry:
-            if (b.listModel) b.listModel->entryChanged(index);
+            if (b.listModel)
+                b.listModel->entryChanged(index);
             break;
         case Change::Reset:
-            if (b.listModel) b.view->quietly([&] { b.listModel->reset(); });
+            if (b.listModel)
+                b.view->quietly([&] { b.listModel->reset(); });
             b.indexDirty = true;
             break;
         case Change::Index:
@@ -532,7 +568,8 @@ void MainWindow::changed(Binding& b, Change c, int index) {
 void MainWindow::queueSync() {
     // Changes made inside a handler are applied when it returns; changes made elsewhere (during
     // start-up, or while a handler waits in a dialog) on the next pass of the event loop.
-    if (syncQueued_) return;
+    if (syncQueued_)
+        return;
     syncQueued_ = true;
     QTimer::singleShot(0, this, [this] {
         syncQueued_ = false;
@@ -545,11 +582,13 @@ void MainWindow::handle(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        screen_.svc.dialogs.msgBox({std::string("The command could not be completed.") + kCrLf + kCrLf + e.what(),
-                                    "Provendle!", Buttons::OK, Icon::Critical, 1});
+        screen_.svc.dialogs.msgBox(
+            {std::string("The command could not be completed.") + kCrLf + kCrLf + e.what(),
+             "Provendle!", Buttons::OK, Icon::Critical, 1});
     }
     --depth_;
-    if (depth_ == 0) syncNow();
+    if (depth_ == 0)
+        syncNow();
 }
 
 void MainWindow::load() {
@@ -557,7 +596,8 @@ void MainWindow::load() {
 }
 
 void MainWindow::syncNow() {
-    if (syncing_) return;
+    if (syncing_)
+        return;
     QScopedValueRollback<bool> guard(syncing_, true);
     while (!pending_.empty()) {
         std::vector<Binding*> batch;
@@ -578,7 +618,8 @@ void MainWindow::syncNow() {
         for (Binding* b : batch) {
             if (b->focus) {
                 b->focus = false;
-                if (b->widget && b->widget->isVisible()) b->widget->setFocus(Qt::OtherFocusReason);
+                if (b->widget && b->widget->isVisible())
+                    b->widget->setFocus(Qt::OtherFocusReason);
             }
         }
     }
@@ -595,13 +636,16 @@ void MainWindow::syncCommon(Binding& b) {
     QWidget* w = b.widget;
     if (b.placed) {
         const QRect g = Resolution::of(*client_).pixels(c.geometry());
-        if (w->geometry() != g) w->setGeometry(g);
+        if (w->geometry() != g)
+            w->setGeometry(g);
     }
     w->setEnabled(c.enabled());
     const QString tip = toQString(c.toolTip());
-    if (w->toolTip() != tip) w->setToolTip(tip);
+    if (w->toolTip() != tip)
+        w->setToolTip(tip);
     const QFont f = controlFont(c.bold());
-    if (w->font() != f) w->setFont(f);
+    if (w->font() != f)
+        w->setFont(f);
 
     const std::pair<std::uint32_t, std::uint32_t> colors{c.backColor(), c.foreColor()};
     if (b.colors != colors) {
@@ -609,36 +653,43 @@ void MainWindow::syncCommon(Binding& b) {
         QPalette p = b.basePalette;
         if (c.backColor() != Control::kSystemColor) {
             // Lists and text boxes colour their text area only, not their scroll bars.
-            const bool textArea = qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w);
+            const bool textArea =
+                qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w);
             p.setColor(textArea ? QPalette::Base : QPalette::Window, colorOf(c.backColor()));
-            if (!textArea) w->setAutoFillBackground(true);
+            if (!textArea)
+                w->setAutoFillBackground(true);
         }
         if (c.foreColor() != Control::kSystemColor) {
             p.setColor(QPalette::Text, colorOf(c.foreColor()));
             p.setColor(QPalette::WindowText, colorOf(c.foreColor()));
-            if (qobject_cast<QAbstractButton*>(w)) p.setColor(QPalette::ButtonText, colorOf(c.foreColor()));
+            if (qobject_cast<QAbstractButton*>(w))
+                p.setColor(QPalette::ButtonText, colorOf(c.foreColor()));
         }
         w->setPalette(p);
     }
-    if (w->isVisibleTo(w->parentWidget()) != c.visible()) w->setVisible(c.visible());
+    if (w->isVisibleTo(w->parentWidget()) != c.visible())
+        w->setVisible(c.visible());
 }
 
 void MainWindow::syncToolbar() {
     const Toolbar& tb = screen_.Toolbar1;
     const auto& buttons = tb.buttons();
     for (std::size_t i = 0; i < buttons.size() && i < toolbarActions_.size(); ++i) {
-        if (buttons[i].separator()) continue;
+        if (buttons[i].separator())
+            continue;
         QAction* a = toolbarActions_[i];
         a->setEnabled(buttons[i].enabled && tb.enabled());
         a->setToolTip(toQString(buttons[i].toolTip));
     }
-    if (toolbar_->isVisibleTo(client_) != tb.visible()) toolbar_->setVisible(tb.visible());
+    if (toolbar_->isVisibleTo(client_) != tb.visible())
+        toolbar_->setVisible(tb.visible());
 }
 
 void MainWindow::syncMenuItem(QAction* a, const MenuItem& m) {
     if (!m.isSeparator()) {
         const QString text = toQString(m.Caption());
-        if (a->text() != text) a->setText(text);
+        if (a->text() != text)
+            a->setText(text);
     }
     a->setEnabled(m.enabled());
     a->setVisible(m.visible());
@@ -650,7 +701,8 @@ void MainWindow::syncMenuItem(QAction* a, const MenuItem& m) {
 // ---------------------------------------------------------------- window geometry and events
 
 void MainWindow::layoutClient() {
-    if (!toolbar_ || !status_) return;
+    if (!toolbar_ || !status_)
+        return;
     const Resolution r = Resolution::of(*client_);
     const int w = client_->width();
     const int h = client_->height();
@@ -667,17 +719,20 @@ void MainWindow::layoutClient() {
 void MainWindow::reportFormGeometry() {
     const Resolution r = Resolution::of(*this);
     const QRect outer = frameGeometry();
-    screen_.form.move(r.xTwips(outer.x()), r.yTwips(outer.y()), r.xTwips(outer.width()), r.yTwips(outer.height()));
+    screen_.form.move(r.xTwips(outer.x()), r.yTwips(outer.y()), r.xTwips(outer.width()),
+                      r.yTwips(outer.height()));
     screen_.form.setClientSize(r.xTwips(client_->width()), r.yTwips(client_->height()));
 }
 
 void MainWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
-    if (sizedFromModel_) return;
+    if (sizedFromModel_)
+        return;
     sizedFromModel_ = true;
     // The design size is the outer size; once the frame is known, take it off.
     const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.width() > 0 || frame.height() > 0) resize(size() - frame);
+    if (frame.width() > 0 || frame.height() > 0)
+        resize(size() - frame);
 }
 
 void MainWindow::moveEvent(QMoveEvent* e) {
@@ -711,9 +766,11 @@ void MainWindow::endProgram() {
 }
 
 bool MainWindow::isMenuShortcut(const QKeyEvent& e) const {
-    const QKeySequence pressed(QKeyCombination(e.modifiers() & ~Qt::KeypadModifier, Qt::Key(e.key())));
+    const QKeySequence pressed(
+        QKeyCombination(e.modifiers() & ~Qt::KeypadModifier, Qt::Key(e.key())));
     for (const auto& [item, action] : actions_) {
-        if (!action->shortcut().isEmpty() && action->shortcut() == pressed && action->isEnabled()) return true;
+        if (!action->shortcut().isEmpty() && action->shortcut() == pressed && action->isEnabled())
+            return true;
     }
     return false;
 }
@@ -745,14 +802,16 @@ QAction* MainWindow::actionOf(const MenuItem& m) const {
 
 QAction* MainWindow::toolbarAction(const std::string& key) const {
     for (QAction* a : toolbarActions_) {
-        if (a->objectName() == QString::fromStdString(key)) return a;
+        if (a->objectName() == QString::fromStdString(key))
+            return a;
     }
     return nullptr;
 }
 
 QLabel* MainWindow::statusPanel(const std::string& key) const {
     for (QLabel* p : statusPanels_) {
-        if (p->objectName() == QString::fromStdString(key)) return p;
+        if (p->objectName() == QString::fromStdString(key))
+            return p;
     }
     return nullptr;
 }

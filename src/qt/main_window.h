@@ -23,7 +23,7 @@ class ListView;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(MainScreen& screen, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -46,17 +46,17 @@ public:
     QWidget* clientArea() const { return client_; }
     QLabel* statusPanel(const std::string& key) const;
 
-signals:
+  signals:
     void programEnded();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     struct Binding;
 
     Binding& bind(Control& model, QWidget* widget, std::function<void(Binding&)> sync);

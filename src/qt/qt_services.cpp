@@ -76,18 +76,19 @@ QWidget* QtDialogs::parent() const {
     return parent_ && parent_->isVisible() ? parent_.data() : nullptr;
 }
 
-Answer QtDialogs::msgBox(const MessageBoxSpec& spec) {
+Answer QtDialogs::msgBox(const MessageBoxSpec& request) {
     QMessageBox box(parent());
-    box.setWindowTitle(toQString(spec.title));
+    box.setWindowTitle(toQString(request.title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(displayText(spec.text));
-    box.setIcon(iconOf(spec.icon));
-    const auto set = buttonsOf(spec.buttons);
+    box.setText(displayText(request.text));
+    box.setIcon(iconOf(request.icon));
+    const auto set = buttonsOf(request.buttons);
     std::vector<QPushButton*> buttons;
     for (auto b : set) buttons.push_back(box.addButton(b));
-    const int def = spec.defaultButton >= 1 && spec.defaultButton <= static_cast<int>(buttons.size())
-                        ? spec.defaultButton - 1
-                        : 0;
+    const int def =
+        request.defaultButton >= 1 && request.defaultButton <= static_cast<int>(buttons.size())
+            ? request.defaultButton - 1
+            : 0;
     box.setDefaultButton(buttons[static_cast<std::size_t>(def)]);
     box.setEscapeButton(buttons.back());
     box.exec();
@@ -101,7 +102,7 @@ Answer QtDialogs::msgBox(const MessageBoxSpec& spec) {
         case QMessageBox::Cancel:
             return Answer::Cancel;
         default:
-            return dismissAnswer(spec.buttons);
+            return dismissAnswer(request.buttons);
     }
 }
 
@@ -113,31 +114,40 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
     dlg.setLabelText(displayText(prompt));
     dlg.setTextValue(toQString(defaultText));
     // Names typed by the user may look like markup; show them as they are.
-    if (auto* label = dlg.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
-    if (dlg.exec() != QDialog::Accepted) return {};
+    if (auto* label = dlg.findChild<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    if (dlg.exec() != QDialog::Accepted)
+        return {};
     return fromQString(dlg.textValue());
 }
 
-std::string QtDialogs::openFile(const OpenFileSpec& spec) {
-    const QString folder = spec.folder.empty() ? QDir::currentPath() : toQString(spec.folder);
-    QFileDialog dlg(parent(), toQString(spec.title), folder);
+std::string QtDialogs::openFile(const OpenFileSpec& request) {
+    const QString folder = request.folder.empty() ? QDir::currentPath() : toQString(request.folder);
+    QFileDialog dlg(parent(), toQString(request.title), folder);
     // Qt's own dialog, so that a typed name of a file that does not exist yet is accepted in
     // the open mode on every platform.
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::AnyFile);
-    dlg.setNameFilter(toQString(spec.filterDescription) + QStringLiteral(" (") + toQString(spec.filterPattern) +
-                      QStringLiteral(")"));
-    if (!spec.fileName.empty()) dlg.selectFile(toQString(spec.fileName));
-    if (dlg.exec() != QDialog::Accepted) return {};
+    dlg.setNameFilter(toQString(request.filterDescription) + QStringLiteral(" (") +
+                      toQString(request.filterPattern) + QStringLiteral(")"));
+    if (!request.fileName.empty())
+        dlg.selectFile(toQString(request.fileName));
+    if (dlg.exec() != QDialog::Accepted)
+        return {};
     const QStringList files = dlg.selectedFiles();
-    if (files.isEmpty()) return {};
+    if (files.isEmpty())
+        return {};
     return fromQString(QDir::toNativeSeparators(files.first()));
 }
 
-void QtClipboard::clear() { QGuiApplication::clipboard()->clear(); }
+void QtClipboard::clear() {
+    QGuiApplication::clipboard()->clear();
+}
 
-void QtClipboard::setText(const std::string& text) { QGuiApplication::clipboard()->setText(displayText(text)); }
+void QtClipboard::setText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(displayText(text));
+}
 
 Date QtClock::today() {
     const QDate d = QDate::currentDate();
@@ -175,10 +185,13 @@ void QtCursor::setWait(bool on) {
 }
 
 void QtHelpEngine::contents(const std::string&) {
-    QMessageBox::information(parent_, QStringLiteral("Provendle!"), QStringLiteral("Help is not available yet."));
+    QMessageBox::information(parent_, QStringLiteral("Provendle!"),
+                             QStringLiteral("Help is not available yet."));
 }
 
-void QtHelpEngine::topic(const std::string& helpFile, int) { contents(helpFile); }
+void QtHelpEngine::topic(const std::string& helpFile, int) {
+    contents(helpFile);
+}
 
 std::string QtShell::findExecutable(const std::string&) {
 #ifdef Q_OS_MACOS

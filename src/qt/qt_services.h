@@ -14,59 +14,59 @@ namespace pv::qt {
 
 // Modal boxes over the main window (or free-standing while it is still hidden).
 class QtDialogs : public Dialogs {
-public:
+  public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* w) { parent_ = w; }
 
     Answer msgBox(const MessageBoxSpec& box) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
-    std::string openFile(const OpenFileSpec& spec) override;
+    std::string openFile(const OpenFileSpec& request) override;
 
-private:
+  private:
     QWidget* parent() const;
     QPointer<QWidget> parent_;
 };
 
 class QtClipboard : public Clipboard {
-public:
+  public:
     void clear() override;
     void setText(const std::string& text) override;
 };
 
 class QtClock : public Clock {
-public:
+  public:
     QtClock() { timer_.start(); }
     Date today() override;
     std::int64_t monotonicMs() override { return timer_.elapsed(); }
 
-private:
+  private:
     QElapsedTimer timer_;
 };
 
 class QtEventLoop : public EventLoop {
-public:
+  public:
     void doEvents() override;
     // Runs the ending set by the main window; without one, leaves the event loop.
     void endProgram() override;
     void setEndHandler(std::function<void()> f) { end_ = std::move(f); }
 
-private:
+  private:
     std::function<void()> end_;
 };
 
 class QtCursor : public Cursor {
-public:
+  public:
     ~QtCursor() override;
     void setWait(bool on) override;
 
-private:
+  private:
     int depth_ = 0;
 };
 
 // Help comes with its own window later; until then the commands say that it is not there.
 class QtHelpEngine : public HelpEngine {
-public:
+  public:
     explicit QtHelpEngine(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* w) { parent_ = w; }
     void init(const std::string&) override {}
@@ -74,12 +74,12 @@ public:
     void topic(const std::string& helpFile, int context) override;
     void quit() override {}
 
-private:
+  private:
     QPointer<QWidget> parent_;
 };
 
 class QtShell : public Shell {
-public:
+  public:
     std::string findExecutable(const std::string& file) override;
     bool execute(const std::string& program, const std::string& argument) override;
 };

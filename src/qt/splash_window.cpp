@@ -22,25 +22,26 @@ constexpr Rect kNotice{120, 3480, 4815, 255};
 
 // Draws the picture at whatever size and resolution the screen has.
 class Picture : public QWidget {
-public:
-    Picture(const QString& resource, QWidget* parent) : QWidget(parent), renderer_(resource, this) {}
+  public:
+    Picture(const QString& resource, QWidget* parent)
+        : QWidget(parent), renderer_(resource, this) {}
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         renderer_.render(&p, QRectF(rect()));
     }
 
-private:
+  private:
     QSvgRenderer renderer_;
 };
 
 }  // namespace
 
 SplashWindow::SplashWindow(Splash& splash, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       splash_(splash) {
     loadResources();
     setObjectName(QStringLiteral("Splash"));
@@ -63,17 +64,21 @@ SplashWindow::SplashWindow(Splash& splash, QWidget* parent)
     notice_->setGeometry(r.pixels(kNotice));
 
     splash_.form.setObserver([this](Change c, int) {
-        if (c == Change::Property) follow();
+        if (c == Change::Property)
+            follow();
     });
     follow();
 }
 
-SplashWindow::~SplashWindow() { splash_.form.setObserver({}); }
+SplashWindow::~SplashWindow() {
+    splash_.form.setObserver({});
+}
 
 void SplashWindow::follow() {
     setWindowTitle(toQString(splash_.form.Caption()));
     notice_->setText(toQString(splash_.notice));
-    if (splash_.form.visible() == isVisible()) return;
+    if (splash_.form.visible() == isVisible())
+        return;
     if (splash_.form.visible()) {
         if (const QScreen* s = screen()) {
             const QRect area = s->availableGeometry();

@@ -12,16 +12,16 @@ namespace pv::qt {
 
 class SplashWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit SplashWindow(Splash& splash, QWidget* parent = nullptr);
     ~SplashWindow() override;
 
     QLabel* notice() const { return notice_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     void follow();
     Splash& splash_;
     QLabel* notice_ = nullptr;

@@ -16,14 +16,17 @@ constexpr std::array<char16_t, 32> kHighBlock = {
 };
 
 char16_t unicodeOf(unsigned char b) {
-    if (b >= 0x80 && b <= 0x9F) return kHighBlock[b - 0x80];
+    if (b >= 0x80 && b <= 0x9F)
+        return kHighBlock[b - 0x80];
     return b;
 }
 
 int byteOf(char32_t u) {
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<int>(u);
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return static_cast<int>(u);
     for (std::size_t i = 0; i < kHighBlock.size(); ++i) {
-        if (kHighBlock[i] == u) return static_cast<int>(0x80 + i);
+        if (kHighBlock[i] == u)
+            return static_cast<int>(0x80 + i);
     }
     return -1;
 }
@@ -33,7 +36,8 @@ int byteOf(char32_t u) {
 QString toQString(const std::string& cp1252) {
     QString out(static_cast<qsizetype>(cp1252.size()), Qt::Uninitialized);
     QChar* d = out.data();
-    for (std::size_t i = 0; i < cp1252.size(); ++i) d[i] = QChar(unicodeOf(static_cast<unsigned char>(cp1252[i])));
+    for (std::size_t i = 0; i < cp1252.size(); ++i)
+        d[i] = QChar(unicodeOf(static_cast<unsigned char>(cp1252[i])));
     return out;
 }
 

@@ -15,8 +15,10 @@ int pixelsToTwips(int pixels, int dpi) {
 
 Resolution Resolution::of(const QWidget& w) {
     Resolution r;
-    if (w.logicalDpiX() > 0) r.x = w.logicalDpiX();
-    if (w.logicalDpiY() > 0) r.y = w.logicalDpiY();
+    if (w.logicalDpiX() > 0)
+        r.x = w.logicalDpiX();
+    if (w.logicalDpiY() > 0)
+        r.y = w.logicalDpiY();
     return r;
 }
 

@@ -51,17 +51,53 @@ TEST(QtDialogsTest, MessageBoxesHaveTheAskedButtonsIconDefaultAndTitle) {
         Answer answer;
     };
     const Case cases[] = {
-        {Buttons::YesNo, Icon::Question, 2, {QMessageBox::Yes, QMessageBox::No}, QMessageBox::Question,
-         QMessageBox::No, QMessageBox::Yes, Answer::Yes},
-        {Buttons::YesNo, Icon::Question, 2, {QMessageBox::Yes, QMessageBox::No}, QMessageBox::Question,
-         QMessageBox::No, QMessageBox::NoButton, Answer::No},
-        {Buttons::OK, Icon::Information, 1, {QMessageBox::Ok}, QMessageBox::Information, QMessageBox::Ok,
-         QMessageBox::NoButton, Answer::OK},
-        {Buttons::YesNoCancel, Icon::Exclamation, 1, {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
-         QMessageBox::Warning, QMessageBox::Yes, QMessageBox::No, Answer::No},
-        {Buttons::YesNoCancel, Icon::Critical, 3, {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
-         QMessageBox::Critical, QMessageBox::Cancel, QMessageBox::NoButton, Answer::Cancel},
-        {Buttons::OK, Icon::None, 1, {QMessageBox::Ok}, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok,
+        {Buttons::YesNo,
+         Icon::Question,
+         2,
+         {QMessageBox::Yes, QMessageBox::No},
+         QMessageBox::Question,
+         QMessageBox::No,
+         QMessageBox::Yes,
+         Answer::Yes},
+        {Buttons::YesNo,
+         Icon::Question,
+         2,
+         {QMessageBox::Yes, QMessageBox::No},
+         QMessageBox::Question,
+         QMessageBox::No,
+         QMessageBox::NoButton,
+         Answer::No},
+        {Buttons::OK,
+         Icon::Information,
+         1,
+         {QMessageBox::Ok},
+         QMessageBox::Information,
+         QMessageBox::Ok,
+         QMessageBox::NoButton,
+         Answer::OK},
+        {Buttons::YesNoCancel,
+         Icon::Exclamation,
+         1,
+         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
+         QMessageBox::Warning,
+         QMessageBox::Yes,
+         QMessageBox::No,
+         Answer::No},
+        {Buttons::YesNoCancel,
+         Icon::Critical,
+         3,
+         {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
+         QMessageBox::Critical,
+         QMessageBox::Cancel,
+         QMessageBox::NoButton,
+         Answer::Cancel},
+        {Buttons::OK,
+         Icon::None,
+         1,
+         {QMessageBox::Ok},
+         QMessageBox::NoIcon,
+         QMessageBox::Ok,
+         QMessageBox::Ok,
          Answer::OK},
     };
     QtDialogs dialogs;
@@ -87,8 +123,8 @@ TEST(QtDialogsTest, MessageBoxesHaveTheAskedButtonsIconDefaultAndTitle) {
                 box->button(c.press)->click();
             }
         });
-        const Answer a = dialogs.msgBox(
-            {"Clear <b>Weekend</b>\r\n\r\nand Start Over ?", "Confirm", c.buttons, c.icon, c.defaultButton});
+        const Answer a = dialogs.msgBox({"Clear <b>Weekend</b>\r\n\r\nand Start Over ?", "Confirm",
+                                         c.buttons, c.icon, c.defaultButton});
         EXPECT_TRUE(seen);
         EXPECT_EQ(a, c.answer);
     }
@@ -103,7 +139,9 @@ TEST(QtDialogsTest, InputBoxGivesTheTypedTextOrNothingOnCancel) {
         d->setTextValue(QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC"));
         d->accept();
     });
-    EXPECT_EQ(dialogs.inputBox("Modify item...\r\n\r\n(maximum 30)", "Make changes", "Dairy\xB0 Milk"), "Caf\xE9 \x80");
+    EXPECT_EQ(
+        dialogs.inputBox("Modify item...\r\n\r\n(maximum 30)", "Make changes", "Dairy\xB0 Milk"),
+        "Caf\xE9 \x80");
 
     whenShown<QInputDialog>([](QInputDialog* d) {
         d->setTextValue(QStringLiteral("typed"));
@@ -135,20 +173,23 @@ TEST(QtDialogsTest, FileDialogAcceptsATypedNewName) {
         QTest::keyClicks(name, "Weekend.pvl");
         QMetaObject::invokeMethod(d, "accept");
     });
-    const std::string chosen = dialogs.openFile(
-        {"Select / Create New List", "My Shopping List.pvl", "Provendle! lists", "*.pvl", folder.path().string()});
+    const std::string chosen =
+        dialogs.openFile({"Select / Create New List", "My Shopping List.pvl", "Provendle! lists",
+                          "*.pvl", folder.path().string()});
     EXPECT_EQ(std::filesystem::path(chosen), folder.path() / "Weekend.pvl");
     EXPECT_FALSE(folder.exists("Weekend.pvl"));
 
     whenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
-    EXPECT_EQ(dialogs.openFile({"Select / Create New List", "", "Provendle! lists", "*.pvl", folder.path().string()}),
+    EXPECT_EQ(dialogs.openFile({"Select / Create New List", "", "Provendle! lists", "*.pvl",
+                                folder.path().string()}),
               "");
 }
 
 TEST(QtServicesTest, ClipboardTakesPlainTextWithThePlatformsLineBreaks) {
     QtClipboard clipboard;
     clipboard.setText("Dairy\xB0 Milk\r\n* special\xB0 Cake\r\n");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("Dairy\xC2\xB0 Milk\n* special\xC2\xB0 Cake\n"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QString::fromUtf8("Dairy\xC2\xB0 Milk\n* special\xC2\xB0 Cake\n"));
     clipboard.clear();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
 }
@@ -183,14 +224,16 @@ TEST(QtServicesTest, ClockEventPumpAndCursor) {
 
 TEST(QtServicesTest, ShellPassesTheArgumentWholeWithoutACommandInterpreter) {
     const QString touch = QStandardPaths::findExecutable(QStringLiteral("touch"));
-    if (touch.isEmpty()) GTEST_SKIP() << "no touch program";
+    if (touch.isEmpty())
+        GTEST_SKIP() << "no touch program";
     pv::test::TempFolder folder;
     // Characters a command interpreter would act on.
     const std::string name = (folder.path() / "a b;echo x>$(y).txt").string();
     QtShell shell;
     ASSERT_TRUE(shell.execute(touch.toStdString(), name));
     EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(name); }, 5000));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()),
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
               1);
 }
 

@@ -28,10 +28,12 @@ TEST(SplashWindowTest, FollowsTheModelAndClosingByHandShowsTheMainWindow) {
     EXPECT_TRUE(f & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("Image1"))->geometry(), r.pixels({0, 0, 6240, 3240}));
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("Image1"))->geometry(),
+              r.pixels({0, 0, 6240, 3240}));
     EXPECT_EQ(window.notice()->geometry(), r.pixels({120, 3480, 4815, 255}));
     EXPECT_TRUE(window.notice()->font().bold());
-    EXPECT_EQ(window.notice()->text(), QString::fromUtf8("Provendle! 2.0 \xC2\xA9 Brimcote. All rights reserved."));
+    EXPECT_EQ(window.notice()->text(),
+              QString::fromUtf8("Provendle! 2.0 \xC2\xA9 Brimcote. All rights reserved."));
 
     window.close();
     EXPECT_EQ(unloads, 1);

@@ -35,7 +35,10 @@ TEST(TextCodec, CharactersWithoutAByteBecomeOneQuestionMarkEach) {
     EXPECT_EQ(fromQString(QString::fromUtf8("\xF0\x9F\x8D\x8E!")), "?!");
     // A C1 control whose byte means another character in Windows-1252.
     EXPECT_EQ(fromQString(QString(QChar(0x0080))), "?");
-    EXPECT_EQ(fromQString(QString::fromUtf8("\xE2\x82\xAC 5 \xC2\xB0" "C")), "\x80 5 \xB0" "C");
+    EXPECT_EQ(fromQString(QString::fromUtf8("\xE2\x82\xAC 5 \xC2\xB0"
+                                            "C")),
+              "\x80 5 \xB0"
+              "C");
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ using pv::test::FakeDialogs;
 
 std::vector<std::string> rows(ListView* v) {
     std::vector<std::string> out;
-    for (int r = 0; r < v->model()->rowCount(); ++r) out.push_back(fromQString(v->model()->index(r, 0).data().toString()));
+    for (int r = 0; r < v->model()->rowCount(); ++r)
+        out.push_back(fromQString(v->model()->index(r, 0).data().toString()));
     return out;
 }
 
@@ -28,7 +29,8 @@ TEST_F(EventsTest, ClickOnACategoryListsItsItems) {
     writeCatalogue();
     start();
     ListView* cats = view(s.CatList);
-    EXPECT_EQ(rows(cats), (std::vector<std::string>{padded("Bakery"), padded("Dairy"), padded("Produce")}));
+    EXPECT_EQ(rows(cats),
+              (std::vector<std::string>{padded("Bakery"), padded("Dairy"), padded("Produce")}));
     EXPECT_EQ(view(s.StdList)->model()->rowCount(), 0);
 
     clickCategory("Dairy");
@@ -80,7 +82,8 @@ TEST_F(EventsTest, ResizeLaysTheListsOutAgain) {
     EXPECT_GT(widget(s.CatList)->height(), before.height());
     EXPECT_EQ(widget(s.TmpList)->width(), tmpWidth + 150);
     // The lists fill the space between the toolbar and the status bar.
-    EXPECT_EQ(widget(s.TmpList)->geometry().bottom() + 1, window->statusPanel("sb_today")->parentWidget()->y());
+    EXPECT_EQ(widget(s.TmpList)->geometry().bottom() + 1,
+              window->statusPanel("sb_today")->parentWidget()->y());
     EXPECT_EQ(widget(s.StdList)->geometry().bottom() + 1, widget(s.CatList)->y());
 }
 
@@ -164,7 +167,8 @@ TEST_F(EventsTest, DoubleClickOnALineItemPutsItOnTodaysList) {
     EXPECT_EQ(s.TmpList.List(0), entry);
     EXPECT_EQ(rows(view(s.TmpList)), std::vector<std::string>{entry});
     EXPECT_EQ(view(s.TmpList)->currentIndex().row(), 0);
-    EXPECT_EQ(window->statusPanel("sb_today")->text(), QStringLiteral("1 Items listed for: My Shopping List"));
+    EXPECT_EQ(window->statusPanel("sb_today")->text(),
+              QStringLiteral("1 Items listed for: My Shopping List"));
     // The click before the double-click selected the item; adding it emptied the holder again.
     EXPECT_EQ(s.SelectedItem.item, padded("Milk"));
     EXPECT_EQ(s.StdEdit.Text(), "");
@@ -176,7 +180,8 @@ TEST_F(EventsTest, DoubleClickOnALineItemPutsItOnTodaysList) {
     doubleClick(items, rowOf(items, padded("Milk")));
     settle();
     EXPECT_EQ(rows(view(s.TmpList)),
-              (std::vector<std::string>{std::string("Dairy") + kSeparator + " " + padded("Cheese"), entry}));
+              (std::vector<std::string>{std::string("Dairy") + kSeparator + " " + padded("Cheese"),
+                                        entry}));
 }
 
 TEST_F(EventsTest, CheckBoxOfAnEntrySetsItsMark) {
@@ -192,7 +197,8 @@ TEST_F(EventsTest, CheckBoxOfAnEntrySetsItsMark) {
     opt.initFrom(today);
     opt.rect = today->visualRect(today->model()->index(0, 0));
     opt.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QPoint box = today->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, today).center();
+    const QPoint box =
+        today->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, today).center();
     QTest::mouseClick(today->viewport(), Qt::LeftButton, {}, box);
     settle();
     EXPECT_TRUE(s.TmpList.checked(0));
@@ -263,10 +269,10 @@ TEST_F(EventsTest, RightClickOpensTheItemBoxAndADoubleClickedCategoryTakesTheIte
 
     doubleClick(view(s.CatList), rowOf(view(s.CatList), padded("Bakery")));
     EXPECT_TRUE(box->isHidden());
-    EXPECT_EQ(h.folder.read("std_item.lst"), pv::test::items({{"Bakery", "Milk"},
-                                                              {"Bakery", "Bread"},
-                                                              {"Dairy", "Cheese"},
-                                                              {"Produce", "Apples"}}));
+    EXPECT_EQ(
+        h.folder.read("std_item.lst"),
+        pv::test::items(
+            {{"Bakery", "Milk"}, {"Bakery", "Bread"}, {"Dairy", "Cheese"}, {"Produce", "Apples"}}));
     EXPECT_EQ(rows(items), (std::vector<std::string>{padded("Bread"), padded("Milk")}));
 }
 
@@ -328,12 +334,17 @@ TEST(ListModelTest, FollowsInsertionsRemovalsAndResetsOfAHugeList) {
     box.AddItems(many);
     ListBoxModel model(box, nullptr, nullptr);
     box.setObserver([&model](Change c, int i) {
-        if (c == Change::Inserted) model.inserted(i);
-        if (c == Change::Removed) model.removed(i);
-        if (c == Change::Entry) model.entryChanged(i);
-        if (c == Change::Reset) model.reset();
+        if (c == Change::Inserted)
+            model.inserted(i);
+        if (c == Change::Removed)
+            model.removed(i);
+        if (c == Change::Entry)
+            model.entryChanged(i);
+        if (c == Change::Reset)
+            model.reset();
     });
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester tester(&model,
+                                    QAbstractItemModelTester::FailureReportingMode::Warning);
     EXPECT_EQ(model.rowCount(), 100000);
     box.AddItem("aaa first");
     EXPECT_EQ(model.index(0, 0).data().toString(), QStringLiteral("aaa first"));

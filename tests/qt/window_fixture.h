@@ -9,16 +9,16 @@
 #include <QToolBar>
 #include <memory>
 
+#include "platform/text.h"
 #include "qt/list_view.h"
 #include "qt/main_window.h"
 #include "qt/text_codec.h"
-#include "platform/text.h"
 #include "support/fake_services.h"
 
 namespace pv::qt::test {
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     pv::test::Harness h;
     std::unique_ptr<MainWindow> window;
     MainScreen& s = h.screen;
@@ -45,10 +45,13 @@ protected:
     ListView* view(const Control& c) const { return qobject_cast<ListView*>(window->widgetOf(c)); }
     QWidget* widget(const Control& c) const { return window->widgetOf(c); }
 
-    static QPoint rowCenter(ListView* v, int row) { return v->visualRect(v->model()->index(row, 0)).center(); }
+    static QPoint rowCenter(ListView* v, int row) {
+        return v->visualRect(v->model()->index(row, 0)).center();
+    }
     static int rowOf(ListView* v, const std::string& text) {
         for (int r = 0; r < v->model()->rowCount(); ++r) {
-            if (fromQString(v->model()->index(r, 0).data().toString()) == text) return r;
+            if (fromQString(v->model()->index(r, 0).data().toString()) == text)
+                return r;
         }
         return -1;
     }
@@ -69,7 +72,9 @@ protected:
         QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, at);
         settle();
     }
-    void clickCategory(const std::string& name) { click(view(s.CatList), rowOf(view(s.CatList), padded(name))); }
+    void clickCategory(const std::string& name) {
+        click(view(s.CatList), rowOf(view(s.CatList), padded(name)));
+    }
 };
 
 }  // namespace pv::qt::test

@@ -20,11 +20,16 @@ namespace {
 using MakeUpTest = WindowTest;
 
 QString textOf(QWidget* w) {
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-    if (auto* b = qobject_cast<QPushButton*>(w)) return b->text();
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* b = qobject_cast<QPushButton*>(w))
+        return b->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        return g->title();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        return p->toPlainText();
     return {};
 }
 
@@ -38,18 +43,22 @@ TEST_F(MakeUpTest, EveryControlWithItsKindTextToolTipAndState) {
         bool hidden;  // hidden by itself (children of a hidden frame are not)
     };
     const Row rows[] = {
-        {s.EditorBox, "QPlainTextEdit", "", "Type recipe instructions here (right-click to cut & paste)", true},
+        {s.EditorBox, "QPlainTextEdit", "",
+         "Type recipe instructions here (right-click to cut & paste)", true},
         {s.MoveBox, "QGroupBox", "Edit Item", "", true},
         {s.DeleteItem, "QPushButton", "Delete", "Delete this item", false},
         {s.ChangeName, "QPushButton", "Change Name", "Change the name of this item", false},
         {s.MoveEd, "QLineEdit", "Text1", "", false},
         {s.MoveCancel, "QPushButton", "Cancel", "Quit with no changes", false},
-        {s.Label1, "QLabel", "Double-click the category (on the list below) where you want this item to appear...", "",
+        {s.Label1, "QLabel",
+         "Double-click the category (on the list below) where you want this item to appear...", "",
          false},
         {s.MacroFrame, "QFrame", "", "", true},
         {s.DeleteRecipe, "QToolButton", "", "Delete recipe", false},
-        {s.RunMacro, "QToolButton", "", "Paste the ingredients for this recipe to your shopping list", false},
-        {s.SaveMacro, "QToolButton", "", "Save your shopping list as ingredients for this recipe", false},
+        {s.RunMacro, "QToolButton", "",
+         "Paste the ingredients for this recipe to your shopping list", false},
+        {s.SaveMacro, "QToolButton", "", "Save your shopping list as ingredients for this recipe",
+         false},
         {s.NewRecipeButton, "QToolButton", "", "Start a new recipe", false},
         {s.File1, "QListView", "", "Right-click to rename", false},
         {s.Label2, "QLabel", "Available Recipes", "", false},
@@ -57,7 +66,8 @@ TEST_F(MakeUpTest, EveryControlWithItsKindTextToolTipAndState) {
         {s.CatList, "QListView", "", "Click a category to display the line items", false},
         {s.TmpEdit, "QLineEdit", "", "today's list edit box", true},
         {s.StdEdit, "QLineEdit", "", "line item edit box", true},
-        {s.TmpList, "QListView", "", "Right-click to modify item, DEL to remove, check if special", false},
+        {s.TmpList, "QListView", "", "Right-click to modify item, DEL to remove, check if special",
+         false},
         {s.StdList, "QListView", "", "Double-click to add to list, right-click to edit", false},
     };
     for (const Row& r : rows) {
@@ -80,9 +90,11 @@ TEST_F(MakeUpTest, EveryControlWithItsKindTextToolTipAndState) {
     EXPECT_FALSE(moveEd->hasFrame());
     EXPECT_EQ(moveEd->maxLength(), 30);
     EXPECT_EQ(moveEd->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
-    EXPECT_EQ(moveEd->palette().color(QPalette::Base), moveEd->palette().color(QPalette::Highlight));
+    EXPECT_EQ(moveEd->palette().color(QPalette::Base),
+              moveEd->palette().color(QPalette::Highlight));
     EXPECT_TRUE(qobject_cast<QLabel*>(widget(s.Label1))->wordWrap());
-    EXPECT_EQ(qobject_cast<QLabel*>(widget(s.Label2))->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    EXPECT_EQ(qobject_cast<QLabel*>(widget(s.Label2))->alignment() & Qt::AlignHCenter,
+              Qt::AlignHCenter);
 
     // Children of the frames sit inside them.
     EXPECT_EQ(widget(s.DeleteItem)->parentWidget(), widget(s.MoveBox));
@@ -253,7 +265,8 @@ TEST_F(MakeUpTest, ToolbarHasSixteenPositionsWithPicturesAndTips) {
     // The toolbar spans the window at its top, the status bar at the bottom; their real heights
     // are what the layout works with.
     QWidget* client = window->clientArea();
-    EXPECT_EQ(window->toolBar()->geometry(), QRect(0, 0, client->width(), window->toolBar()->height()));
+    EXPECT_EQ(window->toolBar()->geometry(),
+              QRect(0, 0, client->width(), window->toolBar()->height()));
     const Resolution r = Resolution::of(*client);
     EXPECT_EQ(s.Toolbar1.height(), r.yTwips(window->toolBar()->height()));
     EXPECT_EQ(s.StdList.top(), s.Toolbar1.height());
@@ -284,8 +297,8 @@ TEST_F(MakeUpTest, BoldFontsTurnsBoldOnEverywhereAndOffAgain) {
     for (const bool expected : {true, false}) {
         bold->trigger();
         EXPECT_EQ(bold->isChecked(), expected);
-        for (const Control* c : std::initializer_list<const Control*>{&s.CatList, &s.StdList, &s.TmpList,
-                                                                      &s.DeleteItem, &s.Label1, &s.MoveEd})
+        for (const Control* c : std::initializer_list<const Control*>{
+                 &s.CatList, &s.StdList, &s.TmpList, &s.DeleteItem, &s.Label1, &s.MoveEd})
             EXPECT_EQ(widget(*c)->font().bold(), expected) << c->name();
         EXPECT_EQ(window->statusPanel("sb_today")->font().bold(), expected);
         EXPECT_EQ(window->statusPanel("sb_cat")->font().bold(), expected);
