@@ -13,7 +13,9 @@ namespace pv::bench {
 
 struct QuietDialogs : Dialogs {
     Answer msgBox(const MessageBoxSpec&) override { return Answer::OK; }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
     std::string openFile(const OpenFileSpec&) override { return {}; }
 };
 struct NoPrinter : Printer {

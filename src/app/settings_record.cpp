@@ -7,8 +7,8 @@ namespace pv {
 SettingsRecord SettingsRecord::creationValues() {
     SettingsRecord r;
     r.data_.fill(' ');
-    std::fill_n(r.data_.begin() + 0, 10, '\0');   // PageOffset 0, then 8 reserved zero bytes
-    std::fill_n(r.data_.begin() + 96, 8, '\0');   // 8 reserved zero bytes
+    std::fill_n(r.data_.begin() + 0, 10, '\0');  // PageOffset 0, then 8 reserved zero bytes
+    std::fill_n(r.data_.begin() + 96, 8, '\0');  // 8 reserved zero bytes
     const char flags[] = {'Y', 'N', 'N', 'Y', 'N', 'Y'};
     std::copy(std::begin(flags), std::end(flags), r.data_.begin() + 90);
     return r;

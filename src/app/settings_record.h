@@ -10,7 +10,7 @@
 namespace pv {
 
 class SettingsRecord {
-public:
+  public:
     static constexpr std::size_t kSize = 596;
     static constexpr std::size_t kPageOffset = 0;
     static constexpr std::size_t kToolTipsOn = 90;
@@ -42,11 +42,13 @@ public:
 
     friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
 
-private:
+  private:
     std::array<char, kSize> data_{};
 };
 
 // "Y" for checked, "N" for not.
-inline char flagOf(bool on) { return on ? 'Y' : 'N'; }
+inline char flagOf(bool on) {
+    return on ? 'Y' : 'N';
+}
 
 }  // namespace pv

@@ -25,7 +25,8 @@ constexpr char kFolderSeparator = static_cast<char>(std::filesystem::path::prefe
 
 std::string dataFolderOf(const std::string& programFolder) {
     std::string folder = Trim(programFolder);
-    if (folder.empty() || (folder.back() != kFolderSeparator && folder.back() != '/')) folder += kFolderSeparator;
+    if (folder.empty() || (folder.back() != kFolderSeparator && folder.back() != '/'))
+        folder += kFolderSeparator;
     return folder;
 }
 
@@ -68,7 +69,8 @@ void MainScreen::Form_Load() {
 
     try {
         std::vector<std::string> names;
-        for (auto& rec : readRecords(dataFile(kCategoryFile), kCategoryRecordLength)) names.push_back(std::move(rec));
+        for (auto& rec : readRecords(dataFile(kCategoryFile), kCategoryRecordLength))
+            names.push_back(std::move(rec));
         CatList.AddItems(std::move(names));
     } catch (const FileError& e) {
         showFileError(e, "could not be read");
@@ -82,20 +84,25 @@ void MainScreen::Form_Load() {
     StdEdit.setText("");
 
     auto applyFlag = [](char flag, MenuItem& item) {
-        if (flag == 'Y') item.setChecked(true);
-        if (flag == 'N') item.setChecked(false);
+        if (flag == 'Y')
+            item.setChecked(true);
+        if (flag == 'N')
+            item.setChecked(false);
     };
     applyFlag(settings.ToolTipsOn(), MU_TT);
     applyFlag(settings.TwoColumns(), mu_Print2Columns);
     applyFlag(settings.BoldFonts(), mu_FontToggle);
     applyFlag(settings.ShowToolbar(), mu_ToolbarToggle);
-    if (settings.ShowToolbar() == 'Y') Toolbar1.setVisible(true);
-    if (settings.ShowToolbar() == 'N') Toolbar1.setVisible(false);
+    if (settings.ShowToolbar() == 'Y')
+        Toolbar1.setVisible(true);
+    if (settings.ShowToolbar() == 'N')
+        Toolbar1.setVisible(false);
     applyFlag(settings.LargePrint(), MU_LP);
 
     AdjustFonts();
 
-    for (MenuItem* m : {&mu_NewRecipe, &mu_DeleteRecipe, &mu_SaveIngredientList, &mu_GetIngredientList, &mu_ReNameRecipe})
+    for (MenuItem* m : {&mu_NewRecipe, &mu_DeleteRecipe, &mu_SaveIngredientList,
+                        &mu_GetIngredientList, &mu_ReNameRecipe})
         m->setEnabled(false);
 
     Form_Resize();
@@ -109,7 +116,8 @@ void MainScreen::Form_Unload() {
 void MainScreen::MU_File_Exit_Click() {
     // No file stays open between events, so there is nothing to close first. When the list cannot
     // be saved the user has been told why, and the program stays open rather than lose the list.
-    if (!SaveListFile()) return;
+    if (!SaveListFile())
+        return;
     svc.events.endProgram();
 }
 

@@ -15,20 +15,23 @@ void MainScreen::LoadCategories() {
     }
 }
 
-std::vector<std::string> itemsOfCategory(const std::string& itemFileBytes, const std::string& category) {
+std::vector<std::string> itemsOfCategory(const std::string& itemFileBytes,
+                                         const std::string& category) {
     std::vector<std::string> items;
     const std::size_t n = itemFileBytes.size() / kItemRecordLength;
     for (std::size_t k = 0; k < n; ++k) {
         const char* rec = itemFileBytes.data() + k * kItemRecordLength;
         // The full padded field against the full text: case and blanks count.
-        if (category.size() == kNameLength && category.compare(0, kNameLength, rec, kNameLength) == 0)
+        if (category.size() == kNameLength &&
+            category.compare(0, kNameLength, rec, kNameLength) == 0)
             items.emplace_back(rec + kNameLength, kNameLength);
     }
     return items;
 }
 
 void MainScreen::LoadItems() {
-    if (CatEdit.Text().empty()) return;
+    if (CatEdit.Text().empty())
+        return;
     StdList.Clear();
     try {
         StdList.AddItems(itemsOfCategory(readFile(dataFile(kItemFile), true), CatEdit.Text()));

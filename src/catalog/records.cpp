@@ -15,6 +15,8 @@ ItemRecord ItemRecord::parse(std::string_view record) {
               record.size() > kNameLength ? record.substr(kNameLength) : std::string_view());
 }
 
-std::string categoryRecord(std::string_view name) { return fixedField(name, kNameLength); }
+std::string categoryRecord(std::string_view name) {
+    return fixedField(name, kNameLength);
+}
 
 }  // namespace pv

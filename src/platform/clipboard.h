@@ -5,7 +5,7 @@
 namespace pv {
 
 class Clipboard {
-public:
+  public:
     virtual ~Clipboard() = default;
     virtual void clear() = 0;
     // Plain text in Windows-1252 bytes.

@@ -27,7 +27,7 @@ enum class Change {
 };
 
 class Control {
-public:
+  public:
     using Observer = std::function<void(Change, int index)>;
 
     explicit Control(std::string name) : name_(std::move(name)) {}
@@ -68,18 +68,20 @@ public:
 
     void setObserver(Observer o) { observer_ = std::move(o); }
 
-protected:
+  protected:
     void notify(Change c, int index = -1) const {
-        if (observer_) observer_(c, index);
+        if (observer_)
+            observer_(c, index);
     }
     template <typename T, typename U>
     void set(T& field, U&& value) {
-        if (field == value) return;
+        if (field == value)
+            return;
         field = std::forward<U>(value);
         notify(Change::Property);
     }
 
-private:
+  private:
     std::string name_;
     bool visible_ = true;
     bool enabled_ = true;

@@ -6,7 +6,9 @@ namespace pv {
 
 // The length limit holds for typing only; the program may assign any text, as on the original
 // platform.
-void TextBox::setText(std::string t) { set(text_, std::move(t)); }
+void TextBox::setText(std::string t) {
+    set(text_, std::move(t));
+}
 
 void Toolbar::addButton(std::string key, std::string toolTip, std::string picture) {
     buttons_.push_back(ButtonInfo{std::move(key), std::move(toolTip), std::move(picture), true});
@@ -20,7 +22,8 @@ void Toolbar::addSeparator() {
 
 Toolbar::ButtonInfo& Toolbar::find(const std::string& key) {
     for (auto& b : buttons_) {
-        if (!b.separator() && b.key == key) return b;
+        if (!b.separator() && b.key == key)
+            return b;
     }
     throw std::out_of_range("no toolbar button " + key);
 }
@@ -31,14 +34,16 @@ const Toolbar::ButtonInfo& Toolbar::button(const std::string& key) const {
 
 void Toolbar::setButtonEnabled(const std::string& key, bool enabled) {
     auto& b = find(key);
-    if (b.enabled == enabled) return;
+    if (b.enabled == enabled)
+        return;
     b.enabled = enabled;
     notify(Change::Property);
 }
 
 void Toolbar::setButtonToolTip(std::size_t position, std::string toolTip) {
     auto& b = buttons_.at(position - 1);
-    if (b.toolTip == toolTip) return;
+    if (b.toolTip == toolTip)
+        return;
     b.toolTip = std::move(toolTip);
     notify(Change::Property);
 }
@@ -50,7 +55,8 @@ void StatusBar::addPanel(std::string key, std::string text) {
 
 StatusBar::Panel& StatusBar::find(const std::string& key) {
     for (auto& p : panels_) {
-        if (p.key == key) return p;
+        if (p.key == key)
+            return p;
     }
     throw std::out_of_range("no status bar panel " + key);
 }
@@ -61,7 +67,8 @@ const std::string& StatusBar::panelText(const std::string& key) const {
 
 void StatusBar::setPanelText(const std::string& key, std::string text) {
     auto& p = find(key);
-    if (p.text == text) return;
+    if (p.text == text)
+        return;
     p.text = std::move(text);
     notify(Change::Property);
 }

@@ -10,8 +10,9 @@
 namespace pv {
 
 class TextBox : public Control {
-public:
-    explicit TextBox(std::string name, bool multiLine = false) : Control(std::move(name)), multiLine_(multiLine) {}
+  public:
+    explicit TextBox(std::string name, bool multiLine = false)
+        : Control(std::move(name)), multiLine_(multiLine) {}
     const std::string& Text() const { return text_; }
     // A user edit or a program assignment; both count as a change of the text.
     void setText(std::string t);
@@ -26,7 +27,7 @@ public:
     bool border() const { return border_; }
     void setBorder(bool b) { set(border_, b); }
 
-private:
+  private:
     std::string text_;
     bool multiLine_;
     int maxLength_ = 0;
@@ -36,20 +37,20 @@ private:
 };
 
 class Label : public Control {
-public:
+  public:
     explicit Label(std::string name) : Control(std::move(name)) {}
     const std::string& Caption() const { return caption_; }
     void setCaption(std::string c) { set(caption_, std::move(c)); }
     bool centered() const { return centered_; }
     void setCentered(bool c) { set(centered_, c); }
 
-private:
+  private:
     std::string caption_;
     bool centered_ = false;
 };
 
 class Button : public Control {
-public:
+  public:
     // A picture button shows `picture` (a resource name) instead of a caption.
     explicit Button(std::string name) : Control(std::move(name)) {}
     const std::string& Caption() const { return caption_; }
@@ -57,13 +58,13 @@ public:
     const std::string& picture() const { return picture_; }
     void setPicture(std::string p) { set(picture_, std::move(p)); }
 
-private:
+  private:
     std::string caption_;
     std::string picture_;
 };
 
 class Frame : public Control {
-public:
+  public:
     explicit Frame(std::string name) : Control(std::move(name)) {}
     const std::string& Caption() const { return caption_; }
     void setCaption(std::string c) { set(caption_, std::move(c)); }
@@ -73,14 +74,14 @@ public:
     const std::vector<Control*>& children() const { return children_; }
     void addChild(Control& c) { children_.push_back(&c); }
 
-private:
+  private:
     std::string caption_;
     bool border_ = true;
     std::vector<Control*> children_;
 };
 
 class MenuItem : public Control {
-public:
+  public:
     explicit MenuItem(std::string name, std::string caption = {}, std::string shortcut = {})
         : Control(std::move(name)), caption_(std::move(caption)), shortcut_(std::move(shortcut)) {}
     const std::string& Caption() const { return caption_; }
@@ -96,10 +97,11 @@ public:
     void setHandler(std::function<void()> h) { handler_ = std::move(h); }
     bool hasHandler() const { return static_cast<bool>(handler_); }
     void Click() {
-        if (handler_ && enabled()) handler_();
+        if (handler_ && enabled())
+            handler_();
     }
 
-private:
+  private:
     std::string caption_;
     std::string shortcut_;
     bool checked_ = false;
@@ -108,7 +110,7 @@ private:
 };
 
 class Toolbar : public Control {
-public:
+  public:
     struct ButtonInfo {
         std::string key;  // empty for a separator
         std::string toolTip;
@@ -126,13 +128,13 @@ public:
     void setButtonEnabled(const std::string& key, bool enabled);
     void setButtonToolTip(std::size_t position, std::string toolTip);
 
-private:
+  private:
     ButtonInfo& find(const std::string& key);
     std::vector<ButtonInfo> buttons_;
 };
 
 class StatusBar : public Control {
-public:
+  public:
     struct Panel {
         std::string key;
         std::string text;
@@ -143,7 +145,7 @@ public:
     const std::string& panelText(const std::string& key) const;
     void setPanelText(const std::string& key, std::string text);
 
-private:
+  private:
     Panel& find(const std::string& key);
     std::vector<Panel> panels_;
 };

@@ -27,7 +27,7 @@ struct OpenFileSpec {
 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     virtual Answer msgBox(const MessageBoxSpec& box) = 0;
     // The typed text; empty when cancelled or confirmed empty.

@@ -22,7 +22,8 @@ bool FileListBox::matches(const std::string& pattern, const std::string& name) {
     // Iterative wildcard match with one backtrack point for the last "*".
     std::size_t p = 0, n = 0, star = std::string::npos, mark = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || upperCase1252(pattern[p]) == upperCase1252(name[n]))) {
+        if (p < pattern.size() &&
+            (pattern[p] == '?' || upperCase1252(pattern[p]) == upperCase1252(name[n]))) {
             ++p;
             ++n;
         } else if (p < pattern.size() && pattern[p] == '*') {
@@ -37,7 +38,8 @@ bool FileListBox::matches(const std::string& pattern, const std::string& name) {
     }
     while (p < pattern.size() && pattern[p] == '*') ++p;
     // "*.*" matches names without a dot too.
-    if (p + 2 == pattern.size() && pattern.compare(p, 2, ".*") == 0) return true;
+    if (p + 2 == pattern.size() && pattern.compare(p, 2, ".*") == 0)
+        return true;
     return p == pattern.size();
 }
 
@@ -45,21 +47,27 @@ void FileListBox::Refresh() {
     files_.clear();
     std::error_code ec;
     if (!path_.empty()) {
-        for (std::filesystem::directory_iterator it(path_, ec), end; !ec && it != end; it.increment(ec)) {
+        for (std::filesystem::directory_iterator it(path_, ec), end; !ec && it != end;
+             it.increment(ec)) {
             std::error_code fec;
-            if (!it->is_regular_file(fec)) continue;
+            if (!it->is_regular_file(fec))
+                continue;
             const std::string name = it->path().filename().string();
-            if (matches(pattern_, name)) files_.push_back(name);
+            if (matches(pattern_, name))
+                files_.push_back(name);
         }
     }
-    std::sort(files_.begin(), files_.end(), [](const std::string& a, const std::string& b) { return listOrder(a, b) < 0; });
+    std::sort(files_.begin(), files_.end(),
+              [](const std::string& a, const std::string& b) { return listOrder(a, b) < 0; });
     listIndex_ = -1;
     notify(Change::Reset);
 }
 
 void FileListBox::setListIndex(int i) {
-    if (i < 0 || i >= ListCount()) i = -1;
-    if (i == listIndex_) return;
+    if (i < 0 || i >= ListCount())
+        i = -1;
+    if (i == listIndex_)
+        return;
     listIndex_ = i;
     notify(Change::Index, i);
 }

@@ -10,7 +10,7 @@
 namespace pv {
 
 class FileListBox : public Control {
-public:
+  public:
     explicit FileListBox(std::string name) : Control(std::move(name)) {}
 
     const std::string& Path() const { return path_; }
@@ -33,7 +33,7 @@ public:
     // either case.
     static bool matches(const std::string& pattern, const std::string& name);
 
-private:
+  private:
     std::string path_;
     std::string pattern_ = "*.*";
     std::vector<std::string> files_;

@@ -13,13 +13,15 @@
 namespace pv {
 
 class FileError : public std::runtime_error {
-public:
+  public:
     FileError(std::string path, std::string reason)
-        : std::runtime_error(path + ": " + reason), path_(std::move(path)), reason_(std::move(reason)) {}
+        : std::runtime_error(path + ": " + reason),
+          path_(std::move(path)),
+          reason_(std::move(reason)) {}
     const std::string& path() const { return path_; }
     const std::string& reason() const { return reason_; }
 
-private:
+  private:
     std::string path_;
     std::string reason_;
 };
@@ -51,7 +53,8 @@ std::vector<std::string> readRecords(const std::string& path, std::size_t record
 std::string readRecord(const std::string& path, std::size_t recordLength, std::uintmax_t k);
 void appendRecord(const std::string& path, std::string_view record);
 // Overwrites record k in place (creating the file when missing); `record` is written whole.
-void writeRecord(const std::string& path, std::size_t recordLength, std::uintmax_t k, std::string_view record);
+void writeRecord(const std::string& path, std::size_t recordLength, std::uintmax_t k,
+                 std::string_view record);
 
 // Text files: lines end with CR LF. Reading also takes a lone LF or a lone CR as a line end, for
 // files written by other programs; a final line without an end still counts.

@@ -9,7 +9,7 @@
 namespace pv {
 
 class Form : public Control {
-public:
+  public:
     explicit Form(std::string name) : Control(std::move(name)) { setVisible(false); }
     const std::string& Caption() const { return caption_; }
     void setCaption(std::string c) { set(caption_, std::move(c)); }
@@ -26,7 +26,7 @@ public:
     bool minimized() const { return minimized_; }
     void setMinimized(bool m) { set(minimized_, m); }
 
-private:
+  private:
     std::string caption_;
     int scaleWidth_ = 0;
     int scaleHeight_ = 0;

@@ -9,23 +9,29 @@ namespace pv {
 
 void ListBox::setChecked(int i, bool on) {
     auto& e = entries_.at(static_cast<std::size_t>(i));
-    if (e.checked == on) return;
+    if (e.checked == on)
+        return;
     e.checked = on;
     notify(Change::Entry, i);
 }
 
 void ListBox::setListIndex(int i) {
-    if (i < 0 || i >= ListCount()) i = -1;
-    if (i == listIndex_) return;
+    if (i < 0 || i >= ListCount())
+        i = -1;
+    if (i == listIndex_)
+        return;
     listIndex_ = i;
     notify(Change::Index, i);
 }
 
-std::string ListBox::Text() const { return listIndex_ < 0 ? std::string() : List(listIndex_); }
+std::string ListBox::Text() const {
+    return listIndex_ < 0 ? std::string() : List(listIndex_);
+}
 
 int ListBox::sortedPosition(const std::string& text) const {
-    auto it = std::upper_bound(entries_.begin(), entries_.end(), text,
-                               [](const std::string& t, const Entry& e) { return listOrder(t, e.text) < 0; });
+    auto it = std::upper_bound(
+        entries_.begin(), entries_.end(), text,
+        [](const std::string& t, const Entry& e) { return listOrder(t, e.text) < 0; });
     return static_cast<int>(it - entries_.begin());
 }
 
@@ -35,37 +41,42 @@ int ListBox::AddItem(std::string text) {
 }
 
 int ListBox::AddItem(std::string text, int index) {
-    if (index < 0) throw std::out_of_range("ListBox::AddItem: negative index");
+    if (index < 0)
+        throw std::out_of_range("ListBox::AddItem: negative index");
     index = std::min(index, ListCount());
     entries_.insert(entries_.begin() + index, Entry{std::move(text), false});
     newIndex_ = index;
     // The current entry keeps pointing at the same entry, as a list box does.
-    if (listIndex_ >= index) ++listIndex_;
+    if (listIndex_ >= index)
+        ++listIndex_;
     notify(Change::Inserted, index);
     return index;
 }
 
 void ListBox::AddItems(std::vector<std::string> texts) {
-    if (texts.empty()) return;
+    if (texts.empty())
+        return;
     if (!sorted_ || entries_.empty()) {
         const auto first = entries_.size();
         for (auto& t : texts) entries_.push_back(Entry{std::move(t), false});
         if (sorted_) {
-            std::stable_sort(entries_.begin() + static_cast<long>(first), entries_.end(),
-                             [](const Entry& a, const Entry& b) { return listOrder(a.text, b.text) < 0; });
+            std::stable_sort(
+                entries_.begin() + static_cast<long>(first), entries_.end(),
+                [](const Entry& a, const Entry& b) { return listOrder(a.text, b.text) < 0; });
         }
     } else {
         std::vector<Entry> added;
         added.reserve(texts.size());
         for (auto& t : texts) added.push_back(Entry{std::move(t), false});
-        std::stable_sort(added.begin(), added.end(),
-                         [](const Entry& a, const Entry& b) { return listOrder(a.text, b.text) < 0; });
+        std::stable_sort(added.begin(), added.end(), [](const Entry& a, const Entry& b) {
+            return listOrder(a.text, b.text) < 0;
+        });
         std::vector<Entry> merged;
         merged.reserve(entries_.size() + added.size());
         // Existing entries go first among equals, as with one AddItem after another.
-        std::merge(std::make_move_iterator(entries_.begin()), std::make_move_iterator(entries_.end()),
-                   std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()),
-                   std::back_inserter(merged),
+        std::merge(std::make_move_iterator(entries_.begin()),
+                   std::make_move_iterator(entries_.end()), std::make_move_iterator(added.begin()),
+                   std::make_move_iterator(added.end()), std::back_inserter(merged),
                    [](const Entry& a, const Entry& b) { return listOrder(a.text, b.text) < 0; });
         entries_ = std::move(merged);
         listIndex_ = -1;
@@ -75,7 +86,8 @@ void ListBox::AddItems(std::vector<std::string> texts) {
 }
 
 void ListBox::RemoveItem(int i) {
-    if (i < 0 || i >= ListCount()) throw std::out_of_range("ListBox::RemoveItem: no such entry");
+    if (i < 0 || i >= ListCount())
+        throw std::out_of_range("ListBox::RemoveItem: no such entry");
     entries_.erase(entries_.begin() + i);
     if (listIndex_ == i) {
         listIndex_ = -1;

@@ -10,7 +10,7 @@
 namespace pv {
 
 class ListBox : public Control {
-public:
+  public:
     struct Entry {
         std::string text;
         bool checked = false;
@@ -51,7 +51,7 @@ public:
     // Where a sorted list would put `text`.
     int sortedPosition(const std::string& text) const;
 
-private:
+  private:
     bool sorted_;
     bool checkBoxes_;
     std::vector<Entry> entries_;

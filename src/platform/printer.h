@@ -14,7 +14,7 @@ struct PrintFont {
 };
 
 class Printer {
-public:
+  public:
     virtual ~Printer() = default;
     // A printing command starts and finishes around everything it prints, so that an
     // implementation can treat the command's documents as one piece of output (one PDF file when

@@ -13,7 +13,7 @@ struct Date {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual Date today() = 0;
     // Milliseconds of a monotonic clock: never jumps, not even at midnight.
@@ -21,7 +21,7 @@ public:
 };
 
 class EventLoop {
-public:
+  public:
     virtual ~EventLoop() = default;
     // Processes the window events that are pending, then returns.
     virtual void doEvents() = 0;
@@ -30,13 +30,13 @@ public:
 };
 
 class Cursor {
-public:
+  public:
     virtual ~Cursor() = default;
     virtual void setWait(bool on) = 0;
 };
 
 class HelpEngine {
-public:
+  public:
     virtual ~HelpEngine() = default;
     // Remembers the window that later help calls belong to.
     virtual void init(const std::string& helpFile) = 0;
@@ -46,7 +46,7 @@ public:
 };
 
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     // The program that opens `file`, empty when there is none.
     virtual std::string findExecutable(const std::string& file) = 0;
@@ -56,13 +56,13 @@ public:
 
 // Stands in for the mouse pointer's wait shape during a long command.
 class WaitCursor {
-public:
+  public:
     explicit WaitCursor(Cursor& c) : c_(c) { c_.setWait(true); }
     ~WaitCursor() { c_.setWait(false); }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 
-private:
+  private:
     Cursor& c_;
 };
 

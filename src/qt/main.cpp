@@ -13,6 +13,7 @@
 #include "qt/qt_printer.h"
 #include "qt/qt_services.h"
 #include "qt/splash_window.h"
+#include "qt/termination.h"
 #include "qt/text_codec.h"
 #include "qt/twips.h"
 #include "ui/main_screen.h"
@@ -90,5 +91,6 @@ int main(int argc, char* argv[]) {
                      Qt::QueuedConnection);
 
     window.load();
+    pv::qt::closeOnTerminationRequest(window);
     return app.exec();
 }

@@ -5,7 +5,8 @@
 namespace pv {
 
 Layout computeLayout(const LayoutInput& in, const Layout& current) {
-    if (in.outerHeight <= kMinLayoutOuterHeight) return current;
+    if (in.outerHeight <= kMinLayoutOuterHeight)
+        return current;
     Layout out = current;
     const int W = in.clientWidth;
     const int T = in.toolbarHeight;
@@ -17,7 +18,8 @@ Layout computeLayout(const LayoutInput& in, const Layout& current) {
     out.EditorBox = {0, out.CatList.top, W, out.CatList.height};
     out.MacroFrame = {0, T, out.StdList.width, out.StdList.height};
     // File1's top counts inside the panel, the panel's top in the window.
-    out.File1 = {0, kFile1Top, out.MacroFrame.width, std::max(0, out.MacroFrame.height - (kFile1Top - T) - T)};
+    out.File1 = {0, kFile1Top, out.MacroFrame.width,
+                 std::max(0, out.MacroFrame.height - (kFile1Top - T) - T)};
     out.MoveBox = out.StdList;
     return out;
 }

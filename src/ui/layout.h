@@ -7,10 +7,10 @@ namespace pv {
 
 struct LayoutInput {
     int outerHeight = 0;
-    int clientWidth = 0;   // W
-    int clientHeight = 0;  // H
-    int toolbarHeight = 0; // T: the toolbar's height when it is shown, else 0
-    int statusHeight = 0;  // S
+    int clientWidth = 0;    // W
+    int clientHeight = 0;   // H
+    int toolbarHeight = 0;  // T: the toolbar's height when it is shown, else 0
+    int statusHeight = 0;   // S
     bool recipeView = false;
 };
 

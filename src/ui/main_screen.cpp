@@ -35,7 +35,8 @@ void MainScreen::buildControls() {
     MoveBox.setCaption("Edit Item");
     MoveBox.setForeColor(kBlue);
     MoveBox.setVisible(false);
-    for (Control* c : std::initializer_list<Control*>{&MoveEd, &Label1, &DeleteItem, &ChangeName, &MoveCancel})
+    for (Control* c :
+         std::initializer_list<Control*>{&MoveEd, &Label1, &DeleteItem, &ChangeName, &MoveCancel})
         MoveBox.addChild(*c);
     MoveEd.move(120, 300, 3495, 285);
     MoveEd.setText("Text1");
@@ -46,7 +47,8 @@ void MainScreen::buildControls() {
     MoveEd.setBackColor(Control::kSystemColor);
     Label1.move(120, 720, 3495, 615);
     Label1.setForeColor(kBlue);
-    Label1.setCaption("Double-click the category (on the list below) where you want this item to appear...");
+    Label1.setCaption(
+        "Double-click the category (on the list below) where you want this item to appear...");
     // "Change Name" is wider than the other two captions, in bold type too.
     DeleteItem.move(120, 1440, 900, 375);
     DeleteItem.setCaption("Delete");
@@ -61,7 +63,8 @@ void MainScreen::buildControls() {
     MacroFrame.move(0, 960, 3735, 1095);
     MacroFrame.setBorder(false);
     MacroFrame.setVisible(false);
-    for (Control* c : std::initializer_list<Control*>{&DeleteRecipe, &RunMacro, &SaveMacro, &NewRecipeButton, &File1, &Label2})
+    for (Control* c : std::initializer_list<Control*>{&DeleteRecipe, &RunMacro, &SaveMacro,
+                                                      &NewRecipeButton, &File1, &Label2})
         MacroFrame.addChild(*c);
     NewRecipeButton.move(1800, 120, 375, 375);
     NewRecipeButton.setPicture("recipe-new");
@@ -141,22 +144,25 @@ void MainScreen::buildMenus() {
     auto fill = [](MenuItem& top, std::initializer_list<MenuItem*> items) {
         for (MenuItem* m : items) top.addChild(*m);
     };
-    fill(MU_File, {&mu_ClearList, &mu_SelectList, &fileSep1, &Menu_Print, &mu_PrintRecipe, &mu_ClipBoard,
-                   &mu_ClipNotes, &fileSep2, &MU_Import, &mu_export, &mu_DataInformation, &MU_Purge,
-                   &MU_File_Exit});
-    fill(mu_Items, {&mu_ShowItemLists, &itemsSep1, &mu_OneTime, &itemsSep2, &mu_NewItem, &mu_EditItem,
-                    &mu_DeleteItem, &itemsSep3, &mu_NewCategory, &mu_EditCategory, &mu_DeleteCategory});
+    fill(MU_File, {&mu_ClearList, &mu_SelectList, &fileSep1, &Menu_Print, &mu_PrintRecipe,
+                   &mu_ClipBoard, &mu_ClipNotes, &fileSep2, &MU_Import, &mu_export,
+                   &mu_DataInformation, &MU_Purge, &MU_File_Exit});
+    fill(mu_Items,
+         {&mu_ShowItemLists, &itemsSep1, &mu_OneTime, &itemsSep2, &mu_NewItem, &mu_EditItem,
+          &mu_DeleteItem, &itemsSep3, &mu_NewCategory, &mu_EditCategory, &mu_DeleteCategory});
     fill(mu_RecipeTop, {&mu_ShowRecipeCollection, &recipeSep1, &mu_NewRecipe, &mu_DeleteRecipe,
                         &mu_SaveIngredientList, &mu_GetIngredientList, &mu_ReNameRecipe});
-    fill(MU_Options, {&MU_LP, &mu_Print2Columns, &MU_TT, &mu_FontToggle, &mu_ToolbarToggle, &optionsSep1,
-                      &mu_PrintLonger, &mu_PrintShorter});
+    fill(MU_Options, {&MU_LP, &mu_Print2Columns, &MU_TT, &mu_FontToggle, &mu_ToolbarToggle,
+                      &optionsSep1, &mu_PrintLonger, &mu_PrintShorter});
     fill(MU_Help, {&MU_Inst, &MU_About, &MU_BrowseDefault, &MU_HostBrowse});
     menuBar = {&MU_File, &mu_Items, &mu_RecipeTop, &MU_Options, &MU_Help};
 
     for (MenuItem* m : {&MU_LP, &MU_TT, &mu_FontToggle, &mu_ToolbarToggle}) m->setChecked(true);
     MU_HostBrowse.setVisible(false);
 
-    auto bind = [this](MenuItem& m, void (MainScreen::*handler)()) { m.setHandler([this, handler] { (this->*handler)(); }); };
+    auto bind = [this](MenuItem& m, void (MainScreen::*handler)()) {
+        m.setHandler([this, handler] { (this->*handler)(); });
+    };
     bind(mu_ClearList, &MainScreen::mu_ClearList_Click);
     bind(mu_SelectList, &MainScreen::mu_SelectList_Click);
     bind(Menu_Print, &MainScreen::Menu_Print_Click);
@@ -183,10 +189,10 @@ void MainScreen::buildMenus() {
 }
 
 std::vector<Control*> MainScreen::controls() {
-    return {&Toolbar1, &EditorBox, &MoveBox,  &DeleteItem, &ChangeName, &MoveEd,      &MoveCancel,
-            &Label1,   &MacroFrame, &DeleteRecipe, &RunMacro, &SaveMacro, &NewRecipeButton, &File1,
-            &Label2,   &StatusBar1, &CatEdit, &CatList,    &TmpEdit,    &StdEdit,     &TmpList,
-            &StdList};
+    return {&Toolbar1,        &EditorBox, &MoveBox,    &DeleteItem,   &ChangeName, &MoveEd,
+            &MoveCancel,      &Label1,    &MacroFrame, &DeleteRecipe, &RunMacro,   &SaveMacro,
+            &NewRecipeButton, &File1,     &Label2,     &StatusBar1,   &CatEdit,    &CatList,
+            &TmpEdit,         &StdEdit,   &TmpList,    &StdList};
 }
 
 std::vector<MenuItem*> MainScreen::menuItems() {
@@ -199,8 +205,8 @@ std::vector<MenuItem*> MainScreen::menuItems() {
 }
 
 void MainScreen::showFileError(const FileError& e, const std::string& what) {
-    svc.dialogs.msgBox({"The file " + e.path() + " " + what + "." + kCrLf + kCrLf + e.reason(), "Provendle!",
-                        Buttons::OK, Icon::Exclamation, 1});
+    svc.dialogs.msgBox({"The file " + e.path() + " " + what + "." + kCrLf + kCrLf + e.reason(),
+                        "Provendle!", Buttons::OK, Icon::Exclamation, 1});
 }
 
 }  // namespace pv

@@ -41,7 +41,7 @@ inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
 
 class MainScreen {
-public:
+  public:
     explicit MainScreen(Services services);
     MainScreen(const MainScreen&) = delete;
     MainScreen& operator=(const MainScreen&) = delete;
@@ -238,7 +238,7 @@ public:
     // Set once a settings write has failed, so that the user is told only once.
     bool settingsWriteFailed = false;
 
-private:
+  private:
     void buildControls();
     void buildMenus();
     void buildToolbar();

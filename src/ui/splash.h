@@ -9,7 +9,7 @@
 namespace pv {
 
 class Splash {
-public:
+  public:
     Splash() { form.setCaption("Provendle!"); }
     Form form{"Splash"};
     // The maker's notice on the label below the picture.
@@ -18,9 +18,11 @@ public:
     void Show() { form.setVisible(true); }
     // Closes the window if it is open and runs its unload event.
     void Unload() {
-        if (!form.visible()) return;
+        if (!form.visible())
+            return;
         form.setVisible(false);
-        if (onUnload) onUnload();
+        if (onUnload)
+            onUnload();
     }
     bool isOpen() const { return form.visible(); }
     // Form_Unload of the splash window: set by MainScreen to show itself.

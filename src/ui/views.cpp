@@ -9,8 +9,9 @@
 namespace pv {
 
 void MainScreen::Form_Resize() {
-    const Layout current{StdList.geometry(),    TmpList.geometry(),    CatList.geometry(), EditorBox.geometry(),
-                         MacroFrame.geometry(), File1.geometry(),      MoveBox.geometry()};
+    const Layout current{StdList.geometry(),   TmpList.geometry(),    CatList.geometry(),
+                         EditorBox.geometry(), MacroFrame.geometry(), File1.geometry(),
+                         MoveBox.geometry()};
     LayoutInput in;
     in.outerHeight = form.minimized() ? 0 : form.outerHeight();
     in.clientWidth = form.ScaleWidth();
@@ -31,13 +32,14 @@ void MainScreen::Form_Resize() {
 namespace {
 
 void setItemViewMenus(MainScreen& s, bool itemView) {
-    for (MenuItem* m : {&s.mu_NewRecipe, &s.mu_DeleteRecipe, &s.mu_SaveIngredientList, &s.mu_GetIngredientList,
-                        &s.mu_ReNameRecipe})
+    for (MenuItem* m : {&s.mu_NewRecipe, &s.mu_DeleteRecipe, &s.mu_SaveIngredientList,
+                        &s.mu_GetIngredientList, &s.mu_ReNameRecipe})
         m->setEnabled(!itemView);
-    for (MenuItem* m : {&s.mu_NewItem, &s.mu_EditItem, &s.mu_DeleteItem, &s.mu_NewCategory, &s.mu_EditCategory,
-                        &s.mu_DeleteCategory})
+    for (MenuItem* m : {&s.mu_NewItem, &s.mu_EditItem, &s.mu_DeleteItem, &s.mu_NewCategory,
+                        &s.mu_EditCategory, &s.mu_DeleteCategory})
         m->setEnabled(itemView);
-    for (const char* key : {"NewCat", "NewItem", "Recipes"}) s.Toolbar1.setButtonEnabled(key, itemView);
+    for (const char* key : {"NewCat", "NewItem", "Recipes"})
+        s.Toolbar1.setButtonEnabled(key, itemView);
     s.Toolbar1.setButtonEnabled("Items", !itemView);
 }
 

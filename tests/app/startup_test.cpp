@@ -32,8 +32,8 @@ TEST(StartUp, FirstStartInAnEmptyFolder) {
     EXPECT_TRUE(s.form.visible());
     EXPECT_FALSE(s.splash.isOpen());
     EXPECT_FALSE(s.MU_HostBrowse.visible());
-    for (MenuItem* m : {&s.mu_NewRecipe, &s.mu_DeleteRecipe, &s.mu_SaveIngredientList, &s.mu_GetIngredientList,
-                        &s.mu_ReNameRecipe})
+    for (MenuItem* m : {&s.mu_NewRecipe, &s.mu_DeleteRecipe, &s.mu_SaveIngredientList,
+                        &s.mu_GetIngredientList, &s.mu_ReNameRecipe})
         EXPECT_FALSE(m->enabled()) << m->name();
     EXPECT_FALSE(s.recipeView());
     // The first layout pass ran.
@@ -49,7 +49,8 @@ TEST(StartUp, DataFolderEndsInExactlyOneSeparator) {
 
 TEST(StartUp, SplashStaysTwoSecondsAfterTheMergeThenShowsTheWindow) {
     Harness h;
-    h.clock.now = 86'399'000;  // a second before midnight on a wall clock; the monotonic one does not care
+    h.clock.now =
+        86'399'000;  // a second before midnight on a wall clock; the monotonic one does not care
     h.clock.step = 100;
     bool splashWasUp = false;
     bool mainHiddenMeanwhile = true;
@@ -68,7 +69,8 @@ TEST(StartUp, SplashStaysTwoSecondsAfterTheMergeThenShowsTheWindow) {
 TEST(StartUp, ClosingTheSplashEarlyShowsTheWindowAtOnce) {
     Harness h;
     h.clock.onPump = [&] {
-        if (h.clock.pumps == 3) h.screen.splash.Unload();
+        if (h.clock.pumps == 3)
+            h.screen.splash.Unload();
     };
     h.load();
     EXPECT_EQ(h.clock.pumps, 3);

@@ -51,9 +51,11 @@ TEST(ReplaceFile, AFailedReplaceLeavesTheOldFileWhole) {
     std::filesystem::create_directory(f.path() / "dir.pvl");
     EXPECT_THROW(replaceFile(f.file("dir.pvl"), "x"), FileError);
 
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop root";
     f.write("list.pvl", "old\r\n");
-    std::filesystem::permissions(f.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        f.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     try {
         replaceFile(f.file("list.pvl"), "new\r\n");
         ADD_FAILURE() << "replace in a read-only folder succeeded";

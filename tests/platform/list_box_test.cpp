@@ -82,8 +82,9 @@ TEST(ListBox, ObserverHearsEachChange) {
     l.setListIndex(0);  // no change, no word
     l.RemoveItem(1);
     l.Clear();
-    const std::vector<std::pair<Change, int>> want{{Change::Inserted, 0}, {Change::Inserted, 0}, {Change::Entry, 1},
-                                                   {Change::Index, 0},    {Change::Removed, 1},  {Change::Reset, -1}};
+    const std::vector<std::pair<Change, int>> want{{Change::Inserted, 0}, {Change::Inserted, 0},
+                                                   {Change::Entry, 1},    {Change::Index, 0},
+                                                   {Change::Removed, 1},  {Change::Reset, -1}};
     EXPECT_EQ(heard, want);
 }
 

@@ -15,7 +15,10 @@ TEST(Text, TrimRemovesSpacesOnly) {
 
 TEST(Text, UpperCaseFollowsWindows1252Letters) {
     EXPECT_EQ(UCase("dairy"), "DAIRY");
-    EXPECT_EQ(UCase("cr\xE8me br\xFBl\xE9" "e"), "CR\xC8ME BR\xDBL\xC9" "E");
+    EXPECT_EQ(UCase("cr\xE8me br\xFBl\xE9"
+                    "e"),
+              "CR\xC8ME BR\xDBL\xC9"
+              "E");
     EXPECT_EQ(UCase("\x9A\x9C\x9E\xFF"), "\x8A\x8C\x8E\x9F");
     // The division sign is no letter; neither is the degree sign.
     EXPECT_EQ(UCase("\xF7\xB0"), "\xF7\xB0");
@@ -34,8 +37,16 @@ TEST(Text, ListOrderIgnoresCase) {
         int sign;
     };
     const Case cases[] = {
-        {"apple", "Banana", -1}, {"Apple", "apple", 0}, {"Dairy", "Dairy2", -1},
-        {"\xE9" "clair", "\xC9" "CLAIR", 0}, {"Zucchini", "apple", 1}, {"", "a", -1},
+        {"apple", "Banana", -1},
+        {"Apple", "apple", 0},
+        {"Dairy", "Dairy2", -1},
+        {"\xE9"
+         "clair",
+         "\xC9"
+         "CLAIR",
+         0},
+        {"Zucchini", "apple", 1},
+        {"", "a", -1},
     };
     for (const auto& c : cases) {
         const int r = listOrder(c.a, c.b);

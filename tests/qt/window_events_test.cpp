@@ -1,3 +1,4 @@
+#include <csignal>
 // User actions on the main window reach the screen's handlers, in the platform's order, and the
 // widgets follow what the handlers change.
 
@@ -8,6 +9,7 @@
 #include <QSignalSpy>
 
 #include "qt/list_model.h"
+#include "qt/termination.h"
 #include "qt/twips.h"
 #include "ui/layout.h"
 #include "window_fixture.h"
@@ -300,6 +302,18 @@ TEST_F(EventsTest, EndingTheProgramSkipsTheClosingSteps) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(h.folder.exists("pv20.ini"));
 }
+
+#if defined(Q_OS_UNIX)
+TEST_F(EventsTest, ATerminationRequestClosesTheWindowAndSavesTheList) {
+    start();
+    s.TmpList.AddItem("special\xB0 candles");
+    QSignalSpy ended(window.get(), &MainWindow::programEnded);
+    closeOnTerminationRequest(*window);
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }, 2000));
+    EXPECT_EQ(h.folder.read("My Shopping List.pvl"), "special\xB0 candles\r\n");
+}
+#endif
 
 TEST_F(EventsTest, ALongListFollowsAWalkThroughEveryEntry) {
     start();

@@ -34,7 +34,8 @@ Answer FakeDialogs::msgBox(const MessageBoxSpec& box) {
     return a;
 }
 
-std::string FakeDialogs::inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
+std::string FakeDialogs::inputBox(const std::string& prompt, const std::string& title,
+                                  const std::string& defaultText) {
     shown.push_back({Kind::Input, {}, prompt, title, defaultText, {}});
     if (inputs_.empty()) {
         ADD_FAILURE() << "unexpected input box \"" << title << "\": " << prompt;
@@ -78,16 +79,19 @@ TempFolder::TempFolder() {
     const auto base = std::filesystem::temp_directory_path();
     for (;;) {
         path_ = base / ("provendle-test-" + std::to_string(rd()));
-        if (std::filesystem::create_directory(path_)) break;
+        if (std::filesystem::create_directory(path_))
+            break;
     }
 }
 
 TempFolder::~TempFolder() {
     std::error_code ec;
     // Tests may take write permission away; give it back so the folder can go.
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
     for (auto& e : std::filesystem::recursive_directory_iterator(path_, ec))
-        std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+        std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(path_, ec);
 }
 
@@ -103,9 +107,13 @@ std::string TempFolder::read(const std::string& name) const {
     return s.str();
 }
 
-bool TempFolder::exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+bool TempFolder::exists(const std::string& name) const {
+    return std::filesystem::exists(path_ / name);
+}
 
-Harness::Harness() { screen.programFolder = folder.path().string(); }
+Harness::Harness() {
+    screen.programFolder = folder.path().string();
+}
 
 Harness::~Harness() {
     // Leave the folder before it is removed.

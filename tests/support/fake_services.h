@@ -18,15 +18,15 @@ namespace pv::test {
 // Every box shown, in order. Each box takes the next scripted answer; a box with no answer left
 // in the script fails the test.
 class FakeDialogs : public Dialogs {
-public:
+  public:
     enum class Kind { Message, Input, OpenFile };
     struct Shown {
         Kind kind;
-        MessageBoxSpec box;     // for messages
-        std::string prompt;     // for input boxes
-        std::string title;      // input box title
+        MessageBoxSpec box;  // for messages
+        std::string prompt;  // for input boxes
+        std::string title;   // input box title
         std::string defaultText;
-        OpenFileSpec open;      // for the file dialog
+        OpenFileSpec open;  // for the file dialog
     };
 
     // Queue answers, in the order the boxes will appear.
@@ -35,21 +35,22 @@ public:
     FakeDialogs& openFileAnswer(std::string path);
 
     Answer msgBox(const MessageBoxSpec& box) override;
-    std::string inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
     std::string openFile(const OpenFileSpec& spec) override;
 
     std::vector<Shown> shown;
     // Answers left unused; a test usually expects none.
     std::size_t pending() const { return answers_.size() + inputs_.size() + files_.size(); }
 
-private:
+  private:
     std::deque<Answer> answers_;
     std::deque<std::string> inputs_;
     std::deque<std::string> files_;
 };
 
 class FakePrinter : public Printer {
-public:
+  public:
     struct Line {
         std::string text;
         PrintFont font;
@@ -80,7 +81,7 @@ public:
 };
 
 class FakeClipboard : public Clipboard {
-public:
+  public:
     void clear() override {
         text.clear();
         ++clears;
@@ -95,16 +96,18 @@ public:
 };
 
 class FakeHelp : public HelpEngine {
-public:
+  public:
     void init(const std::string& f) override { calls.push_back("init " + f); }
     void contents(const std::string& f) override { calls.push_back("contents " + f); }
-    void topic(const std::string& f, int c) override { calls.push_back("topic " + f + " " + std::to_string(c)); }
+    void topic(const std::string& f, int c) override {
+        calls.push_back("topic " + f + " " + std::to_string(c));
+    }
     void quit() override { calls.push_back("quit"); }
     std::vector<std::string> calls;
 };
 
 class FakeShell : public Shell {
-public:
+  public:
     std::string findExecutable(const std::string&) override { return program; }
     bool execute(const std::string& p, const std::string& a) override {
         started.push_back({p, a});
@@ -116,13 +119,14 @@ public:
 
 // Time moves only when the program processes events: each doEvents advances it by `step` ms.
 class FakeClock : public Clock, public EventLoop {
-public:
+  public:
     Date today() override { return date; }
     std::int64_t monotonicMs() override { return now; }
     void doEvents() override {
         now += step;
         ++pumps;
-        if (onPump) onPump();
+        if (onPump)
+            onPump();
     }
     void endProgram() override { ended = true; }
 
@@ -135,14 +139,14 @@ public:
 };
 
 class FakeCursor : public Cursor {
-public:
+  public:
     void setWait(bool on) override { waits.push_back(on); }
     std::vector<bool> waits;
 };
 
 // A fresh temporary data folder, removed afterwards.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -153,7 +157,7 @@ public:
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -53,14 +53,15 @@ TEST(Views, SwitchingViewsSetsTheEnabledStatesAndTheLayout) {
     EXPECT_TRUE(s.recipeView());
     EXPECT_EQ(s.TmpList.height(), 2000);
     EXPECT_EQ(s.File1.height(), 1400);
-    for (const char* key : {"NewCat", "NewItem", "Recipes"}) EXPECT_FALSE(s.Toolbar1.button(key).enabled) << key;
+    for (const char* key : {"NewCat", "NewItem", "Recipes"})
+        EXPECT_FALSE(s.Toolbar1.button(key).enabled) << key;
     EXPECT_TRUE(s.Toolbar1.button("Items").enabled);
     EXPECT_TRUE(s.Toolbar1.button("Special").enabled);
-    for (MenuItem* m : {&s.mu_NewItem, &s.mu_EditItem, &s.mu_DeleteItem, &s.mu_NewCategory, &s.mu_EditCategory,
-                        &s.mu_DeleteCategory})
+    for (MenuItem* m : {&s.mu_NewItem, &s.mu_EditItem, &s.mu_DeleteItem, &s.mu_NewCategory,
+                        &s.mu_EditCategory, &s.mu_DeleteCategory})
         EXPECT_FALSE(m->enabled()) << m->name();
-    for (MenuItem* m : {&s.mu_NewRecipe, &s.mu_DeleteRecipe, &s.mu_SaveIngredientList, &s.mu_GetIngredientList,
-                        &s.mu_ReNameRecipe})
+    for (MenuItem* m : {&s.mu_NewRecipe, &s.mu_DeleteRecipe, &s.mu_SaveIngredientList,
+                        &s.mu_GetIngredientList, &s.mu_ReNameRecipe})
         EXPECT_TRUE(m->enabled()) << m->name();
     EXPECT_TRUE(s.mu_OneTime.enabled());
 

@@ -47,8 +47,9 @@ TEST(MainScreen, ToolbarHasSixteenPositions) {
     ASSERT_EQ(b.size(), 16u);
     std::vector<std::string> keys;
     for (const auto& x : b) keys.push_back(x.key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"NewCat", "NewItem", "", "Special", "", "Open", "Clear", "", "Print",
-                                              "ClipBoard", "", "Help", "Web", "", "Recipes", "Items"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"NewCat", "NewItem", "", "Special", "", "Open",
+                                              "Clear", "", "Print", "ClipBoard", "", "Help", "Web",
+                                              "", "Recipes", "Items"}));
     EXPECT_EQ(h.screen.Toolbar1.button("Web").toolTip, "Visit our website!");
     EXPECT_FALSE(h.screen.Toolbar1.button("Items").enabled);
     for (const auto& x : b) {
