@@ -25,11 +25,15 @@ void reportSettingsFailure(MainScreen& s, const FileError& e, const std::string&
 
 void changeSettingsInFile(MainScreen& s, const std::function<void(SettingsRecord&)>& change) {
     const std::string path = s.dataFile(kSettingsFile);
-    try {
-        if (auto rec = readSettingsFile(path))
-            s.settings = *rec;
-    } catch (const FileError& e) {
-        reportSettingsFailure(s, e, "could not be read");
+    // Once the file has failed, it may hold less than memory does (an option changed while the
+    // disk was full, say); reading it back would quietly undo those options, so memory stays.
+    if (!s.settingsWriteFailed) {
+        try {
+            if (auto rec = readSettingsFile(path))
+                s.settings = *rec;
+        } catch (const FileError& e) {
+            reportSettingsFailure(s, e, "could not be read");
+        }
     }
     change(s.settings);
     try {

@@ -25,7 +25,8 @@ void writeSettingsFile(const std::string& path, const SettingsRecord& record);
 
 // An option that is kept in the file first: reads record 1 into the window's record (which stays
 // as it is when the file holds none), applies `change` and writes record 1 back. A file that
-// cannot be read or written is reported once per run; the change holds in memory either way.
+// cannot be read or written is reported once per run; the change holds in memory either way, and
+// after such a failure memory is not read over from the file again.
 void changeSettingsInFile(MainScreen& screen, const std::function<void(SettingsRecord&)>& change);
 
 // Tells the user that pv20.ini failed, the first time in a run only: the options go on in memory,

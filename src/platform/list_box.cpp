@@ -71,6 +71,17 @@ void ListBox::AddItems(std::vector<std::string> texts) {
         std::stable_sort(added.begin(), added.end(), [](const Entry& a, const Entry& b) {
             return listOrder(a.text, b.text) < 0;
         });
+        // The current entry keeps pointing at the same entry, moved down by the added entries
+        // that sort before it.
+        if (listIndex_ >= 0) {
+            const std::string& current = entries_[static_cast<std::size_t>(listIndex_)].text;
+            listIndex_ +=
+                static_cast<int>(std::lower_bound(added.begin(), added.end(), current,
+                                                  [](const Entry& e, const std::string& t) {
+                                                      return listOrder(e.text, t) < 0;
+                                                  }) -
+                                 added.begin());
+        }
         std::vector<Entry> merged;
         merged.reserve(entries_.size() + added.size());
         // Existing entries go first among equals, as with one AddItem after another.
@@ -79,7 +90,6 @@ void ListBox::AddItems(std::vector<std::string> texts) {
                    std::make_move_iterator(added.end()), std::back_inserter(merged),
                    [](const Entry& a, const Entry& b) { return listOrder(a.text, b.text) < 0; });
         entries_ = std::move(merged);
-        listIndex_ = -1;
     }
     newIndex_ = -1;
     notify(Change::Reset);

@@ -224,6 +224,33 @@ TEST(Settings, AFileThatTurnsUnwritableGivesOneMessage) {
     EXPECT_NE(h.dialogs.shown[0].box.text.find("could not be"), std::string::npos);
 }
 
+// An option changed while pv20.ini could not be written lives in memory only; an option that
+// reads the file first must not undo it once the file can be written again.
+TEST(Settings, OptionsHeldInMemoryAfterAFailedWriteAreNotReadOverFromTheFile) {
+    Harness h;
+    h.load();
+    auto& s = h.screen;
+    const std::string onDisk = h.folder.read("pv20.ini");
+    fs::remove(h.folder.file("pv20.ini"));
+    fs::create_directory(h.folder.file("pv20.ini"));
+    h.dialogs.answer(Answer::OK);
+    s.mu_FontToggle_Click();
+    s.mu_ToolbarToggle_Click();
+    expectOneSettingsMessage(h);
+
+    fs::remove(h.folder.file("pv20.ini"));
+    h.folder.write("pv20.ini", onDisk);
+    s.MU_TT_Click();
+    EXPECT_EQ(s.settings.BoldFonts(), 'Y');
+    EXPECT_EQ(s.settings.ShowToolbar(), 'N');
+    std::string want = onDisk;
+    want[90] = 'N';
+    want[92] = 'Y';
+    want[93] = 'N';
+    EXPECT_EQ(h.folder.read("pv20.ini"), want);
+    EXPECT_EQ(h.dialogs.shown.size(), 1u);
+}
+
 TEST(Settings, AReadOnlyFolderGivesOneMessage) {
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only folders";

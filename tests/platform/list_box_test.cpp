@@ -43,6 +43,24 @@ TEST(ListBox, BulkAddMatchesOneByOne) {
     EXPECT_EQ(texts(bulk), texts(one));
 }
 
+TEST(ListBox, BulkAddKeepsTheCurrentEntryAsOneByOneDoes) {
+    const std::vector<std::string> before{"b", "m", "B", "z"};
+    const std::vector<std::string> input{"m", "B", "a", "b", "Z", "a", "c", "M", "zz"};
+    for (int current = -1; current < static_cast<int>(before.size()); ++current) {
+        ListBox one("one", true), bulk("bulk", true);
+        for (const auto& t : before) {
+            one.AddItem(t);
+            bulk.AddItem(t);
+        }
+        one.setListIndex(current);
+        bulk.setListIndex(current);
+        for (const auto& t : input) one.AddItem(t);
+        bulk.AddItems(input);
+        EXPECT_EQ(bulk.ListIndex(), one.ListIndex()) << current;
+        EXPECT_EQ(bulk.Text(), one.Text()) << current;
+    }
+}
+
 TEST(ListBox, CurrentEntryFollowsInsertAndRemove) {
     ListBox l("L", true);
     for (const char* t : {"b", "d", "f"}) l.AddItem(t);
