@@ -32,12 +32,12 @@ bool MainScreen::SaveListFile() {
 }
 
 void MainScreen::mu_SelectList_Click() {
-    OpenFileSpec spec;
-    spec.title = "Select a file...";
-    spec.fileName = kDefaultListFile;
-    spec.filterDescription = "Provendle! list files";
-    spec.filterPattern = "*.pvl";
-    const std::string chosen = svc.dialogs.openFile(spec);
+    OpenFileSpec request;
+    request.title = "Select a file...";
+    request.fileName = kDefaultListFile;
+    request.filterDescription = "Provendle! list files";
+    request.filterPattern = "*.pvl";
+    const std::string chosen = svc.dialogs.openFile(request);
     if (chosen.empty())
         return;
     const std::string path = Trim(chosen);

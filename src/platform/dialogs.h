@@ -34,7 +34,7 @@ class Dialogs {
     virtual std::string inputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) = 0;
     // The chosen path, which need not exist (a typed new name); empty when cancelled.
-    virtual std::string openFile(const OpenFileSpec& spec) = 0;
+    virtual std::string openFile(const OpenFileSpec& request) = 0;
 };
 
 }  // namespace pv

@@ -208,12 +208,12 @@ TEST_F(ListFiles, SelectShowsTheOpenDialogAndCancelChangesNothing) {
     h.dialogs.openFileAnswer("");
     s.mu_SelectList_Click();
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
-    const auto& spec = h.dialogs.shown[0].open;
+    const auto& request = h.dialogs.shown[0].open;
     EXPECT_EQ(h.dialogs.shown[0].kind, Kind::OpenFile);
-    EXPECT_EQ(spec.title, "Select a file...");
-    EXPECT_EQ(spec.fileName, "My Shopping List.pvl");
-    EXPECT_EQ(spec.filterDescription, "Provendle! list files");
-    EXPECT_EQ(spec.filterPattern, "*.pvl");
+    EXPECT_EQ(request.title, "Select a file...");
+    EXPECT_EQ(request.fileName, "My Shopping List.pvl");
+    EXPECT_EQ(request.filterDescription, "Provendle! list files");
+    EXPECT_EQ(request.filterPattern, "*.pvl");
     EXPECT_EQ(s.CurrentListFile, path(kList));
     EXPECT_EQ(s.TmpList.ListCount(), 1);
 }

@@ -54,8 +54,8 @@ class ScriptedDialogs : public Dialogs {
         fail("unexpected input box: " + prompt);
         return {};
     }
-    std::string openFile(const OpenFileSpec& spec) override {
-        fail("unexpected file dialog: " + spec.title);
+    std::string openFile(const OpenFileSpec& request) override {
+        fail("unexpected file dialog: " + request.title);
         return {};
     }
 };

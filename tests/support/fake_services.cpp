@@ -46,10 +46,10 @@ std::string FakeDialogs::inputBox(const std::string& prompt, const std::string& 
     return a;
 }
 
-std::string FakeDialogs::openFile(const OpenFileSpec& spec) {
-    shown.push_back({Kind::OpenFile, {}, {}, spec.title, spec.fileName, spec});
+std::string FakeDialogs::openFile(const OpenFileSpec& request) {
+    shown.push_back({Kind::OpenFile, {}, {}, request.title, request.fileName, request});
     if (files_.empty()) {
-        ADD_FAILURE() << "unexpected file dialog \"" << spec.title << "\"";
+        ADD_FAILURE() << "unexpected file dialog \"" << request.title << "\"";
         return {};
     }
     std::string a = files_.front();

@@ -37,7 +37,7 @@ class FakeDialogs : public Dialogs {
     Answer msgBox(const MessageBoxSpec& box) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
-    std::string openFile(const OpenFileSpec& spec) override;
+    std::string openFile(const OpenFileSpec& request) override;
 
     std::vector<Shown> shown;
     // Answers left unused; a test usually expects none.
