@@ -8,15 +8,27 @@
 namespace pv {
 
 void MainScreen::LoadListFile() {
+    listFileUnread = false;
     try {
         addEntries(TmpList, parseListFile(readFile(CurrentListFile, true)));
     } catch (const FileError& e) {
+        listFileUnread = fileExists(CurrentListFile);
         showFileError(e, "could not be read");
     }
     RefreshStatusText();
 }
 
 bool MainScreen::SaveListFile() {
+    // A list file that could not be read still holds a list nobody has seen; it is not replaced
+    // without asking.
+    if (listFileUnread) {
+        const Answer a = svc.dialogs.msgBox({"The list file " + CurrentListFile +
+                                                 " could not be read when it was opened." + kCrLf +
+                                                 kCrLf + "Replace it with the list shown now?",
+                                             "Provendle!", Buttons::YesNo, Icon::Exclamation, 2});
+        if (a != Answer::Yes)
+            return false;
+    }
     TmpList.setListIndex(-1);
     const std::string bytes = formatListFile(TmpList.entries());
     // Writing the list walks it to its end, which leaves the last entry current.
@@ -28,6 +40,7 @@ bool MainScreen::SaveListFile() {
         showFileError(e, "could not be written");
         return false;
     }
+    listFileUnread = false;
     return true;
 }
 

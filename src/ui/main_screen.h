@@ -237,6 +237,8 @@ class MainScreen {
 
     // Set once a settings write has failed, so that the user is told only once.
     bool settingsWriteFailed = false;
+    // The current list file exists but could not be read: saving over it needs the user's word.
+    bool listFileUnread = false;
 
   private:
     void buildControls();

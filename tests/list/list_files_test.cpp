@@ -201,6 +201,33 @@ TEST_F(ListFiles, FormUnloadStillWritesTheSettingsWhenTheListCannotBeSaved) {
     EXPECT_EQ(h.dialogs.shown.size(), 1u);
 }
 
+TEST_F(ListFiles, AListFileThatCouldNotBeReadIsReplacedOnlyWithConsent) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads unreadable files";
+    h.folder.write(kList, "Tea\r\n");
+    fs::permissions(path(kList), fs::perms::owner_write);
+    h.dialogs.answer(Answer::OK);  // the read failure at start-up
+    start();
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    fill({{"Bread", false}});
+
+    h.dialogs.answer(Answer::No);
+    EXPECT_FALSE(s.SaveListFile());
+    const auto& ask = h.dialogs.shown.back().box;
+    EXPECT_EQ(ask.buttons, Buttons::YesNo);
+    EXPECT_EQ(ask.defaultButton, 2);
+    EXPECT_NE(ask.text.find(s.CurrentListFile), std::string::npos);
+    fs::permissions(path(kList), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(h.folder.read(kList), "Tea\r\n");
+
+    h.dialogs.answer(Answer::Yes);
+    EXPECT_TRUE(s.SaveListFile());
+    EXPECT_EQ(h.folder.read(kList), "Bread\r\n");
+    // Once replaced, later saves go ahead without asking.
+    EXPECT_TRUE(s.SaveListFile());
+    EXPECT_EQ(h.dialogs.shown.size(), 3u);
+}
+
 // ---- Select / Create New List ----
 
 TEST_F(ListFiles, SelectShowsTheOpenDialogAndCancelChangesNothing) {
