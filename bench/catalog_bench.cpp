@@ -127,13 +127,8 @@ class Bench {
     }
 
     YesDialogs dialogs;
-    NoPrinter printer;
-    NoClipboard clipboard;
-    NoHelp help;
-    NoShell shell;
-    StillClock clock;
-
-    MainScreen screen{Services{dialogs, printer, clipboard, help, shell, clock, clock, clock}};
+    QuietServices quiet;
+    MainScreen screen{quiet.with(dialogs)};
 
   private:
     std::filesystem::path folder_;

@@ -23,12 +23,8 @@ using namespace pv::bench;
 // an observer, as it does in the desktop program, which counts them.
 struct Window {
     QuietDialogs dialogs;
-    NoPrinter printer;
-    NoClipboard clipboard;
-    NoHelp help;
-    NoShell shell;
-    StillClock clock;
-    MainScreen screen{Services{dialogs, printer, clipboard, help, shell, clock, clock, clock}};
+    QuietServices quiet;
+    MainScreen screen{quiet.with(dialogs)};
     std::filesystem::path folder;
     std::int64_t notices = 0;
 

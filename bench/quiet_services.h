@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/services.h"
+#include "ui/main_screen.h"
 
 namespace pv::bench {
 
@@ -43,6 +44,18 @@ struct StillClock : Clock, EventLoop, Cursor {
     void doEvents() override {}
     void endProgram() override {}
     void setWait(bool) override {}
+};
+
+// Everything but the dialogs, which each benchmark answers its own way.
+struct QuietServices {
+    NoPrinter printer;
+    NoClipboard clipboard;
+    NoHelp help;
+    NoShell shell;
+    StillClock clock;
+    Services with(Dialogs& dialogs) {
+        return Services{dialogs, printer, clipboard, help, shell, clock, clock, clock};
+    }
 };
 
 }  // namespace pv::bench

@@ -67,14 +67,8 @@ void MainScreen::Form_Load() {
 
     form.setCaption("Provendle! 2.0");
 
-    try {
-        std::vector<std::string> names;
-        for (auto& rec : readRecords(dataFile(kCategoryFile), kCategoryRecordLength))
-            names.push_back(std::move(rec));
-        CatList.AddItems(std::move(names));
-    } catch (const FileError& e) {
-        showFileError(e, "could not be read");
-    }
+    // The category list was cleared before the merge.
+    addCategoryRecords();
 
     CurrentListFile = dataFile("My Shopping List.pvl");
     CurrentListName = "My Shopping List";

@@ -8,6 +8,10 @@ namespace pv {
 
 void MainScreen::LoadCategories() {
     CatList.Clear();
+    addCategoryRecords();
+}
+
+void MainScreen::addCategoryRecords() {
     try {
         CatList.AddItems(readRecords(dataFile(kCategoryFile), kCategoryRecordLength));
     } catch (const FileError& e) {

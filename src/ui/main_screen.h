@@ -165,6 +165,8 @@ class MainScreen {
 
     // ---- catalogue loading (catalog/) ----
     void LoadCategories();
+    // Adds every record of category.lst to CatList, in record order.
+    void addCategoryRecords();
     void LoadItems();
     void CatList_Click();
 
