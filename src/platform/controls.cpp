@@ -7,7 +7,10 @@ namespace pv {
 // The length limit holds for typing only; the program may assign any text, as on the original
 // platform.
 void TextBox::setText(std::string t) {
+    if (t == text_)
+        return;
     set(text_, std::move(t));
+    Change();
 }
 
 void Toolbar::addButton(std::string key, std::string toolTip, std::string picture) {

@@ -1,11 +1,11 @@
 #pragma once
 // The simple control models of the main window.
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/events.h"
 
 namespace pv {
 
@@ -14,8 +14,9 @@ class TextBox : public Control {
     explicit TextBox(std::string name, bool multiLine = false)
         : Control(std::move(name)), multiLine_(multiLine) {}
     const std::string& Text() const { return text_; }
-    // A user edit or a program assignment; both count as a change of the text.
+    // A user edit or a program assignment; both count as a change of the text and raise Change.
     void setText(std::string t);
+    Event<> Change;
     bool multiLine() const { return multiLine_; }
     // 0 means no limit.
     int maxLength() const { return maxLength_; }
@@ -57,6 +58,7 @@ class Button : public Control {
     void setCaption(std::string c) { set(caption_, std::move(c)); }
     const std::string& picture() const { return picture_; }
     void setPicture(std::string p) { set(picture_, std::move(p)); }
+    Event<> Click;
 
   private:
     std::string caption_;
@@ -93,19 +95,13 @@ class MenuItem : public Control {
     const std::string& shortcut() const { return shortcut_; }
     const std::vector<MenuItem*>& children() const { return children_; }
     void addChild(MenuItem& m) { children_.push_back(&m); }
-    // The command the item runs; an item without one (a menu title, a separator) does nothing.
-    void setHandler(std::function<void()> h) { handler_ = std::move(h); }
-    bool hasHandler() const { return static_cast<bool>(handler_); }
-    void Click() {
-        if (handler_ && enabled())
-            handler_();
-    }
+    // The command the item runs; a title or a separator has none bound.
+    Event<> Click;
 
   private:
     std::string caption_;
     std::string shortcut_;
     bool checked_ = false;
-    std::function<void()> handler_;
     std::vector<MenuItem*> children_;
 };
 
@@ -127,6 +123,7 @@ class Toolbar : public Control {
     const ButtonInfo& button(const std::string& key) const;
     void setButtonEnabled(const std::string& key, bool enabled);
     void setButtonToolTip(std::size_t position, std::string toolTip);
+    Event<const std::string&> ButtonClick;  // the button's key
 
   private:
     ButtonInfo& find(const std::string& key);

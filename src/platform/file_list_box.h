@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/events.h"
 
 namespace pv {
 
-class FileListBox : public Control {
+class FileListBox : public Control, public ListEvents {
   public:
     explicit FileListBox(std::string name) : Control(std::move(name)) {}
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/control.h"
+#include "platform/events.h"
 
 namespace pv {
 
@@ -25,6 +26,9 @@ class Form : public Control {
     }
     bool minimized() const { return minimized_; }
     void setMinimized(bool m) { set(minimized_, m); }
+    // The window sees a key going down on any of its controls first (the F1 key, whichever
+    // control has the focus): the control, KeyCode, Shift.
+    Event<Control&, int, int> KeyDown;
 
   private:
     std::string caption_;

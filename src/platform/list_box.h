@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/events.h"
 
 namespace pv {
 
-class ListBox : public Control {
+class ListBox : public Control, public ListEvents {
   public:
     struct Entry {
         std::string text;

@@ -58,26 +58,24 @@ void ListView::focusInEvent(QFocusEvent* e) {
 void ListView::mousePressEvent(QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
     const int shift = shiftMask(e->modifiers());
+    const QModelIndex index = indexAt(pos);
+    const int row = index.isValid() ? index.row() : -1;
     if (e->button() == Qt::RightButton) {
-        // A right press leaves the current entry where it is.
-        if (onMouseDown)
-            onMouseDown(2, shift, pos);
+        // The view must not move the current row; whether the press does is the gesture's say.
+        if (onPress)
+            onPress(2, row, shift, pos);
         return;
     }
     if (e->button() != Qt::LeftButton) {
         QListView::mousePressEvent(e);
         return;
     }
-    const QModelIndex index = indexAt(pos);
     {
         QScopedValueRollback<bool> guard(quiet_, true);
         QListView::mousePressEvent(e);
     }
-    // A click on a row is reported even when the row was current already.
-    if (index.isValid() && onChoose)
-        onChoose(index.row());
-    if (onMouseDown)
-        onMouseDown(1, shift, pos);
+    if (onPress)
+        onPress(1, row, shift, pos);
 }
 
 bool ListView::onCheckIndicator(const QModelIndex& index, QPoint pos) const {
@@ -105,15 +103,6 @@ void ListView::mouseDoubleClickEvent(QMouseEvent* e) {
         // Quick clicks on a check box tick it twice; they do not run the list's double-click.
         QListView::mouseDoubleClickEvent(e);
         return;
-    }
-    // The first click has reported the row already; this one only when it landed elsewhere.
-    if (index != currentIndex()) {
-        {
-            QScopedValueRollback<bool> guard(quiet_, true);
-            setCurrentIndex(index);
-        }
-        if (onChoose)
-            onChoose(index.row());
     }
     if (onDoubleClick)
         onDoubleClick(index.row());

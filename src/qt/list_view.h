@@ -12,11 +12,13 @@ class ListView : public QListView {
   public:
     explicit ListView(QWidget* parent = nullptr);
 
-    // The user made `row` the current row (click, arrow keys, dragging).
+    // The view made `row` current by itself (arrow keys, dragging).
     std::function<void(int row)> onChoose;
+    // A press of the left or right button (1 or 2) over `row` (-1 for none); shift as the
+    // key-state mask; position in pixels of the view. The view has not moved the current row.
+    std::function<void(int button, int row, int shift, QPoint pos)> onPress;
+    // The second press of a double-click on `row`.
     std::function<void(int row)> onDoubleClick;
-    // Button 1 left, 2 right; shift as the key-state mask; position in pixels of the view.
-    std::function<void(int button, int shift, QPoint pos)> onMouseDown;
     // Before the view's own handling; true swallows the key.
     std::function<bool(QKeyEvent*)> onKey;
 

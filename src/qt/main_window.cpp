@@ -4,23 +4,19 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 #include <exception>
-#include <optional>
 
+#include "platform/gestures.h"
 #include "platform/text.h"
+#include "qt/binders.h"
 #include "qt/icons.h"
 #include "qt/key_codes.h"
 #include "qt/list_model.h"
@@ -47,47 +43,13 @@ class ClientArea : public QWidget {
     }
 };
 
-QColor colorOf(std::uint32_t rgb) {
-    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-
-// Multi-line texts hold CR LF line breaks, as their files do; the editor works with LF.
-QString editorText(const std::string& s) {
-    QString t = toQString(s);
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return t;
-}
-
-std::string modelText(const QString& editor) {
-    QString t = editor;
-    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return fromQString(t);
-}
-
 constexpr double kPointSize = 9.0;
-// Icon sides: 24 and 20 pixels at 96 dots per inch.
+// 24 pixels at 96 dots per inch.
 constexpr int kToolbarIconTwips = 360;
-constexpr int kPictureIconTwips = 300;
 // The first status panel is wide enough for its design text, never narrower than this.
 constexpr int kMinCatPanelTwips = 2400;
 
 }  // namespace
-
-struct MainWindow::Binding {
-    Control* model = nullptr;
-    QWidget* widget = nullptr;
-    std::function<void(Binding&)> sync;
-    ListModel* listModel = nullptr;
-    ListView* view = nullptr;
-    std::function<int()> current;  // the model's current row, for lists
-    bool placed = false;           // takes its geometry from the model
-    QPalette basePalette;
-    std::optional<std::pair<std::uint32_t, std::uint32_t>> colors;
-    bool dirty = true;
-    bool indexDirty = false;
-    bool focus = false;
-    bool pending = false;
-};
 
 MainWindow::MainWindow(MainScreen& screen, QWidget* parent) : QMainWindow(parent), screen_(screen) {
     loadResources();
@@ -168,7 +130,7 @@ void MainWindow::buildClient() {
             continue;
         auto it = frameOf.find(c);
         QWidget* parent = it == frameOf.end() ? client_ : widgetOf(*it->second);
-        createControl(*c, parent);
+        bindControl(*this, *c, parent);
     }
     buildToolbar();
     buildStatusBar();
@@ -183,12 +145,10 @@ void MainWindow::buildClient() {
     toolbar_->raise();
     status_->raise();
 
-    connectEvents();
     client->onResize = [this] { layoutClient(); };
 }
 
-MainWindow::Binding& MainWindow::bind(Control& model, QWidget* widget,
-                                      std::function<void(Binding&)> sync) {
+Binding& MainWindow::bind(Control& model, QWidget* widget, std::function<void(Binding&)> sync) {
     auto b = std::make_unique<Binding>();
     b->model = &model;
     b->widget = widget;
@@ -210,149 +170,6 @@ void MainWindow::observe(Binding& b) {
     pending_.push_back(&b);
 }
 
-QWidget* MainWindow::createControl(Control& c, QWidget* parent) {
-    auto common = [this](Binding& b) { syncCommon(b); };
-
-    if (auto* box = dynamic_cast<ListBox*>(&c)) {
-        auto* view = new ListView(parent);
-        auto* model = new ListBoxModel(
-            *box,
-            [this, box](int row, bool on) { handle([box, row, on] { box->setChecked(row, on); }); },
-            view);
-        view->setModel(model);
-        view->modelRow = [box] { return box->ListIndex(); };
-        // The current entry stays plainly marked when the focus is elsewhere, as it is the one
-        // the commands act on.
-        QPalette p = view->palette();
-        p.setColor(QPalette::Inactive, QPalette::Highlight,
-                   p.color(QPalette::Active, QPalette::Highlight));
-        p.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                   p.color(QPalette::Active, QPalette::HighlightedText));
-        view->setPalette(p);
-        Binding& b = bind(c, view, common);
-        b.listModel = model;
-        b.view = view;
-        b.current = [box] { return box->ListIndex(); };
-        b.placed = true;
-        return view;
-    }
-    if (auto* files = dynamic_cast<FileListBox*>(&c)) {
-        auto* view = new ListView(parent);
-        auto* model = new FileListModel(*files, view);
-        view->setModel(model);
-        view->modelRow = [files] { return files->ListIndex(); };
-        Binding& b = bind(c, view, common);
-        b.listModel = model;
-        b.view = view;
-        b.current = [files] { return files->ListIndex(); };
-        b.placed = true;
-        return view;
-    }
-    if (auto* text = dynamic_cast<TextBox*>(&c)) {
-        if (text->multiLine()) {
-            auto* edit = new QPlainTextEdit(parent);
-            edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, text] {
-                if (syncing_)
-                    return;
-                handle([&] { text->setText(modelText(edit->toPlainText())); });
-            });
-            Binding& b = bind(c, edit, [this, edit, text](Binding& b) {
-                syncCommon(b);
-                edit->setReadOnly(text->readOnly());
-                if (modelText(edit->toPlainText()) != text->Text())
-                    edit->setPlainText(editorText(text->Text()));
-            });
-            b.placed = true;
-            return edit;
-        }
-        auto* edit = new QLineEdit(parent);
-        if (&c == &screen_.MoveEd) {
-            // The item being edited stands out in the colours of an active title bar.
-            QPalette p = edit->palette();
-            p.setColor(QPalette::Base, p.color(QPalette::Active, QPalette::Highlight));
-            p.setColor(QPalette::Text, p.color(QPalette::Active, QPalette::HighlightedText));
-            edit->setPalette(p);
-            edit->setFocusPolicy(Qt::NoFocus);
-        }
-        connect(edit, &QLineEdit::textEdited, this,
-                [this, edit, text] { handle([&] { text->setText(fromQString(edit->text())); }); });
-        Binding& b = bind(c, edit, [this, edit, text](Binding& b) {
-            syncCommon(b);
-            edit->setReadOnly(text->readOnly());
-            edit->setFrame(text->border());
-            edit->setAlignment(text->centered() ? Qt::AlignCenter
-                                                : Qt::AlignLeft | Qt::AlignVCenter);
-            edit->setMaxLength(text->maxLength() > 0 ? text->maxLength() : 32767);
-            const QString t = toQString(text->Text());
-            if (edit->text() != t)
-                edit->setText(t);
-        });
-        b.placed = true;
-        return edit;
-    }
-    if (auto* button = dynamic_cast<Button*>(&c)) {
-        if (!button->picture().empty()) {
-            auto* tool = new QToolButton(parent);
-            tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
-            tool->setAutoRaise(false);
-            Binding& b = bind(c, tool, [this, tool, button](Binding& b) {
-                syncCommon(b);
-                tool->setIcon(pictureIcon(button->picture()));
-                const int side = Resolution::of(*client_).xPixels(kPictureIconTwips);
-                tool->setIconSize(QSize(side, side));
-                tool->setAccessibleName(toQString(button->toolTip()));
-            });
-            b.placed = true;
-            return tool;
-        }
-        auto* push = new QPushButton(parent);
-        push->setAutoDefault(false);
-        Binding& b = bind(c, push, [this, push, button](Binding& b) {
-            syncCommon(b);
-            push->setText(toQString(button->Caption()));
-        });
-        b.placed = true;
-        return push;
-    }
-    if (auto* label = dynamic_cast<Label*>(&c)) {
-        auto* l = new QLabel(parent);
-        l->setTextFormat(Qt::PlainText);
-        l->setWordWrap(true);
-        Binding& b = bind(c, l, [this, l, label](Binding& b) {
-            syncCommon(b);
-            l->setText(toQString(label->Caption()));
-            l->setAlignment(label->centered() ? Qt::AlignHCenter | Qt::AlignTop
-                                              : Qt::AlignLeft | Qt::AlignTop);
-        });
-        b.placed = true;
-        return l;
-    }
-    if (auto* frame = dynamic_cast<Frame*>(&c)) {
-        QWidget* w = nullptr;
-        if (frame->border()) {
-            auto* group = new QGroupBox(parent);
-            // The box lies over the item list and must hide it.
-            group->setAutoFillBackground(true);
-            w = group;
-            Binding& b = bind(c, group, [this, group, frame](Binding& b) {
-                syncCommon(b);
-                group->setTitle(toQString(frame->Caption()));
-            });
-            b.placed = true;
-        } else {
-            auto* plain = new QFrame(parent);
-            plain->setFrameShape(QFrame::NoFrame);
-            plain->setAutoFillBackground(true);
-            w = plain;
-            Binding& b = bind(c, plain, common);
-            b.placed = true;
-        }
-        return w;
-    }
-    return nullptr;
-}
-
 void MainWindow::buildToolbar() {
     toolbar_ = new QToolBar(client_);
     toolbar_->setMovable(false);
@@ -370,7 +187,7 @@ void MainWindow::buildToolbar() {
         a->setObjectName(QString::fromStdString(info.key));
         const std::string key = info.key;
         connect(a, &QAction::triggered, this,
-                [this, key] { handle([this, key] { screen_.Toolbar1_ButtonClick(key); }); });
+                [this, key] { handle([this, key] { gesture::click(screen_.Toolbar1, key); }); });
         toolbarActions_.push_back(a);
     }
     bind(screen_.Toolbar1, toolbar_, [this](Binding&) { syncToolbar(); });
@@ -417,7 +234,7 @@ void MainWindow::buildStatusBar() {
             const int design =
                 fm.horizontalAdvance(toQString(screen_.StatusBar1.panels().front().text)) + 12;
             statusPanels_.front()->setFixedWidth(
-                std::max(design, Resolution::of(*client_).xPixels(kMinCatPanelTwips)));
+                std::max(design, resolution().xPixels(kMinCatPanelTwips)));
         }
         status_->setVisible(sb.visible());
         status_->setEnabled(sb.enabled());
@@ -442,84 +259,12 @@ void MainWindow::buildMenus() {
             }
             actions_[m] = a;
             connect(a, &QAction::triggered, this, [this, a, m] {
-                handle([m] { m->Click(); });
+                handle([m] { gesture::choose(*m); });
                 // Qt ticks a checkable action by itself; the command decides.
                 syncMenuItem(a, *m);
             });
             bind(*m, nullptr, [this, a, m](Binding&) { syncMenuItem(a, *m); });
         }
-    }
-}
-
-void MainWindow::connectEvents() {
-    MainScreen& s = screen_;
-    connectList(
-        s.CatList, [&s] { s.CatList_Click(); }, [&s] { s.CatList_DblClick(); },
-        [&s](int key) { s.CatList_KeyPress(key); }, nullptr, nullptr);
-    connectList(
-        s.StdList, [&s] { s.StdList_Click(); }, [&s] { s.StdList_DblClick(); },
-        [&s](int key) { s.StdList_KeyPress(key); }, nullptr,
-        [&s](int button, int shift, int x, int y) { s.StdList_MouseDown(button, shift, x, y); });
-    connectList(
-        s.TmpList, nullptr, [&s] { s.TmpList_DblClick(); }, nullptr,
-        [&s](int key, int shift) { s.TmpList_KeyDown(key, shift); },
-        [&s](int button, int shift, int x, int y) { s.TmpList_MouseDown(button, shift, x, y); });
-
-    if (Binding* b = byModel_[&s.File1]) {
-        b->view->onChoose = [this, &s](int row) {
-            handle([&s, row] { s.File1.setListIndex(row); });
-        };
-    }
-
-    auto clicked = [this](Button& model, void (MainScreen::*handler)()) {
-        auto* push = qobject_cast<QAbstractButton*>(widgetOf(model));
-        connect(push, &QAbstractButton::clicked, this,
-                [this, handler] { handle([this, handler] { (screen_.*handler)(); }); });
-    };
-    clicked(s.DeleteItem, &MainScreen::DeleteItem_Click);
-    clicked(s.ChangeName, &MainScreen::ChangeName_Click);
-    clicked(s.MoveCancel, &MainScreen::MoveCancel_Click);
-}
-
-void MainWindow::connectList(ListBox& box, std::function<void()> click,
-                             std::function<void()> dblClick, std::function<void(int)> keyPress,
-                             std::function<void(int, int)> keyDown,
-                             std::function<void(int, int, int, int)> mouseDown) {
-    ListView* view = byModel_[&box]->view;
-    // The current entry moves first, then the list's click runs: the handlers read ListIndex.
-    view->onChoose = [this, &box, click](int row) {
-        handle([&box, row, click] {
-            box.setListIndex(row);
-            if (click)
-                click();
-        });
-    };
-    if (dblClick) {
-        view->onDoubleClick = [this, dblClick](int) { handle(dblClick); };
-    }
-    view->onKey = [this, keyPress, keyDown](QKeyEvent* e) {
-        if (keyDown) {
-            const int code = vbKeyCode(*e);
-            if (code != 0)
-                handle([&] { keyDown(code, ListView::shiftMask(e->modifiers())); });
-        }
-        if (keyPress) {
-            const int code = keyAscii(*e);
-            if (code == kKeyEnter) {
-                handle([&] { keyPress(code); });
-                return true;
-            }
-            if (code > 0)
-                handle([&] { keyPress(code); });
-        }
-        // The keys keep their usual work in the list too (arrows move, Space ticks).
-        return false;
-    };
-    if (mouseDown) {
-        view->onMouseDown = [this, mouseDown](int button, int shift, QPoint pos) {
-            const Resolution r = Resolution::of(*client_);
-            handle([&] { mouseDown(button, shift, r.xTwips(pos.x()), r.yTwips(pos.y())); });
-        };
     }
 }
 
@@ -631,44 +376,8 @@ QFont MainWindow::controlFont(bool bold) const {
     return f;
 }
 
-void MainWindow::syncCommon(Binding& b) {
-    const Control& c = *b.model;
-    QWidget* w = b.widget;
-    if (b.placed) {
-        const QRect g = Resolution::of(*client_).pixels(c.geometry());
-        if (w->geometry() != g)
-            w->setGeometry(g);
-    }
-    w->setEnabled(c.enabled());
-    const QString tip = toQString(c.toolTip());
-    if (w->toolTip() != tip)
-        w->setToolTip(tip);
-    const QFont f = controlFont(c.bold());
-    if (w->font() != f)
-        w->setFont(f);
-
-    const std::pair<std::uint32_t, std::uint32_t> colors{c.backColor(), c.foreColor()};
-    if (b.colors != colors) {
-        b.colors = colors;
-        QPalette p = b.basePalette;
-        if (c.backColor() != Control::kSystemColor) {
-            // Lists and text boxes colour their text area only, not their scroll bars.
-            const bool textArea =
-                qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w);
-            p.setColor(textArea ? QPalette::Base : QPalette::Window, colorOf(c.backColor()));
-            if (!textArea)
-                w->setAutoFillBackground(true);
-        }
-        if (c.foreColor() != Control::kSystemColor) {
-            p.setColor(QPalette::Text, colorOf(c.foreColor()));
-            p.setColor(QPalette::WindowText, colorOf(c.foreColor()));
-            if (qobject_cast<QAbstractButton*>(w))
-                p.setColor(QPalette::ButtonText, colorOf(c.foreColor()));
-        }
-        w->setPalette(p);
-    }
-    if (w->isVisibleTo(w->parentWidget()) != c.visible())
-        w->setVisible(c.visible());
+Resolution MainWindow::resolution() const {
+    return Resolution::of(*client_);
 }
 
 void MainWindow::syncToolbar() {
@@ -775,7 +484,33 @@ bool MainWindow::isMenuShortcut(const QKeyEvent& e) const {
     return false;
 }
 
+Control* MainWindow::controlOf(const QWidget* w) const {
+    for (; w; w = w->parentWidget()) {
+        for (const auto& [model, b] : byModel_) {
+            if (b->widget == w)
+                return const_cast<Control*>(model);
+        }
+    }
+    return nullptr;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    // A key on a control that is not a list reaches the window's KeyDown (the lists raise their
+    // own keys); only when that is bound, so typing costs nothing otherwise.
+    if (e->type() == QEvent::KeyPress && screen_.form.KeyDown.bound()) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        // Only where the key arrives first: a key a widget passes on reaches its parents too.
+        if (w && w == QApplication::focusWidget() && isAncestorOf(w) &&
+            !qobject_cast<ListView*>(w)) {
+            if (Control* c = controlOf(w)) {
+                const auto* k = static_cast<QKeyEvent*>(e);
+                handle([&] {
+                    gesture::pressKey(screen_.form, *c, vbKeyCode(*k),
+                                      ListView::shiftMask(k->modifiers()));
+                });
+            }
+        }
+    }
     // The menu's shortcuts come before the controls' own keys (Ctrl+C is "Clear List and Start
     // Over" even where a list or an editor would copy), as the window's menu takes them first.
     if (e->type() == QEvent::ShortcutOverride) {

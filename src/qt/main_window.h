@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "qt/binding.h"
 #include "ui/main_screen.h"
 
 class QAction;
@@ -18,10 +19,7 @@ class QToolBar;
 
 namespace pv::qt {
 
-class ListModel;
-class ListView;
-
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, private BindingHost {
     Q_OBJECT
   public:
     explicit MainWindow(MainScreen& screen, QWidget* parent = nullptr);
@@ -29,7 +27,7 @@ class MainWindow : public QMainWindow {
 
     // Runs one handler of the screen, then brings every changed widget up to date. Handlers
     // started from inside another (a resize during start-up) join the outer one.
-    void handle(const std::function<void()>& handler);
+    void handle(const std::function<void()>& handler) override;
     // Start-up, as one handler.
     void load();
     // Ends the program without the window-closing steps.
@@ -37,7 +35,7 @@ class MainWindow : public QMainWindow {
     // Applies what has changed in the models now rather than on the next pass of the event loop.
     void syncNow();
 
-    MainScreen& screen() { return screen_; }
+    MainScreen& screen() override { return screen_; }
     // The widget of a control model (the frame widget for a frame), nullptr for none.
     QWidget* widgetOf(const Control& c) const;
     QAction* actionOf(const MenuItem& m) const;
@@ -57,31 +55,27 @@ class MainWindow : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
-    struct Binding;
+    Binding& bind(Control& model, QWidget* widget, std::function<void(Binding&)> sync) override;
+    bool syncing() const override { return syncing_; }
+    Resolution resolution() const override;
+    QFont controlFont(bool bold) const override;
 
-    Binding& bind(Control& model, QWidget* widget, std::function<void(Binding&)> sync);
     void observe(Binding& b);
     void changed(Binding& b, Change c, int index);
     void queueSync();
-    void syncBinding(Binding& b);
-    void syncCommon(Binding& b);
 
     void buildClient();
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();
-    QWidget* createControl(Control& c, QWidget* parent);
-    void connectEvents();
-    void connectList(ListBox& box, std::function<void()> click, std::function<void()> dblClick,
-                     std::function<void(int)> keyPress, std::function<void(int, int)> keyDown,
-                     std::function<void(int, int, int, int)> mouseDown);
+    // The control whose widget is `w` or holds it, nullptr for none.
+    Control* controlOf(const QWidget* w) const;
 
     void syncToolbar();
     void syncMenuItem(QAction* a, const MenuItem& m);
     void layoutClient();
     void reportFormGeometry();
     bool isMenuShortcut(const QKeyEvent& e) const;
-    QFont controlFont(bool bold) const;
 
     MainScreen& screen_;
     QWidget* client_ = nullptr;

@@ -20,14 +20,6 @@ namespace pv::qt {
 
 namespace {
 
-// The logic writes line breaks as CR LF; Qt's widgets and clipboard want LF alone and add the
-// platform's own form themselves.
-QString displayText(const std::string& s) {
-    QString t = toQString(s);
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return t;
-}
-
 QMessageBox::Icon iconOf(Icon icon) {
     switch (icon) {
         case Icon::Information:
@@ -80,7 +72,7 @@ Answer QtDialogs::msgBox(const MessageBoxSpec& request) {
     QMessageBox box(parent());
     box.setWindowTitle(toQString(request.title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(displayText(request.text));
+    box.setText(toQStringLines(request.text));
     box.setIcon(iconOf(request.icon));
     const auto set = buttonsOf(request.buttons);
     std::vector<QPushButton*> buttons;
@@ -111,7 +103,7 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
     QInputDialog dlg(parent());
     dlg.setInputMode(QInputDialog::TextInput);
     dlg.setWindowTitle(toQString(title));
-    dlg.setLabelText(displayText(prompt));
+    dlg.setLabelText(toQStringLines(prompt));
     dlg.setTextValue(toQString(defaultText));
     // Names typed by the user may look like markup; show them as they are.
     if (auto* label = dlg.findChild<QLabel*>())
@@ -146,7 +138,7 @@ void QtClipboard::clear() {
 }
 
 void QtClipboard::setText(const std::string& text) {
-    QGuiApplication::clipboard()->setText(displayText(text));
+    QGuiApplication::clipboard()->setText(toQStringLines(text));
 }
 
 Date QtClock::today() {

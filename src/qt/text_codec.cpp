@@ -52,4 +52,16 @@ std::string fromQString(const QString& text) {
     return out;
 }
 
+QString toQStringLines(const std::string& cp1252) {
+    QString t = toQString(cp1252);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return t;
+}
+
+std::string fromQStringLines(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return fromQString(t);
+}
+
 }  // namespace pv::qt

@@ -14,4 +14,9 @@ QString toQString(const std::string& cp1252);
 // A character that Windows-1252 cannot hold becomes "?".
 std::string fromQString(const QString& text);
 
+// Multi-line texts: the program's strings break their lines with CR LF, as its files do; Qt's
+// widgets and clipboard want LF alone and add the platform's own form themselves.
+QString toQStringLines(const std::string& cp1252);
+std::string fromQStringLines(const QString& text);
+
 }  // namespace pv::qt

@@ -17,6 +17,7 @@ MainScreen::MainScreen(Services services) : svc(services) {
     buildControls();
     buildToolbar();
     buildMenus();
+    bindEvents();
     splash.onUnload = [this] { form.setVisible(true); };
 }
 
@@ -159,33 +160,6 @@ void MainScreen::buildMenus() {
 
     for (MenuItem* m : {&MU_LP, &MU_TT, &mu_FontToggle, &mu_ToolbarToggle}) m->setChecked(true);
     MU_HostBrowse.setVisible(false);
-
-    auto bind = [this](MenuItem& m, void (MainScreen::*handler)()) {
-        m.setHandler([this, handler] { (this->*handler)(); });
-    };
-    bind(mu_ClearList, &MainScreen::mu_ClearList_Click);
-    bind(mu_SelectList, &MainScreen::mu_SelectList_Click);
-    bind(Menu_Print, &MainScreen::Menu_Print_Click);
-    bind(mu_ClipBoard, &MainScreen::mu_Clipboard_Click);
-    bind(mu_DataInformation, &MainScreen::mu_DataInformation_Click);
-    bind(MU_Purge, &MainScreen::MU_Purge_Click);
-    bind(MU_File_Exit, &MainScreen::MU_File_Exit_Click);
-    bind(mu_ShowItemLists, &MainScreen::mu_ShowItemLists_Click);
-    bind(mu_OneTime, &MainScreen::mu_OneTime_Click);
-    bind(mu_NewItem, &MainScreen::mu_NewItem_Click);
-    bind(mu_EditItem, &MainScreen::mu_EditItem_Click);
-    bind(mu_DeleteItem, &MainScreen::mu_DeleteItem_Click);
-    bind(mu_NewCategory, &MainScreen::mu_NewCategory_Click);
-    bind(mu_EditCategory, &MainScreen::mu_EditCategory_Click);
-    bind(mu_DeleteCategory, &MainScreen::mu_DeleteCategory_Click);
-    bind(mu_ShowRecipeCollection, &MainScreen::mu_ShowRecipeCollection_Click);
-    bind(MU_LP, &MainScreen::MU_LP_Click);
-    bind(mu_Print2Columns, &MainScreen::mu_Print2Columns_Click);
-    bind(MU_TT, &MainScreen::MU_TT_Click);
-    bind(mu_FontToggle, &MainScreen::mu_FontToggle_Click);
-    bind(mu_ToolbarToggle, &MainScreen::mu_ToolbarToggle_Click);
-    bind(mu_PrintLonger, &MainScreen::mu_PrintLonger_Click);
-    bind(mu_PrintShorter, &MainScreen::mu_PrintShorter_Click);
 }
 
 std::vector<Control*> MainScreen::controls() {

@@ -34,12 +34,6 @@ struct Services {
     Cursor& cursor;
 };
 
-// Key codes and mouse buttons as the window system reports them.
-inline constexpr int kKeyEnter = 13;
-inline constexpr int kKeyDelete = 46;
-inline constexpr int kLeftButton = 1;
-inline constexpr int kRightButton = 2;
-
 class MainScreen {
   public:
     explicit MainScreen(Services services);
@@ -246,6 +240,8 @@ class MainScreen {
     void buildControls();
     void buildMenus();
     void buildToolbar();
+    // Binds every event of the window to its handler (ui/event_table.cpp).
+    void bindEvents();
 };
 
 }  // namespace pv

@@ -1,0 +1,45 @@
+#pragma once
+// Event slots: each control holds one slot per event it can raise, and the window binds its
+// handlers to them in one place. A slot with nothing bound does nothing, so a control can carry
+// the events of a feature before the feature is there.
+
+#include <functional>
+#include <utility>
+
+namespace pv {
+
+// Key codes and mouse buttons as the window system reports them.
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyUp = 38;
+inline constexpr int kKeyDown = 40;
+inline constexpr int kKeyDelete = 46;
+inline constexpr int kKeyF1 = 112;
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+
+template <typename... Args>
+class Event {
+  public:
+    using Handler = std::function<void(Args...)>;
+
+    void bind(Handler h) { handler_ = std::move(h); }
+    bool bound() const { return static_cast<bool>(handler_); }
+    void operator()(Args... args) const {
+        if (handler_)
+            handler_(std::forward<Args>(args)...);
+    }
+
+  private:
+    Handler handler_;
+};
+
+// The events of a list of entries with a current one (list boxes and file list boxes).
+struct ListEvents {
+    Event<> Click;
+    Event<> DblClick;
+    Event<int> KeyPress;                  // KeyAscii
+    Event<int, int> KeyDown;              // KeyCode, Shift
+    Event<int, int, int, int> MouseDown;  // Button, Shift, x, y (twips)
+};
+
+}  // namespace pv

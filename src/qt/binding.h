@@ -1,0 +1,66 @@
+#pragma once
+// One widget kept in step with one control model, and what the binder of a control kind needs
+// from the window that holds it.
+
+#include <QFont>
+#include <QPalette>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "platform/control.h"
+#include "qt/twips.h"
+
+class QWidget;
+
+namespace pv {
+class MainScreen;
+}
+
+namespace pv::qt {
+
+class ListModel;
+class ListView;
+
+struct Binding {
+    Control* model = nullptr;
+    QWidget* widget = nullptr;
+    std::function<void(Binding&)> sync;
+    ListModel* listModel = nullptr;
+    ListView* view = nullptr;
+    std::function<int()> current;  // the model's current row, for lists
+    bool placed = false;           // takes its geometry from the model
+    QPalette basePalette;
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> colors;
+    bool dirty = true;
+    bool indexDirty = false;
+    bool focus = false;
+    bool pending = false;
+};
+
+class BindingHost {
+  public:
+    virtual ~BindingHost() = default;
+    // Makes `widget` the one that shows `model`; `sync` brings it up to date after a change.
+    virtual Binding& bind(Control& model, QWidget* widget, std::function<void(Binding&)> sync) = 0;
+    // Runs a gesture or handler the way user actions run, widgets brought up to date afterwards.
+    virtual void handle(const std::function<void()>& handler) = 0;
+    // While widgets follow their models, their signals are not the user's.
+    virtual bool syncing() const = 0;
+    // The resolution of the area the controls are placed in.
+    virtual Resolution resolution() const = 0;
+    virtual QFont controlFont(bool bold) const = 0;
+    virtual MainScreen& screen() = 0;
+};
+
+QColor colorOf(std::uint32_t rgb);
+
+// What every control has: geometry, enabled, tool tip, font, colours, visibility.
+void syncCommon(BindingHost& host, Binding& b);
+
+// Creates, binds and connects the widget of `c` under `parent`; nullptr for a kind that has no
+// widget of its own here (toolbar, status bar, menus).
+QWidget* bindControl(BindingHost& host, Control& c, QWidget* parent);
+
+}  // namespace pv::qt

@@ -1,0 +1,51 @@
+#include <QPushButton>
+#include <QToolButton>
+
+#include "platform/controls.h"
+#include "platform/gestures.h"
+#include "qt/binders.h"
+#include "qt/icons.h"
+#include "qt/text_codec.h"
+
+namespace pv::qt {
+
+namespace {
+
+// 20 pixels at 96 dots per inch.
+constexpr int kPictureIconTwips = 300;
+
+QAbstractButton* createButton(BindingHost& host, Button& button, QWidget* parent) {
+    if (!button.picture().empty()) {
+        auto* tool = new QToolButton(parent);
+        tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        tool->setAutoRaise(false);
+        Binding& b = host.bind(button, tool, [&host, tool, &button](Binding& b) {
+            syncCommon(host, b);
+            tool->setIcon(pictureIcon(button.picture()));
+            const int side = host.resolution().xPixels(kPictureIconTwips);
+            tool->setIconSize(QSize(side, side));
+            tool->setAccessibleName(toQString(button.toolTip()));
+        });
+        b.placed = true;
+        return tool;
+    }
+    auto* push = new QPushButton(parent);
+    push->setAutoDefault(false);
+    Binding& b = host.bind(button, push, [&host, push, &button](Binding& b) {
+        syncCommon(host, b);
+        push->setText(toQString(button.Caption()));
+    });
+    b.placed = true;
+    return push;
+}
+
+}  // namespace
+
+QWidget* bindButton(BindingHost& host, Button& button, QWidget* parent) {
+    QAbstractButton* w = createButton(host, button, parent);
+    QObject::connect(w, &QAbstractButton::clicked, w,
+                     [&host, &button] { host.handle([&button] { gesture::click(button); }); });
+    return w;
+}
+
+}  // namespace pv::qt

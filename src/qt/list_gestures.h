@@ -1,0 +1,40 @@
+#pragma once
+// The user's mouse and key actions on a list view, raised as the list's gestures.
+
+#include <QKeyEvent>
+
+#include "platform/gestures.h"
+#include "qt/binding.h"
+#include "qt/key_codes.h"
+#include "qt/list_view.h"
+#include "ui/main_screen.h"
+
+namespace pv::qt {
+
+template <gesture::EntryList List>
+void connectListGestures(BindingHost& host, List& list, ListView& view) {
+    view.modelRow = [&list] { return list.ListIndex(); };
+    view.onChoose = [&host, &list](int row) { host.handle([&] { gesture::choose(list, row); }); };
+    view.onPress = [&host, &list](int button, int row, int shift, QPoint pos) {
+        const Resolution r = host.resolution();
+        host.handle([&] {
+            gesture::press(list, button, row, shift, r.xTwips(pos.x()), r.yTwips(pos.y()));
+        });
+    };
+    view.onDoubleClick = [&host, &list](int row) {
+        host.handle([&] { gesture::secondClick(list, row); });
+    };
+    view.onKey = [&host, &list](QKeyEvent* e) {
+        const int code = vbKeyCode(*e);
+        const int ascii = keyAscii(*e);
+        host.handle([&] {
+            gesture::pressKey(host.screen().form, list, code, ascii,
+                              ListView::shiftMask(e->modifiers()));
+        });
+        // Enter is the list's own key where the list takes characters; the others keep their
+        // usual work in the view too (arrows move, Space ticks).
+        return ascii == kKeyEnter && list.KeyPress.bound();
+    };
+}
+
+}  // namespace pv::qt

@@ -1,0 +1,65 @@
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "platform/controls.h"
+#include "platform/gestures.h"
+#include "qt/binders.h"
+#include "qt/text_codec.h"
+#include "ui/main_screen.h"
+
+namespace pv::qt {
+
+namespace {
+
+QWidget* bindEditor(BindingHost& host, TextBox& box, QWidget* parent) {
+    auto* edit = new QPlainTextEdit(parent);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [&host, edit, &box] {
+        if (host.syncing())
+            return;
+        host.handle([&] { gesture::type(box, fromQStringLines(edit->toPlainText())); });
+    });
+    Binding& b = host.bind(box, edit, [&host, edit, &box](Binding& b) {
+        syncCommon(host, b);
+        edit->setReadOnly(box.readOnly());
+        if (fromQStringLines(edit->toPlainText()) != box.Text())
+            edit->setPlainText(toQStringLines(box.Text()));
+    });
+    b.placed = true;
+    return edit;
+}
+
+QWidget* bindLine(BindingHost& host, TextBox& box, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    if (&box == &host.screen().MoveEd) {
+        // The item being edited stands out in the colours of an active title bar.
+        QPalette p = edit->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Active, QPalette::Highlight));
+        p.setColor(QPalette::Text, p.color(QPalette::Active, QPalette::HighlightedText));
+        edit->setPalette(p);
+        edit->setFocusPolicy(Qt::NoFocus);
+    }
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [&host, edit, &box] {
+        host.handle([&] { gesture::type(box, fromQString(edit->text())); });
+    });
+    Binding& b = host.bind(box, edit, [&host, edit, &box](Binding& b) {
+        syncCommon(host, b);
+        edit->setReadOnly(box.readOnly());
+        edit->setFrame(box.border());
+        edit->setAlignment(box.centered() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        edit->setMaxLength(box.maxLength() > 0 ? box.maxLength() : 32767);
+        const QString t = toQString(box.Text());
+        if (edit->text() != t)
+            edit->setText(t);
+    });
+    b.placed = true;
+    return edit;
+}
+
+}  // namespace
+
+QWidget* bindTextBox(BindingHost& host, TextBox& box, QWidget* parent) {
+    return box.multiLine() ? bindEditor(host, box, parent) : bindLine(host, box, parent);
+}
+
+}  // namespace pv::qt

@@ -1,0 +1,69 @@
+// Every event of the main window and the handler it runs, in one table. A control's events are
+// raised through the gestures of platform/gestures.h; a slot left out here does nothing.
+
+#include "ui/main_screen.h"
+
+namespace pv {
+
+namespace {
+
+template <typename... Args>
+void on(Event<Args...>& slot, MainScreen& s, void (MainScreen::*handler)(Args...)) {
+    slot.bind([&s, handler](Args... args) { (s.*handler)(std::forward<Args>(args)...); });
+}
+
+}  // namespace
+
+void MainScreen::bindEvents() {
+    using S = MainScreen;
+    auto& s = *this;
+
+    // ---- lists
+    on(CatList.Click, s, &S::CatList_Click);
+    on(CatList.DblClick, s, &S::CatList_DblClick);
+    on(CatList.KeyPress, s, &S::CatList_KeyPress);
+    on(StdList.Click, s, &S::StdList_Click);
+    on(StdList.DblClick, s, &S::StdList_DblClick);
+    on(StdList.KeyPress, s, &S::StdList_KeyPress);
+    on(StdList.MouseDown, s, &S::StdList_MouseDown);
+    on(TmpList.DblClick, s, &S::TmpList_DblClick);
+    on(TmpList.KeyDown, s, &S::TmpList_KeyDown);
+    on(TmpList.MouseDown, s, &S::TmpList_MouseDown);
+    // The recipe list (File1: Click, MouseDown), its four buttons (Click), the notes editor
+    // (EditorBox: Change) and the help key (form: KeyDown) bind here with the recipes and help.
+
+    // ---- the "Edit Item" box
+    on(DeleteItem.Click, s, &S::DeleteItem_Click);
+    on(ChangeName.Click, s, &S::ChangeName_Click);
+    on(MoveCancel.Click, s, &S::MoveCancel_Click);
+
+    // ---- toolbar
+    on(Toolbar1.ButtonClick, s, &S::Toolbar1_ButtonClick);
+
+    // ---- menus
+    on(mu_ClearList.Click, s, &S::mu_ClearList_Click);
+    on(mu_SelectList.Click, s, &S::mu_SelectList_Click);
+    on(Menu_Print.Click, s, &S::Menu_Print_Click);
+    on(mu_ClipBoard.Click, s, &S::mu_Clipboard_Click);
+    on(mu_DataInformation.Click, s, &S::mu_DataInformation_Click);
+    on(MU_Purge.Click, s, &S::MU_Purge_Click);
+    on(MU_File_Exit.Click, s, &S::MU_File_Exit_Click);
+    on(mu_ShowItemLists.Click, s, &S::mu_ShowItemLists_Click);
+    on(mu_OneTime.Click, s, &S::mu_OneTime_Click);
+    on(mu_NewItem.Click, s, &S::mu_NewItem_Click);
+    on(mu_EditItem.Click, s, &S::mu_EditItem_Click);
+    on(mu_DeleteItem.Click, s, &S::mu_DeleteItem_Click);
+    on(mu_NewCategory.Click, s, &S::mu_NewCategory_Click);
+    on(mu_EditCategory.Click, s, &S::mu_EditCategory_Click);
+    on(mu_DeleteCategory.Click, s, &S::mu_DeleteCategory_Click);
+    on(mu_ShowRecipeCollection.Click, s, &S::mu_ShowRecipeCollection_Click);
+    on(MU_LP.Click, s, &S::MU_LP_Click);
+    on(mu_Print2Columns.Click, s, &S::mu_Print2Columns_Click);
+    on(MU_TT.Click, s, &S::MU_TT_Click);
+    on(mu_FontToggle.Click, s, &S::mu_FontToggle_Click);
+    on(mu_ToolbarToggle.Click, s, &S::mu_ToolbarToggle_Click);
+    on(mu_PrintLonger.Click, s, &S::mu_PrintLonger_Click);
+    on(mu_PrintShorter.Click, s, &S::mu_PrintShorter_Click);
+}
+
+}  // namespace pv
