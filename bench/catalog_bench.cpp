@@ -28,7 +28,7 @@ const std::string kBig = "Big category";
 // Answers every question with Yes and every input box with the next queued text.
 class YesDialogs : public Dialogs {
   public:
-    Answer msgBox(const MessageBoxSpec& box) override {
+    Answer msgBox(const MessageBoxRequest& box) override {
         return box.buttons == Buttons::OK ? Answer::OK : Answer::Yes;
     }
     std::string inputBox(const std::string&, const std::string&, const std::string&) override {
@@ -38,7 +38,7 @@ class YesDialogs : public Dialogs {
         inputs.pop_front();
         return a;
     }
-    std::string openFile(const OpenFileSpec&) override { return {}; }
+    std::string openFile(const OpenFileRequest&) override { return {}; }
     std::deque<std::string> inputs;
 };
 

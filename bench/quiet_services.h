@@ -13,11 +13,11 @@
 namespace pv::bench {
 
 struct QuietDialogs : Dialogs {
-    Answer msgBox(const MessageBoxSpec&) override { return Answer::OK; }
+    Answer msgBox(const MessageBoxRequest&) override { return Answer::OK; }
     std::string inputBox(const std::string&, const std::string&, const std::string&) override {
         return {};
     }
-    std::string openFile(const OpenFileSpec&) override { return {}; }
+    std::string openFile(const OpenFileRequest&) override { return {}; }
 };
 struct NoPrinter : Printer {
     void setFont(const PrintFont&) override {}

@@ -12,7 +12,7 @@ std::string categoryPrompt(const std::string& firstLine) {
     return firstLine + kCrLf + kCrLf + "(maximum length of category limited to 30 characters)";
 }
 
-MessageBoxSpec nothingToDo(const std::string& text) {
+MessageBoxRequest nothingToDo(const std::string& text) {
     return {text, "Nothing to do!", Buttons::OK, Icon::Information, 1};
 }
 

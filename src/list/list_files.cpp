@@ -45,7 +45,7 @@ bool MainScreen::SaveListFile() {
 }
 
 void MainScreen::mu_SelectList_Click() {
-    OpenFileSpec request;
+    OpenFileRequest request;
     request.title = "Select a file...";
     request.fileName = kDefaultListFile;
     request.filterDescription = "Provendle! list files";

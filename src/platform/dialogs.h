@@ -9,7 +9,7 @@ enum class Buttons { OK, YesNo, YesNoCancel };
 enum class Icon { None, Information, Question, Exclamation, Critical };
 enum class Answer { OK, Yes, No, Cancel };
 
-struct MessageBoxSpec {
+struct MessageBoxRequest {
     std::string text;
     std::string title;
     Buttons buttons = Buttons::OK;
@@ -18,7 +18,7 @@ struct MessageBoxSpec {
     int defaultButton = 1;
 };
 
-struct OpenFileSpec {
+struct OpenFileRequest {
     std::string title;
     std::string fileName;           // proposed name
     std::string filterDescription;  // e.g. "Provendle! list files"
@@ -29,12 +29,12 @@ struct OpenFileSpec {
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
-    virtual Answer msgBox(const MessageBoxSpec& box) = 0;
+    virtual Answer msgBox(const MessageBoxRequest& box) = 0;
     // The typed text; empty when cancelled or confirmed empty.
     virtual std::string inputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) = 0;
     // The chosen path, which need not exist (a typed new name); empty when cancelled.
-    virtual std::string openFile(const OpenFileSpec& request) = 0;
+    virtual std::string openFile(const OpenFileRequest& request) = 0;
 };
 
 }  // namespace pv

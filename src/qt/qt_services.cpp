@@ -68,7 +68,7 @@ QWidget* QtDialogs::parent() const {
     return parent_ && parent_->isVisible() ? parent_.data() : nullptr;
 }
 
-Answer QtDialogs::msgBox(const MessageBoxSpec& request) {
+Answer QtDialogs::msgBox(const MessageBoxRequest& request) {
     QMessageBox box(parent());
     box.setWindowTitle(toQString(request.title));
     box.setTextFormat(Qt::PlainText);
@@ -113,7 +113,7 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
     return fromQString(dlg.textValue());
 }
 
-std::string QtDialogs::openFile(const OpenFileSpec& request) {
+std::string QtDialogs::openFile(const OpenFileRequest& request) {
     const QString folder = request.folder.empty() ? QDir::currentPath() : toQString(request.folder);
     QFileDialog dlg(parent(), toQString(request.title), folder);
     // Qt's own dialog, so that a typed name of a file that does not exist yet is accepted in

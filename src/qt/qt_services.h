@@ -18,10 +18,10 @@ class QtDialogs : public Dialogs {
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* w) { parent_ = w; }
 
-    Answer msgBox(const MessageBoxSpec& box) override;
+    Answer msgBox(const MessageBoxRequest& box) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
-    std::string openFile(const OpenFileSpec& request) override;
+    std::string openFile(const OpenFileRequest& request) override;
 
   private:
     QWidget* parent() const;

@@ -149,7 +149,7 @@ TEST_F(ListFiles, ExitSavesTheList) {
 
 // A save that fails leaves the old file as it was and says which file it was.
 void expectFailedSaveMessage(Harness& h, const std::string& file) {
-    std::vector<MessageBoxSpec> boxes;
+    std::vector<MessageBoxRequest> boxes;
     for (const auto& b : h.dialogs.shown) {
         if (b.kind == Kind::Message)
             boxes.push_back(b.box);

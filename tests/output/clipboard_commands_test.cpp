@@ -36,7 +36,7 @@ TEST_F(ClipboardCommand, AsksWithTheUntrimmedNameAndNoLeavesEverythingAlone) {
     h.dialogs.answer(Answer::No);
     s.mu_Clipboard_Click();
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
-    const MessageBoxSpec& box = h.dialogs.shown[0].box;
+    const MessageBoxRequest& box = h.dialogs.shown[0].box;
     EXPECT_EQ(box.text, "Copy Weekly   to the Windows Clipboard?");
     EXPECT_EQ(box.title, "Copy list to clipboard");
     EXPECT_EQ(box.buttons, Buttons::YesNo);

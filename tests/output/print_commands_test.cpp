@@ -95,7 +95,7 @@ TEST_F(PrintCommands, AnEmptyListSaysSoAndTouchesNeitherPrinterNorClipboard) {
         h.dialogs.answer(Answer::OK);
         command(s);
         ASSERT_EQ(h.dialogs.shown.size(), 1u);
-        const MessageBoxSpec& box = lastBox().box;
+        const MessageBoxRequest& box = lastBox().box;
         EXPECT_EQ(box.text, "Please build a list to print.");
         EXPECT_EQ(box.title, "Nothing to do!");
         EXPECT_EQ(box.buttons, Buttons::OK);
@@ -117,7 +117,7 @@ TEST_F(PrintCommands, CancelAtTheQuestionPrintsNothingInEitherLayout) {
         s.TmpList.setListIndex(1);
         h.dialogs.answer(Answer::Cancel);
         s.Menu_Print_Click();
-        const MessageBoxSpec& box = lastBox().box;
+        const MessageBoxRequest& box = lastBox().box;
         EXPECT_EQ(box.text, "Include Category Names?");
         EXPECT_EQ(box.title, "Ready to print...");
         EXPECT_EQ(box.buttons, Buttons::YesNoCancel);
@@ -257,7 +257,7 @@ TEST_F(PrintCommands, ARefusedJobIsReportedOnceAndPrintingStops) {
     EXPECT_EQ(h.printer.documents.size(), 1u);
     EXPECT_EQ(h.printer.endDocCalls, 2);
     ASSERT_EQ(h.dialogs.shown.size(), 2u);
-    const MessageBoxSpec& box = lastBox().box;
+    const MessageBoxRequest& box = lastBox().box;
     EXPECT_EQ(box.text,
               "Page 2 of the shopping list could not be printed; the pages before it were.\r\n\r\n"
               "the printer refused the job");
@@ -335,7 +335,7 @@ TEST_F(PrintCommands, LongerAndShorterStepByTwoSaveAndReportTheOffset) {
         st.click(s);
         EXPECT_EQ(s.settings.PageOffset(), st.offset);
         EXPECT_EQ(h.folder.read("pv20.ini").substr(0, 2), st.bytes);
-        const MessageBoxSpec& box = lastBox().box;
+        const MessageBoxRequest& box = lastBox().box;
         EXPECT_EQ(box.text,
                   "Page length is offset from default by " + std::to_string(st.offset) + " lines.");
         EXPECT_EQ(box.title, st.title);
@@ -377,7 +377,7 @@ TEST_F(PrintCommands, AtTheBoundThePageLengthDoesNotChangeAndTheMessageSaysSo) {
         c.click(s);
         EXPECT_EQ(s.settings.PageOffset(), c.to);
         EXPECT_EQ(fileSettings().PageOffset(), c.to);
-        const MessageBoxSpec& box = lastBox().box;
+        const MessageBoxRequest& box = lastBox().box;
         if (c.which) {
             EXPECT_EQ(box.text, "Page length is offset from default by " + std::to_string(c.from) +
                                     " lines.\r\n\r\nThis is the " + c.which +

@@ -37,9 +37,9 @@ void fail(const std::string& what) {
 class ScriptedDialogs : public Dialogs {
   public:
     std::deque<Answer> answers;
-    std::vector<MessageBoxSpec> shown;
+    std::vector<MessageBoxRequest> shown;
 
-    Answer msgBox(const MessageBoxSpec& box) override {
+    Answer msgBox(const MessageBoxRequest& box) override {
         shown.push_back(box);
         if (answers.empty()) {
             fail("unexpected message box \"" + box.title + "\": " + box.text);
@@ -54,7 +54,7 @@ class ScriptedDialogs : public Dialogs {
         fail("unexpected input box: " + prompt);
         return {};
     }
-    std::string openFile(const OpenFileSpec& request) override {
+    std::string openFile(const OpenFileRequest& request) override {
         fail("unexpected file dialog: " + request.title);
         return {};
     }
