@@ -11,50 +11,69 @@
 namespace pv::test {
 
 FakeDialogs& FakeDialogs::answer(Answer a) {
-    answers_.push_back(a);
+    script_.push_back({Kind::Message, a, {}});
     return *this;
 }
 FakeDialogs& FakeDialogs::input(std::string text) {
-    inputs_.push_back(std::move(text));
+    script_.push_back({Kind::Input, Answer::OK, std::move(text)});
     return *this;
 }
 FakeDialogs& FakeDialogs::openFileAnswer(std::string path) {
-    files_.push_back(std::move(path));
+    script_.push_back({Kind::OpenFile, Answer::OK, std::move(path)});
     return *this;
 }
 
-Answer FakeDialogs::msgBox(const MessageBoxSpec& box) {
-    shown.push_back({Kind::Message, box, {}, {}, {}, {}});
-    if (answers_.empty()) {
-        ADD_FAILURE() << "unexpected message box \"" << box.title << "\": " << box.text;
-        return box.buttons == Buttons::OK ? Answer::OK : Answer::Cancel;
+namespace {
+
+const char* nameOf(FakeDialogs::Kind k) {
+    switch (k) {
+        case FakeDialogs::Kind::Message:
+            return "a message box";
+        case FakeDialogs::Kind::Input:
+            return "an input box";
+        case FakeDialogs::Kind::OpenFile:
+            return "a file dialog";
     }
-    const Answer a = answers_.front();
-    answers_.pop_front();
-    return a;
+    return "a box";
+}
+
+}  // namespace
+
+std::optional<FakeDialogs::Reply> FakeDialogs::next(Kind kind, const std::string& box) {
+    if (script_.empty()) {
+        ADD_FAILURE() << "no answer left for " << nameOf(kind) << " " << box;
+        return std::nullopt;
+    }
+    if (script_.front().kind != kind) {
+        ADD_FAILURE() << "out of order: " << nameOf(kind) << " " << box
+                      << " came, but the next scripted answer is for "
+                      << nameOf(script_.front().kind);
+        return std::nullopt;
+    }
+    Reply r = std::move(script_.front());
+    script_.pop_front();
+    return r;
+}
+
+Answer FakeDialogs::msgBox(const MessageBoxRequest& box) {
+    shown.push_back({Kind::Message, box, {}, {}, {}, {}});
+    const auto r = next(Kind::Message, "\"" + box.title + "\": " + box.text);
+    if (!r)
+        return box.buttons == Buttons::OK ? Answer::OK : Answer::Cancel;
+    return r->answer;
 }
 
 std::string FakeDialogs::inputBox(const std::string& prompt, const std::string& title,
                                   const std::string& defaultText) {
     shown.push_back({Kind::Input, {}, prompt, title, defaultText, {}});
-    if (inputs_.empty()) {
-        ADD_FAILURE() << "unexpected input box \"" << title << "\": " << prompt;
-        return {};
-    }
-    std::string a = inputs_.front();
-    inputs_.pop_front();
-    return a;
+    const auto r = next(Kind::Input, "\"" + title + "\": " + prompt);
+    return r ? r->text : std::string();
 }
 
-std::string FakeDialogs::openFile(const OpenFileSpec& request) {
+std::string FakeDialogs::openFile(const OpenFileRequest& request) {
     shown.push_back({Kind::OpenFile, {}, {}, request.title, request.fileName, request});
-    if (files_.empty()) {
-        ADD_FAILURE() << "unexpected file dialog \"" << request.title << "\"";
-        return {};
-    }
-    std::string a = files_.front();
-    files_.pop_front();
-    return a;
+    const auto r = next(Kind::OpenFile, "\"" + request.title + "\"");
+    return r ? r->text : std::string();
 }
 
 bool FakePrinter::endDoc() {

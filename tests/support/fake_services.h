@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,18 +16,19 @@
 
 namespace pv::test {
 
-// Every box shown, in order. Each box takes the next scripted answer; a box with no answer left
-// in the script fails the test.
+// Every box shown, in order. Each box takes the next scripted answer, which must be one for a box
+// of its kind: a box with no answer left, or with an answer for another kind of box next in the
+// script, fails the test.
 class FakeDialogs : public Dialogs {
   public:
     enum class Kind { Message, Input, OpenFile };
     struct Shown {
         Kind kind;
-        MessageBoxSpec box;  // for messages
-        std::string prompt;  // for input boxes
-        std::string title;   // input box title
+        MessageBoxRequest box;  // for messages
+        std::string prompt;     // for input boxes
+        std::string title;      // input box title
         std::string defaultText;
-        OpenFileSpec open;  // for the file dialog
+        OpenFileRequest open;  // for the file dialog
     };
 
     // Queue answers, in the order the boxes will appear.
@@ -34,19 +36,26 @@ class FakeDialogs : public Dialogs {
     FakeDialogs& input(std::string text);
     FakeDialogs& openFileAnswer(std::string path);
 
-    Answer msgBox(const MessageBoxSpec& box) override;
+    Answer msgBox(const MessageBoxRequest& box) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
-    std::string openFile(const OpenFileSpec& request) override;
+    std::string openFile(const OpenFileRequest& request) override;
 
     std::vector<Shown> shown;
     // Answers left unused; a test usually expects none.
-    std::size_t pending() const { return answers_.size() + inputs_.size() + files_.size(); }
+    std::size_t pending() const { return script_.size(); }
 
   private:
-    std::deque<Answer> answers_;
-    std::deque<std::string> inputs_;
-    std::deque<std::string> files_;
+    struct Reply {
+        Kind kind;
+        Answer answer = Answer::OK;  // for a message box
+        std::string text;            // typed text or chosen path
+    };
+    // The next answer when it is for a box of `kind`; otherwise the test fails, the script stays
+    // as it is and the box is answered as if cancelled.
+    std::optional<Reply> next(Kind kind, const std::string& box);
+
+    std::deque<Reply> script_;
 };
 
 class FakePrinter : public Printer {
