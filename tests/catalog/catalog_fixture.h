@@ -10,6 +10,7 @@
 
 #include "platform/text.h"
 #include "support/fake_services.h"
+#include "support/list_clicks.h"
 
 namespace pv::test {
 
@@ -81,19 +82,9 @@ class CatalogTest : public ::testing::Test {
         return -1;
     }
     // The k-th entry of that name (from 0), for names that stand twice.
-    void clickCategory(const std::string& name, int k = 0) {
-        s.CatList.setListIndex(indexIn(s.CatList, name) + k);
-        s.CatList_Click();
-    }
-    void clickItem(const std::string& name) {
-        s.StdList.setListIndex(indexIn(s.StdList, name));
-        s.StdList_Click();
-    }
-    // A double-click on a category: the list raises the click first.
-    void doubleClickCategory(const std::string& name) {
-        clickCategory(name);
-        s.CatList_DblClick();
-    }
+    void clickCategory(const std::string& name, int k = 0) { clickName(s.CatList, name, k); }
+    void clickItem(const std::string& name) { clickName(s.StdList, name); }
+    void doubleClickCategory(const std::string& name) { doubleClickName(s.CatList, name); }
 
     std::string file(const std::string& name) { return h.folder.read(name); }
     // The list file's bytes, or a mark for its absence.

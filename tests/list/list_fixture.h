@@ -7,6 +7,7 @@
 
 #include "platform/text.h"
 #include "support/fake_services.h"
+#include "support/list_clicks.h"
 
 namespace pv::test {
 
@@ -26,26 +27,17 @@ inline int indexOf(const ListBox& list, const std::string& text) {
 }
 
 inline void clickCategory(Harness& h, const std::string& name) {
-    auto& s = h.screen;
-    const int i = indexOf(s.CatList, fixedField(name, 30));
-    ASSERT_GE(i, 0) << name;
-    s.CatList.setListIndex(i);
-    s.CatList_Click();
+    clickName(h.screen.CatList, name);
 }
 
 inline void clickItem(Harness& h, const std::string& name) {
-    auto& s = h.screen;
-    const int i = indexOf(s.StdList, fixedField(name, 30));
-    ASSERT_GE(i, 0) << name;
-    s.StdList.setListIndex(i);
-    s.StdList_Click();
+    clickName(h.screen.StdList, name);
 }
 
-// Click on the category and the item, then double-click the item.
+// Click on the category, then double-click the item (whose first click selects it).
 inline void addFromCatalogue(Harness& h, const std::string& category, const std::string& item) {
     clickCategory(h, category);
-    clickItem(h, item);
-    h.screen.StdList_DblClick();
+    doubleClickName(h.screen.StdList, item);
 }
 
 // Texts and check marks of a list, for whole-list comparisons.

@@ -41,5 +41,12 @@ TEST(TextCodec, CharactersWithoutAByteBecomeOneQuestionMarkEach) {
               "C");
 }
 
+TEST(TextCodec, MultiLineTextsTradeCrLfForLineFeeds) {
+    EXPECT_EQ(toQStringLines("Stir\r\nServe\xB0"), QString::fromUtf8("Stir\nServe\u00B0"));
+    EXPECT_EQ(fromQStringLines(QStringLiteral("One\nTwo\n")), "One\r\nTwo\r\n");
+    // A lone CR is a character of the text, not a line break.
+    EXPECT_EQ(fromQStringLines(toQStringLines("a\rb\r\nc")), "a\rb\r\nc");
+}
+
 }  // namespace
 }  // namespace pv::qt

@@ -11,6 +11,7 @@
 
 #include "qt/icons.h"
 #include "qt/twips.h"
+#include "support/window_design.h"
 #include "ui/layout.h"
 #include "window_fixture.h"
 
@@ -131,65 +132,8 @@ TEST_F(MakeUpTest, ColoursFollowTheModels) {
 
 TEST_F(MakeUpTest, MenusWithCaptionsShortcutsChecksAndStates) {
     start();
-    struct Row {
-        const char* name;
-        const char* caption;
-        const char* shortcut;
-        bool checked;
-        bool enabled;
-        bool visible;
-    };
     // After the first start in an empty folder.
-    const std::vector<std::vector<Row>> menus = {
-        {{"MU_File", "&File", "", false, true, true},
-         {"mu_ClearList", "Clear List and Start Over", "Ctrl+C", false, true, true},
-         {"mu_SelectList", "Select / Create New List", "Ctrl+S", false, true, true},
-         {"fileSep1", "-", "", false, true, true},
-         {"Menu_Print", "Print Shopping List", "Ctrl+P", false, true, true},
-         {"mu_PrintRecipe", "Print Recipe", "", false, true, true},
-         {"mu_ClipBoard", "Copy Current List to Clipboard", "", false, true, true},
-         {"mu_ClipNotes", "Copy Current Recipe Notes to Clipboard", "", false, true, true},
-         {"fileSep2", "-", "", false, true, true},
-         {"MU_Import", "Import", "", false, true, true},
-         {"mu_export", "Export", "", false, true, true},
-         {"mu_DataInformation", "Data Information", "", false, true, true},
-         {"MU_Purge", "Purge Orphan Line Items", "", false, true, true},
-         {"MU_File_Exit", "E&xit", "", false, true, true}},
-        {{"mu_Items", "Items", "", false, true, true},
-         {"mu_ShowItemLists", "Show Item Lists", "Ctrl+I", false, true, true},
-         {"itemsSep1", "-", "", false, true, true},
-         {"mu_OneTime", "One-Time Item", "", false, true, true},
-         {"itemsSep2", "-", "", false, true, true},
-         {"mu_NewItem", "New Item", "", false, true, true},
-         {"mu_EditItem", "Edit Item", "", false, true, true},
-         {"mu_DeleteItem", "Delete Item", "", false, true, true},
-         {"itemsSep3", "-", "", false, true, true},
-         {"mu_NewCategory", "New Category", "", false, true, true},
-         {"mu_EditCategory", "Edit Category", "", false, true, true},
-         {"mu_DeleteCategory", "Delete Category", "", false, true, true}},
-        {{"mu_RecipeTop", "Recipes", "", false, true, true},
-         {"mu_ShowRecipeCollection", "Show Recipe Collection", "Ctrl+R", false, true, true},
-         {"recipeSep1", "-", "", false, true, true},
-         {"mu_NewRecipe", "New Recipe", "", false, false, true},
-         {"mu_DeleteRecipe", "Delete Recipe", "", false, false, true},
-         {"mu_SaveIngredientList", "Save Ingredient List", "", false, false, true},
-         {"mu_GetIngredientList", "Get Ingredient List", "", false, false, true},
-         {"mu_ReNameRecipe", "Re-Name a Recipe", "", false, false, true}},
-        {{"MU_Options", "Options", "", false, true, true},
-         {"MU_LP", "Large Print", "", false, true, true},
-         {"mu_Print2Columns", "Print 2 Columns", "", false, true, true},
-         {"MU_TT", "Tool Tips", "", true, true, true},
-         {"mu_FontToggle", "Bold Fonts", "", false, true, true},
-         {"mu_ToolbarToggle", "Show Toolbar", "", true, true, true},
-         {"optionsSep1", "-", "", false, true, true},
-         {"mu_PrintLonger", "Print Longer Page", "", false, true, true},
-         {"mu_PrintShorter", "Print Shorter Page", "", false, true, true}},
-        {{"MU_Help", "&Help", "", false, true, true},
-         {"MU_Inst", "Contents", "", false, true, true},
-         {"MU_About", "&About", "", false, true, true},
-         {"MU_BrowseDefault", "Visit Brimcote Website", "", false, true, true},
-         {"MU_HostBrowse", "Visit (host) Website", "", false, true, false}},
-    };
+    const auto& menus = pv::test::menuDesign();
     const QList<QAction*> titles = window->menuBar()->actions();
     ASSERT_EQ(titles.size(), static_cast<qsizetype>(menus.size()));
     for (std::size_t m = 0; m < menus.size(); ++m) {
@@ -199,7 +143,7 @@ TEST_F(MakeUpTest, MenusWithCaptionsShortcutsChecksAndStates) {
         for (QAction* a : menu->actions()) actions.push_back(a);
         ASSERT_EQ(actions.size(), menus[m].size()) << menus[m][0].name;
         for (std::size_t i = 0; i < actions.size(); ++i) {
-            const Row& r = menus[m][i];
+            const pv::test::MenuRow& r = menus[m][i];
             QAction* a = actions[i];
             SCOPED_TRACE(r.name);
             EXPECT_EQ(a->objectName(), QString::fromUtf8(r.name));
@@ -222,33 +166,12 @@ TEST_F(MakeUpTest, MenusWithCaptionsShortcutsChecksAndStates) {
 
 TEST_F(MakeUpTest, ToolbarHasSixteenPositionsWithPicturesAndTips) {
     start();
-    struct Row {
-        const char* key;  // empty for a separator
-        const char* toolTip;
-        bool enabled;
-    };
-    const Row rows[] = {
-        {"NewCat", "Create a new category", true},
-        {"NewItem", "Add a new item to this category", true},
-        {"", "", true},
-        {"Special", "Add a one-time item to your shopping list", true},
-        {"", "", true},
-        {"Open", "Select a shopping list to work with", true},
-        {"Clear", "Erase your shopping list and start over", true},
-        {"", "", true},
-        {"Print", "Print your shopping list or recipe", true},
-        {"ClipBoard", "Copy your shopping list or recipe to clipboard", true},
-        {"", "", true},
-        {"Help", "Help contents", true},
-        {"Web", "Visit our website!", true},
-        {"", "", true},
-        {"Recipes", "Show the recipe collection", true},
-        {"Items", "Show the categories and line items", false},
-    };
+    const auto& rows = pv::test::toolbarDesign();
     const QList<QAction*> actions = window->toolBar()->actions();
     ASSERT_EQ(actions.size(), 16);
+    ASSERT_EQ(rows.size(), 16u);
     for (int i = 0; i < 16; ++i) {
-        const Row& r = rows[i];
+        const pv::test::ToolbarRow& r = rows[static_cast<std::size_t>(i)];
         QAction* a = actions[i];
         SCOPED_TRACE(i + 1);
         if (std::string(r.key).empty()) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/fake_services.h"
+#include "support/window_design.h"
 
 namespace pv {
 namespace {
@@ -8,30 +11,27 @@ namespace {
 TEST(MainScreen, MenusHaveTheirCaptionsShortcutsAndMarks) {
     test::Harness h;
     auto& s = h.screen;
-    struct Want {
-        MenuItem* item;
-        const char* caption;
-        const char* shortcut;
-        bool checked;
-    };
-    const Want want[] = {
-        {&s.mu_ClearList, "Clear List and Start Over", "Ctrl+C", false},
-        {&s.mu_SelectList, "Select / Create New List", "Ctrl+S", false},
-        {&s.Menu_Print, "Print Shopping List", "Ctrl+P", false},
-        {&s.mu_ShowItemLists, "Show Item Lists", "Ctrl+I", false},
-        {&s.mu_ShowRecipeCollection, "Show Recipe Collection", "Ctrl+R", false},
-        {&s.MU_File_Exit, "E&xit", "", false},
-        {&s.MU_LP, "Large Print", "", true},
-        {&s.mu_Print2Columns, "Print 2 Columns", "", false},
-        {&s.MU_TT, "Tool Tips", "", true},
-        {&s.mu_FontToggle, "Bold Fonts", "", true},
-        {&s.mu_ToolbarToggle, "Show Toolbar", "", true},
-        {&s.MU_About, "&About", "", false},
-    };
-    for (const auto& w : want) {
-        EXPECT_EQ(w.item->Caption(), w.caption);
-        EXPECT_EQ(w.item->shortcut(), w.shortcut) << w.caption;
-        EXPECT_EQ(w.item->Checked(), w.checked) << w.caption;
+    const auto& design = test::menuDesign();
+    ASSERT_EQ(s.menuBar.size(), design.size());
+    for (std::size_t m = 0; m < design.size(); ++m) {
+        // The title, then its items.
+        std::vector<MenuItem*> items{s.menuBar[m]};
+        for (MenuItem* i : s.menuBar[m]->children()) items.push_back(i);
+        ASSERT_EQ(items.size(), design[m].size()) << design[m][0].name;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const test::MenuRow& w = design[m][i];
+            const MenuItem& item = *items[i];
+            EXPECT_EQ(item.name(), w.name);
+            EXPECT_EQ(item.Caption(), w.caption);
+            EXPECT_EQ(item.isSeparator(), std::string(w.caption) == "-") << w.name;
+            EXPECT_EQ(item.shortcut(), w.shortcut) << w.name;
+            EXPECT_EQ(item.visible(), w.visible) << w.name;
+            const auto& ticked = test::designChecked();
+            const bool checked = std::find_if(ticked.begin(), ticked.end(), [&](const char* n) {
+                                     return item.name() == n;
+                                 }) != ticked.end();
+            EXPECT_EQ(item.Checked(), checked) << w.name;
+        }
     }
     std::vector<std::string> titles;
     for (MenuItem* m : s.menuBar) titles.push_back(m->Caption());
@@ -45,18 +45,20 @@ TEST(MainScreen, ToolbarHasSixteenPositions) {
     test::Harness h;
     const auto& b = h.screen.Toolbar1.buttons();
     ASSERT_EQ(b.size(), 16u);
-    std::vector<std::string> keys;
-    for (const auto& x : b) keys.push_back(x.key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"NewCat", "NewItem", "", "Special", "", "Open",
-                                              "Clear", "", "Print", "ClipBoard", "", "Help", "Web",
-                                              "", "Recipes", "Items"}));
+    const auto& design = test::toolbarDesign();
+    ASSERT_EQ(design.size(), 16u);
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(b[i].key, design[i].key);
+        EXPECT_EQ(b[i].separator(), std::string(design[i].key).empty());
+        if (b[i].separator())
+            continue;
+        EXPECT_EQ(b[i].toolTip, design[i].toolTip);
+        EXPECT_EQ(b[i].enabled, design[i].enabled);
+        EXPECT_FALSE(b[i].picture.empty());
+    }
     EXPECT_EQ(h.screen.Toolbar1.button("Web").toolTip, "Visit our website!");
     EXPECT_FALSE(h.screen.Toolbar1.button("Items").enabled);
-    for (const auto& x : b) {
-        if (!x.separator()) {
-            EXPECT_FALSE(x.picture.empty()) << x.key;
-        }
-    }
 }
 
 TEST(MainScreen, ControlsStartInTheirDesignState) {
