@@ -278,6 +278,58 @@ TEST_F(EventsTest, RightClickOpensTheItemBoxAndADoubleClickedCategoryTakesTheIte
     EXPECT_EQ(rows(items), (std::vector<std::string>{padded("Bread"), padded("Milk")}));
 }
 
+TEST_F(EventsTest, ButtonsRaiseTheirClicksAndTheRecipeControlsHaveTheirSlots) {
+    writeCatalogue();
+    start();
+    clickCategory("Dairy");
+    ListView* items = view(s.StdList);
+    click(items, 0);
+    click(items, 0, Qt::RightButton);
+    ASSERT_TRUE(widget(s.MoveBox)->isVisible());
+    QTest::mouseClick(widget(s.MoveCancel), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(widget(s.MoveBox)->isHidden());
+
+    // Nothing is bound to the recipe controls yet; what a test binds to them runs.
+    std::vector<std::string> seen;
+    s.DeleteRecipe.Click.bind([&] { seen.push_back("DeleteRecipe"); });
+    s.File1.Click.bind([&] { seen.push_back("File1 " + std::to_string(s.File1.ListIndex())); });
+    s.File1.MouseDown.bind(
+        [&](int button, int, int, int) { seen.push_back("File1 down " + std::to_string(button)); });
+    h.folder.write("Soup.rcp", "");
+    window->handle([this] { s.File1.Refresh(); });
+    window->actionOf(s.mu_ShowRecipeCollection)->trigger();
+    QTest::mouseClick(widget(s.DeleteRecipe), Qt::LeftButton);
+    ListView* recipes = view(s.File1);
+    ASSERT_EQ(recipes->model()->rowCount(), 1);
+    QTest::mouseClick(recipes->viewport(), Qt::LeftButton, {}, rowCenter(recipes, 0));
+    QTest::mouseClick(recipes->viewport(), Qt::RightButton, {}, rowCenter(recipes, 0));
+    settle();
+    EXPECT_EQ(seen, (std::vector<std::string>{"DeleteRecipe", "File1 0", "File1 down 1",
+                                              "File1 down 2"}));
+}
+
+TEST_F(EventsTest, OnceBoundTheWindowsKeyDownHearsAKeyOnAnyControl) {
+    writeCatalogue();
+    start();
+    std::vector<std::string> seen;
+    s.form.KeyDown.bind(
+        [&](Control& c, int key, int) { seen.push_back(c.name() + " " + std::to_string(key)); });
+    for (const Control* c : std::initializer_list<const Control*>{&s.TmpList, &s.CatList}) {
+        QWidget* w = widget(*c);
+        w->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
+        QTest::keyClick(w, Qt::Key_F1);
+    }
+    window->actionOf(s.mu_ShowRecipeCollection)->trigger();
+    auto* editor = widget(s.EditorBox);
+    editor->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->hasFocus(); }));
+    QTest::keyClick(editor, Qt::Key_F1);
+    settle();
+    EXPECT_EQ(seen, (std::vector<std::string>{"TmpList 112", "CatList 112", "EditorBox 112"}));
+}
+
 TEST_F(EventsTest, ClosingRunsTheClosingStepsOnceAndExitRunsNone) {
     start();
     ASSERT_TRUE(h.folder.exists("pv20.ini"));

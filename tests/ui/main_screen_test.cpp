@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/gestures.h"
+#include "platform/text.h"
 #include "support/fake_services.h"
+#include "support/list_clicks.h"
 #include "support/window_design.h"
 
 namespace pv {
@@ -75,6 +78,41 @@ TEST(MainScreen, ControlsStartInTheirDesignState) {
     EXPECT_EQ(s.StdList.toolTip(), "Double-click to add to list, right-click to edit");
     EXPECT_EQ(s.File1.Pattern(), "*.rcp");
     EXPECT_EQ(s.MoveEd.Text(), "Text1");
+}
+
+TEST(MainScreen, GesturesReachTheHandlersTheEventTableBinds) {
+    test::Harness h;
+    auto& s = h.screen;
+    h.folder.write("category.lst", test::categories({"Dairy"}));
+    h.folder.write("std_item.lst", test::items({{"Dairy", "Milk"}}));
+    h.load();
+    test::clickName(s.CatList, "Dairy");
+    EXPECT_EQ(s.CatEdit.Text(), fixedField("Dairy", 30));
+    ASSERT_EQ(s.StdList.ListCount(), 1);
+    gesture::click(s.StdList, 0);
+    gesture::pressEnter(s.form, s.StdList);
+    ASSERT_EQ(s.TmpList.ListCount(), 1);
+    gesture::pressDelete(s.form, s.TmpList);
+    EXPECT_EQ(s.TmpList.ListCount(), 0);
+
+    gesture::click(s.StdList, 0);
+    gesture::rightClick(s.StdList);
+    EXPECT_TRUE(s.MoveBox.visible());
+    gesture::click(s.MoveCancel);
+    EXPECT_FALSE(s.MoveBox.visible());
+
+    gesture::choose(s.mu_ShowRecipeCollection);
+    EXPECT_TRUE(s.recipeView());
+    gesture::click(s.Toolbar1, "Items");
+    EXPECT_FALSE(s.recipeView());
+
+    // The recipe controls have their slots, with nothing bound to them yet.
+    gesture::click(s.DeleteRecipe);
+    gesture::click(s.NewRecipeButton);
+    gesture::type(s.EditorBox, "Stir");
+    gesture::pressKey(s.form, s.EditorBox, kKeyF1, 0);
+    EXPECT_FALSE(s.NotesChanged);
+    EXPECT_TRUE(h.dialogs.shown.empty());
 }
 
 }  // namespace
