@@ -73,6 +73,15 @@ class Control {
         if (observer_)
             observer_(c, index);
     }
+    // Moves a list's current entry; any value outside 0 .. count-1 means none.
+    void setIndex(int& current, int i, int count) {
+        if (i < 0 || i >= count)
+            i = -1;
+        if (i == current)
+            return;
+        current = i;
+        notify(Change::Index, i);
+    }
     template <typename T, typename U>
     void set(T& field, U&& value) {
         if (field == value)

@@ -9,13 +9,8 @@
 namespace pv {
 
 // Key codes and mouse buttons as the window system reports them.
-inline constexpr int kKeyEnter = 13;
-inline constexpr int kKeyUp = 38;
-inline constexpr int kKeyDown = 40;
-inline constexpr int kKeyDelete = 46;
-inline constexpr int kKeyF1 = 112;
-inline constexpr int kLeftButton = 1;
-inline constexpr int kRightButton = 2;
+enum : int { kKeyEnter = 13, kKeyUp = 38, kKeyDown = 40, kKeyDelete = 46, kKeyF1 = 112 };
+enum : int { kLeftButton = 1, kRightButton = 2 };
 
 template <typename... Args>
 class Event {

@@ -64,12 +64,7 @@ void FileListBox::Refresh() {
 }
 
 void FileListBox::setListIndex(int i) {
-    if (i < 0 || i >= ListCount())
-        i = -1;
-    if (i == listIndex_)
-        return;
-    listIndex_ = i;
-    notify(Change::Index, i);
+    setIndex(listIndex_, i, ListCount());
 }
 
 }  // namespace pv

@@ -16,12 +16,7 @@ void ListBox::setChecked(int i, bool on) {
 }
 
 void ListBox::setListIndex(int i) {
-    if (i < 0 || i >= ListCount())
-        i = -1;
-    if (i == listIndex_)
-        return;
-    listIndex_ = i;
-    notify(Change::Index, i);
+    setIndex(listIndex_, i, ListCount());
 }
 
 std::string ListBox::Text() const {

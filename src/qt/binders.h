@@ -17,11 +17,11 @@ class TextBox;
 
 namespace pv::qt {
 
-QWidget* bindListBox(BindingHost& host, ListBox& box, QWidget* parent);
-QWidget* bindFileListBox(BindingHost& host, FileListBox& box, QWidget* parent);
-QWidget* bindTextBox(BindingHost& host, TextBox& box, QWidget* parent);
-QWidget* bindLabel(BindingHost& host, Label& label, QWidget* parent);
-QWidget* bindButton(BindingHost& host, Button& button, QWidget* parent);
-QWidget* bindFrame(BindingHost& host, Frame& frame, QWidget* parent);
+QWidget* bindWidget(BindingHost& host, ListBox& box, QWidget* parent);
+QWidget* bindWidget(BindingHost& host, FileListBox& box, QWidget* parent);
+QWidget* bindWidget(BindingHost& host, TextBox& box, QWidget* parent);
+QWidget* bindWidget(BindingHost& host, Label& label, QWidget* parent);
+QWidget* bindWidget(BindingHost& host, Button& button, QWidget* parent);
+QWidget* bindWidget(BindingHost& host, Frame& frame, QWidget* parent);
 
 }  // namespace pv::qt

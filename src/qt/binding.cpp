@@ -57,20 +57,22 @@ void syncCommon(BindingHost& host, Binding& b) {
         w->setVisible(c.visible());
 }
 
+namespace {
+
+template <typename Kind, typename... More>
+QWidget* bindAs(BindingHost& host, Control& c, QWidget* parent) {
+    if (auto* x = dynamic_cast<Kind*>(&c))
+        return bindWidget(host, *x, parent);
+    if constexpr (sizeof...(More) > 0)
+        return bindAs<More...>(host, c, parent);
+    else
+        return nullptr;
+}
+
+}  // namespace
+
 QWidget* bindControl(BindingHost& host, Control& c, QWidget* parent) {
-    if (auto* x = dynamic_cast<ListBox*>(&c))
-        return bindListBox(host, *x, parent);
-    if (auto* x = dynamic_cast<FileListBox*>(&c))
-        return bindFileListBox(host, *x, parent);
-    if (auto* x = dynamic_cast<TextBox*>(&c))
-        return bindTextBox(host, *x, parent);
-    if (auto* x = dynamic_cast<Button*>(&c))
-        return bindButton(host, *x, parent);
-    if (auto* x = dynamic_cast<Label*>(&c))
-        return bindLabel(host, *x, parent);
-    if (auto* x = dynamic_cast<Frame*>(&c))
-        return bindFrame(host, *x, parent);
-    return nullptr;
+    return bindAs<ListBox, FileListBox, TextBox, Button, Label, Frame>(host, c, parent);
 }
 
 }  // namespace pv::qt

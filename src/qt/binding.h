@@ -59,6 +59,19 @@ QColor colorOf(std::uint32_t rgb);
 // What every control has: geometry, enabled, tool tip, font, colours, visibility.
 void syncCommon(BindingHost& host, Binding& b);
 
+// Binds `widget` to `model`, placed by the model's geometry; each sync brings the common
+// properties up to date, then runs `own` for those of the widget's kind.
+template <typename W>
+W* placeWidget(BindingHost& host, Control& model, W* widget, std::function<void()> own = {}) {
+    Binding& b = host.bind(model, widget, [&host, own = std::move(own)](Binding& b) {
+        syncCommon(host, b);
+        if (own)
+            own();
+    });
+    b.placed = true;
+    return widget;
+}
+
 // Creates, binds and connects the widget of `c` under `parent`; nullptr for a kind that has no
 // widget of its own here (toolbar, status bar, menus).
 QWidget* bindControl(BindingHost& host, Control& c, QWidget* parent);

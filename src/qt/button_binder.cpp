@@ -19,29 +19,22 @@ QAbstractButton* createButton(BindingHost& host, Button& button, QWidget* parent
         auto* tool = new QToolButton(parent);
         tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
         tool->setAutoRaise(false);
-        Binding& b = host.bind(button, tool, [&host, tool, &button](Binding& b) {
-            syncCommon(host, b);
+        return placeWidget(host, button, tool, [&host, tool, &button] {
             tool->setIcon(pictureIcon(button.picture()));
             const int side = host.resolution().xPixels(kPictureIconTwips);
             tool->setIconSize(QSize(side, side));
             tool->setAccessibleName(toQString(button.toolTip()));
         });
-        b.placed = true;
-        return tool;
     }
     auto* push = new QPushButton(parent);
     push->setAutoDefault(false);
-    Binding& b = host.bind(button, push, [&host, push, &button](Binding& b) {
-        syncCommon(host, b);
-        push->setText(toQString(button.Caption()));
-    });
-    b.placed = true;
-    return push;
+    return placeWidget(host, button, push,
+                       [push, &button] { push->setText(toQString(button.Caption())); });
 }
 
 }  // namespace
 
-QWidget* bindButton(BindingHost& host, Button& button, QWidget* parent) {
+QWidget* bindWidget(BindingHost& host, Button& button, QWidget* parent) {
     QAbstractButton* w = createButton(host, button, parent);
     QObject::connect(w, &QAbstractButton::clicked, w,
                      [&host, &button] { host.handle([&button] { gesture::click(button); }); });

@@ -6,18 +6,15 @@
 
 namespace pv::qt {
 
-QWidget* bindLabel(BindingHost& host, Label& label, QWidget* parent) {
+QWidget* bindWidget(BindingHost& host, Label& label, QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
-    Binding& b = host.bind(label, l, [&host, l, &label](Binding& b) {
-        syncCommon(host, b);
+    return placeWidget(host, label, l, [l, &label] {
         l->setText(toQString(label.Caption()));
         l->setAlignment(label.centered() ? Qt::AlignHCenter | Qt::AlignTop
                                          : Qt::AlignLeft | Qt::AlignTop);
     });
-    b.placed = true;
-    return l;
 }
 
 }  // namespace pv::qt

@@ -19,14 +19,11 @@ QWidget* bindEditor(BindingHost& host, TextBox& box, QWidget* parent) {
             return;
         host.handle([&] { gesture::type(box, fromQStringLines(edit->toPlainText())); });
     });
-    Binding& b = host.bind(box, edit, [&host, edit, &box](Binding& b) {
-        syncCommon(host, b);
+    return placeWidget(host, box, edit, [edit, &box] {
         edit->setReadOnly(box.readOnly());
         if (fromQStringLines(edit->toPlainText()) != box.Text())
             edit->setPlainText(toQStringLines(box.Text()));
     });
-    b.placed = true;
-    return edit;
 }
 
 QWidget* bindLine(BindingHost& host, TextBox& box, QWidget* parent) {
@@ -42,8 +39,7 @@ QWidget* bindLine(BindingHost& host, TextBox& box, QWidget* parent) {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [&host, edit, &box] {
         host.handle([&] { gesture::type(box, fromQString(edit->text())); });
     });
-    Binding& b = host.bind(box, edit, [&host, edit, &box](Binding& b) {
-        syncCommon(host, b);
+    return placeWidget(host, box, edit, [edit, &box] {
         edit->setReadOnly(box.readOnly());
         edit->setFrame(box.border());
         edit->setAlignment(box.centered() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
@@ -52,13 +48,11 @@ QWidget* bindLine(BindingHost& host, TextBox& box, QWidget* parent) {
         if (edit->text() != t)
             edit->setText(t);
     });
-    b.placed = true;
-    return edit;
 }
 
 }  // namespace
 
-QWidget* bindTextBox(BindingHost& host, TextBox& box, QWidget* parent) {
+QWidget* bindWidget(BindingHost& host, TextBox& box, QWidget* parent) {
     return box.multiLine() ? bindEditor(host, box, parent) : bindLine(host, box, parent);
 }
 

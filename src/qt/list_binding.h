@@ -1,15 +1,32 @@
 #pragma once
-// The user's mouse and key actions on a list view, raised as the list's gestures.
+// What the list binders share: a list view over a list model, placed, following the list's current
+// entry, with the user's mouse and key actions raised as the list's gestures.
 
 #include <QKeyEvent>
 
 #include "platform/gestures.h"
 #include "qt/binding.h"
 #include "qt/key_codes.h"
+#include "qt/list_model.h"
 #include "qt/list_view.h"
 #include "ui/main_screen.h"
 
 namespace pv::qt {
+
+template <gesture::EntryList List>
+void connectListGestures(BindingHost& host, List& list, ListView& view);
+
+template <gesture::EntryList List>
+QWidget* placeList(BindingHost& host, List& list, ListView* view, ListModel* model) {
+    view->setModel(model);
+    Binding& b = host.bind(list, view, [&host](Binding& b) { syncCommon(host, b); });
+    b.listModel = model;
+    b.view = view;
+    b.current = [&list] { return list.ListIndex(); };
+    b.placed = true;
+    connectListGestures(host, list, *view);
+    return view;
+}
 
 template <gesture::EntryList List>
 void connectListGestures(BindingHost& host, List& list, ListView& view) {
