@@ -1,0 +1,21 @@
+#pragma once
+// The conventions of the program's boxes, so that each command states only its own text.
+
+#include <string>
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+
+namespace pv {
+
+// A command with nothing to work on says so in an information box titled "Nothing to do!".
+void tellNothingToDo(Dialogs& dialogs, const std::string& text);
+
+// A Yes/No question titled "Confirm", No the default button so that Enter changes nothing. True
+// when the answer is Yes.
+bool confirmed(Dialogs& dialogs, const std::string& question, Icon icon = Icon::Question);
+
+// The box for a file that failed: the file, what could not be done to it, and why.
+MessageBoxSpec fileErrorBox(const FileError& e);
+
+}  // namespace pv
