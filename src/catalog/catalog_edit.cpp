@@ -51,8 +51,9 @@ bool addCategory(const std::string& folder, const std::string& name) {
     const std::string path = folder + kCategoryFile;
     const std::string bytes = readCatalogFile(path);
     const std::string key = UCase(Trim(name));
-    if (findRecord(bytes, kCategoryRecordLength,
-                   [&](RecordView r) { return UCase(trimView(r.category())) == key; }) != kNoRecord)
+    if (findRecord(bytes, kCategoryRecordLength, [&](RecordView r) {
+            return UCase(trimmedView(r.category())) == key;
+        }) != kNoRecord)
         return false;
     writeNextRecord(path, kCategoryRecordLength, bytes.size(), categoryRecord(name));
     return true;
@@ -65,19 +66,20 @@ CategoryRename renameCategory(const std::string& folder, const std::string& oldN
     // Both files are read before either is written, so that an unreadable one changes nothing.
     const std::string cats = readCatalogFile(catPath);
     std::string items = readCatalogFile(itemPath);
-    const std::string_view key = trimView(oldName);
+    const std::string_view key = trimmedView(oldName);
     const std::string newField = categoryRecord(newName);
 
     CategoryRename result;
-    const std::size_t catRecord = findRecord(
-        cats, kCategoryRecordLength, [&](RecordView r) { return trimView(r.category()) == key; });
+    const std::size_t catRecord = findRecord(cats, kCategoryRecordLength, [&](RecordView r) {
+        return trimmedView(r.category()) == key;
+    });
     result.categoryRenamed = catRecord != kNoRecord;
 
     // The new name goes into the bytes in memory as the walk passes; the record keeps its size,
     // so the walk's views stay where they were.
     std::size_t first = 0, last = 0;
     forEachRecord(items, kItemRecordLength, [&](RecordView r, std::size_t k) {
-        if (trimView(r.category()) != key)
+        if (trimmedView(r.category()) != key)
             return;
         items.replace(k * kItemRecordLength, kNameLength, newField);
         if (result.itemsRenamed++ == 0)
@@ -111,11 +113,11 @@ CategoryRename renameCategory(const std::string& folder, const std::string& oldN
 }
 
 std::string withoutCategory(const std::string& categoryBytes, const std::string& name) {
-    const std::string_view key = trimView(name);
+    const std::string_view key = trimmedView(name);
     std::string out;
     out.reserve(categoryBytes.size());
     forEachRecord(categoryBytes, kCategoryRecordLength, [&](RecordView r) {
-        if (trimView(r.category()) != key)
+        if (trimmedView(r.category()) != key)
             out.append(r.bytes());
     });
     return out;
@@ -147,22 +149,22 @@ bool renameItem(const std::string& folder, const std::string& category, const st
     const std::string path = folder + kItemFile;
     const std::string bytes = readCatalogFile(path);
     const std::string cat = fixedField(category, kNameLength);
-    const std::string_view key = trimView(oldItem);
+    const std::string_view key = trimmedView(oldItem);
     const std::size_t k = findRecord(bytes, kItemRecordLength, [&](RecordView r) {
-        return r.category() == cat && trimView(r.item()) == key;
+        return r.category() == cat && trimmedView(r.item()) == key;
     });
     if (k == kNoRecord)
         return false;
-    writeRecord(path, kItemRecordLength, k + 1, ItemRecord::of(cat, trimView(newItem)).bytes());
+    writeRecord(path, kItemRecordLength, k + 1, ItemRecord::of(cat, trimmedView(newItem)).bytes());
     return true;
 }
 
 bool moveItem(const std::string& folder, const std::string& item, const std::string& category) {
     const std::string path = folder + kItemFile;
     const std::string bytes = readCatalogFile(path);
-    const std::string_view key = trimView(item);
+    const std::string_view key = trimmedView(item);
     const std::size_t k = findRecord(bytes, kItemRecordLength,
-                                     [&](RecordView r) { return trimView(r.item()) == key; });
+                                     [&](RecordView r) { return trimmedView(r.item()) == key; });
     if (k == kNoRecord)
         return false;
     writeRecord(path, kItemRecordLength, k + 1,
@@ -172,12 +174,12 @@ bool moveItem(const std::string& folder, const std::string& item, const std::str
 
 std::string withoutItem(const std::string& itemBytes, const std::string& category,
                         const std::string& item) {
-    const std::string_view catKey = trimView(category);
-    const std::string_view itemKey = trimView(item);
+    const std::string_view catKey = trimmedView(category);
+    const std::string_view itemKey = trimmedView(item);
     std::string out;
     out.reserve(itemBytes.size());
     forEachRecord(itemBytes, kItemRecordLength, [&](RecordView r) {
-        if (trimView(r.category()) != catKey || trimView(r.item()) != itemKey)
+        if (trimmedView(r.category()) != catKey || trimmedView(r.item()) != itemKey)
             out.append(r.bytes());
     });
     return out;
@@ -199,15 +201,15 @@ std::string withoutOrphans(const std::string& itemBytes, const std::string& cate
     // that stands twice must not copy its items twice. The keys are views into categoryBytes.
     std::unordered_map<std::string_view, std::size_t> groupOf;
     forEachRecord(categoryBytes, kCategoryRecordLength, [&](RecordView c) {
-        groupOf.try_emplace(trimView(c.category()), groupOf.size());
+        groupOf.try_emplace(trimmedView(c.category()), groupOf.size());
     });
 
     std::vector<std::vector<std::size_t>> groups(groupOf.size());
     std::size_t kept = 0;
     forEachRecord(itemBytes, kItemRecordLength, [&](RecordView r, std::size_t k) {
-        if (trimView(r.item()).empty())
+        if (trimmedView(r.item()).empty())
             return;
-        const auto it = groupOf.find(trimView(r.category()));
+        const auto it = groupOf.find(trimmedView(r.category()));
         if (it == groupOf.end())
             return;
         groups[it->second].push_back(k);

@@ -26,10 +26,7 @@ void MainScreen::mu_NewCategory_Click() {
 }
 
 void MainScreen::mu_EditCategory_Click() {
-    // A selection of blanks is told off but still goes on, as a blank category can be renamed.
-    if (Trim(CatEdit.Text()).empty())
-        tellNothingToDo(svc.dialogs, "Please pick a category to edit.");
-    if (CatEdit.Text().empty())
+    if (!selectionOrComplaint(svc.dialogs, CatEdit.Text(), "Please pick a category to edit."))
         return;
     const std::string answer = svc.dialogs.inputBox(categoryPrompt("Change category name..."),
                                                     "New Category", CatEdit.Text());
@@ -49,9 +46,7 @@ void MainScreen::mu_EditCategory_Click() {
 }
 
 void MainScreen::mu_DeleteCategory_Click() {
-    if (Trim(CatEdit.Text()).empty())
-        tellNothingToDo(svc.dialogs, "Please pick a category to delete.");
-    if (CatEdit.Text().empty())
+    if (!selectionOrComplaint(svc.dialogs, CatEdit.Text(), "Please pick a category to delete."))
         return;
     const std::string name = Trim(CatEdit.Text());
     if (!confirmed(svc.dialogs, "Delete Category: " + name + " ?"))

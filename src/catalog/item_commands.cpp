@@ -17,9 +17,8 @@ std::string itemPrompt(const std::string& firstLine) {
 }  // namespace
 
 void MainScreen::mu_NewItem_Click() {
-    if (Trim(CatEdit.Text()).empty())
-        tellNothingToDo(svc.dialogs, "Please pick a category, then add an item to it.");
-    if (CatEdit.Text().empty())
+    if (!selectionOrComplaint(svc.dialogs, CatEdit.Text(),
+                              "Please pick a category, then add an item to it."))
         return;
     const std::string answer = svc.dialogs.inputBox(
         itemPrompt("New item for category: " + CatEdit.Text()), "New item", "");

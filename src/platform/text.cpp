@@ -16,7 +16,7 @@ std::string RTrim(std::string_view s) {
     return std::string(s.substr(0, e));
 }
 
-std::string_view trimView(std::string_view s) {
+std::string_view trimmedView(std::string_view s) {
     std::size_t b = 0;
     std::size_t e = s.size();
     while (b < e && s[b] == ' ') ++b;
@@ -25,7 +25,7 @@ std::string_view trimView(std::string_view s) {
 }
 
 std::string Trim(std::string_view s) {
-    return std::string(trimView(s));
+    return std::string(trimmedView(s));
 }
 
 char upperCase1252(char c) {

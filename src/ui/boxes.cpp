@@ -1,5 +1,7 @@
 #include "ui/boxes.h"
 
+#include <iterator>
+
 #include "platform/text.h"
 #include "ui/main_screen.h"
 
@@ -7,23 +9,12 @@ namespace pv {
 
 namespace {
 
-const char* couldNotBe(FileOperation op) {
-    switch (op) {
-        case FileOperation::Read:
-            return "could not be read";
-        case FileOperation::Write:
-            return "could not be written";
-        case FileOperation::Create:
-            return "could not be created";
-        case FileOperation::Delete:
-            return "could not be deleted";
-        case FileOperation::Rename:
-            return "could not be renamed";
-        case FileOperation::MakeCurrent:
-            return "could not be made the current folder";
-    }
-    return "failed";
-}
+// In the order of FileOperation.
+constexpr const char* kCouldNotBe[] = {
+    "could not be read",    "could not be written", "could not be created",
+    "could not be deleted", "could not be renamed", "could not be made the current folder",
+};
+static_assert(std::size(kCouldNotBe) == static_cast<std::size_t>(FileOperation::MakeCurrent) + 1);
 
 }  // namespace
 
@@ -31,14 +22,21 @@ void tellNothingToDo(Dialogs& dialogs, const std::string& text) {
     dialogs.msgBox({text, "Nothing to do!", Buttons::OK, Icon::Information, 1});
 }
 
+bool selectionOrComplaint(Dialogs& dialogs, const std::string& selection,
+                          const std::string& complaint) {
+    if (Trim(selection).empty())
+        tellNothingToDo(dialogs, complaint);
+    return !selection.empty();
+}
+
 bool confirmed(Dialogs& dialogs, const std::string& question, Icon icon) {
     return dialogs.msgBox({question, "Confirm", Buttons::YesNo, icon, 2}) == Answer::Yes;
 }
 
 MessageBoxSpec fileErrorBox(const FileError& e) {
-    return {
-        "The file " + e.path() + " " + couldNotBe(e.operation()) + "." + kCrLf + kCrLf + e.reason(),
-        "Provendle!", Buttons::OK, Icon::Exclamation, 1};
+    return {"The file " + e.path() + " " + kCouldNotBe[static_cast<std::size_t>(e.operation())] +
+                "." + kCrLf + kCrLf + e.reason(),
+            "Provendle!", Buttons::OK, Icon::Exclamation, 1};
 }
 
 void MainScreen::showFileError(const FileError& e) {

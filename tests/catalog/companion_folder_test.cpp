@@ -12,34 +12,27 @@
 namespace pv::test {
 namespace {
 
-class CompanionFolder;
-
 struct CompanionCase {
     const char* name;
     std::string categoryBytes;
     std::string itemBytes;
     const char* lst;
     const char* tmp;
-    // Every box is answered in turn; the last one is the failure's.
+    // The item clicked after the category "Dairy", if any.
+    const char* item;
+    // Run in turn; every box they show is answered in turn, and the last box is the failure's.
+    std::vector<void (MainScreen::*)()> commands;
     std::vector<Answer> answers;
-    // Selects what the command works on and runs it.
-    std::function<void(CompanionFolder&)> command;
     std::vector<std::string> categoriesShown;
     std::vector<std::string> itemsShown;
-    std::function<void(CompanionFolder&)> alsoCheck;
+    std::function<void(Harness&)> alsoCheck;
 };
 
 void PrintTo(const CompanionCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class CompanionFolder : public CatalogTest, public ::testing::WithParamInterface<CompanionCase> {
-  public:
-    using CatalogTest::clickCategory;
-    using CatalogTest::clickItem;
-    using CatalogTest::h;
-    using CatalogTest::s;
-};
+class CompanionFolder : public CatalogTest, public ::testing::WithParamInterface<CompanionCase> {};
 
 const CompanionCase kCases[] = {
     {"DeleteCategory",
@@ -47,48 +40,39 @@ const CompanionCase kCases[] = {
      items({{"Dairy", "Milk"}}),
      "category.lst",
      "category.tmp",
+     nullptr,
+     {&MainScreen::mu_DeleteCategory_Click},
      {Answer::Yes, Answer::Yes, Answer::OK},
-     [](CompanionFolder& t) {
-         t.clickCategory("Dairy");
-         t.s.mu_DeleteCategory_Click();
-     },
      padded({"Dairy", "Produce"}),
      padded({"Milk"}),
-     [](CompanionFolder& t) { EXPECT_EQ(t.s.CatEdit.Text(), pad("Dairy")); }},
+     [](Harness& h) { EXPECT_EQ(h.screen.CatEdit.Text(), pad("Dairy")); }},
     {"DeleteItem",
      categories({"Dairy"}),
      items({{"Dairy", "Milk"}, {"Dairy", "Cheese"}}),
      "std_item.lst",
      "std_item.tmp",
+     "Milk",
+     {&MainScreen::mu_EditItem_Click, &MainScreen::DeleteItem_Click},
      {Answer::Yes, Answer::OK},
-     [](CompanionFolder& t) {
-         t.clickCategory("Dairy");
-         t.clickItem("Milk");
-         t.s.mu_EditItem_Click();
-         t.s.DeleteItem_Click();
-     },
      padded({"Dairy"}),
      padded({"Cheese", "Milk"}),
-     [](CompanionFolder& t) {
-         EXPECT_EQ(t.s.StdEdit.Text(), pad("Milk"));
-         EXPECT_FALSE(t.s.MoveBox.visible());
+     [](Harness& h) {
+         EXPECT_EQ(h.screen.StdEdit.Text(), pad("Milk"));
+         EXPECT_FALSE(h.screen.MoveBox.visible());
      }},
     {"Purge",
      categories({"Dairy"}),
      items({{"Gone", "Soap"}, {"Dairy", "Milk"}}),
      "std_item.lst",
      "std_item.tmp",
+     "Milk",
+     {&MainScreen::MU_Purge_Click},
      {Answer::Yes, Answer::OK},
-     [](CompanionFolder& t) {
-         t.clickCategory("Dairy");
-         t.clickItem("Milk");
-         t.s.MU_Purge_Click();
-     },
      padded({"Dairy"}),
      padded({"Milk"}),
-     [](CompanionFolder& t) {
-         EXPECT_EQ(t.s.StdEdit.Text(), pad("Milk"));
-         EXPECT_EQ(t.h.cursor.waits, (std::vector<bool>{true, false}));
+     [](Harness& h) {
+         EXPECT_EQ(h.screen.StdEdit.Text(), pad("Milk"));
+         EXPECT_EQ(h.cursor.waits, (std::vector<bool>{true, false}));
      }},
 };
 
@@ -97,8 +81,11 @@ TEST_P(CompanionFolder, IsReportedAndChangesNothing) {
     start(c.categoryBytes, c.itemBytes);
     const std::string before = file(c.lst);
     std::filesystem::create_directory(h.folder.path() / c.tmp);
+    clickCategory("Dairy");
+    if (c.item)
+        clickItem(c.item);
     for (Answer a : c.answers) h.dialogs.answer(a);
-    c.command(*this);
+    for (auto command : c.commands) (s.*command)();
     ASSERT_EQ(h.dialogs.shown.size(), c.answers.size());
     expectBox(h.dialogs.shown.back(), "Provendle!",
               "The file " + h.folder.file(c.tmp) +
@@ -107,7 +94,7 @@ TEST_P(CompanionFolder, IsReportedAndChangesNothing) {
     EXPECT_EQ(file(c.lst), before);
     EXPECT_EQ(texts(s.CatList), c.categoriesShown);
     EXPECT_EQ(texts(s.StdList), c.itemsShown);
-    c.alsoCheck(*this);
+    c.alsoCheck(h);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalog, CompanionFolder, ::testing::ValuesIn(kCases),
