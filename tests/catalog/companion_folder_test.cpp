@@ -85,7 +85,7 @@ TEST_P(CompanionFolder, IsReportedAndChangesNothing) {
     if (c.item)
         clickItem(c.item);
     for (Answer a : c.answers) h.dialogs.answer(a);
-    for (auto command : c.commands) (s.*command)();
+    for (auto command : c.commands) std::invoke(command, h.screen);
     ASSERT_EQ(h.dialogs.shown.size(), c.answers.size());
     expectBox(h.dialogs.shown.back(), "Provendle!",
               "The file " + h.folder.file(c.tmp) +
