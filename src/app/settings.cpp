@@ -10,33 +10,40 @@ void MainScreen::LoadSettings() {
     settings = SettingsRecord::creationValues();
     // When the file fails the program runs on with the creation values in memory.
     std::optional<SettingsRecord> read;
-    try {
-        read = readSettingsFile(path);
-    } catch (const FileError& e) {
-        reportSettingsFailure(*this, e,
-                              fileExists(path) ? "could not be read" : "could not be created");
-    }
+    if (const auto failure = fileFailure([&] { read = readSettingsFile(path); }))
+        reportSettingsFailure(*failure);
     if (read) {
         settings = *read;
     } else if (!settingsWriteFailed) {
-        try {
-            writeSettingsFile(path, settings);
-        } catch (const FileError& e) {
-            reportSettingsFailure(*this, e, "could not be written");
-        }
+        if (const auto failure = fileFailure([&] { writeSettingsFile(path, settings); }))
+            reportSettingsFailure(*failure);
     }
     if (settings.ToolTipsOn() == 'N')
         ClearToolTips();
 }
 
 bool MainScreen::SaveConfig() {
-    try {
-        writeSettingsFile(dataFile(kSettingsFile), settings);
-    } catch (const FileError& e) {
-        reportSettingsFailure(*this, e, "could not be written");
+    if (const auto failure =
+            fileFailure([&] { writeSettingsFile(dataFile(kSettingsFile), settings); })) {
+        reportSettingsFailure(*failure);
         return false;
     }
     return true;
+}
+
+void MainScreen::changeSettings(const std::function<void(SettingsRecord&)>& change) {
+    // Once the file has failed, it may hold less than memory does (an option changed while the
+    // disk was full, say); reading it back would quietly undo those options, so memory stays.
+    if (const auto failure =
+            changeSettingsInFile(dataFile(kSettingsFile), settings, !settingsWriteFailed, change))
+        reportSettingsFailure(*failure);
+}
+
+void MainScreen::reportSettingsFailure(const FileError& e) {
+    if (settingsWriteFailed)
+        return;
+    settingsWriteFailed = true;
+    showFileError(e);
 }
 
 }  // namespace pv

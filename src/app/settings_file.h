@@ -6,11 +6,9 @@
 #include <string>
 
 #include "app/settings_record.h"
+#include "platform/files.h"
 
 namespace pv {
-
-class FileError;
-class MainScreen;
 
 inline constexpr const char* kSettingsFile = "pv20.ini";
 
@@ -23,14 +21,11 @@ std::optional<SettingsRecord> readSettingsFile(const std::string& path);
 // FileError.
 void writeSettingsFile(const std::string& path, const SettingsRecord& record);
 
-// An option that is kept in the file first: reads record 1 into the window's record (which stays
-// as it is when the file holds none), applies `change` and writes record 1 back. A file that
-// cannot be read or written is reported once per run; the change holds in memory either way, and
-// after such a failure memory is not read over from the file again.
-void changeSettingsInFile(MainScreen& screen, const std::function<void(SettingsRecord&)>& change);
-
-// Tells the user that pv20.ini failed, the first time in a run only: the options go on in memory,
-// and one message is enough.
-void reportSettingsFailure(MainScreen& screen, const FileError& e, const std::string& what);
+// An option that is kept in the file first: with `readFirst`, reads record 1 of the file into
+// `record` (which stays as it is when the file holds none), then applies `change` and writes
+// record 1 back. The change holds in `record` whatever fails; the result is the first failure.
+std::optional<FileError> changeSettingsInFile(const std::string& path, SettingsRecord& record,
+                                              bool readFirst,
+                                              const std::function<void(SettingsRecord&)>& change);
 
 }  // namespace pv

@@ -1,10 +1,7 @@
 // Start-up and shutdown of the main window.
 
-#include <filesystem>
-#include <system_error>
-
-#include "catalog/catalog_files.h"
-#include "platform/text.h"
+#include "app/data_folder.h"
+#include "catalog/records.h"
 #include "ui/main_screen.h"
 
 #ifndef PROVENDLE_DISTRIBUTOR_NAME
@@ -19,26 +16,22 @@ namespace pv {
 namespace {
 
 constexpr std::int64_t kSplashMs = 2000;
-constexpr char kFolderSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
+
+// The menu item is checked for 'Y' and cleared for 'N'; any other byte leaves it as it is.
+void applyFlag(char flag, MenuItem& item) {
+    if (flag == 'Y')
+        item.setChecked(true);
+    if (flag == 'N')
+        item.setChecked(false);
+}
 
 }  // namespace
-
-std::string dataFolderOf(const std::string& programFolder) {
-    std::string folder = Trim(programFolder);
-    if (folder.empty() || (folder.back() != kFolderSeparator && folder.back() != '/'))
-        folder += kFolderSeparator;
-    return folder;
-}
 
 void MainScreen::Form_Load() {
     DataFolder = dataFolderOf(programFolder);
     File1.setPath(DataFolder);
 
-    std::error_code ec;
-    std::filesystem::current_path(DataFolder, ec);
-    if (ec) {
-        showFileError(FileError(DataFolder, ec.message()), "could not be made the current folder");
-    }
+    fileStep([&] { makeCurrentFolder(DataFolder); });
 
     LoadSettings();
 
@@ -52,11 +45,7 @@ void MainScreen::Form_Load() {
     CatList.Clear();
 
     // The catalogue files are final from here on; a first start leaves the item file empty.
-    try {
-        ensureFile(dataFile(kItemFile));
-    } catch (const FileError& e) {
-        showFileError(e, "could not be created");
-    }
+    fileStep([&] { ensureFile(dataFile(kItemFile)); });
 
     // The splash stays up for two seconds by a monotonic clock, so that a start just before
     // midnight (or a clock change) neither shortens nor stretches it. The user may close it
@@ -77,12 +66,17 @@ void MainScreen::Form_Load() {
     CatEdit.setText("");
     StdEdit.setText("");
 
-    auto applyFlag = [](char flag, MenuItem& item) {
-        if (flag == 'Y')
-            item.setChecked(true);
-        if (flag == 'N')
-            item.setChecked(false);
-    };
+    applyOptionFlags();
+    AdjustFonts();
+
+    for (MenuItem* m : {&mu_NewRecipe, &mu_DeleteRecipe, &mu_SaveIngredientList,
+                        &mu_GetIngredientList, &mu_ReNameRecipe})
+        m->setEnabled(false);
+
+    Form_Resize();
+}
+
+void MainScreen::applyOptionFlags() {
     applyFlag(settings.ToolTipsOn(), MU_TT);
     applyFlag(settings.TwoColumns(), mu_Print2Columns);
     applyFlag(settings.BoldFonts(), mu_FontToggle);
@@ -92,14 +86,6 @@ void MainScreen::Form_Load() {
     if (settings.ShowToolbar() == 'N')
         Toolbar1.setVisible(false);
     applyFlag(settings.LargePrint(), MU_LP);
-
-    AdjustFonts();
-
-    for (MenuItem* m : {&mu_NewRecipe, &mu_DeleteRecipe, &mu_SaveIngredientList,
-                        &mu_GetIngredientList, &mu_ReNameRecipe})
-        m->setEnabled(false);
-
-    Form_Resize();
 }
 
 void MainScreen::Form_Unload() {

@@ -1,7 +1,6 @@
 #include "catalog/catalog_edit.h"
 
 #include <string_view>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -11,25 +10,9 @@ namespace pv {
 
 namespace {
 
-std::string_view field(const std::string& bytes, std::size_t recordLength, std::size_t k,
-                       std::size_t offset = 0, std::size_t width = kNameLength) {
-    return std::string_view(bytes).substr(k * recordLength + offset, width);
-}
-
-std::string_view itemCategory(const std::string& bytes, std::size_t k) {
-    return field(bytes, kItemRecordLength, k);
-}
-std::string_view itemName(const std::string& bytes, std::size_t k) {
-    return field(bytes, kItemRecordLength, k, kNameLength);
-}
-
 // The whole file in one read; a missing file is created empty, as opening it for reading does.
 std::string readCatalogFile(const std::string& path) {
-    try {
-        return readFile(path, true);
-    } catch (const FileError& e) {
-        throw CatalogReadError(e);
-    }
+    return readFile(path, true);
 }
 
 // Record n + 1 of a file of n records. A partial record at the end is overwritten rather than
@@ -62,20 +45,16 @@ void rewriteThrough(const std::string& lstPath, const std::string& tmpPath,
 
 }  // namespace
 
-const char* failureOf(const FileError& e) {
-    return dynamic_cast<const CatalogReadError*>(&e) ? "could not be read" : "could not be written";
-}
-
 // ---- categories ----
 
 bool addCategory(const std::string& folder, const std::string& name) {
     const std::string path = folder + kCategoryFile;
     const std::string bytes = readCatalogFile(path);
     const std::string key = UCase(Trim(name));
-    const std::size_t n = bytes.size() / kCategoryRecordLength;
-    for (std::size_t k = 0; k < n; ++k)
-        if (UCase(Trim(field(bytes, kCategoryRecordLength, k))) == key)
-            return false;
+    if (findRecord(bytes, kCategoryRecordLength, [&](RecordView r) {
+            return UCase(trimmedView(r.category())) == key;
+        }) != kNoRecord)
+        return false;
     writeNextRecord(path, kCategoryRecordLength, bytes.size(), categoryRecord(name));
     return true;
 }
@@ -87,29 +66,26 @@ CategoryRename renameCategory(const std::string& folder, const std::string& oldN
     // Both files are read before either is written, so that an unreadable one changes nothing.
     const std::string cats = readCatalogFile(catPath);
     std::string items = readCatalogFile(itemPath);
-    const std::string key = Trim(oldName);
+    const std::string_view key = trimmedView(oldName);
     const std::string newField = categoryRecord(newName);
 
     CategoryRename result;
-    std::size_t catRecord = 0;
-    const std::size_t nc = cats.size() / kCategoryRecordLength;
-    for (std::size_t k = 0; k < nc && !result.categoryRenamed; ++k) {
-        if (Trim(field(cats, kCategoryRecordLength, k)) == key) {
-            result.categoryRenamed = true;
-            catRecord = k;
-        }
-    }
+    const std::size_t catRecord = findRecord(cats, kCategoryRecordLength, [&](RecordView r) {
+        return trimmedView(r.category()) == key;
+    });
+    result.categoryRenamed = catRecord != kNoRecord;
 
+    // The new name goes into the bytes in memory as the walk passes; the record keeps its size,
+    // so the walk's views stay where they were.
     std::size_t first = 0, last = 0;
-    const std::size_t ni = items.size() / kItemRecordLength;
-    for (std::size_t k = 0; k < ni; ++k) {
-        if (Trim(itemCategory(items, k)) != key)
-            continue;
+    forEachRecord(items, kItemRecordLength, [&](RecordView r, std::size_t k) {
+        if (trimmedView(r.category()) != key)
+            return;
         items.replace(k * kItemRecordLength, kNameLength, newField);
         if (result.itemsRenamed++ == 0)
             first = k;
         last = k;
-    }
+    });
 
     if (result.categoryRenamed)
         writeRecord(catPath, kCategoryRecordLength, catRecord + 1, newField);
@@ -125,9 +101,8 @@ CategoryRename renameCategory(const std::string& folder, const std::string& oldN
             // orphans: put the old name back.
             if (result.categoryRenamed) {
                 try {
-                    writeRecord(
-                        catPath, kCategoryRecordLength, catRecord + 1,
-                        field(cats, kCategoryRecordLength, catRecord, 0, kCategoryRecordLength));
+                    writeRecord(catPath, kCategoryRecordLength, catRecord + 1,
+                                recordAt(cats, kCategoryRecordLength, catRecord).bytes());
                 } catch (const FileError&) {
                 }
             }
@@ -138,15 +113,13 @@ CategoryRename renameCategory(const std::string& folder, const std::string& oldN
 }
 
 std::string withoutCategory(const std::string& categoryBytes, const std::string& name) {
-    const std::string key = Trim(name);
-    const std::size_t n = categoryBytes.size() / kCategoryRecordLength;
+    const std::string_view key = trimmedView(name);
     std::string out;
-    out.reserve(n * kCategoryRecordLength);
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::string_view rec = field(categoryBytes, kCategoryRecordLength, k);
-        if (Trim(rec) != key)
-            out.append(rec);
-    }
+    out.reserve(categoryBytes.size());
+    forEachRecord(categoryBytes, kCategoryRecordLength, [&](RecordView r) {
+        if (trimmedView(r.category()) != key)
+            out.append(r.bytes());
+    });
     return out;
 }
 
@@ -155,7 +128,7 @@ std::size_t deleteCategory(const std::string& folder, const std::string& name) {
     const std::string bytes = readCatalogFile(path);
     const std::string kept = withoutCategory(bytes, name);
     rewriteThrough(path, folder + kCategoryTmpFile, kept);
-    return (bytes.size() - kept.size()) / kCategoryRecordLength;
+    return recordsIn(bytes, kCategoryRecordLength) - recordsIn(kept, kCategoryRecordLength);
 }
 
 // ---- line items ----
@@ -164,10 +137,9 @@ bool addItem(const std::string& folder, const ItemRecord& record) {
     const std::string path = folder + kItemFile;
     const std::string bytes = readCatalogFile(path);
     const std::string rec = record.bytes();
-    const std::size_t n = bytes.size() / kItemRecordLength;
-    for (std::size_t k = 0; k < n; ++k)
-        if (field(bytes, kItemRecordLength, k, 0, kItemRecordLength) == rec)
-            return false;
+    if (findRecord(bytes, kItemRecordLength, [&](RecordView r) { return r.bytes() == rec; }) !=
+        kNoRecord)
+        return false;
     writeNextRecord(path, kItemRecordLength, bytes.size(), rec);
     return true;
 }
@@ -177,44 +149,39 @@ bool renameItem(const std::string& folder, const std::string& category, const st
     const std::string path = folder + kItemFile;
     const std::string bytes = readCatalogFile(path);
     const std::string cat = fixedField(category, kNameLength);
-    const std::string key = Trim(oldItem);
-    const std::size_t n = bytes.size() / kItemRecordLength;
-    for (std::size_t k = 0; k < n; ++k) {
-        if (itemCategory(bytes, k) == cat && Trim(itemName(bytes, k)) == key) {
-            writeRecord(path, kItemRecordLength, k + 1, ItemRecord::of(cat, Trim(newItem)).bytes());
-            return true;
-        }
-    }
-    return false;
+    const std::string_view key = trimmedView(oldItem);
+    const std::size_t k = findRecord(bytes, kItemRecordLength, [&](RecordView r) {
+        return r.category() == cat && trimmedView(r.item()) == key;
+    });
+    if (k == kNoRecord)
+        return false;
+    writeRecord(path, kItemRecordLength, k + 1, ItemRecord::of(cat, trimmedView(newItem)).bytes());
+    return true;
 }
 
 bool moveItem(const std::string& folder, const std::string& item, const std::string& category) {
     const std::string path = folder + kItemFile;
     const std::string bytes = readCatalogFile(path);
-    const std::string key = Trim(item);
-    const std::size_t n = bytes.size() / kItemRecordLength;
-    for (std::size_t k = 0; k < n; ++k) {
-        if (Trim(itemName(bytes, k)) == key) {
-            writeRecord(path, kItemRecordLength, k + 1,
-                        ItemRecord::of(category, itemName(bytes, k)).bytes());
-            return true;
-        }
-    }
-    return false;
+    const std::string_view key = trimmedView(item);
+    const std::size_t k = findRecord(bytes, kItemRecordLength,
+                                     [&](RecordView r) { return trimmedView(r.item()) == key; });
+    if (k == kNoRecord)
+        return false;
+    writeRecord(path, kItemRecordLength, k + 1,
+                ItemRecord::of(category, recordAt(bytes, kItemRecordLength, k).item()).bytes());
+    return true;
 }
 
 std::string withoutItem(const std::string& itemBytes, const std::string& category,
                         const std::string& item) {
-    const std::string catKey = Trim(category);
-    const std::string itemKey = Trim(item);
-    const std::size_t n = itemBytes.size() / kItemRecordLength;
+    const std::string_view catKey = trimmedView(category);
+    const std::string_view itemKey = trimmedView(item);
     std::string out;
-    out.reserve(n * kItemRecordLength);
-    for (std::size_t k = 0; k < n; ++k) {
-        if (Trim(itemCategory(itemBytes, k)) == catKey && Trim(itemName(itemBytes, k)) == itemKey)
-            continue;
-        out.append(field(itemBytes, kItemRecordLength, k, 0, kItemRecordLength));
-    }
+    out.reserve(itemBytes.size());
+    forEachRecord(itemBytes, kItemRecordLength, [&](RecordView r) {
+        if (trimmedView(r.category()) != catKey || trimmedView(r.item()) != itemKey)
+            out.append(r.bytes());
+    });
     return out;
 }
 
@@ -224,37 +191,35 @@ std::size_t deleteItem(const std::string& folder, const std::string& category,
     const std::string bytes = readCatalogFile(path);
     const std::string kept = withoutItem(bytes, category, item);
     rewriteThrough(path, folder + kItemTmpFile, kept);
-    return (bytes.size() / kItemRecordLength) - kept.size() / kItemRecordLength;
+    return recordsIn(bytes, kItemRecordLength) - recordsIn(kept, kItemRecordLength);
 }
 
 // ---- the catalogue as a whole ----
 
 std::string withoutOrphans(const std::string& itemBytes, const std::string& categoryBytes) {
     // One group per distinct trimmed category name, in the order of its first record: a name
-    // that stands twice must not copy its items twice.
-    std::unordered_map<std::string, std::size_t> groupOf;
-    const std::size_t nc = categoryBytes.size() / kCategoryRecordLength;
-    for (std::size_t c = 0; c < nc; ++c)
-        groupOf.try_emplace(Trim(field(categoryBytes, kCategoryRecordLength, c)), groupOf.size());
+    // that stands twice must not copy its items twice. The keys are views into categoryBytes.
+    std::unordered_map<std::string_view, std::size_t> groupOf;
+    forEachRecord(categoryBytes, kCategoryRecordLength, [&](RecordView c) {
+        groupOf.try_emplace(trimmedView(c.category()), groupOf.size());
+    });
 
     std::vector<std::vector<std::size_t>> groups(groupOf.size());
-    const std::size_t nb = itemBytes.size() / kItemRecordLength;
     std::size_t kept = 0;
-    for (std::size_t r = 0; r < nb; ++r) {
-        if (Trim(itemName(itemBytes, r)).empty())
-            continue;
-        const auto it = groupOf.find(Trim(itemCategory(itemBytes, r)));
+    forEachRecord(itemBytes, kItemRecordLength, [&](RecordView r, std::size_t k) {
+        if (trimmedView(r.item()).empty())
+            return;
+        const auto it = groupOf.find(trimmedView(r.category()));
         if (it == groupOf.end())
-            continue;
-        groups[it->second].push_back(r);
+            return;
+        groups[it->second].push_back(k);
         ++kept;
-    }
+    });
 
     std::string out;
     out.reserve(kept * kItemRecordLength);
     for (const auto& g : groups)
-        for (std::size_t r : g)
-            out.append(field(itemBytes, kItemRecordLength, r, 0, kItemRecordLength));
+        for (std::size_t k : g) out.append(recordAt(itemBytes, kItemRecordLength, k).bytes());
     return out;
 }
 
@@ -263,7 +228,7 @@ PurgeCounts purgeOrphans(const std::string& folder) {
     const std::string items = readCatalogFile(itemPath);
     const std::string cats = readCatalogFile(folder + kCategoryFile);
     PurgeCounts counts;
-    counts.before = items.size() / kItemRecordLength;
+    counts.before = recordsIn(items, kItemRecordLength);
     rewriteThrough(itemPath, folder + kItemTmpFile, withoutOrphans(items, cats));
     // Counted from the file as it now stands, not from what was meant to be written.
     counts.after = recordCount(itemPath, kItemRecordLength);
@@ -272,17 +237,8 @@ PurgeCounts purgeOrphans(const std::string& folder) {
 
 DataSummary dataSummary(const std::string& folder) {
     DataSummary s;
-    for (auto [name, length, count] :
-         {std::tuple{kItemFile, kItemRecordLength, &s.items},
-          std::tuple{kCategoryFile, kCategoryRecordLength, &s.categories}}) {
-        const std::string path = folder + name;
-        try {
-            ensureFile(path);
-        } catch (const FileError& e) {
-            throw CatalogReadError(e);
-        }
-        *count = recordCount(path, length);
-    }
+    s.items = recordCount(folder + kItemFile, kItemRecordLength);
+    s.categories = recordCount(folder + kCategoryFile, kCategoryRecordLength);
     return s;
 }
 

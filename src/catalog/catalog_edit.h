@@ -3,8 +3,8 @@
 //
 // `folder` is the data folder, ending in its separator; the file names of records.h are appended
 // to it. Names are passed as the user or the selection holders have them; each function stores and
-// compares them the way its command does. Every file failure is a FileError naming the file;
-// a failure to read is a CatalogReadError, so that the message can say which it was. No function
+// compares them the way its command does. Every file failure is a FileError naming the file and
+// what was being done to it; a function that fails while reading has written nothing. No function
 // leaves a record file half-written: a rewrite goes through its .tmp companion, which takes the
 // .lst file's place only once it is complete.
 
@@ -15,14 +15,6 @@
 #include "platform/files.h"
 
 namespace pv {
-
-class CatalogReadError : public FileError {
-  public:
-    explicit CatalogReadError(const FileError& e) : FileError(e) {}
-};
-
-// "could not be read" or "could not be written", for MainScreen::showFileError.
-const char* failureOf(const FileError& e);
 
 // ---- categories ----
 

@@ -2,6 +2,7 @@
 
 #include "catalog/catalog_edit.h"
 #include "platform/text.h"
+#include "ui/boxes.h"
 #include "ui/main_screen.h"
 
 namespace pv {
@@ -12,10 +13,6 @@ std::string categoryPrompt(const std::string& firstLine) {
     return firstLine + kCrLf + kCrLf + "(maximum length of category limited to 30 characters)";
 }
 
-MessageBoxRequest nothingToDo(const std::string& text) {
-    return {text, "Nothing to do!", Buttons::OK, Icon::Information, 1};
-}
-
 }  // namespace
 
 void MainScreen::mu_NewCategory_Click() {
@@ -23,32 +20,24 @@ void MainScreen::mu_NewCategory_Click() {
         svc.dialogs.inputBox(categoryPrompt("New category name..."), "New Category", "");
     if (answer.empty())
         return;
-    try {
-        addCategory(DataFolder, answer);
-    } catch (const FileError& e) {
-        showFileError(e, failureOf(e));
+    if (!fileStep([&] { addCategory(DataFolder, answer); }))
         return;
-    }
     LoadCategories();
 }
 
 void MainScreen::mu_EditCategory_Click() {
-    // A selection of blanks is told off but still goes on, as a blank category can be renamed.
-    if (Trim(CatEdit.Text()).empty())
-        svc.dialogs.msgBox(nothingToDo("Please pick a category to edit."));
-    if (CatEdit.Text().empty())
+    if (!selectionOrComplaint(svc.dialogs, CatEdit.Text(), "Please pick a category to edit."))
         return;
     const std::string answer = svc.dialogs.inputBox(categoryPrompt("Change category name..."),
                                                     "New Category", CatEdit.Text());
     if (answer.empty())
         return;
-    try {
-        renameCategory(DataFolder, SelectedCategory, answer);
-    } catch (const FileError& e) {
-        showFileError(e, failureOf(e));
-        // A failed read changed nothing; after a failed write the lists are reloaded so that they
-        // show the files as they now are.
-        if (dynamic_cast<const CatalogReadError*>(&e))
+    if (const auto failure =
+            fileFailure([&] { renameCategory(DataFolder, SelectedCategory, answer); })) {
+        showFileError(*failure);
+        // A failure before the first write changed nothing; after a failed write the lists are
+        // reloaded so that they show the files as they now are.
+        if (failure->operation() != FileOperation::Write)
             return;
     }
     ClearEditBoxes();
@@ -57,27 +46,19 @@ void MainScreen::mu_EditCategory_Click() {
 }
 
 void MainScreen::mu_DeleteCategory_Click() {
-    if (Trim(CatEdit.Text()).empty())
-        svc.dialogs.msgBox(nothingToDo("Please pick a category to delete."));
-    if (CatEdit.Text().empty())
+    if (!selectionOrComplaint(svc.dialogs, CatEdit.Text(), "Please pick a category to delete."))
         return;
     const std::string name = Trim(CatEdit.Text());
-    if (svc.dialogs.msgBox({"Delete Category: " + name + " ?", "Confirm", Buttons::YesNo,
-                            Icon::Question, 2}) != Answer::Yes)
+    if (!confirmed(svc.dialogs, "Delete Category: " + name + " ?"))
         return;
     const std::string warning =
         "Are you sure you want to delete category: " + name + " ?" + kCrLf + kCrLf +
         "If you do, you will not be able to see any of the line items for the "
         "category anymore!";
-    if (svc.dialogs.msgBox({warning, "Confirm", Buttons::YesNo, Icon::Exclamation, 2}) !=
-        Answer::Yes)
+    if (!confirmed(svc.dialogs, warning, Icon::Exclamation))
         return;
-    try {
-        deleteCategory(DataFolder, CatEdit.Text());
-    } catch (const FileError& e) {
-        showFileError(e, failureOf(e));
+    if (!fileStep([&] { deleteCategory(DataFolder, CatEdit.Text()); }))
         return;
-    }
     CatEdit.setText("");
     LoadCategories();
     StdList.Clear();

@@ -3,6 +3,7 @@
 
 #include "catalog/catalog_edit.h"
 #include "platform/text.h"
+#include "ui/boxes.h"
 #include "ui/main_screen.h"
 
 namespace pv {
@@ -16,10 +17,8 @@ std::string itemPrompt(const std::string& firstLine) {
 }  // namespace
 
 void MainScreen::mu_NewItem_Click() {
-    if (Trim(CatEdit.Text()).empty())
-        svc.dialogs.msgBox({"Please pick a category, then add an item to it.", "Nothing to do!",
-                            Buttons::OK, Icon::Information, 1});
-    if (CatEdit.Text().empty())
+    if (!selectionOrComplaint(svc.dialogs, CatEdit.Text(),
+                              "Please pick a category, then add an item to it."))
         return;
     const std::string answer = svc.dialogs.inputBox(
         itemPrompt("New item for category: " + CatEdit.Text()), "New item", "");
@@ -28,12 +27,8 @@ void MainScreen::mu_NewItem_Click() {
     const ItemRecord record = ItemRecord::of(CatEdit.Text(), answer);
     StdEdit.setText("");
     TmpList.setListIndex(-1);
-    try {
-        addItem(DataFolder, record);
-    } catch (const FileError& e) {
-        showFileError(e, failureOf(e));
+    if (!fileStep([&] { addItem(DataFolder, record); }))
         return;
-    }
     LoadItems();
     ClearEditBoxes();
 }
@@ -58,12 +53,8 @@ void MainScreen::ChangeName_Click() {
         return;
     // The box is not modal: the rename goes by the selection as it is now, not as it was when
     // the box opened.
-    try {
-        renameItem(DataFolder, SelectedCategory, StdEdit.Text(), answer);
-    } catch (const FileError& e) {
-        showFileError(e, failureOf(e));
+    if (!fileStep([&] { renameItem(DataFolder, SelectedCategory, StdEdit.Text(), answer); }))
         return;
-    }
     MoveBox.setVisible(false);
     LoadItems();
 }
@@ -85,12 +76,8 @@ void MainScreen::CatList_DblClick() {
     CatEdit.setText(CatList.Text());
     if (!MoveBox.visible())
         return;
-    try {
-        moveItem(DataFolder, MoveEd.Text(), CatList.Text());
-    } catch (const FileError& e) {
-        showFileError(e, failureOf(e));
+    if (!fileStep([&] { moveItem(DataFolder, MoveEd.Text(), CatList.Text()); }))
         return;
-    }
     MoveBox.setVisible(false);
     CatList.Refresh();
     LoadItems();
@@ -103,22 +90,17 @@ void MainScreen::CatList_KeyPress(int KeyAscii) {
 
 void MainScreen::mu_DeleteItem_Click() {
     if (Trim(StdEdit.Text()).empty()) {
-        svc.dialogs.msgBox({"Please pick an item (on the left) to delete.", "Nothing to do!",
-                            Buttons::OK, Icon::Information, 1});
+        tellNothingToDo(svc.dialogs, "Please pick an item (on the left) to delete.");
         return;
     }
     // The question names the item as the boxes show it; the records go by the selection holders,
     // which a click on an item sets to the same names.
     const std::string question =
         "Delete Item: " + Trim(CatEdit.Text()) + " " + Trim(StdEdit.Text()) + " ?";
-    if (svc.dialogs.msgBox({question, "Confirm", Buttons::YesNo, Icon::Question, 2}) != Answer::Yes)
+    if (!confirmed(svc.dialogs, question))
         return;
-    try {
-        deleteItem(DataFolder, SelectedCategory, SelectedItem.item);
-    } catch (const FileError& e) {
-        showFileError(e, failureOf(e));
+    if (!fileStep([&] { deleteItem(DataFolder, SelectedCategory, SelectedItem.item); }))
         return;
-    }
     LoadItems();
     ClearEditBoxes();
 }

@@ -11,25 +11,26 @@ void MainScreen::LoadCategories() {
     addCategoryRecords();
 }
 
+std::vector<std::string> categoryNames(const std::string& categoryFileBytes) {
+    std::vector<std::string> names;
+    names.reserve(recordsIn(categoryFileBytes, kCategoryRecordLength));
+    forEachRecord(categoryFileBytes, kCategoryRecordLength,
+                  [&](RecordView r) { names.emplace_back(r.category()); });
+    return names;
+}
+
 void MainScreen::addCategoryRecords() {
-    try {
-        CatList.AddItems(readRecords(dataFile(kCategoryFile), kCategoryRecordLength));
-    } catch (const FileError& e) {
-        showFileError(e, "could not be read");
-    }
+    fileStep([&] { CatList.AddItems(categoryNames(readFile(dataFile(kCategoryFile), true))); });
 }
 
 std::vector<std::string> itemsOfCategory(const std::string& itemFileBytes,
                                          const std::string& category) {
     std::vector<std::string> items;
-    const std::size_t n = itemFileBytes.size() / kItemRecordLength;
-    for (std::size_t k = 0; k < n; ++k) {
-        const char* rec = itemFileBytes.data() + k * kItemRecordLength;
+    forEachRecord(itemFileBytes, kItemRecordLength, [&](RecordView r) {
         // The full padded field against the full text: case and blanks count.
-        if (category.size() == kNameLength &&
-            category.compare(0, kNameLength, rec, kNameLength) == 0)
-            items.emplace_back(rec + kNameLength, kNameLength);
-    }
+        if (r.category() == category)
+            items.emplace_back(r.item());
+    });
     return items;
 }
 
@@ -37,11 +38,9 @@ void MainScreen::LoadItems() {
     if (CatEdit.Text().empty())
         return;
     StdList.Clear();
-    try {
+    fileStep([&] {
         StdList.AddItems(itemsOfCategory(readFile(dataFile(kItemFile), true), CatEdit.Text()));
-    } catch (const FileError& e) {
-        showFileError(e, "could not be read");
-    }
+    });
 }
 
 void MainScreen::CatList_Click() {

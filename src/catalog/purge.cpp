@@ -4,6 +4,7 @@
 
 #include "catalog/catalog_edit.h"
 #include "platform/text.h"
+#include "ui/boxes.h"
 #include "ui/main_screen.h"
 
 namespace pv {
@@ -15,25 +16,22 @@ void MainScreen::MU_Purge_Click() {
         "lost this way by adding the same name category back in.) This option, however, removes "
         "the orphan "
         "records altogether (possibly improving program speed). Proceed?";
-    if (svc.dialogs.msgBox({question, "Confirm", Buttons::YesNo, Icon::Question, 2}) != Answer::Yes)
+    if (!confirmed(svc.dialogs, question))
         return;
 
     PurgeCounts counts;
     std::optional<FileError> failure;
-    std::string failed;
     {
+        // The box comes once the wait cursor is gone.
         WaitCursor wait(svc.cursor);
-        try {
+        failure = fileFailure([&] {
             counts = purgeOrphans(DataFolder);
             LoadItems();
             ClearEditBoxes();
-        } catch (const FileError& e) {
-            failure = e;
-            failed = failureOf(e);
-        }
+        });
     }
     if (failure) {
-        showFileError(*failure, failed);
+        showFileError(*failure);
         return;
     }
     svc.dialogs.msgBox({std::to_string(counts.removed()) + " items have been permanently removed." +
@@ -44,12 +42,8 @@ void MainScreen::MU_Purge_Click() {
 
 void MainScreen::mu_DataInformation_Click() {
     DataSummary summary;
-    try {
-        summary = dataSummary(DataFolder);
-    } catch (const FileError& e) {
-        showFileError(e, failureOf(e));
+    if (!fileStep([&] { summary = dataSummary(DataFolder); }))
         return;
-    }
     svc.dialogs.msgBox({"You have " + std::to_string(summary.categories) +
                             " categories with a total of " + std::to_string(summary.items) +
                             " unique line items!" + kCrLf + kCrLf +

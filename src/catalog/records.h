@@ -1,8 +1,11 @@
 #pragma once
-// The record layouts of the catalogue files and the names of those files.
+// The record layouts of the catalogue files, the names of those files, and the one way the
+// program walks their records.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace pv {
 
@@ -24,13 +27,63 @@ struct ItemRecord {
 
     // Each field padded or cut to 30 characters.
     static ItemRecord of(std::string_view category, std::string_view item);
-    // From the 60 bytes of a record.
-    static ItemRecord parse(std::string_view record);
     std::string bytes() const { return category + item; }
     friend bool operator==(const ItemRecord&, const ItemRecord&) = default;
 };
 
 // A category record's bytes: the name padded or cut to 30 characters.
 std::string categoryRecord(std::string_view name);
+
+// One whole record of a category or item file, seen where it stands in the file's bytes. The
+// views live as long as those bytes do.
+class RecordView {
+  public:
+    explicit RecordView(std::string_view bytes) : bytes_(bytes) {}
+    // All of the record's bytes, 30 or 60.
+    std::string_view bytes() const { return bytes_; }
+    // The first field: a category record's name, an item record's category.
+    std::string_view category() const { return bytes_.substr(0, kNameLength); }
+    // An item record's second field, its item name.
+    std::string_view item() const { return bytes_.substr(kNameLength, kNameLength); }
+
+  private:
+    std::string_view bytes_;
+};
+
+// The number of whole records in a file's bytes; a partial tail does not count.
+inline std::size_t recordsIn(std::string_view fileBytes, std::size_t recordLength) {
+    return fileBytes.size() / recordLength;
+}
+
+// Record k (from 0) of a file's bytes, which must hold it whole.
+inline RecordView recordAt(std::string_view fileBytes, std::size_t recordLength, std::size_t k) {
+    return RecordView(fileBytes.substr(k * recordLength, recordLength));
+}
+
+// Calls `visit(record)` or `visit(record, k)` for each whole record of `fileBytes` in file order,
+// k counting from 0.
+template <class Visit>
+void forEachRecord(std::string_view fileBytes, std::size_t recordLength, Visit&& visit) {
+    const std::size_t n = recordsIn(fileBytes, recordLength);
+    for (std::size_t k = 0; k < n; ++k) {
+        if constexpr (std::is_invocable_v<Visit&, RecordView, std::size_t>) {
+            visit(recordAt(fileBytes, recordLength, k), k);
+        } else {
+            visit(recordAt(fileBytes, recordLength, k));
+        }
+    }
+}
+
+inline constexpr std::size_t kNoRecord = static_cast<std::size_t>(-1);
+
+// The number (from 0) of the first whole record for which `matches(record)` holds, or kNoRecord.
+template <class Predicate>
+std::size_t findRecord(std::string_view fileBytes, std::size_t recordLength, Predicate&& matches) {
+    const std::size_t n = recordsIn(fileBytes, recordLength);
+    for (std::size_t k = 0; k < n; ++k)
+        if (matches(recordAt(fileBytes, recordLength, k)))
+            return k;
+    return kNoRecord;
+}
 
 }  // namespace pv

@@ -7,14 +7,6 @@
 
 namespace pv {
 
-std::string_view trimmedView(std::string_view s) {
-    std::size_t b = 0;
-    std::size_t e = s.size();
-    while (b < e && s[b] == ' ') ++b;
-    while (e > b && s[e - 1] == ' ') --e;
-    return s.substr(b, e - b);
-}
-
 int findTrimmed(const ListBox& list, std::string_view text) {
     const std::string_view want = trimmedView(text);
     for (int i = 0; i < list.ListCount(); ++i) {

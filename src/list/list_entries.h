@@ -9,9 +9,6 @@
 
 namespace pv {
 
-// `s` without the spaces at both ends, as a view into `s`.
-std::string_view trimmedView(std::string_view s);
-
 // The first entry whose trimmed text equals the trimmed `text`, exactly; -1 when none does.
 int findTrimmed(const ListBox& list, std::string_view text);
 

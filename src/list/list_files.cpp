@@ -3,17 +3,17 @@
 #include "list/list_entries.h"
 #include "list/list_file_format.h"
 #include "platform/text.h"
+#include "ui/boxes.h"
 #include "ui/main_screen.h"
 
 namespace pv {
 
 void MainScreen::LoadListFile() {
     listFileUnread = false;
-    try {
-        addEntries(TmpList, parseListFile(readFile(CurrentListFile, true)));
-    } catch (const FileError& e) {
+    if (const auto failure = fileFailure(
+            [&] { addEntries(TmpList, parseListFile(readFile(CurrentListFile, true))); })) {
         listFileUnread = fileExists(CurrentListFile);
-        showFileError(e, "could not be read");
+        showFileError(*failure);
     }
     RefreshStatusText();
 }
@@ -33,13 +33,9 @@ bool MainScreen::SaveListFile() {
     const std::string bytes = formatListFile(TmpList.entries());
     // Writing the list walks it to its end, which leaves the last entry current.
     TmpList.setListIndex(TmpList.ListCount() - 1);
-    try {
-        // The new list takes the old one's place only once it is whole on disk.
-        replaceFile(CurrentListFile, bytes);
-    } catch (const FileError& e) {
-        showFileError(e, "could not be written");
+    // The new list takes the old one's place only once it is whole on disk.
+    if (!fileStep([&] { replaceFile(CurrentListFile, bytes); }))
         return false;
-    }
     listFileUnread = false;
     return true;
 }
@@ -62,21 +58,10 @@ void MainScreen::mu_SelectList_Click() {
 
     const bool existed = fileExists(path);
     std::uintmax_t length = 0;
-    try {
-        ensureFile(path);
-        // Read it now, so that a file that cannot be read is found before anything changes.
-        length = readFile(path).size();
-    } catch (const FileError& e) {
-        showFileError(e, existed ? "could not be read" : "could not be created");
+    // Read it now, so that a file that cannot be read is found before anything changes.
+    if (!fileStep([&] { length = readFile(path, true).size(); }))
         return;
-    }
-    auto forget = [&] {
-        try {
-            deleteFile(path);
-        } catch (const FileError& e) {
-            showFileError(e, "could not be deleted");
-        }
-    };
+    auto forget = [&] { fileStep([&] { deleteFile(path); }); };
     if (length == 0) {
         const Answer a = svc.dialogs.msgBox({"Create new list file " + path + " ?",
                                              "Create new list?", Buttons::YesNo, Icon::None, 1});

@@ -4,6 +4,7 @@
 
 #include "list/list_entries.h"
 #include "platform/text.h"
+#include "ui/boxes.h"
 #include "ui/main_screen.h"
 
 namespace pv {
@@ -138,16 +139,10 @@ void MainScreen::mu_OneTime_Click() {
 }
 
 void MainScreen::mu_ClearList_Click() {
-    const Answer a = svc.dialogs.msgBox({"Clear " + CurrentListName + " and Start Over ?",
-                                         "Confirm", Buttons::YesNo, Icon::Question, 2});
-    if (a != Answer::Yes)
+    if (!confirmed(svc.dialogs, "Clear " + CurrentListName + " and Start Over ?"))
         return;
     TmpList.Clear();
-    try {
-        deleteFile(CurrentListFile);
-    } catch (const FileError& e) {
-        showFileError(e, "could not be deleted");
-    }
+    fileStep([&] { deleteFile(CurrentListFile); });
     RefreshStatusText();
     ClearEditBoxes();
 }

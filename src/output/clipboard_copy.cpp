@@ -1,6 +1,7 @@
 // "Copy Current List to Clipboard": today's list as plain text, laid out like the printout.
 
 #include "output/print_layout.h"
+#include "ui/boxes.h"
 #include "ui/main_screen.h"
 
 namespace pv {
@@ -17,8 +18,7 @@ void putOnClipboard(MainScreen& s, const std::string& text) {
 
 void MainScreen::mu_Clipboard_Click() {
     if (TmpList.ListCount() == 0) {
-        svc.dialogs.msgBox(
-            {"Please build a list to print.", "Nothing to do!", Buttons::OK, Icon::Information, 1});
+        tellNothingToDo(svc.dialogs, "Please build a list to print.");
         return;
     }
     const Answer answer =

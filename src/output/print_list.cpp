@@ -4,16 +4,12 @@
 
 #include "output/print_layout.h"
 #include "platform/text.h"
+#include "ui/boxes.h"
 #include "ui/main_screen.h"
 
 namespace pv {
 
 namespace {
-
-void nothingToPrint(MainScreen& s) {
-    s.svc.dialogs.msgBox(
-        {"Please build a list to print.", "Nothing to do!", Buttons::OK, Icon::Information, 1});
-}
 
 void tellRefused(MainScreen& s, std::size_t page, const std::string& why) {
     std::string text = page == 0 ? std::string("The shopping list could not be printed.")
@@ -67,7 +63,7 @@ void printTodaysList(MainScreen& s, bool twoColumns) {
 
 void MainScreen::Menu_Print_Click() {
     if (TmpList.ListCount() == 0) {
-        nothingToPrint(*this);
+        tellNothingToDo(svc.dialogs, "Please build a list to print.");
         return;
     }
     PrintTempList();

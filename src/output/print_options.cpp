@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/settings_file.h"
 #include "output/print_layout.h"
 #include "platform/text.h"
 #include "ui/main_screen.h"
@@ -39,13 +38,13 @@ void changePageOffset(MainScreen& s, int step, const std::string& title) {
 void MainScreen::MU_LP_Click() {
     MU_LP.setChecked(!MU_LP.Checked());
     const char flag = flagOf(MU_LP.Checked());
-    changeSettingsInFile(*this, [flag](SettingsRecord& r) { r.setLargePrint(flag); });
+    changeSettings([flag](SettingsRecord& r) { r.setLargePrint(flag); });
 }
 
 void MainScreen::mu_Print2Columns_Click() {
     mu_Print2Columns.setChecked(!mu_Print2Columns.Checked());
     const char flag = flagOf(mu_Print2Columns.Checked());
-    changeSettingsInFile(*this, [flag](SettingsRecord& r) { r.setTwoColumns(flag); });
+    changeSettings([flag](SettingsRecord& r) { r.setTwoColumns(flag); });
 }
 
 void MainScreen::mu_PrintLonger_Click() {

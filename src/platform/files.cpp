@@ -18,6 +18,8 @@ namespace pv {
 
 namespace {
 
+using Op = FileOperation;
+
 std::string reasonOf(int err) {
     return err ? std::string(std::strerror(err)) : std::string("unknown error");
 }
@@ -30,26 +32,54 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-FilePtr openOrThrow(const std::string& path, const char* mode) {
-    errno = 0;
+void throwIfFolder(Op op, const std::string& path) {
     std::error_code ec;
     if (fs::is_directory(path, ec))
-        throw FileError(path, "is a folder, not a file");
+        throw FileError(op, path, "is a folder, not a file");
+}
+
+FilePtr openOrThrow(Op op, const std::string& path, const char* mode) {
+    throwIfFolder(op, path);
+    errno = 0;
     FilePtr f(std::fopen(path.c_str(), mode));
     if (!f)
-        throw FileError(path, reasonOf(errno));
+        throw FileError(op, path, reasonOf(errno));
     return f;
+}
+
+// A missing file is made empty. `op` is what the caller was doing: the creating is part of a
+// write, say, and then a failure there is a failed write.
+void createIfMissing(Op op, const std::string& path) {
+    throwIfFolder(op, path);
+    std::error_code ec;
+    if (!fs::exists(path, ec))
+        openOrThrow(op, path, "ab");
 }
 
 void writeAll(std::FILE* f, std::string_view bytes, const std::string& path) {
     errno = 0;
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size())
-        throw FileError(path, reasonOf(errno));
+        throw FileError(Op::Write, path, reasonOf(errno));
     if (std::fflush(f) != 0)
-        throw FileError(path, reasonOf(errno));
+        throw FileError(Op::Write, path, reasonOf(errno));
+}
+
+void closeWritten(FilePtr f, const std::string& path) {
+    errno = 0;
+    if (std::fclose(f.release()) != 0)
+        throw FileError(Op::Write, path, reasonOf(errno));
 }
 
 }  // namespace
+
+std::optional<FileError> fileFailure(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const FileError& e) {
+        return e;
+    }
+    return std::nullopt;
+}
 
 bool fileExists(const std::string& path) {
     std::error_code ec;
@@ -65,33 +95,35 @@ std::uintmax_t fileLength(const std::string& path) {
 }
 
 void ensureFile(const std::string& path) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        throw FileError(path, "is a folder, not a file");
-    if (fs::exists(path, ec))
-        return;
-    openOrThrow(path, "ab");
+    createIfMissing(Op::Create, path);
 }
 
 void deleteFile(const std::string& path) {
+    throwIfFolder(Op::Delete, path);
     std::error_code ec;
-    if (fs::is_directory(path, ec))
-        throw FileError(path, "is a folder, not a file");
     if (!fs::remove(path, ec) && ec)
-        throw FileError(path, ec.message());
+        throw FileError(Op::Delete, path, ec.message());
 }
 
 void renameFile(const std::string& from, const std::string& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
     if (ec)
-        throw FileError(to, ec.message());
+        throw FileError(Op::Rename, from, ec.message());
+}
+
+void makeCurrentFolder(const std::string& folder) {
+    std::error_code ec;
+    fs::current_path(folder, ec);
+    if (ec)
+        throw FileError(Op::MakeCurrent, folder, ec.message());
 }
 
 std::string readFile(const std::string& path, bool create) {
+    throwIfFolder(Op::Read, path);
     if (create)
-        ensureFile(path);
-    auto f = openOrThrow(path, "rb");
+        createIfMissing(Op::Create, path);
+    auto f = openOrThrow(Op::Read, path, "rb");
     std::string out;
     char buf[65536];
     for (;;) {
@@ -99,7 +131,7 @@ std::string readFile(const std::string& path, bool create) {
         out.append(buf, n);
         if (n < sizeof buf) {
             if (std::ferror(f.get()))
-                throw FileError(path, reasonOf(errno));
+                throw FileError(Op::Read, path, reasonOf(errno));
             break;
         }
     }
@@ -107,9 +139,7 @@ std::string readFile(const std::string& path, bool create) {
 }
 
 void replaceFile(const std::string& path, std::string_view bytes) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        throw FileError(path, "is a folder, not a file");
+    throwIfFolder(Op::Write, path);
     const fs::path target(path);
     fs::path folder = target.parent_path();
     if (folder.empty())
@@ -125,22 +155,21 @@ void replaceFile(const std::string& path, std::string_view bytes) {
         errno = 0;
         f.reset(std::fopen(tmp.c_str(), "wbx"));
         if (!f && errno != EEXIST)
-            throw FileError(path, reasonOf(errno));
+            throw FileError(Op::Write, path, reasonOf(errno));
     }
     if (!f)
-        throw FileError(path, "no temporary file could be made beside it");
+        throw FileError(Op::Write, path, "no temporary file could be made beside it");
+    std::error_code ec;
     try {
         writeAll(f.get(), bytes, path);
 #if defined(__unix__) || defined(__APPLE__)
         if (::fsync(fileno(f.get())) != 0)
-            throw FileError(path, reasonOf(errno));
+            throw FileError(Op::Write, path, reasonOf(errno));
 #endif
-        errno = 0;
-        if (std::fclose(f.release()) != 0)
-            throw FileError(path, reasonOf(errno));
+        closeWritten(std::move(f), path);
         fs::rename(tmp, target, ec);
         if (ec)
-            throw FileError(path, ec.message());
+            throw FileError(Op::Write, path, ec.message());
     } catch (...) {
         f.reset();
         fs::remove(tmp, ec);
@@ -149,35 +178,15 @@ void replaceFile(const std::string& path, std::string_view bytes) {
 }
 
 void appendFile(const std::string& path, std::string_view bytes) {
-    auto f = openOrThrow(path, "ab");
+    auto f = openOrThrow(Op::Write, path, "ab");
     writeAll(f.get(), bytes, path);
-    errno = 0;
-    if (std::fclose(f.release()) != 0)
-        throw FileError(path, reasonOf(errno));
+    closeWritten(std::move(f), path);
 }
 
 std::uintmax_t recordCount(const std::string& path, std::size_t recordLength) {
+    throwIfFolder(Op::Read, path);
+    createIfMissing(Op::Create, path);
     return fileLength(path) / recordLength;
-}
-
-std::vector<std::string> readRecords(const std::string& path, std::size_t recordLength) {
-    const std::string all = readFile(path, true);
-    std::vector<std::string> out;
-    const std::size_t n = all.size() / recordLength;
-    out.reserve(n);
-    for (std::size_t k = 0; k < n; ++k) out.emplace_back(all, k * recordLength, recordLength);
-    return out;
-}
-
-std::string readRecord(const std::string& path, std::size_t recordLength, std::uintmax_t k) {
-    ensureFile(path);
-    auto f = openOrThrow(path, "rb");
-    if (k == 0 || std::fseek(f.get(), static_cast<long>((k - 1) * recordLength), SEEK_SET) != 0)
-        return {};
-    std::string rec(recordLength, '\0');
-    if (std::fread(rec.data(), 1, recordLength, f.get()) != recordLength)
-        return {};
-    return rec;
 }
 
 void appendRecord(const std::string& path, std::string_view record) {
@@ -186,15 +195,13 @@ void appendRecord(const std::string& path, std::string_view record) {
 
 void writeRecord(const std::string& path, std::size_t recordLength, std::uintmax_t k,
                  std::string_view record) {
-    ensureFile(path);
-    auto f = openOrThrow(path, "r+b");
+    createIfMissing(Op::Write, path);
+    auto f = openOrThrow(Op::Write, path, "r+b");
     errno = 0;
     if (k == 0 || std::fseek(f.get(), static_cast<long>((k - 1) * recordLength), SEEK_SET) != 0)
-        throw FileError(path, reasonOf(errno));
+        throw FileError(Op::Write, path, reasonOf(errno));
     writeAll(f.get(), record, path);
-    errno = 0;
-    if (std::fclose(f.release()) != 0)
-        throw FileError(path, reasonOf(errno));
+    closeWritten(std::move(f), path);
 }
 
 std::vector<std::string> splitLines(std::string_view text) {
@@ -211,10 +218,6 @@ std::vector<std::string> splitLines(std::string_view text) {
     if (start < text.size())
         lines.emplace_back(text.substr(start));
     return lines;
-}
-
-std::vector<std::string> readTextLines(const std::string& path) {
-    return splitLines(readFile(path));
 }
 
 std::string joinCrLf(const std::vector<std::string>& lines) {

@@ -2,9 +2,12 @@
 // File helpers for the program's data files: fixed-record files, single-byte text files with CR LF
 // lines, and a whole-file replace that never leaves a truncated file behind.
 //
-// Every failure is a FileError naming the file and the reason, for the caller's message box.
+// Every failure is a FileError naming the operation, the file and the reason, for the caller's
+// message box.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,19 +15,29 @@
 
 namespace pv {
 
+// What was being done to the file when it failed. Reading a file that must be created first fails
+// as Create when the creating fails, so the message can say which it was.
+enum class FileOperation { Read, Write, Create, Delete, Rename, MakeCurrent };
+
 class FileError : public std::runtime_error {
   public:
-    FileError(std::string path, std::string reason)
+    FileError(FileOperation operation, std::string path, std::string reason)
         : std::runtime_error(path + ": " + reason),
+          operation_(operation),
           path_(std::move(path)),
           reason_(std::move(reason)) {}
+    FileOperation operation() const { return operation_; }
     const std::string& path() const { return path_; }
     const std::string& reason() const { return reason_; }
 
   private:
+    FileOperation operation_;
     std::string path_;
     std::string reason_;
 };
+
+// Runs one step of file work; the FileError it failed with, if it did.
+std::optional<FileError> fileFailure(const std::function<void()>& step);
 
 bool fileExists(const std::string& path);
 // Length of a file in bytes; 0 when it does not exist.
@@ -33,10 +46,13 @@ std::uintmax_t fileLength(const std::string& path);
 void ensureFile(const std::string& path);
 // Deletes a file; a missing file is no error.
 void deleteFile(const std::string& path);
-// Renames `from` to `to`, replacing `to`.
+// Renames `from` to `to`, replacing `to`; a failure names `from`.
 void renameFile(const std::string& from, const std::string& to);
+// Makes `folder` the current directory.
+void makeCurrentFolder(const std::string& folder);
 
-// The whole content of a file. With `create`, a missing file is created empty first.
+// The whole content of a file. With `create`, a missing file is created empty first (a failure
+// there is a Create).
 std::string readFile(const std::string& path, bool create = false);
 // Writes `bytes` as the file's whole new content, safely: a temporary file in the same folder is
 // written and flushed, then renamed over the old one. On failure the old file is untouched and
@@ -46,20 +62,18 @@ void replaceFile(const std::string& path, std::string_view bytes);
 void appendFile(const std::string& path, std::string_view bytes);
 
 // Fixed-record files: record k (from 1) at (k-1)*len; count = length / len; a partial tail is
-// never read. Opening one for reading creates it empty when missing.
+// never read (catalog/records.h walks the records of the bytes readFile gives). Opening one for
+// reading creates it empty when missing, so counting does too.
 std::uintmax_t recordCount(const std::string& path, std::size_t recordLength);
-std::vector<std::string> readRecords(const std::string& path, std::size_t recordLength);
-// Record k (from 1) of the file, or an empty string when the file holds fewer records.
-std::string readRecord(const std::string& path, std::size_t recordLength, std::uintmax_t k);
 void appendRecord(const std::string& path, std::string_view record);
-// Overwrites record k in place (creating the file when missing); `record` is written whole.
+// Overwrites record k in place (creating the file when missing, as part of the write); `record`
+// is written whole.
 void writeRecord(const std::string& path, std::size_t recordLength, std::uintmax_t k,
                  std::string_view record);
 
 // Text files: lines end with CR LF. Reading also takes a lone LF or a lone CR as a line end, for
 // files written by other programs; a final line without an end still counts.
 std::vector<std::string> splitLines(std::string_view text);
-std::vector<std::string> readTextLines(const std::string& path);
 std::string joinCrLf(const std::vector<std::string>& lines);
 
 }  // namespace pv

@@ -16,12 +16,16 @@ std::string RTrim(std::string_view s) {
     return std::string(s.substr(0, e));
 }
 
-std::string Trim(std::string_view s) {
+std::string_view trimmedView(std::string_view s) {
     std::size_t b = 0;
     std::size_t e = s.size();
     while (b < e && s[b] == ' ') ++b;
     while (e > b && s[e - 1] == ' ') --e;
-    return std::string(s.substr(b, e - b));
+    return s.substr(b, e - b);
+}
+
+std::string Trim(std::string_view s) {
+    return std::string(trimmedView(s));
 }
 
 char upperCase1252(char c) {

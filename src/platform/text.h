@@ -8,6 +8,8 @@ namespace pv {
 
 // Removes the space character (0x20) at both ends, and nothing else.
 std::string Trim(std::string_view s);
+// `s` without the spaces at both ends, as a view into `s`: Trim without a copy.
+std::string_view trimmedView(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 

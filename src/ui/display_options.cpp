@@ -1,6 +1,5 @@
 // The display options of the Options menu: bold type, the toolbar and the tool tips.
 
-#include "app/settings_file.h"
 #include "ui/main_screen.h"
 
 namespace pv {
@@ -39,7 +38,7 @@ void MainScreen::mu_ToolbarToggle_Click() {
 void MainScreen::MU_TT_Click() {
     MU_TT.setChecked(!MU_TT.Checked());
     const char flag = flagOf(MU_TT.Checked());
-    changeSettingsInFile(*this, [flag](SettingsRecord& r) { r.setToolTipsOn(flag); });
+    changeSettings([flag](SettingsRecord& r) { r.setToolTipsOn(flag); });
     if (settings.ToolTipsOn() == 'N')
         ClearToolTips();
     if (settings.ToolTipsOn() == 'Y') {

@@ -178,9 +178,4 @@ std::vector<MenuItem*> MainScreen::menuItems() {
     return out;
 }
 
-void MainScreen::showFileError(const FileError& e, const std::string& what) {
-    svc.dialogs.msgBox({"The file " + e.path() + " " + what + "." + kCrLf + kCrLf + e.reason(),
-                        "Provendle!", Buttons::OK, Icon::Exclamation, 1});
-}
-
 }  // namespace pv

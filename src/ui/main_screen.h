@@ -148,12 +148,15 @@ class MainScreen {
 
     // DataFolder + name.
     std::string dataFile(const std::string& name) const { return DataFolder + name; }
-    // The message box for a file that could not be read or written; `what` is, for example,
-    // "could not be read".
-    void showFileError(const FileError& e, const std::string& what);
+    // The message box for a file that failed, worded from what was being done to it (ui/boxes).
+    void showFileError(const FileError& e);
+    // Runs one file step; when it fails the user is told and the result is false.
+    bool fileStep(const std::function<void()>& step);
 
     // ---- start-up and shutdown (app/) ----
     void Form_Load();
+    // Checks the option menu items (and shows the toolbar) as the settings record says.
+    void applyOptionFlags();
     void Form_Unload();
     void MU_File_Exit_Click();
 
@@ -196,6 +199,10 @@ class MainScreen {
     void LoadSettings();
     // False when the file could not be written (the user has been told once).
     bool SaveConfig();
+    // An option kept in pv20.ini: the record is read from the file, changed and written back.
+    void changeSettings(const std::function<void(SettingsRecord&)>& change);
+    // Tells of a pv20.ini failure the first time in a run only; one message is enough.
+    void reportSettingsFailure(const FileError& e);
 
     // ---- display options (ui/) ----
     void AdjustFonts();

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "catalog/catalog_files.h"
+#include "app/data_folder.h"
 #include "support/fake_services.h"
 
 namespace pv {

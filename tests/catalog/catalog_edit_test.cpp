@@ -121,7 +121,7 @@ TEST_F(CatalogFiles, RenameCategoryChangesNothingWhenTheItemFileCannotBeRead) {
         ADD_FAILURE() << "renamed with an unreadable item file";
     } catch (const FileError& e) {
         EXPECT_EQ(e.path(), dir.file("std_item.lst"));
-        EXPECT_STREQ(failureOf(e), "could not be read");
+        EXPECT_EQ(e.operation(), FileOperation::Read);
     }
     EXPECT_EQ(dir.read("category.lst"), categories({"Dairy"}));
 }
@@ -137,7 +137,7 @@ TEST_F(CatalogFiles, RenameCategoryPutsTheCategoryBackWhenItsItemsCannotBeWritte
         ADD_FAILURE() << "renamed a read-only item file";
     } catch (const FileError& e) {
         EXPECT_EQ(e.path(), dir.file("std_item.lst"));
-        EXPECT_STREQ(failureOf(e), "could not be written");
+        EXPECT_EQ(e.operation(), FileOperation::Write);
     }
     EXPECT_EQ(dir.read("category.lst"), categories({"Dairy"}));
     EXPECT_EQ(dir.read("std_item.lst"), items({{"Dairy", "Milk"}}));
@@ -200,7 +200,7 @@ TEST_P(CompanionRewrite, AFolderInThePlaceOfTheCompanionLeavesTheListFileAsItWas
         ADD_FAILURE() << "rewrote through a folder";
     } catch (const FileError& e) {
         EXPECT_EQ(e.path(), dir.file(r.tmp));
-        EXPECT_STREQ(failureOf(e), "could not be written");
+        EXPECT_EQ(e.operation(), FileOperation::Write);
     }
     EXPECT_EQ(dir.read(r.lst), r.before);
     // The category file is the list file of one rewrite and must stay in the others.

@@ -11,17 +11,12 @@
 #include "platform/text.h"
 #include "support/fake_services.h"
 #include "support/list_clicks.h"
+#include "support/list_texts.h"
 
 namespace pv::test {
 
 inline std::string pad(const std::string& s) {
     return fixedField(s, 30);
-}
-
-inline std::vector<std::string> texts(const ListBox& l) {
-    std::vector<std::string> out;
-    for (int i = 0; i < l.ListCount(); ++i) out.push_back(l.List(i));
-    return out;
 }
 
 inline std::vector<std::string> padded(std::initializer_list<std::string> names) {

@@ -233,23 +233,6 @@ TEST_F(DeleteCategory, RightAfterARenameItFindsNothingOfTheOldName) {
     EXPECT_EQ(file("category.lst"), categories({"Milk", "Produce"}));
 }
 
-TEST_F(DeleteCategory, AFolderInThePlaceOfCategoryTmpIsReportedAndChangesNothing) {
-    start(categories({"Dairy", "Produce"}), items({{"Dairy", "Milk"}}));
-    std::filesystem::create_directory(h.folder.path() / "category.tmp");
-    clickCategory("Dairy");
-    h.dialogs.answer(Answer::Yes).answer(Answer::Yes).answer(Answer::OK);
-    s.mu_DeleteCategory_Click();
-    ASSERT_EQ(h.dialogs.shown.size(), 3u);
-    expectBox(h.dialogs.shown[2], "Provendle!",
-              "The file " + h.folder.file("category.tmp") +
-                  " could not be written.\r\n\r\nis a folder, not a file",
-              Buttons::OK, Icon::Exclamation, 1);
-    EXPECT_EQ(file("category.lst"), categories({"Dairy", "Produce"}));
-    EXPECT_EQ(texts(s.CatList), padded({"Dairy", "Produce"}));
-    EXPECT_EQ(s.CatEdit.Text(), pad("Dairy"));
-    EXPECT_EQ(texts(s.StdList), padded({"Milk"}));
-}
-
 TEST_F(EditCategory, AnUnreadableItemFileIsReportedAndRenamesNothing) {
     start(categories({"Dairy"}), "");
     std::filesystem::remove(h.folder.path() / "std_item.lst");

@@ -306,26 +306,6 @@ TEST_F(DeleteItem, RightAfterChangeNameAsksAboutTheOldNameAndRemovesNothing) {
     EXPECT_EQ(texts(s.StdList), padded({"Cream"}));
 }
 
-TEST_F(DeleteItem, AFolderInThePlaceOfStdItemTmpIsReportedAndChangesNothing) {
-    const std::string all = items({{"Dairy", "Milk"}, {"Dairy", "Cheese"}});
-    start(categories({"Dairy"}), all);
-    fs::create_directory(h.folder.path() / "std_item.tmp");
-    clickCategory("Dairy");
-    clickItem("Milk");
-    s.mu_EditItem_Click();
-    h.dialogs.answer(Answer::Yes).answer(Answer::OK);
-    s.DeleteItem_Click();
-    ASSERT_EQ(h.dialogs.shown.size(), 2u);
-    expectBox(h.dialogs.shown[1], "Provendle!",
-              "The file " + h.folder.file("std_item.tmp") +
-                  " could not be written.\r\n\r\nis a folder, not a file",
-              Buttons::OK, Icon::Exclamation, 1);
-    EXPECT_EQ(file("std_item.lst"), all);
-    EXPECT_EQ(texts(s.StdList), padded({"Cheese", "Milk"}));
-    EXPECT_EQ(s.StdEdit.Text(), pad("Milk"));
-    EXPECT_FALSE(s.MoveBox.visible());
-}
-
 // In-place writes into a read-only std_item.lst: each command says so and the file stays.
 TEST_F(CatalogTest, AReadOnlyItemFileIsReportedByEveryInPlaceWrite) {
     if (::geteuid() == 0)

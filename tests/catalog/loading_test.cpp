@@ -4,26 +4,16 @@
 
 #include "platform/text.h"
 #include "support/fake_services.h"
+#include "support/list_texts.h"
 
 namespace pv {
 namespace {
 
 using test::categories;
 using test::Harness;
+using test::indexOf;
 using test::items;
-
-std::vector<std::string> texts(const ListBox& l) {
-    std::vector<std::string> out;
-    for (int i = 0; i < l.ListCount(); ++i) out.push_back(l.List(i));
-    return out;
-}
-
-int indexOf(const ListBox& l, const std::string& text) {
-    for (int i = 0; i < l.ListCount(); ++i)
-        if (l.List(i) == text)
-            return i;
-    return -1;
-}
+using test::texts;
 
 std::string pad(const std::string& s) {
     return fixedField(s, 30);

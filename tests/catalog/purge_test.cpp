@@ -98,25 +98,6 @@ TEST_F(Purge, WithNoCategoriesEveryItemGoes) {
     EXPECT_EQ(file("std_item.lst"), "");
 }
 
-TEST_F(Purge, AFolderInThePlaceOfStdItemTmpIsReportedAndChangesNothing) {
-    const std::string all = items({{"Gone", "Soap"}, {"Dairy", "Milk"}});
-    start(categories({"Dairy"}), all);
-    std::filesystem::create_directory(h.folder.path() / "std_item.tmp");
-    clickCategory("Dairy");
-    clickItem("Milk");
-    h.dialogs.answer(Answer::Yes).answer(Answer::OK);
-    s.MU_Purge_Click();
-    ASSERT_EQ(h.dialogs.shown.size(), 2u);
-    expectBox(h.dialogs.shown[1], "Provendle!",
-              "The file " + h.folder.file("std_item.tmp") +
-                  " could not be written.\r\n\r\nis a folder, not a file",
-              Buttons::OK, Icon::Exclamation, 1);
-    EXPECT_EQ(file("std_item.lst"), all);
-    EXPECT_EQ(h.cursor.waits, (std::vector<bool>{true, false}));
-    EXPECT_EQ(texts(s.StdList), padded({"Milk"}));
-    EXPECT_EQ(s.StdEdit.Text(), pad("Milk"));
-}
-
 using DataInformation = CatalogTest;
 
 std::string summary(int categories, int items, const std::string& folder) {

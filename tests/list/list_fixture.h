@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "support/fake_services.h"
 #include "support/list_clicks.h"
+#include "support/list_texts.h"
 
 namespace pv::test {
 
@@ -16,14 +17,6 @@ inline const std::string kDeg(1, kSeparator);
 // A catalogue entry as it stands in the list: label, separator, space, the 30-character item.
 inline std::string entryOf(const std::string& category, const std::string& item) {
     return category + kDeg + " " + fixedField(item, 30);
-}
-
-inline int indexOf(const ListBox& list, const std::string& text) {
-    for (int i = 0; i < list.ListCount(); ++i) {
-        if (list.List(i) == text)
-            return i;
-    }
-    return -1;
 }
 
 inline void clickCategory(Harness& h, const std::string& name) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "list/list_fixture.h"
+#include "support/list_texts.h"
 
 namespace pv {
 namespace {
@@ -12,6 +13,7 @@ using test::entryOf;
 using test::Harness;
 using test::kDeg;
 using test::statusText;
+using test::texts;
 using Entry = ListBox::Entry;
 
 // A window started on a small catalogue.
@@ -31,11 +33,6 @@ class TodaysList : public ::testing::Test {
             const int at = s.TmpList.AddItem(e.text);
             s.TmpList.setChecked(at, e.checked);
         }
-    }
-    std::vector<std::string> texts() const {
-        std::vector<std::string> out;
-        for (const auto& e : s.TmpList.entries()) out.push_back(e.text);
-        return out;
     }
     Harness h;
     MainScreen& s = h.screen;
@@ -71,7 +68,7 @@ TEST_F(TodaysList, EnterInTheCatalogueAddsOtherKeysDoNot) {
     s.StdList_KeyPress('a');
     EXPECT_EQ(s.TmpList.ListCount(), 0);
     s.StdList_KeyPress(kKeyEnter);
-    EXPECT_EQ(texts(), std::vector<std::string>{entryOf("Dairy", "Butter")});
+    EXPECT_EQ(texts(s.TmpList), std::vector<std::string>{entryOf("Dairy", "Butter")});
 }
 
 TEST_F(TodaysList, EntriesStandInSortedOrderIgnoringCase) {
@@ -80,7 +77,7 @@ TEST_F(TodaysList, EntriesStandInSortedOrderIgnoringCase) {
     addFromCatalogue(h, "Produce", "Milk");
     addFromCatalogue(h, "Dairy", "Butter");
     fill({{"dairy" + kDeg + " Cream", false}});
-    EXPECT_EQ(texts(),
+    EXPECT_EQ(texts(s.TmpList),
               (std::vector<std::string>{entryOf("Dairy", "Butter"), "dairy" + kDeg + " Cream",
                                         entryOf("Dairy", "Milk"), entryOf("Produce", "apples"),
                                         entryOf("Produce", "Milk")}));
@@ -220,7 +217,7 @@ TEST_F(TodaysList, DoubleClickOrDeleteRemovesTheCurrentEntry) {
         } else {
             s.TmpList_DblClick();
         }
-        EXPECT_EQ(texts(), (std::vector<std::string>{"Bread", "Tea"})) << byKey;
+        EXPECT_EQ(texts(s.TmpList), (std::vector<std::string>{"Bread", "Tea"})) << byKey;
         EXPECT_EQ(statusText(h), "2 Items listed for: My Shopping List");
         EXPECT_EQ(s.StdEdit.Text(), "");
         EXPECT_EQ(s.TmpEdit.Text(), "");
@@ -283,7 +280,7 @@ TEST_F(TodaysList, ModifyMakesNoDuplicateTest) {
     s.TmpList.setListIndex(1);
     h.dialogs.input("Bread");
     s.TmpList_KeyDown(kKeyEnter, 0);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"Bread", "Bread"}));
+    EXPECT_EQ(texts(s.TmpList), (std::vector<std::string>{"Bread", "Bread"}));
 }
 
 TEST_F(TodaysList, ModifyCancelledOrWithoutACurrentEntryChangesNothing) {
@@ -317,8 +314,9 @@ TEST_F(TodaysList, OneTimeItemsAreSpecialCutTo30AndMayStandTwice) {
     s.mu_OneTime_Click();
 
     const std::string once = "special" + kDeg + " " + forty.substr(0, 30);
-    EXPECT_EQ(texts(), (std::vector<std::string>{entryOf("Dairy", "Milk"),
-                                                 "special" + kDeg + "   Ice  ", once, once}));
+    EXPECT_EQ(texts(s.TmpList),
+              (std::vector<std::string>{entryOf("Dairy", "Milk"), "special" + kDeg + "   Ice  ",
+                                        once, once}));
     EXPECT_EQ(s.TmpList.ListIndex(), 1) << "CenterOn the last one added";
     EXPECT_EQ(statusText(h), "stale") << "a one-time item does not refresh the count";
     ASSERT_EQ(h.dialogs.shown.size(), 3u);

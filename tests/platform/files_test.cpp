@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/file_list_box.h"
 #include "platform/files.h"
@@ -14,14 +15,13 @@ using test::TempFolder;
 
 TEST(RecordFiles, ReadingCreatesTheFileAndIgnoresAPartialTail) {
     TempFolder f;
-    EXPECT_TRUE(readRecords(f.file("none.lst"), 30).empty());
+    EXPECT_EQ(readFile(f.file("none.lst"), true), "");
     EXPECT_TRUE(f.exists("none.lst"));
     EXPECT_EQ(fileLength(f.file("none.lst")), 0u);
+    EXPECT_EQ(recordCount(f.file("counted.lst"), 30), 0u);
+    EXPECT_TRUE(f.exists("counted.lst"));
 
     f.write("items.lst", std::string(60, 'a') + std::string(60, 'b') + "12345");
-    const auto recs = readRecords(f.file("items.lst"), 60);
-    ASSERT_EQ(recs.size(), 2u);
-    EXPECT_EQ(recs[1], std::string(60, 'b'));
     EXPECT_EQ(recordCount(f.file("items.lst"), 60), 2u);
 }
 
@@ -32,8 +32,7 @@ TEST(RecordFiles, AppendAndOverwriteInPlace) {
     appendRecord(f.file("c.lst"), "ccc");
     writeRecord(f.file("c.lst"), 3, 2, "XYZ");
     EXPECT_EQ(f.read("c.lst"), "aaaXYZccc");
-    EXPECT_EQ(readRecord(f.file("c.lst"), 3, 3), "ccc");
-    EXPECT_EQ(readRecord(f.file("c.lst"), 3, 4), "");
+    EXPECT_EQ(recordCount(f.file("c.lst"), 3), 3u);
 }
 
 TEST(ReplaceFile, WritesTheNewContentAndLeavesNoTemporaryBehind) {
@@ -66,12 +65,68 @@ TEST(ReplaceFile, AFailedReplaceLeavesTheOldFileWhole) {
     EXPECT_EQ(f.read("list.pvl"), "old\r\n");
 }
 
-TEST(Files, AFolderInTheFilesPlaceIsAnError) {
+// Each helper's failure says what it was doing, for the message; the path is the file's.
+struct FailingStep {
+    const char* name;
+    std::function<void(const std::string&)> run;
+    FileOperation operation;
+};
+
+TEST(Files, AFolderInTheFilesPlaceIsAnErrorOfTheOperationTried) {
     TempFolder f;
     std::filesystem::create_directory(f.path() / "category.lst");
-    EXPECT_THROW(readRecords(f.file("category.lst"), 30), FileError);
-    EXPECT_THROW(appendRecord(f.file("category.lst"), "x"), FileError);
+    const std::string path = f.file("category.lst");
+    const FailingStep steps[] = {
+        {"read", [](const std::string& p) { readFile(p); }, FileOperation::Read},
+        {"read, creating", [](const std::string& p) { readFile(p, true); }, FileOperation::Read},
+        {"count", [](const std::string& p) { recordCount(p, 30); }, FileOperation::Read},
+        {"ensure", [](const std::string& p) { ensureFile(p); }, FileOperation::Create},
+        {"append", [](const std::string& p) { appendRecord(p, "x"); }, FileOperation::Write},
+        {"overwrite", [](const std::string& p) { writeRecord(p, 1, 1, "x"); },
+         FileOperation::Write},
+        {"replace", [](const std::string& p) { replaceFile(p, "x"); }, FileOperation::Write},
+        {"delete", [](const std::string& p) { deleteFile(p); }, FileOperation::Delete},
+    };
+    for (const auto& step : steps) {
+        const auto failure = fileFailure([&] { step.run(path); });
+        ASSERT_TRUE(failure) << step.name;
+        EXPECT_EQ(failure->operation(), step.operation) << step.name;
+        EXPECT_EQ(failure->path(), path) << step.name;
+        EXPECT_EQ(failure->reason(), "is a folder, not a file") << step.name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(path));
     EXPECT_NO_THROW(deleteFile(f.file("missing.txt")));
+}
+
+TEST(Files, RenamingAndChangingFolderSayWhatFailed) {
+    TempFolder f;
+    const auto rename = fileFailure([&] { renameFile(f.file("gone.tmp"), f.file("x.lst")); });
+    ASSERT_TRUE(rename);
+    EXPECT_EQ(rename->operation(), FileOperation::Rename);
+    EXPECT_EQ(rename->path(), f.file("gone.tmp"));
+    const auto enter = fileFailure([&] { makeCurrentFolder(f.file("no such folder")); });
+    ASSERT_TRUE(enter);
+    EXPECT_EQ(enter->operation(), FileOperation::MakeCurrent);
+    EXPECT_FALSE(fileFailure([] {}));
+}
+
+// A file that is missing and cannot be made: a read that creates fails as Create, a record write
+// as Write.
+TEST(Files, AFileThatCannotBeCreatedIsACreateOnReadingAndAWriteOnWriting) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop root";
+    TempFolder f;
+    std::filesystem::permissions(
+        f.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const std::string path = f.file("pv20.ini");
+    const auto read = fileFailure([&] { readFile(path, true); });
+    const auto write = fileFailure([&] { writeRecord(path, 3, 1, "abc"); });
+    std::filesystem::permissions(f.path(), std::filesystem::perms::owner_all);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->operation(), FileOperation::Create);
+    ASSERT_TRUE(write);
+    EXPECT_EQ(write->operation(), FileOperation::Write);
+    EXPECT_FALSE(f.exists("pv20.ini"));
 }
 
 TEST(TextFiles, LinesEndInCrLfButOtherEndsAreRead) {

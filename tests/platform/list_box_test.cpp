@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/list_box.h"
+#include "support/list_texts.h"
 
 namespace pv {
 namespace {
 
-std::vector<std::string> texts(const ListBox& l) {
-    std::vector<std::string> out;
-    for (int i = 0; i < l.ListCount(); ++i) out.push_back(l.List(i));
-    return out;
-}
+using test::texts;
 
 TEST(ListBox, SortedListPutsEveryAddInItsPlace) {
     ListBox l("L", true);

@@ -1,0 +1,54 @@
+#include "ui/boxes.h"
+
+#include <iterator>
+
+#include "platform/text.h"
+#include "ui/main_screen.h"
+
+namespace pv {
+
+namespace {
+
+// In the order of FileOperation.
+constexpr const char* kCouldNotBe[] = {
+    "could not be read",    "could not be written", "could not be created",
+    "could not be deleted", "could not be renamed", "could not be made the current folder",
+};
+static_assert(std::size(kCouldNotBe) == static_cast<std::size_t>(FileOperation::MakeCurrent) + 1);
+
+}  // namespace
+
+void tellNothingToDo(Dialogs& dialogs, const std::string& text) {
+    dialogs.msgBox({text, "Nothing to do!", Buttons::OK, Icon::Information, 1});
+}
+
+bool selectionOrComplaint(Dialogs& dialogs, const std::string& selection,
+                          const std::string& complaint) {
+    if (Trim(selection).empty())
+        tellNothingToDo(dialogs, complaint);
+    return !selection.empty();
+}
+
+bool confirmed(Dialogs& dialogs, const std::string& question, Icon icon) {
+    return dialogs.msgBox({question, "Confirm", Buttons::YesNo, icon, 2}) == Answer::Yes;
+}
+
+MessageBoxRequest fileErrorBox(const FileError& e) {
+    return {"The file " + e.path() + " " + kCouldNotBe[static_cast<std::size_t>(e.operation())] +
+                "." + kCrLf + kCrLf + e.reason(),
+            "Provendle!", Buttons::OK, Icon::Exclamation, 1};
+}
+
+void MainScreen::showFileError(const FileError& e) {
+    svc.dialogs.msgBox(fileErrorBox(e));
+}
+
+bool MainScreen::fileStep(const std::function<void()>& step) {
+    if (const auto failure = fileFailure(step)) {
+        showFileError(*failure);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace pv
