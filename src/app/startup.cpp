@@ -7,13 +7,6 @@
 #include "platform/text.h"
 #include "ui/main_screen.h"
 
-#ifndef PROVENDLE_DISTRIBUTOR_NAME
-#define PROVENDLE_DISTRIBUTOR_NAME "Brimcote"
-#endif
-#ifndef PROVENDLE_DISTRIBUTOR_URL
-#define PROVENDLE_DISTRIBUTOR_URL "https://www.brimcote.example/"
-#endif
-
 namespace pv {
 
 namespace {
@@ -31,8 +24,11 @@ std::string dataFolderOf(const std::string& programFolder) {
 }
 
 void MainScreen::Form_Load() {
+    InitHelp();
     DataFolder = dataFolderOf(programFolder);
     File1.setPath(DataFolder);
+    // The help engine knows the manual by this name; it is read from no folder.
+    helpFile = "pvdle20.hlp";
 
     std::error_code ec;
     std::filesystem::current_path(DataFolder, ec);
@@ -43,8 +39,8 @@ void MainScreen::Form_Load() {
     LoadSettings();
 
     splash.Show();
-    DistributorName = PROVENDLE_DISTRIBUTOR_NAME;
-    DistributorUrl = PROVENDLE_DISTRIBUTOR_URL;
+    DistributorName = build.DistributorName;
+    DistributorUrl = build.DistributorUrl;
     if (DistributorName != "Brimcote") {
         MU_HostBrowse.setCaption("Visit " + DistributorName + " Website");
         MU_HostBrowse.setVisible(true);
@@ -103,6 +99,7 @@ void MainScreen::Form_Load() {
 }
 
 void MainScreen::Form_Unload() {
+    QuitHelp();
     SaveConfig();
     SaveListFile();
 }

@@ -17,6 +17,7 @@ MainScreen::MainScreen(Services services) : svc(services) {
     buildControls();
     buildToolbar();
     buildMenus();
+    setHelpContexts();
     splash.onUnload = [this] { form.setVisible(true); };
 }
 
@@ -186,6 +187,10 @@ void MainScreen::buildMenus() {
     bind(mu_ToolbarToggle, &MainScreen::mu_ToolbarToggle_Click);
     bind(mu_PrintLonger, &MainScreen::mu_PrintLonger_Click);
     bind(mu_PrintShorter, &MainScreen::mu_PrintShorter_Click);
+    bind(MU_Inst, &MainScreen::MU_Inst_Click);
+    bind(MU_About, &MainScreen::MU_About_Click);
+    bind(MU_BrowseDefault, &MainScreen::MU_BrowseDefault_Click);
+    bind(MU_HostBrowse, &MainScreen::MU_HostBrowse_Click);
 }
 
 std::vector<Control*> MainScreen::controls() {
