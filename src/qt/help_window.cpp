@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "qt/icons.h"
+
 // Outside any namespace, as the resource initialiser is declared globally.
 static void initHelpResources() {
     Q_INIT_RESOURCE(help);
@@ -44,12 +46,14 @@ HelpWindow::HelpWindow() {
     browser_->setOpenExternalLinks(false);
     browser_->setSearchPaths({QStringLiteral(":/help")});
     browser_->setFrameShape(QFrame::NoFrame);
+    // Room between the page and the window's edge; kept for every page the browser loads.
+    browser_->document()->setDocumentMargin(12);
 
     auto* bar = addToolBar(QStringLiteral("Navigation"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QStyle* st = style();
-    QAction* home = bar->addAction(st->standardIcon(QStyle::SP_DirHomeIcon), tr("Contents"));
+    QAction* home = bar->addAction(pictureIcon("help"), tr("Contents"));
     QAction* back = bar->addAction(st->standardIcon(QStyle::SP_ArrowBack), tr("Back"));
     QAction* forward = bar->addAction(st->standardIcon(QStyle::SP_ArrowForward), tr("Forward"));
     bar->addSeparator();
