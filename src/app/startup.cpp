@@ -4,13 +4,6 @@
 #include "catalog/records.h"
 #include "ui/main_screen.h"
 
-#ifndef PROVENDLE_DISTRIBUTOR_NAME
-#define PROVENDLE_DISTRIBUTOR_NAME "Brimcote"
-#endif
-#ifndef PROVENDLE_DISTRIBUTOR_URL
-#define PROVENDLE_DISTRIBUTOR_URL "https://www.brimcote.example/"
-#endif
-
 namespace pv {
 
 namespace {
@@ -28,16 +21,19 @@ void applyFlag(char flag, MenuItem& item) {
 }  // namespace
 
 void MainScreen::Form_Load() {
+    InitHelp();
     DataFolder = dataFolderOf(programFolder);
     File1.setPath(DataFolder);
+    // The help engine knows the manual by this name; it is read from no folder.
+    helpFile = "pvdle20.hlp";
 
     fileStep([&] { makeCurrentFolder(DataFolder); });
 
     LoadSettings();
 
     splash.Show();
-    DistributorName = PROVENDLE_DISTRIBUTOR_NAME;
-    DistributorUrl = PROVENDLE_DISTRIBUTOR_URL;
+    DistributorName = build.DistributorName;
+    DistributorUrl = build.DistributorUrl;
     if (DistributorName != "Brimcote") {
         MU_HostBrowse.setCaption("Visit " + DistributorName + " Website");
         MU_HostBrowse.setVisible(true);
@@ -89,6 +85,7 @@ void MainScreen::applyOptionFlags() {
 }
 
 void MainScreen::Form_Unload() {
+    QuitHelp();
     SaveConfig();
     SaveListFile();
 }

@@ -35,22 +35,27 @@ class Cursor {
     virtual void setWait(bool on) = 0;
 };
 
+// The manual, known to the engine by its help file name. Its failures are its own to report.
 class HelpEngine {
   public:
     virtual ~HelpEngine() = default;
     // Remembers the window that later help calls belong to.
     virtual void init(const std::string& helpFile) = 0;
     virtual void contents(const std::string& helpFile) = 0;
+    // The topic of a help context number; the contents for a number without a topic.
     virtual void topic(const std::string& helpFile, int context) = 0;
+    // The window no longer needs help: the help window closes.
     virtual void quit() = 0;
 };
 
 class Shell {
   public:
     virtual ~Shell() = default;
-    // The program that opens `file`, empty when there is none.
-    virtual std::string findExecutable(const std::string& file) = 0;
-    // Starts `program` with `argument` as one argument; never through a command interpreter.
+    // The command that opens `target`, a file name or a web address, as the desktop's default
+    // handler for it; empty when there is none.
+    virtual std::string findExecutable(const std::string& target) = 0;
+    // Starts `program`, a command as findExecutable gives it, with `argument` as one argument;
+    // never through a command interpreter. False when it could not be started.
     virtual bool execute(const std::string& program, const std::string& argument) = 0;
 };
 

@@ -10,8 +10,10 @@
 
 #include "qt/icons.h"
 #include "qt/main_window.h"
+#include "qt/qt_help.h"
 #include "qt/qt_printer.h"
 #include "qt/qt_services.h"
+#include "qt/qt_shell.h"
 #include "qt/splash_window.h"
 #include "qt/termination.h"
 #include "qt/text_codec.h"

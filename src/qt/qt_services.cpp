@@ -176,26 +176,4 @@ void QtCursor::setWait(bool on) {
     }
 }
 
-void QtHelpEngine::contents(const std::string&) {
-    QMessageBox::information(parent_, QStringLiteral("Provendle!"),
-                             QStringLiteral("Help is not available yet."));
-}
-
-void QtHelpEngine::topic(const std::string& helpFile, int) {
-    contents(helpFile);
-}
-
-std::string QtShell::findExecutable(const std::string&) {
-#ifdef Q_OS_MACOS
-    const QString launcher = QStringLiteral("open");
-#else
-    const QString launcher = QStringLiteral("xdg-open");
-#endif
-    return fromQString(QStandardPaths::findExecutable(launcher));
-}
-
-bool QtShell::execute(const std::string& program, const std::string& argument) {
-    return QProcess::startDetached(toQString(program), {toQString(argument)});
-}
-
 }  // namespace pv::qt

@@ -64,24 +64,4 @@ class QtCursor : public Cursor {
     int depth_ = 0;
 };
 
-// Help comes with its own window later; until then the commands say that it is not there.
-class QtHelpEngine : public HelpEngine {
-  public:
-    explicit QtHelpEngine(QWidget* parent = nullptr) : parent_(parent) {}
-    void setParent(QWidget* w) { parent_ = w; }
-    void init(const std::string&) override {}
-    void contents(const std::string& helpFile) override;
-    void topic(const std::string& helpFile, int context) override;
-    void quit() override {}
-
-  private:
-    QPointer<QWidget> parent_;
-};
-
-class QtShell : public Shell {
-  public:
-    std::string findExecutable(const std::string& file) override;
-    bool execute(const std::string& program, const std::string& argument) override;
-};
-
 }  // namespace pv::qt

@@ -64,6 +64,10 @@ void MainScreen::bindEvents() {
     on(mu_ToolbarToggle.Click, s, &S::mu_ToolbarToggle_Click);
     on(mu_PrintLonger.Click, s, &S::mu_PrintLonger_Click);
     on(mu_PrintShorter.Click, s, &S::mu_PrintShorter_Click);
+    on(MU_Inst.Click, s, &S::MU_Inst_Click);
+    on(MU_About.Click, s, &S::MU_About_Click);
+    on(MU_BrowseDefault.Click, s, &S::MU_BrowseDefault_Click);
+    on(MU_HostBrowse.Click, s, &S::MU_HostBrowse_Click);
 }
 
 }  // namespace pv

@@ -18,6 +18,7 @@ MainScreen::MainScreen(Services services) : svc(services) {
     buildToolbar();
     buildMenus();
     bindEvents();
+    setHelpContexts();
     splash.onUnload = [this] { form.setVisible(true); };
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/build_values.h"
 #include "app/settings_record.h"
 #include "catalog/records.h"
 #include "platform/clipboard.h"
@@ -142,6 +143,10 @@ class MainScreen {
     bool NotesChanged = false;
     std::string DistributorName;
     std::string DistributorUrl;
+    // What this build fixes; start-up takes the distributor's values from here.
+    BuildValues build = buildValues();
+    // The name under which the help engine knows the manual.
+    std::string helpFile;
     SettingsRecord settings = SettingsRecord::creationValues();
     std::string SelectedCategory = std::string(kNameLength, ' ');
     ItemRecord SelectedItem;
@@ -227,6 +232,16 @@ class MainScreen {
     void MU_Purge_Click();
     void mu_DataInformation_Click();
 
+    // ---- help, About and website (ui/) ----
+    void InitHelp();
+    void QuitHelp();
+    void MU_Inst_Click();
+    void MU_About_Click();
+    void MU_BrowseDefault_Click();
+    void MU_HostBrowse_Click();
+    // F1: the topic of the open menu, or else of the focused control; either may be null.
+    void showContextHelp(const MenuItem* openMenu, const Control* focused);
+
     // ---- printing and clipboard (output/) ----
     void Menu_Print_Click();
     void PrintTempList();
@@ -249,6 +264,7 @@ class MainScreen {
     void buildToolbar();
     // Binds every event of the window to its handler (ui/event_table.cpp).
     void bindEvents();
+    void setHelpContexts();
 };
 
 }  // namespace pv

@@ -1,5 +1,5 @@
 // The Qt services: boxes with exactly the asked buttons, the file dialog that takes a new name,
-// the clipboard, the clock, the event pump, the cursor and the program launcher.
+// the clipboard, the clock, the event pump and the cursor.
 
 #include <gtest/gtest.h>
 
@@ -220,21 +220,6 @@ TEST(QtServicesTest, ClockEventPumpAndCursor) {
     cursor.setWait(false);
     cursor.setWait(false);  // one too many does not take another program's cursor away
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-}
-
-TEST(QtServicesTest, ShellPassesTheArgumentWholeWithoutACommandInterpreter) {
-    const QString touch = QStandardPaths::findExecutable(QStringLiteral("touch"));
-    if (touch.isEmpty())
-        GTEST_SKIP() << "no touch program";
-    pv::test::TempFolder folder;
-    // Characters a command interpreter would act on.
-    const std::string name = (folder.path() / "a b;echo x>$(y).txt").string();
-    QtShell shell;
-    ASSERT_TRUE(shell.execute(touch.toStdString(), name));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(name); }, 5000));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
-                            std::filesystem::directory_iterator()),
-              1);
 }
 
 }  // namespace

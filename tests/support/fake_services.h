@@ -115,14 +115,20 @@ class FakeHelp : public HelpEngine {
     std::vector<std::string> calls;
 };
 
+// `program` empty: no handler is registered; `starts` false: the program cannot be started.
 class FakeShell : public Shell {
   public:
-    std::string findExecutable(const std::string&) override { return program; }
+    std::string findExecutable(const std::string& t) override {
+        asked.push_back(t);
+        return program;
+    }
     bool execute(const std::string& p, const std::string& a) override {
         started.push_back({p, a});
-        return true;
+        return starts;
     }
-    std::string program = "/usr/bin/browser";
+    std::string program = "/usr/bin/browser %u";
+    bool starts = true;
+    std::vector<std::string> asked;
     std::vector<std::pair<std::string, std::string>> started;
 };
 

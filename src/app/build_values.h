@@ -1,0 +1,17 @@
+#pragma once
+// The values a build fixes: for whom the program was built and where the maker's site is.
+
+#include <string>
+
+namespace pv {
+
+struct BuildValues {
+    std::string DistributorName;
+    std::string DistributorUrl;
+    std::string HomeUrl;
+};
+
+// The values of this build; the standard build names the maker as its distributor.
+BuildValues buildValues();
+
+}  // namespace pv
