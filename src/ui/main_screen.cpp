@@ -167,6 +167,8 @@ void MainScreen::buildMenus() {
     bind(mu_SelectList, &MainScreen::mu_SelectList_Click);
     bind(Menu_Print, &MainScreen::Menu_Print_Click);
     bind(mu_ClipBoard, &MainScreen::mu_Clipboard_Click);
+    bind(MU_Import, &MainScreen::MU_Import_Click);
+    bind(mu_export, &MainScreen::mu_export_Click);
     bind(mu_DataInformation, &MainScreen::mu_DataInformation_Click);
     bind(MU_Purge, &MainScreen::MU_Purge_Click);
     bind(MU_File_Exit, &MainScreen::MU_File_Exit_Click);
