@@ -90,11 +90,6 @@ std::string reasonOf(int err) {
     return err ? std::string(std::strerror(err)) : std::string("unknown error");
 }
 
-bool isFile(const std::string& path) {
-    std::error_code ec;
-    return fs::is_regular_file(path, ec);
-}
-
 // The rename of the journal, of a .new file or a deletion is only on disk once the folder is.
 // Where the system has no such call, the file system's own ordering is all there is.
 void syncFolder(const std::string& folder) {
@@ -115,7 +110,7 @@ std::string readCatalog(const std::string& path) {
 
 // The content of a .new file; a missing one is empty and stays missing.
 std::string readNew(const std::string& path) {
-    return fileStep("could not be read", [&] { return isFile(path) ? readFile(path) : ""; });
+    return fileStep("could not be read", [&] { return fileExists(path) ? readFile(path) : ""; });
 }
 
 void removeFile(const std::string& path) {
@@ -224,7 +219,7 @@ MergeResult runMerge(const std::string& folder, const Journal& j, const Loaded* 
     const std::string itemNewPath = folder + kItemNewFile;
     const std::string categoryNewPath = folder + kCategoryNewFile;
     // std_item.new is deleted first, and only once both appends are on disk.
-    if (loaded || isFile(itemNewPath)) {
+    if (loaded || fileExists(itemNewPath)) {
         r.itemsAdded = mergePair(
             folder,
             {kItemFile, kItemNewFile, kItemRecordLength, j.itemRecords, j.itemNewBytes,
@@ -253,7 +248,7 @@ MergeResult runMerge(const std::string& folder, const Journal& j, const Loaded* 
 MergeResult runReplace(const std::string& folder, const Journal& j, const MergeStepProbe& probe) {
     const std::string categoryNewPath = folder + kCategoryNewFile;
     const std::string itemNewPath = folder + kItemNewFile;
-    if (isFile(categoryNewPath)) {
+    if (fileExists(categoryNewPath)) {
         renameOver(categoryNewPath, folder + kCategoryFile, kCategoryFile);
     } else if (!j.categoryNewThere) {
         // New items without new categories: the old categories would not be theirs.
@@ -261,7 +256,7 @@ MergeResult runReplace(const std::string& folder, const Journal& j, const MergeS
     }
     if (probe)
         probe("categories replaced");
-    if (isFile(itemNewPath))
+    if (fileExists(itemNewPath))
         renameOver(itemNewPath, folder + kItemFile, kItemFile);
     if (probe)
         probe("items replaced");
@@ -342,7 +337,7 @@ MergeResult mergeUpgradeData(const std::string& folder, int automerge, const Ask
     } else if (l1 == 0) {
         Journal j;
         j.kind = Journal::Kind::Replace;
-        j.categoryNewThere = isFile(categoryNewPath);
+        j.categoryNewThere = fileExists(categoryNewPath);
         writeJournal(folder, j, probe);
         r = runReplace(folder, j, probe);
     } else if (automerge != 1 && !(ask && ask())) {
