@@ -63,8 +63,7 @@ std::string journalText(const Journal& j) {
     if (j.kind == Journal::Kind::Replace)
         return std::string("replace ") + (j.categoryNewThere ? "1" : "0") + "\r\n";
     return "merge " + std::to_string(j.itemRecords) + " " + std::to_string(j.categoryRecords) +
-           " " + std::to_string(j.itemNewBytes) + " " + std::to_string(j.categoryNewBytes) +
-           "\r\n";
+           " " + std::to_string(j.itemNewBytes) + " " + std::to_string(j.categoryNewBytes) + "\r\n";
 }
 
 bool parseJournal(const std::string& text, Journal& j) {
@@ -220,17 +219,17 @@ MergeResult runMerge(const std::string& folder, const Journal& j, const Loaded* 
     const std::string categoryNewPath = folder + kCategoryNewFile;
     // std_item.new is deleted first, and only once both appends are on disk.
     if (loaded || fileExists(itemNewPath)) {
-        r.itemsAdded = mergePair(
-            folder,
-            {kItemFile, kItemNewFile, kItemRecordLength, j.itemRecords, j.itemNewBytes,
-             "items appended"},
-            loaded ? &loaded->items : nullptr, loaded ? &loaded->itemsNew : nullptr, probe);
-        r.categoriesAdded = mergePair(
-            folder,
-            {kCategoryFile, kCategoryNewFile, kCategoryRecordLength, j.categoryRecords,
-             j.categoryNewBytes, "categories appended"},
-            loaded ? &loaded->categories : nullptr, loaded ? &loaded->categoriesNew : nullptr,
-            probe);
+        r.itemsAdded = mergePair(folder,
+                                 {kItemFile, kItemNewFile, kItemRecordLength, j.itemRecords,
+                                  j.itemNewBytes, "items appended"},
+                                 loaded ? &loaded->items : nullptr,
+                                 loaded ? &loaded->itemsNew : nullptr, probe);
+        r.categoriesAdded =
+            mergePair(folder,
+                      {kCategoryFile, kCategoryNewFile, kCategoryRecordLength, j.categoryRecords,
+                       j.categoryNewBytes, "categories appended"},
+                      loaded ? &loaded->categories : nullptr,
+                      loaded ? &loaded->categoriesNew : nullptr, probe);
         removeFile(itemNewPath);
         if (probe)
             probe("std_item.new deleted");
