@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string_view>
 #include <system_error>
-#include <unordered_set>
+#include <vector>
 
 #include "catalog/records.h"
 
@@ -282,22 +282,95 @@ std::uintmax_t measure(const std::string& path) {
     return fileLength(path);
 }
 
+void prefetch(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
+// A hash of a record's bytes, eight at a time; the records are short and differ mostly in a few
+// bytes of their names.
+std::uint64_t recordHash(std::string_view rec) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ rec.size();
+    std::size_t i = 0;
+    auto mix = [&](std::uint64_t w) {
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+    };
+    for (; i + 8 <= rec.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, rec.data() + i, 8);
+        mix(w);
+    }
+    if (i < rec.size()) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, rec.data() + i, rec.size() - i);
+        mix(w);
+    }
+    // The table takes the low bits: spread every bit of the state over them.
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
+    return h;
+}
+
 }  // namespace
 
 std::string recordsToAppend(std::string_view existing, std::string_view newRecords,
                             std::size_t recordLength) {
     const std::size_t k = existing.size() / recordLength;
     const std::size_t m = newRecords.size() / recordLength;
-    std::unordered_set<std::string_view> present;
-    present.reserve(k);
-    for (std::size_t i = 0; i < k; ++i)
-        present.insert(existing.substr(i * recordLength, recordLength));
     std::string out;
-    for (std::size_t j = 0; j < m; ++j) {
-        const std::string_view rec = newRecords.substr(j * recordLength, recordLength);
-        if (!present.contains(rec))
+    if (m == 0)
+        return out;
+    // An open-addressed table, at most half full, of the old records: each slot holds 32 bits of
+    // the record's hash above its number + 1 (0 is a free slot), so that only a record with the
+    // same hash is ever compared. One pass fills it; one lookup per new record.
+    std::size_t slots = 16;
+    while (slots < 2 * k) slots *= 2;
+    const std::size_t mask = slots - 1;
+    std::vector<std::uint64_t> table(slots, 0);
+    auto recordOf = [&](std::string_view bytes, std::size_t i) {
+        return bytes.substr(i * recordLength, recordLength);
+    };
+    // The slot that holds `rec`, or the free slot where it would go.
+    auto slotOf = [&](std::string_view rec, std::uint64_t hash) {
+        const std::uint64_t tag = hash >> 32;
+        for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
+            const std::uint64_t at = table[s];
+            if (at == 0 || ((at >> 32) == tag && recordOf(existing, (at & 0xFFFFFFFF) - 1) == rec))
+                return s;
+        }
+    };
+    // Records go through in small batches whose slots are asked for ahead: the table is larger
+    // than the processor's caches, and waiting for each slot in turn would cost more than the
+    // rest of the work.
+    constexpr std::size_t kBatch = 16;
+    std::uint64_t hashes[kBatch];
+    auto eachRecord = [&](std::string_view bytes, std::size_t n, auto&& use) {
+        for (std::size_t base = 0; base < n; base += kBatch) {
+            const std::size_t count = std::min(kBatch, n - base);
+            for (std::size_t t = 0; t < count; ++t) {
+                hashes[t] = recordHash(recordOf(bytes, base + t));
+                prefetch(&table[hashes[t] & mask]);
+            }
+            for (std::size_t t = 0; t < count; ++t) {
+                const std::string_view rec = recordOf(bytes, base + t);
+                use(slotOf(rec, hashes[t]), hashes[t], base + t, rec);
+            }
+        }
+    };
+    eachRecord(existing, k,
+               [&](std::size_t s, std::uint64_t hash, std::size_t i, std::string_view) {
+                   if (table[s] == 0)
+                       table[s] = (hash >> 32 << 32) | (i + 1);
+               });
+    eachRecord(newRecords, m, [&](std::size_t s, std::uint64_t, std::size_t, std::string_view rec) {
+        if (table[s] == 0)
             out.append(rec);
-    }
+    });
     return out;
 }
 
