@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <random>
 
 #include "catalog/catalog_fixture.h"
 
@@ -224,6 +225,33 @@ TEST(UpgradeMerge, ComparesOnlyWithTheRecordsTheFileHeldBefore) {
     EXPECT_EQ(recordsToAppend(kOld + "x", kNew + "y", 60), kAppended);
     // A blank differs from none: " Milk" is not "Milk".
     EXPECT_EQ(recordsToAppend(kOld, items({{"Dairy", " Milk"}}), 60), items({{"Dairy", " Milk"}}));
+}
+
+TEST(UpgradeMerge, GivesWhatComparingEveryPairWouldGive) {
+    // Few distinct names, so that most new records are there already or stand several times.
+    std::mt19937 random(7);
+    auto someRecords = [&](int n, std::size_t len) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += fixedField("Name " + std::to_string(random() % 300), len / 2) +
+                   fixedField(std::to_string(random() % 3), len - len / 2);
+        return out;
+    };
+    for (const std::size_t len : {std::size_t{30}, std::size_t{60}}) {
+        const std::string existing = someRecords(700, len);
+        const std::string fresh = someRecords(900, len);
+        std::string expected;
+        for (std::size_t j = 0; j < fresh.size(); j += len) {
+            bool found = false;
+            for (std::size_t i = 0; i < existing.size(); i += len)
+                found = found || existing.compare(i, len, fresh, j, len) == 0;
+            if (!found)
+                expected.append(fresh, j, len);
+        }
+        ASSERT_FALSE(expected.empty());
+        ASSERT_LT(expected.size(), fresh.size());
+        EXPECT_EQ(recordsToAppend(existing, fresh, len), expected) << len;
+    }
 }
 
 // ---- a merge stopped half-way ----
