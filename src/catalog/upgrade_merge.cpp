@@ -276,9 +276,14 @@ void writeJournal(const std::string& folder, const Journal& j, const MergeStepPr
         probe(kJournalWrittenStep);
 }
 
-// The length of a file that measuring creates empty when it is missing.
+// The length of a file that measuring creates empty when it is missing. A file that cannot be
+// created is as empty as one that was: the choice of case is the same, and the step that needs
+// the file will say what is wrong with it.
 std::uintmax_t measure(const std::string& path) {
-    fileStep("could not be created", [&] { ensureFile(path); });
+    try {
+        ensureFile(path);
+    } catch (const FileError&) {
+    }
     return fileLength(path);
 }
 

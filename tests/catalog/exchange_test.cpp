@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "catalog/catalog_fixture.h"
@@ -362,6 +364,39 @@ TEST_F(ExchangeCommands, AnImportFileThatIsAFolderFailsTheImport) {
     expectFileBox(1, "import.txt", "could not be read", "is a folder, not a file");
     EXPECT_EQ(h.dialogs.shown[2].box.title, "Import failed!");
     EXPECT_EQ(file("std_item.lst"), kItems);
+}
+
+}  // namespace
+}  // namespace pv::test
+
+namespace pv::test {
+namespace {
+
+TEST(ExchangeCommandsReadOnly, NeitherCommandClaimsSuccessInAReadOnlyFolder) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not stop root";
+    Harness h;
+    h.folder.write("category.lst", kCats);
+    h.folder.write("std_item.lst", kItems);
+    h.folder.write("import.txt", "[!]Fruit\r\nJam\r\n");
+    h.load();
+    fs::permissions(h.folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    h.dialogs.answer(Answer::Yes).answer(Answer::OK);
+    h.screen.mu_export_Click();
+    h.dialogs.answer(Answer::Yes).answer(Answer::OK).answer(Answer::OK);
+    h.screen.MU_Import_Click();
+    ASSERT_EQ(h.dialogs.shown.size(), 5u);
+    EXPECT_EQ(h.dialogs.shown[1].box.text.rfind(
+                  "The file " + h.folder.file("export.txt") + " could not be written.", 0),
+              0u)
+        << h.dialogs.shown[1].box.text;
+    EXPECT_EQ(h.dialogs.shown[3].box.text.rfind(
+                  "The file " + h.folder.file("category.new") + " could not be written.", 0),
+              0u)
+        << h.dialogs.shown[3].box.text;
+    EXPECT_EQ(h.dialogs.shown[4].box.title, "Import failed!");
+    EXPECT_EQ(h.folder.read("std_item.lst"), kItems);
+    EXPECT_EQ(h.screen.CatList.ListCount(), 2);
 }
 
 }  // namespace

@@ -464,7 +464,7 @@ TEST(StartUpMerge, AFileErrorIsShownOnceAndStartUpGoesOn) {
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     expectBox(h.dialogs.shown[0], "Provendle!",
               "The file " + h.folder.file("std_item.new") +
-                  " could not be created.\r\n\r\nis a folder, not a file",
+                  " could not be deleted.\r\n\r\nis a folder, not a file",
               Buttons::OK, Icon::Exclamation, 1);
     EXPECT_EQ(h.screen.CatList.ListCount(), 2);
     EXPECT_TRUE(h.screen.form.visible());
