@@ -40,8 +40,8 @@ void MainScreen::Form_Load() {
     }
     CatList.Clear();
 
-    // The catalogue files are final from here on; a first start leaves the item file empty.
-    fileStep([&] { ensureFile(dataFile(kItemFile)); });
+    // The catalogue files are final from here on. Its question, if any, shows over the splash.
+    MergeUpgradeData(0);
 
     // The splash stays up for two seconds by a monotonic clock, so that a start just before
     // midnight (or a clock change) neither shortens nor stretches it. The user may close it

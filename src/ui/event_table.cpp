@@ -45,6 +45,8 @@ void MainScreen::bindEvents() {
     on(mu_SelectList.Click, s, &S::mu_SelectList_Click);
     on(Menu_Print.Click, s, &S::Menu_Print_Click);
     on(mu_ClipBoard.Click, s, &S::mu_Clipboard_Click);
+    on(MU_Import.Click, s, &S::MU_Import_Click);
+    on(mu_export.Click, s, &S::mu_export_Click);
     on(mu_DataInformation.Click, s, &S::mu_DataInformation_Click);
     on(MU_Purge.Click, s, &S::MU_Purge_Click);
     on(MU_File_Exit.Click, s, &S::MU_File_Exit_Click);

@@ -242,6 +242,13 @@ class MainScreen {
     // F1: the topic of the open menu, or else of the focused control; either may be null.
     void showContextHelp(const MenuItem* openMenu, const Control* focused);
 
+    // ---- upgrade merge, import and export (catalog/) ----
+    // Folds category.new and std_item.new into the catalogue, asking first unless automerge is 1.
+    // False when a file error stopped it (the user has been told).
+    bool MergeUpgradeData(int automerge);
+    void mu_export_Click();
+    void MU_Import_Click();
+
     // ---- printing and clipboard (output/) ----
     void Menu_Print_Click();
     void PrintTempList();

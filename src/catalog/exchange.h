@@ -1,0 +1,61 @@
+#pragma once
+// The catalogue as plain text, without the window: export.txt out, import.txt in.
+//
+// The format: one entry per line, lines ended by CR LF. A line "[!]Name" starts a category; every
+// other line is a line item of the category above it. Export writes names trimmed, no blank
+// lines. Import trims every line and skips a line that is then empty; a category's name is what
+// follows "[!]", at most 30 characters and not trimmed again (so "[!] Dairy" keeps its blank);
+// an item's name is the whole trimmed line, cut after 30 characters. Items that come before any
+// category line are filed under a blank category name: they belong to no category, and Purge
+// removes them. Bytes are copied as they are: the files are in the catalogue's own code page.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+
+namespace pv {
+
+inline constexpr const char* kExportFile = "export.txt";
+inline constexpr const char* kImportFile = "import.txt";
+
+// ---- on file contents ----
+
+// export.txt for the bytes of category.lst and std_item.lst: each category record in file order,
+// then the items filed under its exact 30-character name, in file order. Orphans are left out; a
+// category that stands twice is written twice, with its items each time; items with a blank
+// name are left out, as a blank line would be skipped on import anyway.
+std::string exportText(std::string_view categoryBytes, std::string_view itemBytes);
+
+struct ImportRecords {
+    std::string categories;  // the bytes of category.new
+    std::string items;       // the bytes of std_item.new
+};
+ImportRecords importRecords(std::string_view text);
+
+// ---- on the data folder (`folder` ends in its separator) ----
+
+// Writes export.txt from the catalogue files through the safe whole-file replace: the file is
+// either the old one or complete. Returns its path.
+std::string exportCatalog(const std::string& folder);
+
+// The import file in `folder` whatever the case of its name ("IMPORT.TXT", "Import.txt"); of
+// several, the exact name "import.txt", else the first by name. Empty when there is none.
+std::string findImportFile(const std::string& folder);
+
+class ImportFileMissing : public std::runtime_error {
+  public:
+    ImportFileMissing() : std::runtime_error("no import file") {}
+};
+
+struct ImportCounts {
+    std::uintmax_t categories = 0;
+    std::uintmax_t items = 0;
+};
+// Reads the import file and writes category.new, then std_item.new, from it, each replacing a
+// file of that name. ImportFileMissing when there is no import file (nothing is written then).
+ImportCounts writeImportFiles(const std::string& folder);
+
+}  // namespace pv

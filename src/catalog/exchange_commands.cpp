@@ -1,0 +1,131 @@
+// The upgrade merge of start-up, and File menu: Import and Export.
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "catalog/exchange.h"
+#include "catalog/upgrade_merge.h"
+#include "platform/text.h"
+#include "ui/main_screen.h"
+
+namespace pv {
+
+namespace {
+
+const std::string kUpgradeQuestion = std::string(
+                                         "It looks like you are installing a new version over an "
+                                         "older version.") +
+                                     kCrLf +
+                                     "Would you like to merge together your existing category "
+                                     "and item" +
+                                     kCrLf + "lists with the new data that came with this version?";
+
+const std::string kExportDone =
+    std::string("Your entire Provendle! data set has been exported to a plain text file") + kCrLf +
+    "called EXPORT.TXT which has an identical format to a Provendle!" + kCrLf +
+    "import file. This file may be manually edited, renamed, and imported." + kCrLf +
+    "Please read the help file for details on this ADVANCED procedure!";
+
+const char* const kImportQuestion =
+    "Import file format: Categories are identified with preceeding [!]Category Name. Line items "
+    "follow with no identifier. No blank lines. See help file for details. Import file -> "
+    "IMPORT.TXT ?";
+
+const char* const kImportFailed =
+    "Can't find file IMPORT.TXT - Please press F1 to run help, and review the import procedure.";
+
+}  // namespace
+
+bool MainScreen::MergeUpgradeData(int automerge) {
+    auto ask = [this] {
+        return svc.dialogs.msgBox({kUpgradeQuestion, "Upgrade Installation", Buttons::YesNo,
+                                   Icon::Question, 1}) == Answer::Yes;
+    };
+    try {
+        mergeUpgradeData(DataFolder, automerge, ask);
+        return true;
+    } catch (const FileError& e) {
+        showFileError(e);
+        return false;
+    }
+}
+
+void MainScreen::mu_export_Click() {
+    // Every file name below carries the data folder already; the current folder only matters to
+    // the user's idea of where the file went, so a failure here is no reason to stop.
+    std::error_code ec;
+    std::filesystem::current_path(DataFolder, ec);
+    if (svc.dialogs.msgBox({"Data will be exported to file EXPORT.TXT", "Ready to export...",
+                            Buttons::YesNo, Icon::Question, 2}) != Answer::Yes)
+        return;
+    std::optional<FileError> failure;
+    {
+        WaitCursor wait(svc.cursor);
+        try {
+            exportCatalog(DataFolder);
+        } catch (const FileError& e) {
+            failure = e;
+        }
+    }
+    if (failure) {
+        showFileError(*failure);
+        return;
+    }
+    svc.dialogs.msgBox({kExportDone, "Export complete!", Buttons::OK, Icon::None, 1});
+}
+
+void MainScreen::MU_Import_Click() {
+    std::error_code ec;
+    std::filesystem::current_path(DataFolder, ec);
+    if (svc.dialogs.msgBox({kImportQuestion, "Ready to import...", Buttons::YesNo, Icon::Question,
+                            2}) != Answer::Yes)
+        return;
+
+    // Each box is shown with the normal cursor; the work between them with the wait cursor.
+    std::optional<FileError> failure;
+    bool pendingMergeFailed = false;
+    bool importFailed = false;
+    {
+        WaitCursor wait(svc.cursor);
+        try {
+            // A merge an earlier run left unfinished still needs the .new files it was given.
+            finishPendingMerge(DataFolder);
+            try {
+                writeImportFiles(DataFolder);
+            } catch (const ImportFileMissing&) {
+                importFailed = true;
+            } catch (const FileError& e) {
+                failure = e;
+                importFailed = true;
+            }
+        } catch (const FileError& e) {
+            failure = e;
+            pendingMergeFailed = true;
+        }
+    }
+    if (failure)
+        showFileError(*failure);
+    if (importFailed)
+        svc.dialogs.msgBox({kImportFailed, "Import failed!", Buttons::OK, Icon::Exclamation, 1});
+
+    // What was built is merged even after a failure. A merge that could not be finished from
+    // before would only fail again, and the user has just been told.
+    if (!pendingMergeFailed) {
+        std::optional<FileError> mergeFailure;
+        {
+            WaitCursor wait(svc.cursor);
+            try {
+                mergeUpgradeData(DataFolder, 1, {});
+            } catch (const FileError& e) {
+                mergeFailure = e;
+            }
+        }
+        if (mergeFailure)
+            showFileError(*mergeFailure);
+    }
+    ClearEditBoxes();
+    LoadCategories();
+}
+
+}  // namespace pv

@@ -1,0 +1,66 @@
+#pragma once
+// Folding category.new and std_item.new into the catalogue, without the window.
+//
+// `folder` is the data folder, ending in its separator. The decision is taken on the item files
+// alone, by their lengths in bytes:
+//
+//   std_item.lst  std_item.new  what happens
+//   not empty     empty         no new data: std_item.new is deleted, category.new stays
+//   empty         not empty     first installation: the .new files become the .lst files
+//   empty         empty         nothing at all: both (empty) item files stay
+//   not empty     not empty     upgrade: merged when the user agrees, else the .new files go
+//
+// A merge appends, after the records each .lst file held before it, every new record that has no
+// identical record (all 60 or 30 bytes, exactly) among those old records; repeats inside the new
+// data are appended as often as they occur. Existing records are never changed or reordered.
+//
+// Every failure is a FileError naming the file. A merge or replacement stopped half-way (a
+// crash, a power cut, a file error) is finished by the next call, exactly as if it had not been
+// stopped: see merge.jnl in upgrade_merge.cpp.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/files.h"
+#include <string_view>
+
+
+namespace pv {
+
+inline constexpr const char* kMergeJournalFile = "merge.jnl";
+
+enum class UpgradeCase { NoNewData, FirstInstallation, NothingAtAll, Upgrade };
+
+struct MergeResult {
+    UpgradeCase which = UpgradeCase::NothingAtAll;
+    // Upgrade only: whether the user agreed (always with automerge 1).
+    bool merged = false;
+    std::uintmax_t itemsAdded = 0;
+    std::uintmax_t categoriesAdded = 0;
+    // A merge or replacement left unfinished by an earlier run was finished first.
+    bool finishedEarlierRun = false;
+};
+
+// Asked in the upgrade case unless automerge is 1; true means merge.
+using AskToMerge = std::function<bool()>;
+// Called after each step that a crash could stop the merge behind ("journal written", ...); a
+// test throws from it to leave the files as a crash there would.
+using MergeStepProbe = std::function<void(std::string_view step)>;
+
+MergeResult mergeUpgradeData(const std::string& folder, int automerge, const AskToMerge& ask,
+                             const MergeStepProbe& probe = {});
+
+// Finishes a merge or replacement that an earlier run left unfinished, if there is one; true
+// when there was. mergeUpgradeData does this first; the import does it before it replaces the
+// .new files.
+bool finishPendingMerge(const std::string& folder, const MergeStepProbe& probe = {});
+
+// ---- the same on file contents ----
+
+// The records of `newRecords` that have no identical record among the whole records of
+// `existing`, in their order, repeats kept. `existing` may end in a partial record, not compared.
+std::string recordsToAppend(std::string_view existing, std::string_view newRecords,
+                            std::size_t recordLength);
+
+}  // namespace pv
