@@ -166,7 +166,9 @@ void MainScreen::buildMenus() {
     bind(mu_ClearList, &MainScreen::mu_ClearList_Click);
     bind(mu_SelectList, &MainScreen::mu_SelectList_Click);
     bind(Menu_Print, &MainScreen::Menu_Print_Click);
+    bind(mu_PrintRecipe, &MainScreen::mu_PrintRecipe_Click);
     bind(mu_ClipBoard, &MainScreen::mu_Clipboard_Click);
+    bind(mu_ClipNotes, &MainScreen::mu_ClipNotes_Click);
     bind(mu_DataInformation, &MainScreen::mu_DataInformation_Click);
     bind(MU_Purge, &MainScreen::MU_Purge_Click);
     bind(MU_File_Exit, &MainScreen::MU_File_Exit_Click);
@@ -179,6 +181,11 @@ void MainScreen::buildMenus() {
     bind(mu_EditCategory, &MainScreen::mu_EditCategory_Click);
     bind(mu_DeleteCategory, &MainScreen::mu_DeleteCategory_Click);
     bind(mu_ShowRecipeCollection, &MainScreen::mu_ShowRecipeCollection_Click);
+    bind(mu_NewRecipe, &MainScreen::mu_NewRecipe_Click);
+    bind(mu_DeleteRecipe, &MainScreen::mu_DeleteRecipe_Click);
+    bind(mu_SaveIngredientList, &MainScreen::mu_SaveIngredientList_Click);
+    bind(mu_GetIngredientList, &MainScreen::mu_GetIngredientList_Click);
+    bind(mu_ReNameRecipe, &MainScreen::mu_ReNameRecipe_Click);
     bind(MU_LP, &MainScreen::MU_LP_Click);
     bind(mu_Print2Columns, &MainScreen::mu_Print2Columns_Click);
     bind(MU_TT, &MainScreen::MU_TT_Click);
