@@ -66,12 +66,14 @@ TEST_F(PrintRecipe, LargeBoldPrintWrapsAtSixtyAndUsesTheShorterPage) {
     type(text);
     h.dialogs.answer(Answer::No);
     s.mu_PrintRecipe_Click();
-    // Each paragraph: two lines and an empty one, counted 3; from 2 the 18th passes 53.
+    // Each paragraph: two lines and an empty one, counted 3. From 2, seventeen reach 53; the
+    // first line of the 18th passes it and ends the page, the rest of the paragraph goes over.
     ASSERT_EQ(h.printer.documents.size(), 2u);
     const Lines first = h.printer.texts(0);
-    EXPECT_EQ(first.size(), 3u + 18u * 3u);
+    EXPECT_EQ(first.size(), 3u + 17u * 3u + 1u);
     EXPECT_EQ(first[3], "     " + std::string(60, 'x'));
     EXPECT_EQ(first[4], "     abc");
+    EXPECT_EQ(h.printer.texts(1)[3], "     abc");
     EXPECT_EQ(h.printer.documents[1].lines.front().font, (PrintFont{"Courier New", 12, true}));
 }
 
