@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_list_box.h"
 #include "platform/text.h"
 #include "support/fake_services.h"
 
@@ -194,6 +195,35 @@ TEST(RecipeRename, OntoAnotherRecipeOrWhatTheSystemRefusesChangesNothing) {
     EXPECT_EQ(t.read("Soup.txt"), "Boil.\r\n");
     EXPECT_EQ(t.read("Stew.rcp"), "B\r\n");
     EXPECT_EQ(t.read("Orphan.txt"), "Old notes\r\n");
+}
+
+TEST(RecipeList, IsSortedInTheListOrderOfSortedLists) {
+    TempFolder t;
+    const std::vector<std::string> names = {"soup.rcp",
+                                            "Soup - Leek.rcp",
+                                            "SOUP.RCP",
+                                            "\xC9"
+                                            "clair.rcp",
+                                            "eclair.rcp",
+                                            "Zucchini.rcp",
+                                            "_Quick.rcp",
+                                            "1 Bread.rcp",
+                                            "Main Dish - Pie.rcp",
+                                            "Main Dish.rcp",
+                                            "\xE9"
+                                            "clair.rcp",
+                                            "~x.rcp"};
+    for (const auto& n : names) t.write(n, "");
+    FileListBox list("File1");
+    list.setPattern(kRecipePattern);
+    list.setPath(folderOf(t));
+    std::vector<std::string> expected = names;
+    std::sort(expected.begin(), expected.end(),
+              [](const std::string& a, const std::string& b) { return listOrder(a, b) < 0; });
+    ASSERT_EQ(list.files().size(), expected.size());
+    // Names equal but for case may stand either way round; everything else stands in order.
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(UCase(list.files()[i]), UCase(expected[i])) << i;
 }
 
 }  // namespace
