@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Prints shopping lists through the program's real print layer onto a PDF printer of the
-# system's print service (CUPS with cups-pdf), reads the PDFs back and looks for the header, a
-# heading and the entries. Also checks the no-printer path, which saves one PDF per command.
+# Prints shopping lists and a recipe through the program's real print layer onto a PDF printer
+# of the system's print service (CUPS with cups-pdf), reads the PDFs back and looks for the
+# header, a heading, the entries and the wrapped notes. Also checks the no-printer path, which
+# saves one PDF per command.
 #
 #   scripts/print-check.sh BUILD_FOLDER [KEEP_FOLDER]
 #
@@ -131,23 +132,31 @@ $(cat "$work/check.out")"
         fail "the program did not print on $queue (a user default in ~/.cups/lpoptions?)"
 }
 
-# Prints one job with print_check and leaves its PDF at $work/$1.pdf.
+# The jobs the queue has finished so far.
+completed_jobs() { lpstat -W completed -o "$queue" 2>/dev/null | wc -l; }
+
+# Prints with print_check, waits for its jobs (one unless a count is given) and leaves the PDF of
+# the last one at $work/$1.pdf. cups-pdf names a file after its job's title, so the jobs of one
+# command, which share the title, leave one file.
 print_job() {
-    local mode=$1 marker="$work/$1.marker" found=""
+    local mode=$1 jobs=${2:-1} marker="$work/$1.marker" found="" before done_jobs=0
+    before=$(completed_jobs)
     touch "$marker"
     sleep 1 # file times have a resolution of a second on some file systems
     run_check "$mode"
     for _ in $(seq 1 $((timeout_s * 4))); do
         if [ -z "$(lpstat -o "$queue" 2>/dev/null)" ]; then
+            done_jobs=$(($(completed_jobs) - before))
             found=$(find "$out_dir" -maxdepth 1 -name '*.pdf' -newer "$marker" 2>/dev/null | head -n 1)
-            [ -n "$found" ] && break
+            [ -n "$found" ] && [ "$done_jobs" -ge "$jobs" ] && break
         fi
         sleep 0.25
     done
     [ -n "$found" ] || fail "no PDF of the '$mode' job appeared in $out_dir within ${timeout_s}s
 (job log: $(tail -n 5 /var/log/cups/error_log 2>/dev/null))"
+    [ "$done_jobs" -eq "$jobs" ] || fail "the '$mode' check made $done_jobs print job(s), not $jobs"
     mv "$found" "$work/$mode.pdf"
-    say "job '$mode' arrived as $(basename "$found")"
+    say "'$mode' arrived as $done_jobs job(s), the last as $(basename "$found")"
 }
 
 expect_text() { # file, description, grep -E pattern
@@ -180,6 +189,25 @@ expect_text "$work/long.txt" "the last entry" "Item 150"
 [ "$(pages_of "$work/long.pdf")" -ge 2 ] ||
     fail "a document longer than a sheet did not go on to a second sheet"
 
+# A recipe's notes: word-wrapped at the first space from column 70 on, indented, one empty line
+# after each paragraph, empty lines of the notes left out.
+print_job recipe
+pdftotext -layout "$work/recipe.pdf" "$work/recipe.txt"
+expect_text "$work/recipe.txt" "the title paragraph" "^ *Leek and potato soup *$"
+expect_text "$work/recipe.txt" "the first wrapped line" \
+    "^ *Melt the butter in a large pan, add the leeks and potatoes and stir until *$"
+expect_text "$work/recipe.txt" "the rest of the paragraph" \
+    "^ *they shine, then pour in the stock and simmer for twenty minutes\\. *$"
+expect_text "$work/recipe.txt" "the last paragraph" "^ *Season to taste\\. *$"
+if grep -q "Printed:" "$work/recipe.txt"; then fail "the recipe printout carries the list's header"; fi
+[ "$(pages_of "$work/recipe.pdf")" = 1 ] || fail "the short recipe took more than one sheet"
+
+# The same with today's list after it: two jobs, the list the second.
+print_job recipe-list 2
+pdftotext -layout "$work/recipe-list.pdf" "$work/recipe-list.txt"
+expect_text "$work/recipe-list.txt" "the list after the recipe" "Printed: 04-05-2001"
+expect_text "$work/recipe-list.txt" "the Dairy heading after the recipe" "Dairy -{20,}"
+
 # --- no printer: one PDF for the whole command ---------------------------------------------------
 mkdir -p "$work/fallback"
 run_check fallback "$work/fallback"
@@ -197,7 +225,8 @@ nested="$work/fallback/nested.pdf"
 
 if [ -n "$keep" ]; then
     mkdir -p "$keep"
-    cp "$work"/list.pdf "$work"/columns.pdf "$work"/long.pdf "$work"/fallback.pdf "$keep"/
+    cp "$work"/list.pdf "$work"/columns.pdf "$work"/long.pdf "$work"/recipe.pdf \
+        "$work"/fallback.pdf "$keep"/
     say "PDFs kept in $keep"
 fi
-say "passed: list, two columns, a long document and the no-printer PDF"
+say "passed: list, two columns, a long document, a recipe and the no-printer PDF"

@@ -86,13 +86,19 @@ void MainScreen::applyOptionFlags() {
 
 void MainScreen::Form_Unload() {
     QuitHelp();
+    // Typing not yet saved would otherwise be lost with the window; a failure has told the user.
+    if (NotesChanged)
+        SaveNotes();
     SaveConfig();
     SaveListFile();
 }
 
 void MainScreen::MU_File_Exit_Click() {
-    // No file stays open between events, so there is nothing to close first. When the list cannot
-    // be saved the user has been told why, and the program stays open rather than lose the list.
+    // No file stays open between events, so there is nothing to close first. When the notes or
+    // the list cannot be saved the user has been told why, and the program stays open rather than
+    // lose them.
+    if (NotesChanged && !SaveNotes())
+        return;
     if (!SaveListFile())
         return;
     svc.events.endProgram();

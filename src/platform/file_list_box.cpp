@@ -44,7 +44,9 @@ bool FileListBox::matches(const std::string& pattern, const std::string& name) {
 }
 
 void FileListBox::Refresh() {
-    files_.clear();
+    // Each name with its upper-cased form: the byte order of those is listOrder, and a folder of
+    // thousands of files is sorted without upper-casing every name at every comparison.
+    std::vector<std::pair<std::string, std::string>> keyed;
     std::error_code ec;
     if (!path_.empty()) {
         for (std::filesystem::directory_iterator it(path_, ec), end; !ec && it != end;
@@ -52,13 +54,18 @@ void FileListBox::Refresh() {
             std::error_code fec;
             if (!it->is_regular_file(fec))
                 continue;
-            const std::string name = it->path().filename().string();
-            if (matches(pattern_, name))
-                files_.push_back(name);
+            std::string name = it->path().filename().string();
+            if (matches(pattern_, name)) {
+                std::string key = UCase(name);
+                keyed.emplace_back(std::move(key), std::move(name));
+            }
         }
     }
-    std::sort(files_.begin(), files_.end(),
-              [](const std::string& a, const std::string& b) { return listOrder(a, b) < 0; });
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    files_.clear();
+    files_.reserve(keyed.size());
+    for (auto& k : keyed) files_.push_back(std::move(k.second));
     listIndex_ = -1;
     notify(Change::Reset);
 }

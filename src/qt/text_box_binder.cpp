@@ -1,9 +1,9 @@
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include "platform/controls.h"
 #include "platform/gestures.h"
 #include "qt/binders.h"
+#include "qt/notes_editor.h"
 #include "qt/text_codec.h"
 #include "ui/main_screen.h"
 
@@ -12,18 +12,13 @@ namespace pv::qt {
 namespace {
 
 QWidget* bindEditor(BindingHost& host, TextBox& box, QWidget* parent) {
-    auto* edit = new QPlainTextEdit(parent);
-    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [&host, edit, &box] {
+    auto* edit = new NotesEditor(box, parent);
+    edit->onEdit = [&host, &box](const std::string& text) {
         if (host.syncing())
             return;
-        host.handle([&] { gesture::type(box, fromQStringLines(edit->toPlainText())); });
-    });
-    return placeWidget(host, box, edit, [edit, &box] {
-        edit->setReadOnly(box.readOnly());
-        if (fromQStringLines(edit->toPlainText()) != box.Text())
-            edit->setPlainText(toQStringLines(box.Text()));
-    });
+        host.handle([&] { gesture::type(box, text); });
+    };
+    return placeWidget(host, box, edit, [edit] { edit->showModel(); });
 }
 
 QWidget* bindLine(BindingHost& host, TextBox& box, QWidget* parent) {

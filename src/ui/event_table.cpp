@@ -29,8 +29,15 @@ void MainScreen::bindEvents() {
     on(TmpList.DblClick, s, &S::TmpList_DblClick);
     on(TmpList.KeyDown, s, &S::TmpList_KeyDown);
     on(TmpList.MouseDown, s, &S::TmpList_MouseDown);
-    // The recipe list (File1: Click, MouseDown), its four buttons (Click), the notes editor
-    // (EditorBox: Change) and the help key (form: KeyDown) bind here with the recipes and help.
+    on(File1.Click, s, &S::File1_Click);
+    on(File1.MouseDown, s, &S::File1_MouseDown);
+
+    // ---- the recipe panel and the notes editor
+    on(NewRecipeButton.Click, s, &S::NewRecipeButton_Click);
+    on(SaveMacro.Click, s, &S::SaveMacro_Click);
+    on(RunMacro.Click, s, &S::RunMacro_Click);
+    on(DeleteRecipe.Click, s, &S::DeleteRecipe_Click);
+    on(EditorBox.Change, s, &S::EditorBox_Change);
 
     // ---- the "Edit Item" box
     on(DeleteItem.Click, s, &S::DeleteItem_Click);
@@ -44,7 +51,9 @@ void MainScreen::bindEvents() {
     on(mu_ClearList.Click, s, &S::mu_ClearList_Click);
     on(mu_SelectList.Click, s, &S::mu_SelectList_Click);
     on(Menu_Print.Click, s, &S::Menu_Print_Click);
+    on(mu_PrintRecipe.Click, s, &S::mu_PrintRecipe_Click);
     on(mu_ClipBoard.Click, s, &S::mu_Clipboard_Click);
+    on(mu_ClipNotes.Click, s, &S::mu_ClipNotes_Click);
     on(MU_Import.Click, s, &S::MU_Import_Click);
     on(mu_export.Click, s, &S::mu_export_Click);
     on(mu_DataInformation.Click, s, &S::mu_DataInformation_Click);
@@ -59,6 +68,11 @@ void MainScreen::bindEvents() {
     on(mu_EditCategory.Click, s, &S::mu_EditCategory_Click);
     on(mu_DeleteCategory.Click, s, &S::mu_DeleteCategory_Click);
     on(mu_ShowRecipeCollection.Click, s, &S::mu_ShowRecipeCollection_Click);
+    on(mu_NewRecipe.Click, s, &S::mu_NewRecipe_Click);
+    on(mu_DeleteRecipe.Click, s, &S::mu_DeleteRecipe_Click);
+    on(mu_SaveIngredientList.Click, s, &S::mu_SaveIngredientList_Click);
+    on(mu_GetIngredientList.Click, s, &S::mu_GetIngredientList_Click);
+    on(mu_ReNameRecipe.Click, s, &S::mu_ReNameRecipe_Click);
     on(MU_LP.Click, s, &S::MU_LP_Click);
     on(mu_Print2Columns.Click, s, &S::mu_Print2Columns_Click);
     on(MU_TT.Click, s, &S::MU_TT_Click);

@@ -249,6 +249,33 @@ class MainScreen {
     void mu_export_Click();
     void MU_Import_Click();
 
+    // ---- recipes and their notes (recipes/) ----
+    // Writes today's list as the recipe's ingredient file. False when it could not be written
+    // (the user has been told).
+    bool SaveMac(const std::string& outfile);
+    void ReadMac(const std::string& infile);
+    void LoadNotes();
+    // False when the notes could not be written (the user has been told); the editor keeps its
+    // text and NotesChanged stays set.
+    bool SaveNotes();
+    void File1_Click();
+    void File1_MouseDown(int Button, int Shift, int x, int y);
+    void EditorBox_Change();
+    void mu_NewRecipe_Click();
+    void mu_SaveIngredientList_Click();
+    void mu_GetIngredientList_Click();
+    void mu_ReNameRecipe_Click();
+    void mu_DeleteRecipe_Click();
+    void mu_ClipNotes_Click();
+    void NewRecipeButton_Click();
+    void SaveMacro_Click();
+    void RunMacro_Click();
+    void DeleteRecipe_Click();
+    // Re-reads the recipe list and marks the selected recipe in it.
+    void refreshRecipeList();
+    // Whether the recipe list is on screen, which it is only in the recipe view.
+    bool recipeListShown() const { return MacroFrame.visible() && File1.visible(); }
+
     // ---- printing and clipboard (output/) ----
     void Menu_Print_Click();
     void PrintTempList();
@@ -259,6 +286,7 @@ class MainScreen {
     void mu_PrintShorter_Click();
     void mu_Clipboard_Click();
     void ClipBoard2Col();
+    void mu_PrintRecipe_Click();
 
     // Set once a settings write has failed, so that the user is told only once.
     bool settingsWriteFailed = false;

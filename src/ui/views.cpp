@@ -46,6 +46,9 @@ void setItemViewMenus(MainScreen& s, bool itemView) {
 }  // namespace
 
 void MainScreen::mu_ShowItemLists_Click() {
+    // A failed save has told the user; the hidden editor keeps the text and its change flag.
+    if (NotesChanged)
+        SaveNotes();
     EditorBox.setVisible(false);
     MacroFrame.setVisible(false);
     setItemViewMenus(*this, true);
@@ -75,10 +78,16 @@ void MainScreen::Toolbar1_ButtonClick(const std::string& key) {
     } else if (key == "Clear") {
         mu_ClearList_Click();
     } else if (key == "Print") {
-        // The recipe view's printing comes with the recipes; until then the list prints in both.
-        Menu_Print_Click();
+        // The view is told by the recipe list being on screen; neither command changes it.
+        if (!recipeListShown())
+            Menu_Print_Click();
+        if (recipeListShown())
+            mu_PrintRecipe_Click();
     } else if (key == "ClipBoard") {
-        mu_Clipboard_Click();
+        if (!recipeListShown())
+            mu_Clipboard_Click();
+        if (recipeListShown())
+            mu_ClipNotes_Click();
     } else if (key == "Recipes") {
         mu_ShowRecipeCollection_Click();
     } else if (key == "Items") {

@@ -5,6 +5,8 @@
 //   print_check list               one column with headings, on the default printer
 //   print_check columns            two columns, large bold print, on the default printer
 //   print_check long               one document longer than a sheet, on the default printer
+//   print_check recipe             a recipe's notes
+//   print_check recipe-list        a recipe's notes, then today's list as a second printout
 //   print_check fallback FOLDER    as if there were no printer: one PDF in FOLDER, a cancelled
 //                                  save, and a file that cannot be written
 
@@ -207,6 +209,31 @@ void longOnPrinter() {
     p.expectOnlyTheQuestion();
 }
 
+void recipeOnPrinter(bool withList) {
+    if (!needDefaultPrinter())
+        return;
+    Program p;
+    p.shoppingList();
+    p.screen.CurrentRecipeBase = "Print Check Soup";
+    // Unsaved notes, as typed: the printout is what the editor shows.
+    p.screen.EditorBox.setText(
+        "Leek and potato soup\r\n\r\n\r\nMelt the butter in a large pan, add the leeks and "
+        "potatoes and stir until they shine, then pour in the stock and simmer for twenty "
+        "minutes.\r\nSeason to taste.");
+    p.dialogs.answers = {Answer::No};
+    if (withList)
+        p.dialogs.answers = {Answer::Yes, Answer::Yes};
+    p.dialogs.shown.clear();
+    p.screen.mu_PrintRecipe_Click();
+    if (!p.dialogs.answers.empty())
+        fail("a box that was expected did not come");
+    if (p.dialogs.shown.size() != (withList ? 2u : 1u) ||
+        p.dialogs.shown[0].title != "Ready to print recipe..." ||
+        (withList && p.dialogs.shown[1].title != "Ready to print...")) {
+        for (const auto& b : p.dialogs.shown) fail("box \"" + b.title + "\": " + b.text);
+    }
+}
+
 void fallback(const QString& folder) {
     const QString pdf = QDir(folder).filePath("fallback.pdf");
     QFile::remove(pdf);
@@ -283,10 +310,13 @@ int main(int argc, char** argv) {
         columnsOnPrinter();
     } else if (mode == "long") {
         longOnPrinter();
+    } else if (mode == "recipe" || mode == "recipe-list") {
+        recipeOnPrinter(mode == "recipe-list");
     } else if (mode == "fallback" && argc > 2) {
         fallback(QString::fromLocal8Bit(argv[2]));
     } else {
-        std::fprintf(stderr, "usage: print_check list | columns | long | fallback FOLDER\n");
+        std::fprintf(stderr,
+                     "usage: print_check list | columns | long | recipe | recipe-list | fallback FOLDER\n");
         return 2;
     }
     if (failures)

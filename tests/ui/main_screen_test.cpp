@@ -106,13 +106,17 @@ TEST(MainScreen, GesturesReachTheHandlersTheEventTableBinds) {
     gesture::click(s.Toolbar1, "Items");
     EXPECT_FALSE(s.recipeView());
 
-    // The recipe controls have their slots, with nothing bound to them yet.
+    // The recipe controls reach their handlers: with no recipe selected Delete has nothing to
+    // do, the new-recipe button asks for a name, and typing marks the notes changed.
     gesture::click(s.DeleteRecipe);
-    gesture::click(s.NewRecipeButton);
-    gesture::type(s.EditorBox, "Stir");
-    gesture::pressKey(s.form, s.EditorBox, kKeyF1, 0);
-    EXPECT_FALSE(s.NotesChanged);
     EXPECT_TRUE(h.dialogs.shown.empty());
+    h.dialogs.input("");
+    gesture::click(s.NewRecipeButton);
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(h.dialogs.shown[0].title, "New Recipe");
+    EXPECT_FALSE(s.NotesChanged);
+    gesture::type(s.EditorBox, "Stir");
+    EXPECT_TRUE(s.NotesChanged);
 }
 
 }  // namespace

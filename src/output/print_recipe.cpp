@@ -1,0 +1,51 @@
+// "Print Recipe": the notes shown in the editor, word-wrapped, then on request today's list.
+
+#include "output/simple_print.h"
+#include "platform/text.h"
+#include "ui/main_screen.h"
+
+namespace pv {
+
+void MainScreen::mu_PrintRecipe_Click() {
+    if (Trim(CurrentRecipeBase).empty()) {
+        svc.dialogs.msgBox({"Please select a recipe to print.", "Nothing to do!", Buttons::OK,
+                            Icon::Information, 1});
+        return;
+    }
+    const Answer answer = svc.dialogs.msgBox(
+        {CurrentRecipeBase + kCrLf + kCrLf + "...do you want to print your shopping list too?",
+         "Ready to print recipe...", Buttons::YesNoCancel, Icon::Question, 2});
+    if (answer == Answer::Cancel)
+        return;
+
+    const bool large = MU_LP.Checked();
+    const SimplePrintLayout layout = recipeLayout(settings.PageOffset(), large);
+    // The text as shown, saved or not; the trimming is done on a copy.
+    std::string notes = EditorBox.Text();
+    SimplePrintResult result;
+    // One command around both printouts, so that without a printer they share one file.
+    svc.printer.beginCommand();
+    {
+        WaitCursor wait(svc.cursor);
+        svc.printer.setFont(printFont(large, mu_FontToggle.Checked()));
+        result = SimplePrint(svc.printer, notes, layout.topPad, layout.leftPad, layout.lineLen,
+                             static_cast<std::int16_t>(layout.numLines));
+    }
+    if (!result.complete()) {
+        std::string text = result.accepted == 0
+                               ? "The recipe " + CurrentRecipeBase + " could not be printed."
+                               : "Page " + std::to_string(result.accepted + 1) + " of the recipe " +
+                                     CurrentRecipeBase +
+                                     " could not be printed; the pages before it were.";
+        const std::string why = svc.printer.error();
+        if (!why.empty())
+            text += std::string(kCrLf) + kCrLf + why;
+        svc.dialogs.msgBox({text, "Print Recipe", Buttons::OK, Icon::Exclamation, 1});
+    } else if (answer == Answer::Yes) {
+        // A separate printout, with its own question.
+        PrintTempList();
+    }
+    svc.printer.endCommand();
+}
+
+}  // namespace pv

@@ -1,0 +1,85 @@
+#include "qt/notes_editor.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScopedValueRollback>
+
+#include "qt/text_codec.h"
+
+namespace pv::qt {
+
+NotesEditor::NotesEditor(TextBox& model, QWidget* parent) : QPlainTextEdit(parent), model_(model) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The user's own right-click menu of the editor: Undo, Cut, Copy, Paste, Select All.
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    setTabChangesFocus(false);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!showing_)
+            userChanged();
+    });
+    showModel();
+}
+
+QString NotesEditor::storable(const QString& typed) {
+    QString t = typed;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    t.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return toQString(fromQString(t));
+}
+
+void NotesEditor::showModel() {
+    setReadOnly(model_.readOnly());
+    if (model_.Text() == shown_)
+        return;
+    QScopedValueRollback<bool> guard(showing_, true);
+    shown_ = model_.Text();
+    // A lone CR, from a file another program wrote, shows as a line break too.
+    setPlainText(toQStringLines(shown_).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
+
+void NotesEditor::userChanged() {
+    shown_ = fromQStringLines(toPlainText());
+    if (onEdit)
+        onEdit(shown_);
+    else
+        model_.setText(shown_);
+}
+
+void NotesEditor::keyPressEvent(QKeyEvent* e) {
+    const QString text = e->text();
+    // Control characters (Enter, Backspace, Tab) are the editor's own keys.
+    if (text.isEmpty() || text.front().category() == QChar::Other_Control ||
+        storable(text) == text) {
+        QPlainTextEdit::keyPressEvent(e);
+        return;
+    }
+    QKeyEvent filtered(e->type(), e->key(), e->modifiers(), e->nativeScanCode(),
+                       e->nativeVirtualKey(), e->nativeModifiers(), storable(text),
+                       e->isAutoRepeat(), static_cast<quint16>(e->count()));
+    QPlainTextEdit::keyPressEvent(&filtered);
+    e->setAccepted(filtered.isAccepted());
+}
+
+void NotesEditor::inputMethodEvent(QInputMethodEvent* e) {
+    const QString commit = e->commitString();
+    if (commit.isEmpty() || storable(commit) == commit) {
+        QPlainTextEdit::inputMethodEvent(e);
+        return;
+    }
+    QInputMethodEvent filtered(e->preeditString(), e->attributes());
+    filtered.setCommitString(storable(commit), e->replacementStart(), e->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&filtered);
+}
+
+void NotesEditor::insertFromMimeData(const QMimeData* source) {
+    if (!source || !source->hasText())
+        return;
+    QMimeData plain;
+    plain.setText(storable(source->text()));
+    QPlainTextEdit::insertFromMimeData(&plain);
+}
+
+}  // namespace pv::qt

@@ -1,0 +1,140 @@
+#include "recipes/recipe_files.h"
+
+#include <filesystem>
+#include <system_error>
+#include <unordered_set>
+
+#include "list/list_entries.h"
+#include "platform/text.h"
+
+namespace pv {
+
+namespace {
+
+char cleanChar(char c) {
+    switch (c) {
+        case '*':
+            return '_';
+        case '/':
+        case '\\':
+        case '|':
+        case ':':
+        case '<':
+        case '>':
+        case '?':
+        case '"':
+            return '-';
+        default:
+            return c;
+    }
+}
+
+// Whether `path` and `other` are one file (a name differing only in case, where case is
+// ignored).
+bool sameFile(const std::string& path, const std::string& other) {
+    std::error_code ec;
+    return std::filesystem::equivalent(path, other, ec) && !ec;
+}
+
+bool takenBy(const std::string& target, const std::string& own) {
+    return fileExists(target) && !sameFile(target, own);
+}
+
+}  // namespace
+
+std::string NoIllegals(std::string_view inputstring) {
+    std::string out = Trim(inputstring);
+    for (char& c : out) c = cleanChar(c);
+    return out;
+}
+
+bool usableRecipeName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find('\0') == std::string_view::npos;
+}
+
+std::string ingredientFile(const std::string& folder, const std::string& name) {
+    return folder + name + kRecipeExtension;
+}
+
+std::string notesFile(const std::string& folder, const std::string& name) {
+    return folder + name + kNotesExtension;
+}
+
+std::string formatIngredients(const std::vector<ListBox::Entry>& entries) {
+    std::string out;
+    for (const auto& e : entries) {
+        const std::string_view t = trimmedView(e.text);
+        if (t.empty())
+            continue;
+        out += t;
+        out += kCrLf;
+    }
+    return out;
+}
+
+void saveIngredients(const std::string& folder, const std::string& name,
+                     const std::vector<ListBox::Entry>& entries) {
+    replaceFile(ingredientFile(folder, name), formatIngredients(entries));
+}
+
+std::vector<std::string> readIngredients(const std::string& folder, const std::string& name) {
+    return splitLines(readFile(ingredientFile(folder, name), true));
+}
+
+NewIngredients newIngredients(const std::vector<ListBox::Entry>& entries,
+                              const std::vector<std::string>& lines) {
+    NewIngredients out;
+    // Views into `entries` and `lines`, which outlive the set.
+    std::unordered_set<std::string_view> present;
+    present.reserve(entries.size() + lines.size());
+    for (const auto& e : entries) present.insert(trimmedView(e.text));
+    bool listEmpty = entries.empty();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view t = trimmedView(lines[i]);
+        const bool duplicate = listEmpty ? t.empty() : present.count(t) > 0;
+        if (duplicate)
+            continue;
+        out.lines.push_back(lines[i]);
+        present.insert(t);
+        listEmpty = false;
+        out.lastLineAdded = i + 1 == lines.size();
+    }
+    return out;
+}
+
+std::string loadNotes(const std::string& folder, const std::string& name) {
+    return readFile(notesFile(folder, name), true);
+}
+
+void saveNotes(const std::string& folder, const std::string& name, const std::string& text) {
+    std::string bytes;
+    bytes.reserve(text.size() + 2);
+    bytes += text;
+    bytes += kCrLf;
+    replaceFile(notesFile(folder, name), bytes);
+}
+
+RenameResult renameRecipe(const std::string& folder, const std::string& from,
+                          const std::string& to) {
+    const std::string oldRecipe = ingredientFile(folder, from);
+    const std::string newRecipe = ingredientFile(folder, to);
+    const std::string oldNotes = notesFile(folder, from);
+    const std::string newNotes = notesFile(folder, to);
+    if (takenBy(newRecipe, oldRecipe) || takenBy(newNotes, oldNotes))
+        return RenameResult::Taken;
+    // The notes file is made before anything moves, so a failure there changes nothing.
+    ensureFile(oldNotes);
+    renameFile(oldRecipe, newRecipe);
+    try {
+        renameFile(oldNotes, newNotes);
+    } catch (const FileError&) {
+        // The recipe's two files keep one name, the old one.
+        std::error_code ec;
+        std::filesystem::rename(newRecipe, oldRecipe, ec);
+        throw;
+    }
+    return RenameResult::Renamed;
+}
+
+}  // namespace pv

@@ -1,0 +1,74 @@
+#pragma once
+// A recipe's two files without the window: the ingredient file (name + ".rcp", a saved copy of
+// today's list) and the notes file (name + ".txt").
+//
+// `folder` is the data folder, ending in its separator; `name` is a recipe name as NoIllegals
+// leaves it. Every file failure is a FileError naming the file. Nothing is ever half-written: a
+// file is replaced whole, and a rename that fails halfway is put back.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/list_box.h"
+
+namespace pv {
+
+inline constexpr const char* kRecipeExtension = ".rcp";
+inline constexpr const char* kNotesExtension = ".txt";
+inline constexpr const char* kRecipePattern = "*.rcp";
+
+// The typed name trimmed, with the characters a file name cannot carry replaced: "*" by "_",
+// "/", backslash, "|", ":", "<", ">", "?" and the double quote by "-". The length is that of the
+// trimmed input.
+std::string NoIllegals(std::string_view inputstring);
+
+// Whether a cleaned, non-empty name can name a recipe's files: not "." or "..", which name
+// folders rather than recipes, and no NUL byte, at which the system would cut the name short and
+// write some other file.
+bool usableRecipeName(std::string_view name);
+
+std::string ingredientFile(const std::string& folder, const std::string& name);
+std::string notesFile(const std::string& folder, const std::string& name);
+
+// One line per entry whose trimmed text is not empty: that trimmed text and CR LF. No check
+// marks; no entries give 0 bytes.
+std::string formatIngredients(const std::vector<ListBox::Entry>& entries);
+
+// Replaces the recipe's ingredient file with `entries`; a failure leaves the old file as it was.
+void saveIngredients(const std::string& folder, const std::string& name,
+                     const std::vector<ListBox::Entry>& entries);
+
+// The lines of the recipe's ingredient file as they stand, the file created empty when missing.
+std::vector<std::string> readIngredients(const std::string& folder, const std::string& name);
+
+// The ingredient lines to add to a list holding `entries`, in file order: a line goes on unless
+// an entry, or a line added before it, has the same trimmed text (exact case). On an empty list a
+// blank line counts as present, as the list's duplicate test has it. `lastLineAdded` tells
+// whether the file's last line was among them.
+struct NewIngredients {
+    std::vector<std::string> lines;
+    bool lastLineAdded = false;
+};
+NewIngredients newIngredients(const std::vector<ListBox::Entry>& entries,
+                              const std::vector<std::string>& lines);
+
+// The whole notes file as text, created empty when missing.
+std::string loadNotes(const std::string& folder, const std::string& name);
+// Replaces the notes file with `text` and one CR LF.
+void saveNotes(const std::string& folder, const std::string& name, const std::string& text);
+
+enum class RenameResult {
+    Renamed,
+    // `to` already names another recipe's ingredient or notes file; nothing was touched.
+    Taken,
+};
+// Gives both files of recipe `from` the name `to`; the notes file is created empty first when
+// missing. When the file system refuses either rename, whatever was renamed is put back and the
+// FileError is passed on. A name that differs only in case on a file system that ignores case is
+// the same recipe, not another one.
+RenameResult renameRecipe(const std::string& folder, const std::string& from,
+                          const std::string& to);
+
+}  // namespace pv

@@ -1,0 +1,28 @@
+#pragma once
+// Texts and boxes that the recipe commands share.
+
+#include <string>
+
+#include "platform/text.h"
+#include "ui/main_screen.h"
+
+namespace pv {
+
+// The category-prefix hint of the prompts for a recipe's name.
+inline std::string categoryHint() {
+    return std::string(
+               "Hint - to categorize recipes, name them with a category prefix like this: ") +
+           kCrLf + kCrLf + "\"Main Dish - [your title]," + kCrLf + "\"Desert - [your title], etc." +
+           kCrLf + kCrLf +
+           "If you do this they will be listed by category! Note that you can always rename "
+           "recipes later on.";
+}
+
+inline void showRecipeSaveError(MainScreen& s, const std::string& name) {
+    s.svc.dialogs.msgBox({"Unable to save " + s.DataFolder + name + kCrLf + kCrLf +
+                              "Please try again, making sure the name contains only letters, "
+                              "numbers, or spaces, and does not contain any punctuation.",
+                          "Error saving recipe...", Buttons::OK, Icon::None, 1});
+}
+
+}  // namespace pv

@@ -1,0 +1,269 @@
+// Selecting recipes, New Recipe, Save and Get Ingredient List, against the scripted dialogs.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "recipes/recipe_fixture.h"
+
+namespace pv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST_F(RecipeTest, NewRecipeCleansTheNameAndSavesTodaysListWithoutSelectingIt) {
+    add("Dairy" + deg + " " + fixedField("Milk", 30), true);
+    add("special" + deg + " Candles");
+    recipe("Cake", "");
+    select("Cake");
+    h.dialogs.input("  Main Dish: Pasta / Bake?  ");
+    s.mu_NewRecipe_Click();
+
+    const auto& asked = h.dialogs.shown.back();
+    EXPECT_EQ(asked.kind, FakeDialogs::Kind::Input);
+    EXPECT_EQ(asked.title, "New Recipe");
+    EXPECT_EQ(asked.prompt, "New recipe name...\r\n\r\n" + hint());
+    EXPECT_EQ(asked.defaultText, "");
+    EXPECT_EQ(h.folder.read("Main Dish- Pasta - Bake-.rcp"),
+              "Dairy" + deg + " Milk\r\nspecial" + deg + " Candles\r\n");
+    EXPECT_EQ(s.File1.files(),
+              (std::vector<std::string>{"Cake.rcp", "Main Dish- Pasta - Bake-.rcp"}));
+    // The new recipe is not selected, and no notes file is made for it yet.
+    EXPECT_EQ(s.CurrentRecipeBase, "Cake");
+    EXPECT_EQ(s.File1.FileName(), "Cake.rcp");
+    EXPECT_EQ(s.StatusBar1.panelText("sb_cat"), " Cake ");
+    EXPECT_FALSE(h.folder.exists("Main Dish- Pasta - Bake-.txt"));
+    EXPECT_EQ(s.TmpList.ListIndex(), 1);
+
+    // With today's list empty the ingredient file is empty.
+    s.TmpList.Clear();
+    h.dialogs.input("Soup");
+    s.NewRecipeButton_Click();
+    EXPECT_TRUE(h.folder.exists("Soup.rcp"));
+    EXPECT_EQ(fs::file_size(h.folder.path() / "Soup.rcp"), 0u);
+}
+
+TEST_F(RecipeTest, NewRecipeCancelledOrBlankDoesNothing) {
+    for (const char* answer : {"", "    "}) {
+        h.dialogs.input(answer);
+        s.mu_NewRecipe_Click();
+    }
+    EXPECT_EQ(h.dialogs.shown.size(), 2u);
+    EXPECT_TRUE(folderFiles().empty());
+}
+
+TEST_F(RecipeTest, NewRecipeOnAnExistingNameAsksBeforeReplacingItsIngredients) {
+    recipe("Soup", "Old" + deg + " Stock\r\n");
+    add("New" + deg + " Leeks");
+    const std::string question =
+        "A recipe named Soup already exists.\r\n\r\nReplace its ingredient list with the contents "
+        "of My Shopping List ?";
+
+    h.dialogs.input(" Soup ").answer(Answer::No);
+    s.mu_NewRecipe_Click();
+    expectBox(lastBox(), question, "Confirm", Buttons::YesNo, Icon::Question, 2);
+    EXPECT_EQ(h.folder.read("Soup.rcp"), "Old" + deg + " Stock\r\n");
+
+    h.dialogs.input("Soup").answer(Answer::Yes);
+    s.mu_NewRecipe_Click();
+    EXPECT_EQ(h.folder.read("Soup.rcp"), "New" + deg + " Leeks\r\n");
+    EXPECT_EQ(folderFiles(), (std::vector<std::string>{"Soup.rcp"}));
+}
+
+TEST_F(RecipeTest, ANameThatCannotNameARecipeGivesTheSaveErrorAndNoFile) {
+    add("Dairy" + deg + " Milk");
+    const std::string tooLong(300, 'x');
+    struct Case {
+        std::string typed, cleaned;
+    } const cases[] = {{" . ", "."}, {"..", ".."}, {tooLong, tooLong}};
+    for (const auto& c : cases) {
+        h.dialogs.input(c.typed).answer(Answer::OK);
+        s.mu_NewRecipe_Click();
+        expectBox(lastBox(), saveError(s.DataFolder + c.cleaned), "Error saving recipe...",
+                  Buttons::OK, Icon::None, 1);
+    }
+    EXPECT_TRUE(folderFiles().empty());
+    EXPECT_FALSE(fs::exists(h.folder.path().parent_path() / ".rcp"));
+    EXPECT_TRUE(s.File1.files().empty());
+
+    // A folder where the ingredient file should be: the same box, and the folder stays.
+    fs::create_directory(h.folder.path() / "Soup.rcp");
+    h.dialogs.input("Soup").answer(Answer::Yes).answer(Answer::OK);
+    s.mu_NewRecipe_Click();
+    expectBox(lastBox(), saveError(s.DataFolder + "Soup"), "Error saving recipe...", Buttons::OK,
+              Icon::None, 1);
+    EXPECT_TRUE(fs::is_directory(h.folder.path() / "Soup.rcp"));
+}
+
+TEST_F(RecipeTest, AFailedSaveKeepsThePreviousIngredientsAndSaysSo) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not stop root";
+    recipe("Soup", "Old" + deg + " Stock\r\n");
+    select("Soup");
+    add("New" + deg + " Leeks");
+    fs::permissions(h.folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    h.dialogs.answer(Answer::Yes).answer(Answer::OK);
+    s.mu_SaveIngredientList_Click();
+    fs::permissions(h.folder.path(), fs::perms::owner_all);
+    expectBox(lastBox(), saveError(s.DataFolder + "Soup"), "Error saving recipe...", Buttons::OK,
+              Icon::None, 1);
+    EXPECT_EQ(h.folder.read("Soup.rcp"), "Old" + deg + " Stock\r\n");
+    EXPECT_EQ(folderFiles(), (std::vector<std::string>{"Soup.rcp", "Soup.txt"}));
+}
+
+TEST_F(RecipeTest, SelectingARecipeShowsItsNameAndNotes) {
+    const std::string soupNotes = "Boil.\r\n";
+    recipe("Soup", "", &soupNotes);
+    recipe("Cake", "");
+    select("Soup");
+    EXPECT_EQ(s.CurrentRecipeBase, "Soup");
+    EXPECT_EQ(s.StatusBar1.panelText("sb_cat"), " Soup ");
+    EXPECT_EQ(s.EditorBox.Text(), "Boil.\r\n");
+    EXPECT_FALSE(s.NotesChanged);
+
+    // A recipe without notes gets an empty notes file on its first selection.
+    select("Cake");
+    EXPECT_EQ(s.EditorBox.Text(), "");
+    EXPECT_TRUE(h.folder.exists("Cake.txt"));
+    EXPECT_EQ(h.folder.read("Soup.txt"), "Boil.\r\n");
+    EXPECT_TRUE(h.dialogs.shown.empty());
+
+    // With no entry current the recipe stays as it was.
+    s.File1.setListIndex(-1);
+    s.File1_Click();
+    EXPECT_EQ(s.CurrentRecipeBase, "Cake");
+}
+
+TEST_F(RecipeTest, ChangedNotesGoToTheirRecipeWhenAnotherIsSelected) {
+    const std::string soupNotes = "Boil.\r\n";
+    const std::string cakeNotes = "Bake.\r\n";
+    recipe("Soup", "", &soupNotes);
+    recipe("Cake", "", &cakeNotes);
+    select("Soup");
+    type("Boil.\r\nSalt.");
+    select("Cake");
+    EXPECT_EQ(h.folder.read("Soup.txt"), "Boil.\r\nSalt.\r\n");
+    EXPECT_EQ(s.EditorBox.Text(), "Bake.\r\n");
+    EXPECT_FALSE(s.NotesChanged);
+
+    // Each change-and-save adds one more line end.
+    select("Soup");
+    s.EditorBox_Change();
+    select("Cake");
+    EXPECT_EQ(h.folder.read("Soup.txt"), "Boil.\r\nSalt.\r\n\r\n");
+}
+
+TEST_F(RecipeTest, NotesThatCannotBeWrittenStayInTheEditorUntilTheUserLetsThemGo) {
+    recipe("Soup", "");
+    recipe("Cake", "");
+    select("Soup");
+    // A folder in the notes file's place cannot be replaced by a file.
+    fs::remove(h.folder.path() / "Soup.txt");
+    fs::create_directory(h.folder.path() / "Soup.txt");
+    type("Boil.");
+
+    h.dialogs.answer(Answer::No);
+    select("Cake");
+    expectBox(lastBox(),
+              "The notes of Soup could not be saved to " + h.folder.file("Soup.txt") +
+                  ".\r\n\r\nis a folder, not a file\r\n\r\nOpen Cake anyway and lose the changes?",
+              "Provendle!", Buttons::YesNo, Icon::Exclamation, 2);
+    EXPECT_EQ(s.CurrentRecipeBase, "Soup");
+    EXPECT_EQ(s.File1.FileName(), "Soup.rcp");
+    EXPECT_EQ(s.EditorBox.Text(), "Boil.");
+    EXPECT_TRUE(s.NotesChanged);
+
+    // The other ways out keep the text and the flag too, and say why.
+    const std::string failed = "The file " + h.folder.file("Soup.txt") +
+                               " could not be written.\r\n\r\nis a folder, not a file";
+    h.dialogs.answer(Answer::OK);
+    s.mu_ShowItemLists_Click();
+    expectBox(lastBox(), failed, "Provendle!", Buttons::OK, Icon::Exclamation, 1);
+    h.dialogs.answer(Answer::OK);
+    s.MU_File_Exit_Click();
+    EXPECT_FALSE(h.clock.ended);
+    EXPECT_EQ(s.EditorBox.Text(), "Boil.");
+    EXPECT_TRUE(s.NotesChanged);
+
+    h.dialogs.answer(Answer::Yes);
+    select("Cake");
+    EXPECT_EQ(s.CurrentRecipeBase, "Cake");
+    EXPECT_EQ(s.EditorBox.Text(), "");
+    EXPECT_FALSE(s.NotesChanged);
+}
+
+TEST_F(RecipeTest, SaveIngredientListNeedsARecipeAndAList) {
+    h.dialogs.answer(Answer::OK);
+    s.SaveMacro_Click();
+    expectBox(lastBox(), "Please provide a name.", "Nothing to do!", Buttons::OK, Icon::Information,
+              1);
+
+    recipe("Soup", "Old\r\n");
+    select("Soup");
+    h.dialogs.answer(Answer::OK);
+    s.mu_SaveIngredientList_Click();
+    expectBox(lastBox(), "Please build a list to record.", "Nothing to do!", Buttons::OK,
+              Icon::Information, 1);
+
+    add("Dairy" + deg + " " + fixedField("Milk", 30));
+    add("Dairy" + deg + " " + fixedField("Eggs", 30), true);
+    add("special" + deg + " Candles");
+    h.dialogs.answer(Answer::No);
+    s.mu_SaveIngredientList_Click();
+    expectBox(lastBox(),
+              "Save the current contents of My Shopping List as \r\nthe Soup ingredient list?",
+              "Ready to record list...", Buttons::YesNo, Icon::Question, 1);
+    EXPECT_EQ(h.folder.read("Soup.rcp"), "Old\r\n");
+
+    h.dialogs.answer(Answer::Yes);
+    s.mu_SaveIngredientList_Click();
+    EXPECT_EQ(h.folder.read("Soup.rcp"),
+              "Dairy" + deg + " Eggs\r\nDairy" + deg + " Milk\r\nspecial" + deg + " Candles\r\n");
+}
+
+TEST_F(RecipeTest, GetIngredientListAddsWhatIsNotOnTheListYet) {
+    h.dialogs.answer(Answer::OK);
+    s.RunMacro_Click();
+    expectBox(lastBox(), "Please pick a recipe.", "Nothing to do!", Buttons::OK, Icon::Information,
+              1);
+
+    recipe("Soup", "Dairy" + deg + " Milk\r\nProduce" + deg + " Leeks\r\nProduce" + deg +
+                       " Leeks\r\nBakery" + deg + " Rye\r\n");
+    select("Soup");
+    add("Dairy" + deg + " " + fixedField("Milk", 30), true);
+    add("special" + deg + " Zest");
+    h.dialogs.answer(Answer::No);
+    s.mu_GetIngredientList_Click();
+    expectBox(lastBox(), "Add Soup ingredients to My Shopping List ?", "Confirm", Buttons::YesNo,
+              Icon::Question, 1);
+    EXPECT_EQ(s.TmpList.ListCount(), 2);
+
+    h.dialogs.answer(Answer::Yes);
+    s.mu_GetIngredientList_Click();
+    EXPECT_EQ(s.TmpList.entries(),
+              (std::vector<ListBox::Entry>{{"Bakery" + deg + " Rye", false},
+                                           {"Dairy" + deg + " " + fixedField("Milk", 30), true},
+                                           {"Produce" + deg + " Leeks", false},
+                                           {"special" + deg + " Zest", false}}));
+    EXPECT_EQ(s.StatusBar1.panelText("sb_today"), "4 Items listed for: My Shopping List");
+    // The last line's duplicate test left the then last entry current; the line went in before it.
+    EXPECT_EQ(s.TmpList.Text(), "special" + deg + " Zest");
+
+    // Once more: everything is there already.
+    h.dialogs.answer(Answer::Yes);
+    s.mu_GetIngredientList_Click();
+    EXPECT_EQ(s.TmpList.ListCount(), 4);
+}
+
+TEST_F(RecipeTest, GetIngredientListOfARemovedFileAddsNothingAndRecreatesIt) {
+    recipe("Soup", "A\r\n");
+    select("Soup");
+    fs::remove(h.folder.path() / "Soup.rcp");
+    h.dialogs.answer(Answer::Yes);
+    s.mu_GetIngredientList_Click();
+    EXPECT_EQ(s.TmpList.ListCount(), 0);
+    EXPECT_TRUE(h.folder.exists("Soup.rcp"));
+    EXPECT_EQ(s.StatusBar1.panelText("sb_today"), "0 Items listed for: My Shopping List");
+}
+
+}  // namespace
+}  // namespace pv::test

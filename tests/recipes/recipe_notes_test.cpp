@@ -1,0 +1,256 @@
+// Notes kept through views and shutdown, Re-Name, Delete and the notes on the clipboard.
+
+#include <gtest/gtest.h>
+
+#include "recipes/recipe_fixture.h"
+
+namespace pv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST_F(RecipeTest, ChangedNotesAreSavedOnTheWayOutOfTheRecipeView) {
+    recipe("Soup", "");
+    s.mu_ShowRecipeCollection_Click();
+    select("Soup");
+    // Entering the recipe view saves nothing.
+    type("One.");
+    s.mu_ShowRecipeCollection_Click();
+    EXPECT_EQ(h.folder.read("Soup.txt"), "");
+    s.mu_ShowItemLists_Click();
+    EXPECT_EQ(h.folder.read("Soup.txt"), "One.\r\n");
+    EXPECT_FALSE(s.NotesChanged);
+    s.mu_ShowRecipeCollection_Click();
+    EXPECT_EQ(s.EditorBox.Text(), "One.");
+
+    // Closing the window and File > Exit save them too.
+    type("Two.");
+    s.Form_Unload();
+    EXPECT_EQ(h.folder.read("Soup.txt"), "Two.\r\n");
+    type("Three.");
+    s.MU_File_Exit_Click();
+    EXPECT_EQ(h.folder.read("Soup.txt"), "Three.\r\n");
+    EXPECT_TRUE(h.clock.ended);
+
+    // Unchanged notes are not written again.
+    h.folder.write("Soup.txt", "Edited elsewhere");
+    s.Form_Unload();
+    s.mu_ShowItemLists_Click();
+    EXPECT_EQ(h.folder.read("Soup.txt"), "Edited elsewhere");
+    EXPECT_TRUE(h.dialogs.shown.empty());
+}
+
+TEST_F(RecipeTest, RenameMovesBothFilesAndKeepsTheEditor) {
+    const std::string soupNotes = "Boil.\r\n";
+    recipe("Soup", "A\r\n", &soupNotes);
+    recipe("Cake", "");
+    select("Soup");
+    type("Boil well.");
+    h.dialogs.input("Soup: Tomato");
+    s.mu_ReNameRecipe_Click();
+
+    const auto& asked = h.dialogs.shown.back();
+    EXPECT_EQ(asked.title, "New Name ");
+    EXPECT_EQ(asked.prompt, "New name for Soup\r\n\r\n" + hint());
+    EXPECT_EQ(asked.defaultText, "Soup");
+    EXPECT_EQ(folderFiles(),
+              (std::vector<std::string>{"Cake.rcp", "Soup- Tomato.rcp", "Soup- Tomato.txt"}));
+    EXPECT_EQ(h.folder.read("Soup- Tomato.txt"), "Boil.\r\n");
+    EXPECT_EQ(s.CurrentRecipeBase, "Soup- Tomato");
+    EXPECT_EQ(s.File1.FileName(), "Soup- Tomato.rcp");
+    EXPECT_EQ(s.StatusBar1.panelText("sb_cat"), " Soup ");
+    EXPECT_EQ(s.EditorBox.Text(), "Boil well.");
+    EXPECT_TRUE(s.NotesChanged);
+    // The unsaved notes go to the new name.
+    select("Cake");
+    EXPECT_EQ(h.folder.read("Soup- Tomato.txt"), "Boil well.\r\n");
+}
+
+TEST_F(RecipeTest, ARightPressOnTheListRenamesTheSelectedRecipe) {
+    recipe("Soup", "");
+    recipe("Cake", "");
+    select("Soup");
+    // The press lands on Cake, but the current entry does not move.
+    s.File1_MouseDown(kLeftButton, 0, 10, 10);
+    EXPECT_TRUE(h.dialogs.shown.empty());
+    h.dialogs.input("Stew");
+    s.File1_MouseDown(kRightButton, 0, 10, 300);
+    EXPECT_EQ(h.dialogs.shown.back().defaultText, "Soup");
+    EXPECT_TRUE(h.folder.exists("Stew.rcp"));
+    EXPECT_TRUE(h.folder.exists("Cake.rcp"));
+}
+
+TEST_F(RecipeTest, RenameRefusalsChangeNothingAndSayWhy) {
+    recipe("Soup", "A\r\n");
+    recipe("Stew", "B\r\n");
+    select("Soup");
+    const auto files = folderFiles();
+
+    // Nothing selected, cancelled, blanks only: nothing is shown or changed.
+    s.CurrentRecipeBase.clear();
+    s.mu_ReNameRecipe_Click();
+    s.CurrentRecipeBase = "Soup";
+    h.dialogs.input("").input("   ");
+    s.mu_ReNameRecipe_Click();
+    s.mu_ReNameRecipe_Click();
+    EXPECT_EQ(h.dialogs.shown.size(), 2u);
+
+    h.dialogs.input("Stew").answer(Answer::OK);
+    s.mu_ReNameRecipe_Click();
+    expectBox(lastBox(), "There is already a recipe named Stew.\r\n\r\nSoup keeps its name.",
+              "Re-Name a Recipe", Buttons::OK, Icon::Exclamation, 1);
+
+    h.dialogs.input("..").answer(Answer::OK);
+    s.mu_ReNameRecipe_Click();
+    expectBox(lastBox(), saveError(s.DataFolder + ".."), "Error saving recipe...", Buttons::OK,
+              Icon::None, 1);
+
+    // The ingredient file was removed outside the program: the rename is refused.
+    fs::rename(h.folder.path() / "Soup.rcp", h.folder.path() / "Soup.bak");
+    h.dialogs.input("Broth").answer(Answer::OK);
+    s.mu_ReNameRecipe_Click();
+    EXPECT_EQ(lastBox().title, "Re-Name a Recipe");
+    EXPECT_EQ(lastBox().text.rfind("Soup could not be renamed to Broth.\r\n\r\n", 0), 0u)
+        << lastBox().text;
+    fs::rename(h.folder.path() / "Soup.bak", h.folder.path() / "Soup.rcp");
+
+    EXPECT_EQ(folderFiles(), files);
+    EXPECT_EQ(h.folder.read("Stew.rcp"), "B\r\n");
+    EXPECT_EQ(s.CurrentRecipeBase, "Soup");
+}
+
+TEST_F(RecipeTest, DeleteRemovesBothFilesAndEmptiesTheEditor) {
+    const std::string soupNotes = "Boil.\r\n";
+    recipe("Soup", "A\r\n", &soupNotes);
+    recipe("Cake", "");
+    select("Soup");
+    type("Unsaved.");
+
+    s.CurrentRecipeBase.clear();
+    s.mu_DeleteRecipe_Click();
+    EXPECT_TRUE(h.dialogs.shown.empty());
+    s.CurrentRecipeBase = "Soup";
+
+    h.dialogs.answer(Answer::No);
+    s.DeleteRecipe_Click();
+    expectBox(lastBox(), "Delete recipe: Soup ?", "Confirm", Buttons::YesNo, Icon::Question, 2);
+    EXPECT_TRUE(h.folder.exists("Soup.rcp"));
+    EXPECT_EQ(s.EditorBox.Text(), "Unsaved.");
+
+    h.dialogs.answer(Answer::Yes);
+    s.mu_DeleteRecipe_Click();
+    EXPECT_EQ(folderFiles(), (std::vector<std::string>{"Cake.rcp"}));
+    EXPECT_EQ(s.File1.files(), (std::vector<std::string>{"Cake.rcp"}));
+    EXPECT_EQ(s.StatusBar1.panelText("sb_cat"), "(No Recipe Selected)");
+    EXPECT_EQ(s.CurrentRecipeBase, "");
+    EXPECT_EQ(s.EditorBox.Text(), "");
+    EXPECT_FALSE(s.NotesChanged);
+
+    h.dialogs.answer(Answer::OK);
+    s.mu_GetIngredientList_Click();
+    EXPECT_EQ(lastBox().text, "Please pick a recipe.");
+}
+
+TEST_F(RecipeTest, ARecipeThatCannotBeDeletedStaysWhole) {
+    recipe("Soup", "");
+    select("Soup");
+    fs::remove(h.folder.path() / "Soup.rcp");
+    fs::create_directory(h.folder.path() / "Soup.rcp");
+    h.dialogs.answer(Answer::Yes).answer(Answer::OK);
+    s.mu_DeleteRecipe_Click();
+    expectBox(lastBox(),
+              "The file " + h.folder.file("Soup.rcp") +
+                  " could not be deleted.\r\n\r\nis a folder, not a file",
+              "Provendle!", Buttons::OK, Icon::Exclamation, 1);
+    EXPECT_TRUE(h.folder.exists("Soup.txt"));
+    EXPECT_EQ(s.CurrentRecipeBase, "Soup");
+}
+
+TEST_F(RecipeTest, TheClipboardGetsTheNotesAsLastSaved) {
+    h.dialogs.answer(Answer::OK);
+    s.mu_ClipNotes_Click();
+    expectBox(lastBox(), "Please select a recipe...", "Nothing to do!", Buttons::OK,
+              Icon::Information, 1);
+
+    const std::string soupNotes = "Boil.\r\n";
+    recipe("Soup", "", &soupNotes);
+    select("Soup");
+    type("Typed, not saved.");
+    h.dialogs.answer(Answer::No);
+    s.mu_ClipNotes_Click();
+    expectBox(lastBox(), "Copy Soup to the Windows Clipboard?", "Copy recipe to clipboard",
+              Buttons::YesNo, Icon::Question, 1);
+    EXPECT_EQ(h.clipboard.clears + h.clipboard.sets, 0);
+
+    h.dialogs.answer(Answer::Yes);
+    s.mu_ClipNotes_Click();
+    EXPECT_EQ(h.clipboard.text, "Boil.\r\n");
+    EXPECT_EQ(h.clipboard.clears, 1);
+    EXPECT_TRUE(s.NotesChanged);
+}
+
+TEST_F(RecipeTest, ToolbarPrintAndClipBoardFollowTheView) {
+    const std::string soupNotes = "Boil.\r\n";
+    recipe("Soup", "", &soupNotes);
+    add("Dairy" + deg + " Milk");
+    select("Soup");
+
+    // Item view: the list.
+    h.dialogs.answer(Answer::Cancel).answer(Answer::No);
+    s.Toolbar1_ButtonClick("Print");
+    s.Toolbar1_ButtonClick("ClipBoard");
+    EXPECT_EQ(h.dialogs.shown[0].box.title, "Ready to print...");
+    EXPECT_EQ(h.dialogs.shown[1].box.title, "Copy list to clipboard");
+
+    // Recipe view: the recipe.
+    s.mu_ShowRecipeCollection_Click();
+    h.dialogs.answer(Answer::Cancel).answer(Answer::Yes);
+    s.Toolbar1_ButtonClick("Print");
+    s.Toolbar1_ButtonClick("ClipBoard");
+    EXPECT_EQ(h.dialogs.shown[2].box.title, "Ready to print recipe...");
+    EXPECT_EQ(h.dialogs.shown[3].box.title, "Copy recipe to clipboard");
+    EXPECT_EQ(h.clipboard.text, "Boil.\r\n");
+    EXPECT_EQ(h.dialogs.shown.size(), 4u);
+}
+
+TEST_F(RecipeTest, TheRecipeMenuItemsRunTheirCommands) {
+    recipe("Soup", "");
+    select("Soup");
+    s.mu_ShowRecipeCollection_Click();
+    struct Case {
+        MenuItem& item;
+        std::string title;
+    } const cases[] = {
+        {s.mu_SaveIngredientList, "Nothing to do!"},
+        {s.mu_GetIngredientList, "Confirm"},
+        {s.mu_DeleteRecipe, "Confirm"},
+        {s.mu_ClipNotes, "Copy recipe to clipboard"},
+        {s.mu_PrintRecipe, "Ready to print recipe..."},
+    };
+    for (const auto& c : cases) {
+        h.dialogs.answer(c.item.name() == "mu_SaveIngredientList" ? Answer::OK : Answer::Cancel);
+        c.item.Click();
+        EXPECT_EQ(lastBox().title, c.title) << c.item.name();
+    }
+    h.dialogs.input("");
+    s.mu_NewRecipe.Click();
+    EXPECT_EQ(h.dialogs.shown.back().title, "New Recipe");
+    h.dialogs.input("");
+    s.mu_ReNameRecipe.Click();
+    EXPECT_EQ(h.dialogs.shown.back().title, "New Name ");
+}
+
+TEST(RecipeStartUp, TheRecipeListShowsTheDataFoldersRecipesSorted) {
+    Harness h;
+    h.folder.write("soup.rcp", "");
+    h.folder.write("Cake.rcp", "");
+    h.folder.write("Notes.txt", "");
+    h.load();
+    EXPECT_EQ(h.screen.File1.Path(), h.screen.DataFolder);
+    EXPECT_EQ(h.screen.File1.files(), (std::vector<std::string>{"Cake.rcp", "soup.rcp"}));
+    EXPECT_EQ(h.screen.CurrentRecipeBase, "");
+    EXPECT_FALSE(h.screen.NotesChanged);
+}
+
+}  // namespace
+}  // namespace pv::test
