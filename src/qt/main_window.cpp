@@ -247,6 +247,7 @@ void MainWindow::buildMenus() {
         QAction* title = menu->menuAction();
         title->setObjectName(QString::fromStdString(top->name()));
         actions_[top] = title;
+        menuTitles_[menu] = top;
         bind(*top, nullptr, [this, title, top](Binding&) { syncMenuItem(title, *top); });
         for (MenuItem* m : top->children()) {
             QAction* a =
@@ -495,6 +496,15 @@ Control* MainWindow::controlOf(const QWidget* w) const {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    // F1 while a menu of the menu bar is open opens the help at that menu's topic.
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+        if (auto it = menuTitles_.find(watched); it != menuTitles_.end()) {
+            const MenuItem* title = it->second;
+            static_cast<QMenu*>(watched)->close();
+            handle([&] { screen_.showContextHelp(title, nullptr); });
+            return true;
+        }
+    }
     // A key on a control that is not a list reaches the window's KeyDown (the lists raise their
     // own keys); only when that is bound, so typing costs nothing otherwise.
     if (e->type() == QEvent::KeyPress && screen_.form.KeyDown.bound()) {
@@ -502,12 +512,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
         // Only where the key arrives first: a key a widget passes on reaches its parents too.
         if (w && w == QApplication::focusWidget() && isAncestorOf(w) &&
             !qobject_cast<ListView*>(w)) {
+            const auto* k = static_cast<QKeyEvent*>(e);
             if (Control* c = controlOf(w)) {
-                const auto* k = static_cast<QKeyEvent*>(e);
                 handle([&] {
                     gesture::pressKey(screen_.form, *c, vbKeyCode(*k),
                                       ListView::shiftMask(k->modifiers()));
                 });
+            } else if (k->key() == Qt::Key_F1) {
+                // A widget of the window's own (a toolbar button) has no topic: the contents.
+                handle([&] { screen_.showContextHelp(nullptr, nullptr); });
             }
         }
     }

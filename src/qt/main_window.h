@@ -86,6 +86,8 @@ class MainWindow : public QMainWindow, private BindingHost {
     std::vector<std::unique_ptr<Binding>> bindings_;
     std::unordered_map<const Control*, Binding*> byModel_;
     std::unordered_map<const MenuItem*, QAction*> actions_;
+    // The menu bar's menus and the title each belongs to, for F1 while one is open.
+    std::unordered_map<const QObject*, const MenuItem*> menuTitles_;
     std::vector<Binding*> pending_;
     QFont baseFont_;
     int depth_ = 0;

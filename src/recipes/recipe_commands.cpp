@@ -123,8 +123,8 @@ void MainScreen::mu_NewRecipe_Click() {
         return;
     if (usableRecipeName(name) && fileExists(ingredientFile(DataFolder, name))) {
         // A recipe is known by its name alone: the same name is the same recipe.
-        if (!confirmed(svc.dialogs, "A recipe named " + name + " already exists." + kCrLf +
-                                        kCrLf + "Replace its ingredient list with the contents of " +
+        if (!confirmed(svc.dialogs, "A recipe named " + name + " already exists." + kCrLf + kCrLf +
+                                        "Replace its ingredient list with the contents of " +
                                         CurrentListName + " ?"))
             return;
     }

@@ -44,6 +44,9 @@ void MainScreen::bindEvents() {
     on(ChangeName.Click, s, &S::ChangeName_Click);
     on(MoveCancel.Click, s, &S::MoveCancel_Click);
 
+    // ---- the window: F1 on any control
+    on(form.KeyDown, s, &S::Form_KeyDown);
+
     // ---- toolbar
     on(Toolbar1.ButtonClick, s, &S::Toolbar1_ButtonClick);
 

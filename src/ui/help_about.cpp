@@ -56,6 +56,11 @@ void MainScreen::showContextHelp(const MenuItem* openMenu, const Control* focuse
     }
 }
 
+void MainScreen::Form_KeyDown(Control& focused, int KeyCode, int /*Shift*/) {
+    if (KeyCode == kKeyF1)
+        showContextHelp(nullptr, &focused);
+}
+
 void MainScreen::MU_About_Click() {
     std::string text = std::string("Provendle! 2.0") + kCrLf + "Copyright \xA9 " + kMaker +
                        ". All rights reserved.";

@@ -241,6 +241,8 @@ class MainScreen {
     void MU_HostBrowse_Click();
     // F1: the topic of the open menu, or else of the focused control; either may be null.
     void showContextHelp(const MenuItem* openMenu, const Control* focused);
+    // A key on any control reaches the window first; F1 opens the help at the control's topic.
+    void Form_KeyDown(Control& focused, int KeyCode, int Shift);
 
     // ---- upgrade merge, import and export (catalog/) ----
     // Folds category.new and std_item.new into the catalogue, asking first unless automerge is 1.

@@ -92,6 +92,10 @@ void MainScreen::Toolbar1_ButtonClick(const std::string& key) {
         mu_ShowRecipeCollection_Click();
     } else if (key == "Items") {
         mu_ShowItemLists_Click();
+    } else if (key == "Help") {
+        MU_Inst_Click();
+    } else if (key == "Web") {
+        MU_BrowseDefault_Click();
     }
 }
 

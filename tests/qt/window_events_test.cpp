@@ -5,6 +5,7 @@
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 
@@ -328,6 +329,44 @@ TEST_F(EventsTest, OnceBoundTheWindowsKeyDownHearsAKeyOnAnyControl) {
     QTest::keyClick(editor, Qt::Key_F1);
     settle();
     EXPECT_EQ(seen, (std::vector<std::string>{"TmpList 112", "CatList 112", "EditorBox 112"}));
+}
+
+TEST_F(EventsTest, F1OpensTheTopicOfTheFocusedListOrOfTheOpenMenu) {
+    writeCatalogue();
+    h.folder.write("Soup.rcp", "");
+    start();
+    auto f1On = [&](QWidget* w) {
+        h.help.calls.clear();
+        w->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
+        QTest::keyClick(w, Qt::Key_F1);
+        settle();
+    };
+    for (const auto& [list, topic] : std::initializer_list<std::pair<const Control*, int>>{
+             {&s.CatList, 20}, {&s.StdList, 30}, {&s.TmpList, 40}}) {
+        f1On(widget(*list));
+        EXPECT_EQ(h.help.calls,
+                  (std::vector<std::string>{"topic pvdle20.hlp " + std::to_string(topic)}))
+            << list->name();
+    }
+    window->actionOf(s.mu_ShowRecipeCollection)->trigger();
+    settle();
+    f1On(widget(s.File1));
+    EXPECT_EQ(h.help.calls, (std::vector<std::string>{"topic pvdle20.hlp 100"}));
+    // The notes editor has no number of its own: the contents.
+    f1On(widget(s.EditorBox));
+    EXPECT_EQ(h.help.calls, (std::vector<std::string>{"contents pvdle20.hlp"}));
+
+    // With the Options menu open, F1 opens the menu's topic and closes the menu.
+    h.help.calls.clear();
+    QMenu* options = window->actionOf(s.MU_Options)->menu();
+    ASSERT_NE(options, nullptr);
+    options->popup(window->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitFor([options] { return options->isVisible(); }));
+    QTest::keyClick(options, Qt::Key_F1);
+    settle();
+    EXPECT_EQ(h.help.calls, (std::vector<std::string>{"topic pvdle20.hlp 320"}));
+    EXPECT_FALSE(options->isVisible());
 }
 
 TEST_F(EventsTest, ClosingRunsTheClosingStepsOnceAndExitRunsNone) {
