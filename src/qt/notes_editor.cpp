@@ -32,6 +32,8 @@ QString NotesEditor::storable(const QString& typed) {
 
 void NotesEditor::showModel() {
     setReadOnly(model_.readOnly());
+    setPlaceholderText(model_.readOnly() ? tr("Select a recipe to read or write its notes.")
+                                         : QString());
     if (model_.Text() == shown_)
         return;
     QScopedValueRollback<bool> guard(showing_, true);

@@ -69,6 +69,7 @@ void MainScreen::File1_Click() {
         CurrentRecipeBase = next;
     StatusBar1.setPanelText("sb_cat", " " + CurrentRecipeBase + " ");
     LoadNotes();
+    EditorBox.setReadOnly(CurrentRecipeBase.empty());
 }
 
 void MainScreen::File1_MouseDown(int Button, int /*Shift*/, int /*x*/, int /*y*/) {

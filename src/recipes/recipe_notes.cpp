@@ -99,6 +99,7 @@ void MainScreen::mu_DeleteRecipe_Click() {
     CurrentRecipeBase.clear();
     EditorBox.setText("");
     NotesChanged = false;
+    EditorBox.setReadOnly(true);
 }
 
 void MainScreen::mu_ClipNotes_Click() {

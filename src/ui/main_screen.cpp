@@ -32,6 +32,9 @@ void MainScreen::buildControls() {
     EditorBox.setBackColor(kLightCyan);
     EditorBox.setVisible(false);
     EditorBox.setToolTip("Type recipe instructions here (right-click to cut & paste)");
+    // Notes belong to a recipe: until one is selected there is nowhere to keep typing, so the
+    // editor takes none rather than lose it.
+    EditorBox.setReadOnly(true);
 
     MoveBox.move(4920, 3120, 3735, 2055);
     MoveBox.setCaption("Edit Item");

@@ -64,6 +64,14 @@ class RecipeWidgets : public WindowTest {
         settle();
     }
     void clickRow(int row, Qt::MouseButton button = Qt::LeftButton) { click(list, row, button); }
+    // A recipe with no notes yet, selected, so the editor takes typing; nothing counted so far.
+    void selectRecipe() {
+        recipes({{"Soup", ""}});
+        clickRow(0);
+        changes = 0;
+        clicks = 0;
+        presses.clear();
+    }
     QString shown() const { return editor->toPlainText(); }
     // The program sets the editor's text, as loading notes does.
     void setByProgram(const std::string& text) {
@@ -85,6 +93,7 @@ class RecipeWidgets : public WindowTest {
 };
 
 TEST_F(RecipeWidgets, TypingUpdatesTheModelAndRaisesTheChangeEachTime) {
+    selectRecipe();
     editor->setFocus();
     QTest::keyClicks(editor, "Boil");
     QTest::keyClick(editor, Qt::Key_Return);
@@ -100,6 +109,7 @@ TEST_F(RecipeWidgets, TypingUpdatesTheModelAndRaisesTheChangeEachTime) {
 }
 
 TEST_F(RecipeWidgets, CutCopyPasteAndUndoWorkInTheEditor) {
+    selectRecipe();
     editor->setFocus();
     QTest::keyClicks(editor, "Leeks");
     editor->selectAll();

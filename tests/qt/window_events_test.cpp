@@ -146,9 +146,19 @@ TEST_F(EventsTest, RecipeViewCoversTheListsAndItemViewComesBack) {
 }
 
 TEST_F(EventsTest, EditorTextGoesToTheModelWithItsLineBreaks) {
+    h.folder.write("Soup.rcp", "");
     start();
     window->actionOf(s.mu_ShowRecipeCollection)->trigger();
     auto* editor = qobject_cast<QPlainTextEdit*>(widget(s.EditorBox));
+    editor->setFocus();
+    // Until a recipe is selected the notes have nowhere to go, so the editor takes no typing.
+    QTest::keyClicks(editor, "Lost");
+    settle();
+    EXPECT_TRUE(editor->isReadOnly());
+    EXPECT_EQ(s.EditorBox.Text(), "");
+    EXPECT_FALSE(s.NotesChanged);
+    click(view(s.File1), 0);
+    ASSERT_FALSE(editor->isReadOnly());
     editor->setFocus();
     QTest::keyClicks(editor, "Stir");
     QTest::keyClick(editor, Qt::Key_Return);
