@@ -42,13 +42,7 @@ bool MainScreen::MergeUpgradeData(int automerge) {
         return svc.dialogs.msgBox({kUpgradeQuestion, "Upgrade Installation", Buttons::YesNo,
                                    Icon::Question, 1}) == Answer::Yes;
     };
-    try {
-        mergeUpgradeData(DataFolder, automerge, ask);
-        return true;
-    } catch (const FileError& e) {
-        showFileError(e);
-        return false;
-    }
+    return fileStep([&] { mergeUpgradeData(DataFolder, automerge, ask); });
 }
 
 void MainScreen::mu_export_Click() {
@@ -62,11 +56,7 @@ void MainScreen::mu_export_Click() {
     std::optional<FileError> failure;
     {
         WaitCursor wait(svc.cursor);
-        try {
-            exportCatalog(DataFolder);
-        } catch (const FileError& e) {
-            failure = e;
-        }
+        failure = fileFailure([&] { exportCatalog(DataFolder); });
     }
     if (failure) {
         showFileError(*failure);
@@ -115,11 +105,7 @@ void MainScreen::MU_Import_Click() {
         std::optional<FileError> mergeFailure;
         {
             WaitCursor wait(svc.cursor);
-            try {
-                mergeUpgradeData(DataFolder, 1, {});
-            } catch (const FileError& e) {
-                mergeFailure = e;
-            }
+            mergeFailure = fileFailure([&] { mergeUpgradeData(DataFolder, 1, {}); });
         }
         if (mergeFailure)
             showFileError(*mergeFailure);

@@ -96,12 +96,8 @@ bool MainScreen::SaveMac(const std::string& outfile) {
 
 void MainScreen::ReadMac(const std::string& infile) {
     std::vector<std::string> lines;
-    try {
-        lines = readIngredients(DataFolder, infile);
-    } catch (const FileError& e) {
-        showFileError(e);
+    if (!fileStep([&] { lines = readIngredients(DataFolder, infile); }))
         return;
-    }
     // Each line's duplicate test leaves the last entry current before the line is added, so the
     // current entry ends where the last test left it. The lines go in together, which is the same
     // result as adding them one by one, at a fraction of the cost on a long list.

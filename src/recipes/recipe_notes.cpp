@@ -17,11 +17,7 @@ void MainScreen::LoadNotes() {
     if (CurrentRecipeBase.empty())
         return;
     std::string text;
-    try {
-        text = loadNotes(DataFolder, CurrentRecipeBase);
-    } catch (const FileError& e) {
-        showFileError(e);
-    }
+    fileStep([&] { text = loadNotes(DataFolder, CurrentRecipeBase); });
     EditorBox.setText(std::move(text));
     NotesChanged = false;
 }
@@ -32,12 +28,8 @@ bool MainScreen::SaveNotes() {
         NotesChanged = false;
         return true;
     }
-    try {
-        saveNotes(DataFolder, CurrentRecipeBase, EditorBox.Text());
-    } catch (const FileError& e) {
-        showFileError(e);
+    if (!fileStep([&] { saveNotes(DataFolder, CurrentRecipeBase, EditorBox.Text()); }))
         return false;
-    }
     NotesChanged = false;
     return true;
 }
@@ -82,20 +74,12 @@ void MainScreen::mu_DeleteRecipe_Click() {
         return;
     if (!confirmed(svc.dialogs, "Delete recipe: " + CurrentRecipeBase + " ?"))
         return;
-    try {
-        deleteFile(ingredientFile(DataFolder, CurrentRecipeBase));
-    } catch (const FileError& e) {
-        // The recipe is still there, whole; nothing else changes.
-        showFileError(e);
+    // A recipe whose ingredient file stays is still there, whole; nothing else changes.
+    if (!fileStep([&] { deleteFile(ingredientFile(DataFolder, CurrentRecipeBase)); }))
         return;
-    }
     StatusBar1.setPanelText("sb_cat", "(No Recipe Selected)");
     File1.Refresh();
-    try {
-        deleteFile(notesFile(DataFolder, CurrentRecipeBase));
-    } catch (const FileError& e) {
-        showFileError(e);
-    }
+    fileStep([&] { deleteFile(notesFile(DataFolder, CurrentRecipeBase)); });
     CurrentRecipeBase.clear();
     EditorBox.setText("");
     NotesChanged = false;
@@ -113,12 +97,8 @@ void MainScreen::mu_ClipNotes_Click() {
         return;
     // The notes as last saved: changes still in the editor are not part of it.
     std::string text;
-    try {
-        text = loadNotes(DataFolder, CurrentRecipeBase);
-    } catch (const FileError& e) {
-        showFileError(e);
+    if (!fileStep([&] { text = loadNotes(DataFolder, CurrentRecipeBase); }))
         return;
-    }
     svc.clipboard.clear();
     svc.clipboard.setText(text);
 }
