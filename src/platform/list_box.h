@@ -3,6 +3,7 @@
 // entry (ListIndex, -1 for none).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/control.h"
@@ -46,16 +47,28 @@ class ListBox : public Control, public ListEvents {
     int AddItem(std::string text, int index);
     // Adds many entries at once, as successive AddItem calls would, in O(n log n).
     void AddItems(std::vector<std::string> texts);
+    // The same with check marks: each mark stays on the entry that carried it, as when every
+    // AddItem is followed by setting the mark of the entry just added.
+    void AddItems(std::vector<Entry> entries);
     void RemoveItem(int i);
     void Clear();
 
     // Where a sorted list would put `text`.
-    int sortedPosition(const std::string& text) const;
+    int sortedPosition(std::string_view text) const;
+    // The first entry of a sorted list whose text is exactly `text`, -1 for none; and the number
+    // of entries that sort equal to `text` (the same letters in any case).
+    int findSorted(std::string_view text) const;
+    int equalCount(std::string_view text) const;
 
   private:
+    // The entries from `first` on, sorted stably by their keys.
+    void sortFrom(std::size_t first);
+
     bool sorted_;
     bool checkBoxes_;
     std::vector<Entry> entries_;
+    // A sorted list's entries' sort keys, made once per entry (text.h), beside the entries.
+    std::vector<std::string> keys_;
     int listIndex_ = -1;
     int newIndex_ = -1;
 };
