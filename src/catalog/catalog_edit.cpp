@@ -26,21 +26,12 @@ void writeNextRecord(const std::string& path, std::size_t recordLength, std::siz
     }
 }
 
-// The new content is complete under the companion's name before it takes the .lst file's place,
-// and the rename replaces the old file in one step: whatever fails, the .lst file is either the
-// old one or the new one.
+// The new content is complete and synced under the companion's name before it takes the .lst
+// file's place, and the rename replaces the old file in one step: whatever fails, the .lst file
+// is either the old one or the new one.
 void rewriteThrough(const std::string& lstPath, const std::string& tmpPath,
                     const std::string& bytes) {
-    replaceFile(tmpPath, bytes);
-    try {
-        renameFile(tmpPath, lstPath);
-    } catch (const FileError&) {
-        try {
-            deleteFile(tmpPath);
-        } catch (const FileError&) {
-        }
-        throw;
-    }
+    replaceThrough(lstPath, tmpPath, bytes);
 }
 
 }  // namespace
