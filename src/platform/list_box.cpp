@@ -21,6 +21,7 @@ void ListBox::setChecked(int i, bool on) {
     if (e.checked == on)
         return;
     e.checked = on;
+    ++revision_;
     notify(Change::Entry, i);
 }
 
@@ -78,6 +79,7 @@ int ListBox::AddItem(std::string text, int index) {
     // The current entry keeps pointing at the same entry, as a list box does.
     if (listIndex_ >= index)
         ++listIndex_;
+    ++revision_;
     notify(Change::Inserted, index);
     return index;
 }
@@ -148,6 +150,7 @@ void ListBox::AddItems(std::vector<Entry> added) {
         }
     }
     newIndex_ = -1;
+    ++revision_;
     notify(Change::Reset);
 }
 
@@ -162,6 +165,7 @@ void ListBox::RemoveItem(int i) {
     } else if (listIndex_ > i) {
         --listIndex_;
     }
+    ++revision_;
     notify(Change::Removed, i);
 }
 
@@ -170,6 +174,7 @@ void ListBox::Clear() {
     keys_.clear();
     listIndex_ = -1;
     newIndex_ = -1;
+    ++revision_;
     notify(Change::Reset);
 }
 

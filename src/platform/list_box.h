@@ -2,6 +2,7 @@
 // A list box: entries of text with a check mark each, optionally kept sorted, with one current
 // entry (ListIndex, -1 for none).
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,9 @@ class ListBox : public Control, public ListEvents {
     // of entries that sort equal to `text` (the same letters in any case).
     int findSorted(std::string_view text) const;
     int equalCount(std::string_view text) const;
+    // Counts the changes of the entries (not of the current entry), so that a copy of what the
+    // list was filled from can tell whether it still shows just that.
+    std::uint64_t revision() const { return revision_; }
 
   private:
     // The entries from `first` on, sorted stably by their keys.
@@ -71,6 +75,7 @@ class ListBox : public Control, public ListEvents {
     std::vector<std::string> keys_;
     int listIndex_ = -1;
     int newIndex_ = -1;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace pv
