@@ -4,7 +4,7 @@ namespace pv {
 
 const std::string& ItemFileMemory::read(const std::string& path) {
     held_ = false;
-    bytes_ = readFile(path, true, &stamp_);
+    readFileInto(path, bytes_, true, &stamp_);
     path_ = path;
     changes_ = fileChanges();
     held_ = stamp_.has_value();

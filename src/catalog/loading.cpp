@@ -2,6 +2,7 @@
 
 #include "catalog/catalog_files.h"
 
+#include <cstring>
 #include <string_view>
 
 #include "platform/text.h"
@@ -29,9 +30,11 @@ void MainScreen::addCategoryRecords() {
 std::vector<std::string> itemsOfCategory(const std::string& itemFileBytes,
                                          const std::string& category) {
     std::vector<std::string> items;
+    if (category.size() != kNameLength)
+        return items;
     forEachRecord(itemFileBytes, kItemRecordLength, [&](RecordView r) {
         // The full padded field against the full text: case and blanks count.
-        if (r.category() == category)
+        if (std::memcmp(r.category().data(), category.data(), kNameLength) == 0)
             items.emplace_back(r.item());
     });
     return items;

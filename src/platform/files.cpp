@@ -113,9 +113,12 @@ void writeReplacing(const std::string& path, std::string_view bytes) {
     std::random_device rd;
     std::string tmp;
     FilePtr f;
+    std::string stem(1, '.');
+    stem.append(target.filename().string()).append(1, '.');
     for (int attempt = 0; attempt < 16 && !f; ++attempt) {
-        tmp = (folder / ("." + target.filename().string() + "." + std::to_string(rd()) + ".part"))
-                  .string();
+        std::string name = stem;
+        name.append(std::to_string(rd())).append(".part");
+        tmp = (folder / name).string();
         errno = 0;
         f.reset(std::fopen(tmp.c_str(), "wbx"));
         if (!f && errno != EEXIST)
@@ -241,6 +244,13 @@ void makeCurrentFolder(const std::string& folder) {
 }
 
 std::string readFile(const std::string& path, bool create, std::optional<FileStamp>* stamp) {
+    std::string out;
+    readFileInto(path, out, create, stamp);
+    return out;
+}
+
+void readFileInto(const std::string& path, std::string& out, bool create,
+                  std::optional<FileStamp>* stamp) {
     throwIfFolder(Op::Read, path);
     if (create)
         createIfMissing(Op::Create, path);
@@ -263,8 +273,9 @@ std::string readFile(const std::string& path, bool create, std::optional<FileSta
     if (stamp)
         stamp->reset();
 #endif
-    // One read at the size the file has; a file that grows meanwhile is read on to its end.
-    std::string out(expected, '\0');
+    // One read at the size the file has; a file that grows meanwhile is read on to its end. The
+    // string's old bytes are overwritten, not cleared first.
+    out.resize(expected);
     errno = 0;
     std::size_t got = std::fread(out.data(), 1, expected, f.get());
     out.resize(got);
@@ -279,7 +290,6 @@ std::string readFile(const std::string& path, bool create, std::optional<FileSta
     }
     if (std::ferror(f.get()))
         throw FileError(Op::Read, path, reasonOf(errno));
-    return out;
 }
 
 void replaceFile(const std::string& path, std::string_view bytes) {

@@ -80,6 +80,10 @@ std::uint64_t fileChanges();
 // is stored there (or reset when the platform gives none).
 std::string readFile(const std::string& path, bool create = false,
                      std::optional<FileStamp>* stamp = nullptr);
+// The same into `out`, whose room is used again: a file read again at the same size costs no new
+// memory.
+void readFileInto(const std::string& path, std::string& out, bool create = false,
+                  std::optional<FileStamp>* stamp = nullptr);
 // Writes `bytes` as the file's whole new content, safely: a temporary file in the same folder is
 // written and synced to the disk, then renamed over the old one, and the folder is synced so that
 // the rename lasts too. On failure the old file is untouched and the temporary file is gone.

@@ -14,6 +14,22 @@ bool keyLess(const std::string& a, const std::string& b) {
     return compareListKeys(a, b) < 0;
 }
 
+// The first 16 bytes of a key as two numbers, padded with zero bytes: where two such prefixes
+// differ they are in the keys' order, so a sort compares numbers and only looks at the keys
+// themselves on a tie.
+struct SortSlot {
+    std::uint64_t hi;
+    std::uint64_t lo;
+    std::size_t index;
+};
+
+std::uint64_t packed(const std::string& key, std::size_t from) {
+    std::uint64_t v = 0;
+    for (std::size_t i = from; i < from + 8; ++i)
+        v = v << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return v;
+}
+
 }  // namespace
 
 void ListBox::setChecked(int i, bool on) {
@@ -86,15 +102,23 @@ int ListBox::AddItem(std::string text, int index) {
 
 void ListBox::sortFrom(std::size_t first) {
     const std::size_t n = entries_.size() - first;
-    std::vector<std::size_t> order(n);
-    std::iota(order.begin(), order.end(), first);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return keyLess(keys_[a], keys_[b]); });
+    std::vector<SortSlot> order;
+    order.reserve(n);
+    for (std::size_t i = first; i < entries_.size(); ++i)
+        order.push_back({packed(keys_[i], 0), packed(keys_[i], 8), i});
+    std::stable_sort(order.begin(), order.end(), [&](const SortSlot& a, const SortSlot& b) {
+        if (a.hi != b.hi)
+            return a.hi < b.hi;
+        if (a.lo != b.lo)
+            return a.lo < b.lo;
+        return keyLess(keys_[a.index], keys_[b.index]);
+    });
     std::vector<Entry> entries;
     std::vector<std::string> keys;
     entries.reserve(n);
     keys.reserve(n);
-    for (std::size_t i : order) {
+    for (const SortSlot& slot : order) {
+        const std::size_t i = slot.index;
         entries.push_back(std::move(entries_[i]));
         keys.push_back(std::move(keys_[i]));
     }
