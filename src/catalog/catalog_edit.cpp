@@ -26,21 +26,12 @@ void writeNextRecord(const std::string& path, std::size_t recordLength, std::siz
     }
 }
 
-// The new content is complete under the companion's name before it takes the .lst file's place,
-// and the rename replaces the old file in one step: whatever fails, the .lst file is either the
-// old one or the new one.
+// The new content is complete and synced under the companion's name before it takes the .lst
+// file's place, and the rename replaces the old file in one step: whatever fails, the .lst file
+// is either the old one or the new one.
 void rewriteThrough(const std::string& lstPath, const std::string& tmpPath,
                     const std::string& bytes) {
-    replaceFile(tmpPath, bytes);
-    try {
-        renameFile(tmpPath, lstPath);
-    } catch (const FileError&) {
-        try {
-            deleteFile(tmpPath);
-        } catch (const FileError&) {
-        }
-        throw;
-    }
+    replaceThrough(lstPath, tmpPath, bytes);
 }
 
 }  // namespace
@@ -50,9 +41,10 @@ void rewriteThrough(const std::string& lstPath, const std::string& tmpPath,
 bool addCategory(const std::string& folder, const std::string& name) {
     const std::string path = folder + kCategoryFile;
     const std::string bytes = readCatalogFile(path);
-    const std::string key = UCase(Trim(name));
+    // Equal under the list order is equal once both are upper-cased, without a copy of either.
+    const std::string_view key = trimmedView(name);
     if (findRecord(bytes, kCategoryRecordLength, [&](RecordView r) {
-            return UCase(trimmedView(r.category())) == key;
+            return listOrder(trimmedView(r.category()), key) == 0;
         }) != kNoRecord)
         return false;
     writeNextRecord(path, kCategoryRecordLength, bytes.size(), categoryRecord(name));
@@ -61,11 +53,17 @@ bool addCategory(const std::string& folder, const std::string& name) {
 
 CategoryRename renameCategory(const std::string& folder, const std::string& oldName,
                               const std::string& newName) {
+    // Both files are read before either is written, so that an unreadable one changes nothing.
+    const std::string cats = readCatalogFile(folder + kCategoryFile);
+    std::string items = readCatalogFile(folder + kItemFile);
+    return renameCategoryIn(folder, cats, items, oldName, newName);
+}
+
+CategoryRename renameCategoryIn(const std::string& folder, const std::string& cats,
+                                std::string& items, const std::string& oldName,
+                                const std::string& newName) {
     const std::string catPath = folder + kCategoryFile;
     const std::string itemPath = folder + kItemFile;
-    // Both files are read before either is written, so that an unreadable one changes nothing.
-    const std::string cats = readCatalogFile(catPath);
-    std::string items = readCatalogFile(itemPath);
     const std::string_view key = trimmedView(oldName);
     const std::string newField = categoryRecord(newName);
 
@@ -135,63 +133,104 @@ std::size_t deleteCategory(const std::string& folder, const std::string& name) {
 
 bool addItem(const std::string& folder, const ItemRecord& record) {
     const std::string path = folder + kItemFile;
-    const std::string bytes = readCatalogFile(path);
+    std::string bytes = readCatalogFile(path);
+    return addItemTo(path, bytes, record);
+}
+
+bool addItemTo(const std::string& path, std::string& bytes, const ItemRecord& record) {
     const std::string rec = record.bytes();
     if (findRecord(bytes, kItemRecordLength, [&](RecordView r) { return r.bytes() == rec; }) !=
         kNoRecord)
         return false;
     writeNextRecord(path, kItemRecordLength, bytes.size(), rec);
+    bytes.resize(recordsIn(bytes, kItemRecordLength) * kItemRecordLength);
+    bytes += rec;
     return true;
 }
 
 bool renameItem(const std::string& folder, const std::string& category, const std::string& oldItem,
                 const std::string& newItem) {
     const std::string path = folder + kItemFile;
-    const std::string bytes = readCatalogFile(path);
+    std::string bytes = readCatalogFile(path);
+    return renameItemIn(path, bytes, category, oldItem, newItem).record != kNoRecord;
+}
+
+namespace {
+
+// Record k becomes `rec`, in the file and in its bytes.
+RecordChange overwrite(const std::string& path, std::string& bytes, std::size_t k,
+                       std::string rec) {
+    RecordChange change{k, std::string(recordAt(bytes, kItemRecordLength, k).bytes()),
+                        std::move(rec)};
+    writeRecord(path, kItemRecordLength, k + 1, change.after);
+    bytes.replace(k * kItemRecordLength, kItemRecordLength, change.after);
+    return change;
+}
+
+}  // namespace
+
+RecordChange renameItemIn(const std::string& path, std::string& bytes, const std::string& category,
+                          const std::string& oldItem, const std::string& newItem) {
     const std::string cat = fixedField(category, kNameLength);
     const std::string_view key = trimmedView(oldItem);
     const std::size_t k = findRecord(bytes, kItemRecordLength, [&](RecordView r) {
         return r.category() == cat && trimmedView(r.item()) == key;
     });
     if (k == kNoRecord)
-        return false;
-    writeRecord(path, kItemRecordLength, k + 1, ItemRecord::of(cat, trimmedView(newItem)).bytes());
-    return true;
+        return {};
+    return overwrite(path, bytes, k, ItemRecord::of(cat, trimmedView(newItem)).bytes());
 }
 
 bool moveItem(const std::string& folder, const std::string& item, const std::string& category) {
     const std::string path = folder + kItemFile;
-    const std::string bytes = readCatalogFile(path);
+    std::string bytes = readCatalogFile(path);
+    return moveItemIn(path, bytes, item, category).record != kNoRecord;
+}
+
+RecordChange moveItemIn(const std::string& path, std::string& bytes, const std::string& item,
+                        const std::string& category) {
     const std::string_view key = trimmedView(item);
     const std::size_t k = findRecord(bytes, kItemRecordLength,
                                      [&](RecordView r) { return trimmedView(r.item()) == key; });
     if (k == kNoRecord)
-        return false;
-    writeRecord(path, kItemRecordLength, k + 1,
-                ItemRecord::of(category, recordAt(bytes, kItemRecordLength, k).item()).bytes());
-    return true;
+        return {};
+    return overwrite(
+        path, bytes, k,
+        ItemRecord::of(category, recordAt(bytes, kItemRecordLength, k).item()).bytes());
 }
 
 std::string withoutItem(const std::string& itemBytes, const std::string& category,
-                        const std::string& item) {
+                        const std::string& item, std::vector<std::size_t>* removed) {
     const std::string_view catKey = trimmedView(category);
     const std::string_view itemKey = trimmedView(item);
     std::string out;
     out.reserve(itemBytes.size());
-    forEachRecord(itemBytes, kItemRecordLength, [&](RecordView r) {
-        if (trimmedView(r.category()) != catKey || trimmedView(r.item()) != itemKey)
+    forEachRecord(itemBytes, kItemRecordLength, [&](RecordView r, std::size_t k) {
+        if (trimmedView(r.category()) != catKey || trimmedView(r.item()) != itemKey) {
             out.append(r.bytes());
+        } else if (removed) {
+            removed->push_back(k);
+        }
     });
     return out;
 }
 
 std::size_t deleteItem(const std::string& folder, const std::string& category,
                        const std::string& item) {
-    const std::string path = folder + kItemFile;
-    const std::string bytes = readCatalogFile(path);
-    const std::string kept = withoutItem(bytes, category, item);
-    rewriteThrough(path, folder + kItemTmpFile, kept);
-    return recordsIn(bytes, kItemRecordLength) - recordsIn(kept, kItemRecordLength);
+    std::string bytes = readCatalogFile(folder + kItemFile);
+    return deleteItemIn(folder, bytes, category, item).size();
+}
+
+std::vector<std::string> deleteItemIn(const std::string& folder, std::string& bytes,
+                                      const std::string& category, const std::string& item) {
+    std::vector<std::size_t> gone;
+    std::string kept = withoutItem(bytes, category, item, &gone);
+    std::vector<std::string> removed;
+    removed.reserve(gone.size());
+    for (std::size_t k : gone) removed.emplace_back(recordAt(bytes, kItemRecordLength, k).bytes());
+    rewriteThrough(folder + kItemFile, folder + kItemTmpFile, kept);
+    bytes = std::move(kept);
+    return removed;
 }
 
 // ---- the catalogue as a whole ----
@@ -224,12 +263,18 @@ std::string withoutOrphans(const std::string& itemBytes, const std::string& cate
 }
 
 PurgeCounts purgeOrphans(const std::string& folder) {
+    std::string items = readCatalogFile(folder + kItemFile);
+    return purgeOrphansIn(folder, items);
+}
+
+PurgeCounts purgeOrphansIn(const std::string& folder, std::string& items) {
     const std::string itemPath = folder + kItemFile;
-    const std::string items = readCatalogFile(itemPath);
     const std::string cats = readCatalogFile(folder + kCategoryFile);
     PurgeCounts counts;
     counts.before = recordsIn(items, kItemRecordLength);
-    rewriteThrough(itemPath, folder + kItemTmpFile, withoutOrphans(items, cats));
+    std::string kept = withoutOrphans(items, cats);
+    rewriteThrough(itemPath, folder + kItemTmpFile, kept);
+    items = std::move(kept);
     // Counted from the file as it now stands, not from what was meant to be written.
     counts.after = recordCount(itemPath, kItemRecordLength);
     return counts;

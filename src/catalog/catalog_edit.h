@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "catalog/records.h"
 #include "platform/files.h"
@@ -78,8 +79,37 @@ DataSummary dataSummary(const std::string& folder);
 // ---- the same on file contents, for the functions above ----
 
 std::string withoutCategory(const std::string& categoryBytes, const std::string& name);
+// With `removed`, the numbers (from 0) of the records left out are added there.
 std::string withoutItem(const std::string& itemBytes, const std::string& category,
-                        const std::string& item);
+                        const std::string& item, std::vector<std::size_t>* removed = nullptr);
 std::string withoutOrphans(const std::string& itemBytes, const std::string& categoryBytes);
+
+// ---- the item commands on bytes already read ----
+// Each works on `itemBytes`, the bytes of std_item.lst at `itemPath` as they stand, writes the
+// file as its namesake above does and changes `itemBytes` the same way. When the write fails the
+// bytes may differ from the file: read them again.
+
+bool addItemTo(const std::string& itemPath, std::string& itemBytes, const ItemRecord& record);
+
+// One record overwritten in place: its number (from 0, kNoRecord for none) and its bytes before
+// and after.
+struct RecordChange {
+    std::size_t record = kNoRecord;
+    std::string before;
+    std::string after;
+};
+RecordChange renameItemIn(const std::string& itemPath, std::string& itemBytes,
+                          const std::string& category, const std::string& oldItem,
+                          const std::string& newItem);
+RecordChange moveItemIn(const std::string& itemPath, std::string& itemBytes,
+                        const std::string& item, const std::string& category);
+// The records removed, in file order.
+std::vector<std::string> deleteItemIn(const std::string& folder, std::string& itemBytes,
+                                      const std::string& category, const std::string& item);
+PurgeCounts purgeOrphansIn(const std::string& folder, std::string& itemBytes);
+// `categoryBytes` are those of category.lst, read before the item bytes.
+CategoryRename renameCategoryIn(const std::string& folder, const std::string& categoryBytes,
+                                std::string& itemBytes, const std::string& oldName,
+                                const std::string& newName);
 
 }  // namespace pv

@@ -32,8 +32,18 @@ void MainScreen::mu_EditCategory_Click() {
                                                     "New Category", CatEdit.Text());
     if (answer.empty())
         return;
-    if (const auto failure =
-            fileFailure([&] { renameCategory(DataFolder, SelectedCategory, answer); })) {
+    if (const auto failure = fileFailure([&] {
+            // category.lst first, as the command reads it; the items may be held already.
+            const std::string cats = readFile(dataFile(kCategoryFile), true);
+            std::string& items = itemFile.bytes(dataFile(kItemFile));
+            try {
+                renameCategoryIn(DataFolder, cats, items, SelectedCategory, answer);
+            } catch (...) {
+                itemFile.forget();
+                throw;
+            }
+            itemFile.wrote(dataFile(kItemFile));
+        })) {
         showFileError(*failure);
         // A failure before the first write changed nothing; after a failed write the lists are
         // reloaded so that they show the files as they now are.

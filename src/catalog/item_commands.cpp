@@ -1,6 +1,8 @@
 // Items menu: New Item, Edit Item, Delete Item, and the "Edit Item" box (MoveBox) with its
 // buttons and the move by a double-click (or Enter) on a category.
 
+#include <vector>
+
 #include "catalog/catalog_edit.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
@@ -27,9 +29,15 @@ void MainScreen::mu_NewItem_Click() {
     const ItemRecord record = ItemRecord::of(CatEdit.Text(), answer);
     StdEdit.setText("");
     TmpList.setListIndex(-1);
-    if (!fileStep([&] { addItem(DataFolder, record); }))
+    const std::string path = dataFile(kItemFile);
+    bool showed = false, added = false;
+    if (!itemStep([&](std::string& bytes) {
+            showed = itemFile.shows(StdList, CatEdit.Text());
+            added = addItemTo(path, bytes, record);
+            return added;
+        }))
         return;
-    LoadItems();
+    itemRecordChanged(showed, {}, added ? record.bytes() : std::string(), true);
     ClearEditBoxes();
 }
 
@@ -53,10 +61,17 @@ void MainScreen::ChangeName_Click() {
         return;
     // The box is not modal: the rename goes by the selection as it is now, not as it was when
     // the box opened.
-    if (!fileStep([&] { renameItem(DataFolder, SelectedCategory, StdEdit.Text(), answer); }))
+    const std::string path = dataFile(kItemFile);
+    bool showed = false;
+    RecordChange change;
+    if (!itemStep([&](std::string& bytes) {
+            showed = itemFile.shows(StdList, CatEdit.Text());
+            change = renameItemIn(path, bytes, SelectedCategory, StdEdit.Text(), answer);
+            return change.record != kNoRecord;
+        }))
         return;
     MoveBox.setVisible(false);
-    LoadItems();
+    itemRecordChanged(showed, change.before, change.after, false);
 }
 
 void MainScreen::DeleteItem_Click() {
@@ -76,11 +91,18 @@ void MainScreen::CatList_DblClick() {
     CatEdit.setText(CatList.Text());
     if (!MoveBox.visible())
         return;
-    if (!fileStep([&] { moveItem(DataFolder, MoveEd.Text(), CatList.Text()); }))
+    const std::string path = dataFile(kItemFile);
+    bool showed = false;
+    RecordChange change;
+    if (!itemStep([&](std::string& bytes) {
+            showed = itemFile.shows(StdList, CatEdit.Text());
+            change = moveItemIn(path, bytes, MoveEd.Text(), CatList.Text());
+            return change.record != kNoRecord;
+        }))
         return;
     MoveBox.setVisible(false);
     CatList.Refresh();
-    LoadItems();
+    itemRecordChanged(showed, change.before, change.after, false);
 }
 
 void MainScreen::CatList_KeyPress(int KeyAscii) {
@@ -99,9 +121,15 @@ void MainScreen::mu_DeleteItem_Click() {
         "Delete Item: " + Trim(CatEdit.Text()) + " " + Trim(StdEdit.Text()) + " ?";
     if (!confirmed(svc.dialogs, question))
         return;
-    if (!fileStep([&] { deleteItem(DataFolder, SelectedCategory, SelectedItem.item); }))
+    bool showed = false;
+    std::vector<std::string> removed;
+    if (!itemStep([&](std::string& bytes) {
+            showed = itemFile.shows(StdList, CatEdit.Text());
+            removed = deleteItemIn(DataFolder, bytes, SelectedCategory, SelectedItem.item);
+            return true;
+        }))
         return;
-    LoadItems();
+    itemRecordsRemoved(showed, removed);
     ClearEditBoxes();
 }
 

@@ -1,6 +1,10 @@
 // Filling the category and line-item lists from the catalogue files.
 
 #include "catalog/catalog_files.h"
+
+#include <cstring>
+#include <string_view>
+
 #include "platform/text.h"
 #include "ui/main_screen.h"
 
@@ -26,9 +30,11 @@ void MainScreen::addCategoryRecords() {
 std::vector<std::string> itemsOfCategory(const std::string& itemFileBytes,
                                          const std::string& category) {
     std::vector<std::string> items;
+    if (category.size() != kNameLength)
+        return items;
     forEachRecord(itemFileBytes, kItemRecordLength, [&](RecordView r) {
         // The full padded field against the full text: case and blanks count.
-        if (r.category() == category)
+        if (std::memcmp(r.category().data(), category.data(), kNameLength) == 0)
             items.emplace_back(r.item());
     });
     return items;
@@ -39,8 +45,104 @@ void MainScreen::LoadItems() {
         return;
     StdList.Clear();
     fileStep([&] {
-        StdList.AddItems(itemsOfCategory(readFile(dataFile(kItemFile), true), CatEdit.Text()));
+        StdList.AddItems(itemsOfCategory(itemFile.read(dataFile(kItemFile)), CatEdit.Text()));
+        itemFile.shownIn(StdList, CatEdit.Text());
     });
+}
+
+void MainScreen::reloadItems() {
+    if (CatEdit.Text().empty())
+        return;
+    StdList.Clear();
+    fileStep([&] {
+        StdList.AddItems(itemsOfCategory(itemFile.bytes(dataFile(kItemFile)), CatEdit.Text()));
+        itemFile.shownIn(StdList, CatEdit.Text());
+    });
+}
+
+bool MainScreen::itemStep(const std::function<bool(std::string&)>& change) {
+    const std::string path = dataFile(kItemFile);
+    return fileStep([&] {
+        std::string& bytes = itemFile.bytes(path);
+        try {
+            if (change(bytes))
+                itemFile.wrote(path);
+        } catch (...) {
+            // The bytes may have changed while the file did not, or the other way round.
+            itemFile.forget();
+            throw;
+        }
+    });
+}
+
+void MainScreen::itemRecordsRemoved(bool listShowed, const std::vector<std::string>& removed) {
+    const std::string& category = CatEdit.Text();
+    if (category.empty())
+        return;
+    // Removing entries leaves the others in their order; of entries with the same text any one
+    // may go.
+    bool inPlace = listShowed;
+    for (const auto& rec : removed) {
+        if (!inPlace)
+            break;
+        const RecordView r(rec);
+        if (r.category() != category)
+            continue;
+        const int i = StdList.findSorted(r.item());
+        if (i < 0) {
+            inPlace = false;
+        } else {
+            StdList.RemoveItem(i);
+        }
+    }
+    if (!inPlace) {
+        reloadItems();
+        return;
+    }
+    StdList.setListIndex(-1);
+    itemFile.shownIn(StdList, category);
+}
+
+void MainScreen::itemRecordChanged(bool listShowed, std::string_view before, std::string_view after,
+                                   bool appended) {
+    const std::string& category = CatEdit.Text();
+    if (category.empty())
+        return;
+    // The item of a record shown under the category, empty for a record not shown there.
+    const auto shownItem = [&](std::string_view rec) {
+        if (rec.empty() || RecordView(rec).category() != category)
+            return std::string_view();
+        return RecordView(rec).item();
+    };
+    std::string_view gone, come;
+    if (before != after) {
+        gone = shownItem(before);
+        come = shownItem(after);
+    }
+    bool inPlace = listShowed;
+    if (inPlace && !gone.empty()) {
+        const int i = StdList.findSorted(gone);
+        if (i < 0) {
+            inPlace = false;
+        } else {
+            StdList.RemoveItem(i);
+        }
+    }
+    // A record that stays where it is in the file takes its place among entries that sort equal
+    // to it by file order, which the list does not know; an appended one goes after them all.
+    if (inPlace && !come.empty()) {
+        if (appended || StdList.equalCount(come) == 0) {
+            StdList.AddItem(std::string(come));
+        } else {
+            inPlace = false;
+        }
+    }
+    if (!inPlace) {
+        reloadItems();
+        return;
+    }
+    StdList.setListIndex(-1);
+    itemFile.shownIn(StdList, category);
 }
 
 void MainScreen::CatList_Click() {

@@ -25,8 +25,16 @@ void MainScreen::MU_Purge_Click() {
         // The box comes once the wait cursor is gone.
         WaitCursor wait(svc.cursor);
         failure = fileFailure([&] {
-            counts = purgeOrphans(DataFolder);
-            LoadItems();
+            std::string& items = itemFile.bytes(dataFile(kItemFile));
+            try {
+                counts = purgeOrphansIn(DataFolder, items);
+            } catch (...) {
+                itemFile.forget();
+                throw;
+            }
+            itemFile.wrote(dataFile(kItemFile));
+            // The list comes from the bytes just written, without reading them back.
+            reloadItems();
             ClearEditBoxes();
         });
     }

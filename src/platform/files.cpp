@@ -8,8 +8,13 @@
 #include <random>
 #include <system_error>
 
+#include <atomic>
+
 #if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#define PROVENDLE_POSIX_FILES 1
 #endif
 
 namespace fs = std::filesystem;
@@ -19,6 +24,29 @@ namespace pv {
 namespace {
 
 using Op = FileOperation;
+
+std::atomic<std::uint64_t> changes{0};
+
+void changed() {
+    changes.fetch_add(1, std::memory_order_relaxed);
+}
+
+#ifdef PROVENDLE_POSIX_FILES
+FileStamp stampOf(const struct stat& st) {
+    FileStamp s;
+    s.device = static_cast<std::uintmax_t>(st.st_dev);
+    s.inode = static_cast<std::uintmax_t>(st.st_ino);
+    s.size = static_cast<std::uintmax_t>(st.st_size);
+#if defined(__APPLE__)
+    s.modifiedNs = st.st_mtimespec.tv_sec * 1'000'000'000LL + st.st_mtimespec.tv_nsec;
+    s.changedNs = st.st_ctimespec.tv_sec * 1'000'000'000LL + st.st_ctimespec.tv_nsec;
+#else
+    s.modifiedNs = st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec;
+    s.changedNs = st.st_ctim.tv_sec * 1'000'000'000LL + st.st_ctim.tv_nsec;
+#endif
+    return s;
+}
+#endif
 
 std::string reasonOf(int err) {
     return err ? std::string(std::strerror(err)) : std::string("unknown error");
@@ -52,8 +80,10 @@ FilePtr openOrThrow(Op op, const std::string& path, const char* mode) {
 void createIfMissing(Op op, const std::string& path) {
     throwIfFolder(op, path);
     std::error_code ec;
-    if (!fs::exists(path, ec))
+    if (!fs::exists(path, ec)) {
         openOrThrow(op, path, "ab");
+        changed();
+    }
 }
 
 void writeAll(std::FILE* f, std::string_view bytes, const std::string& path) {
@@ -70,7 +100,99 @@ void closeWritten(FilePtr f, const std::string& path) {
         throw FileError(Op::Write, path, reasonOf(errno));
 }
 
+// The content goes to a private temporary name beside `path`, is synced, and is renamed over
+// `path`; the folder is not synced here.
+void writeReplacing(const std::string& path, std::string_view bytes) {
+    throwIfFolder(Op::Write, path);
+    const fs::path target(path);
+    fs::path folder = target.parent_path();
+    if (folder.empty())
+        folder = ".";
+
+    // A private temporary name beside the target, so the final rename stays on one file system.
+    std::random_device rd;
+    std::string tmp;
+    FilePtr f;
+    std::string stem(1, '.');
+    stem.append(target.filename().string()).append(1, '.');
+    for (int attempt = 0; attempt < 16 && !f; ++attempt) {
+        std::string name = stem;
+        name.append(std::to_string(rd())).append(".part");
+        tmp = (folder / name).string();
+        errno = 0;
+        f.reset(std::fopen(tmp.c_str(), "wbx"));
+        if (!f && errno != EEXIST)
+            throw FileError(Op::Write, path, reasonOf(errno));
+    }
+    if (!f)
+        throw FileError(Op::Write, path, "no temporary file could be made beside it");
+    changed();
+    std::error_code ec;
+    try {
+        writeAll(f.get(), bytes, path);
+#ifdef PROVENDLE_POSIX_FILES
+        if (::fsync(fileno(f.get())) != 0)
+            throw FileError(Op::Write, path, reasonOf(errno));
+#endif
+        closeWritten(std::move(f), path);
+        fs::rename(tmp, target, ec);
+        if (ec)
+            throw FileError(Op::Write, path, ec.message());
+    } catch (...) {
+        f.reset();
+        fs::remove(tmp, ec);
+        throw;
+    }
+}
+
+std::string folderOf(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
+}
+
 }  // namespace
+
+std::optional<FileStamp> fileStamp(const std::string& path) {
+#ifdef PROVENDLE_POSIX_FILES
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return stampOf(st);
+#else
+    (void)path;
+    return std::nullopt;
+#endif
+}
+
+std::uint64_t fileChanges() {
+    return changes.load(std::memory_order_relaxed);
+}
+
+void syncFolder(const std::string& folder) {
+#ifdef PROVENDLE_POSIX_FILES
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+#else
+    (void)folder;
+#endif
+}
+
+void replaceThrough(const std::string& to, const std::string& through, std::string_view bytes) {
+    writeReplacing(through, bytes);
+    try {
+        renameFile(through, to);
+    } catch (const FileError&) {
+        try {
+            deleteFile(through);
+        } catch (const FileError&) {
+        }
+        throw;
+    }
+    syncFolder(folderOf(to));
+}
 
 std::optional<FileError> fileFailure(const std::function<void()>& step) {
     try {
@@ -101,12 +223,14 @@ void ensureFile(const std::string& path) {
 void deleteFile(const std::string& path) {
     throwIfFolder(Op::Delete, path);
     std::error_code ec;
+    changed();
     if (!fs::remove(path, ec) && ec)
         throw FileError(Op::Delete, path, ec.message());
 }
 
 void renameFile(const std::string& from, const std::string& to) {
     std::error_code ec;
+    changed();
     fs::rename(from, to, ec);
     if (ec)
         throw FileError(Op::Rename, from, ec.message());
@@ -119,66 +243,63 @@ void makeCurrentFolder(const std::string& folder) {
         throw FileError(Op::MakeCurrent, folder, ec.message());
 }
 
-std::string readFile(const std::string& path, bool create) {
+std::string readFile(const std::string& path, bool create, std::optional<FileStamp>* stamp) {
+    std::string out;
+    readFileInto(path, out, create, stamp);
+    return out;
+}
+
+void readFileInto(const std::string& path, std::string& out, bool create,
+                  std::optional<FileStamp>* stamp) {
     throwIfFolder(Op::Read, path);
     if (create)
         createIfMissing(Op::Create, path);
     auto f = openOrThrow(Op::Read, path, "rb");
-    std::string out;
-    char buf[65536];
-    for (;;) {
-        const std::size_t n = std::fread(buf, 1, sizeof buf, f.get());
-        out.append(buf, n);
-        if (n < sizeof buf) {
-            if (std::ferror(f.get()))
-                throw FileError(Op::Read, path, reasonOf(errno));
-            break;
+    std::size_t expected = 0;
+#ifdef PROVENDLE_POSIX_FILES
+    struct stat st {};
+    if (::fstat(fileno(f.get()), &st) == 0) {
+        expected = static_cast<std::size_t>(st.st_size);
+        if (stamp)
+            *stamp = stampOf(st);
+    } else if (stamp) {
+        stamp->reset();
+    }
+#else
+    std::error_code ec;
+    expected = static_cast<std::size_t>(fs::file_size(path, ec));
+    if (ec)
+        expected = 0;
+    if (stamp)
+        stamp->reset();
+#endif
+    // One read at the size the file has; a file that grows meanwhile is read on to its end. The
+    // string's old bytes are overwritten, not cleared first.
+    out.resize(expected);
+    errno = 0;
+    std::size_t got = std::fread(out.data(), 1, expected, f.get());
+    out.resize(got);
+    if (got == expected) {
+        char buf[65536];
+        for (;;) {
+            const std::size_t n = std::fread(buf, 1, sizeof buf, f.get());
+            out.append(buf, n);
+            if (n < sizeof buf)
+                break;
         }
     }
-    return out;
+    if (std::ferror(f.get()))
+        throw FileError(Op::Read, path, reasonOf(errno));
 }
 
 void replaceFile(const std::string& path, std::string_view bytes) {
-    throwIfFolder(Op::Write, path);
-    const fs::path target(path);
-    fs::path folder = target.parent_path();
-    if (folder.empty())
-        folder = ".";
-
-    // A private temporary name beside the target, so the final rename stays on one file system.
-    std::random_device rd;
-    std::string tmp;
-    FilePtr f;
-    for (int attempt = 0; attempt < 16 && !f; ++attempt) {
-        tmp = (folder / ("." + target.filename().string() + "." + std::to_string(rd()) + ".part"))
-                  .string();
-        errno = 0;
-        f.reset(std::fopen(tmp.c_str(), "wbx"));
-        if (!f && errno != EEXIST)
-            throw FileError(Op::Write, path, reasonOf(errno));
-    }
-    if (!f)
-        throw FileError(Op::Write, path, "no temporary file could be made beside it");
-    std::error_code ec;
-    try {
-        writeAll(f.get(), bytes, path);
-#if defined(__unix__) || defined(__APPLE__)
-        if (::fsync(fileno(f.get())) != 0)
-            throw FileError(Op::Write, path, reasonOf(errno));
-#endif
-        closeWritten(std::move(f), path);
-        fs::rename(tmp, target, ec);
-        if (ec)
-            throw FileError(Op::Write, path, ec.message());
-    } catch (...) {
-        f.reset();
-        fs::remove(tmp, ec);
-        throw;
-    }
+    writeReplacing(path, bytes);
+    syncFolder(folderOf(path));
 }
 
 void appendFile(const std::string& path, std::string_view bytes) {
     auto f = openOrThrow(Op::Write, path, "ab");
+    changed();
     writeAll(f.get(), bytes, path);
     closeWritten(std::move(f), path);
 }
@@ -197,6 +318,7 @@ void writeRecord(const std::string& path, std::size_t recordLength, std::uintmax
                  std::string_view record) {
     createIfMissing(Op::Write, path);
     auto f = openOrThrow(Op::Write, path, "r+b");
+    changed();
     errno = 0;
     if (k == 0 || std::fseek(f.get(), static_cast<long>((k - 1) * recordLength), SEEK_SET) != 0)
         throw FileError(Op::Write, path, reasonOf(errno));

@@ -48,15 +48,45 @@ void ensureFile(const std::string& path);
 void deleteFile(const std::string& path);
 // Renames `from` to `to`, replacing `to`; a failure names `from`.
 void renameFile(const std::string& from, const std::string& to);
+// Syncs a folder's entries to the disk, so that a rename in it survives a crash. Best effort: it
+// comes after the rename, when the new file is in place whatever it says.
+void syncFolder(const std::string& folder);
+// Replaces `to` with `bytes`, written through the companion file `through`: `through` is written
+// and synced whole, renamed over `to`, and the folder synced. On failure `to` is untouched and
+// `through` is gone.
+void replaceThrough(const std::string& to, const std::string& through, std::string_view bytes);
 // Makes `folder` the current directory.
 void makeCurrentFolder(const std::string& folder);
 
-// The whole content of a file. With `create`, a missing file is created empty first (a failure
-// there is a Create).
-std::string readFile(const std::string& path, bool create = false);
+// What the file system says about a file's content: which file it is, its size and when it last
+// changed. Two equal stamps, with no change made through these helpers in between (fileChanges),
+// mean the same bytes; a program-wide cache of a file's bytes relies on both.
+struct FileStamp {
+    std::uintmax_t device = 0;
+    std::uintmax_t inode = 0;
+    std::uintmax_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+// The stamp of an existing file; nothing where the platform gives none.
+std::optional<FileStamp> fileStamp(const std::string& path);
+// A count of the changes made to any file through these helpers (writes, appends, replaces,
+// renames, deletes, creations), so that a cache can tell that nothing was written meanwhile.
+std::uint64_t fileChanges();
+
+// The whole content of a file, read at its size in one go. With `create`, a missing file is
+// created empty first (a failure there is a Create). With `stamp`, the stamp of the file as read
+// is stored there (or reset when the platform gives none).
+std::string readFile(const std::string& path, bool create = false,
+                     std::optional<FileStamp>* stamp = nullptr);
+// The same into `out`, whose room is used again: a file read again at the same size costs no new
+// memory.
+void readFileInto(const std::string& path, std::string& out, bool create = false,
+                  std::optional<FileStamp>* stamp = nullptr);
 // Writes `bytes` as the file's whole new content, safely: a temporary file in the same folder is
-// written and flushed, then renamed over the old one. On failure the old file is untouched and
-// the temporary file is gone.
+// written and synced to the disk, then renamed over the old one, and the folder is synced so that
+// the rename lasts too. On failure the old file is untouched and the temporary file is gone.
 void replaceFile(const std::string& path, std::string_view bytes);
 // Appends bytes at the end of the file, creating it when missing.
 void appendFile(const std::string& path, std::string_view bytes);

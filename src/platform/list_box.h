@@ -2,7 +2,9 @@
 // A list box: entries of text with a check mark each, optionally kept sorted, with one current
 // entry (ListIndex, -1 for none).
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/control.h"
@@ -46,18 +48,34 @@ class ListBox : public Control, public ListEvents {
     int AddItem(std::string text, int index);
     // Adds many entries at once, as successive AddItem calls would, in O(n log n).
     void AddItems(std::vector<std::string> texts);
+    // The same with check marks: each mark stays on the entry that carried it, as when every
+    // AddItem is followed by setting the mark of the entry just added.
+    void AddItems(std::vector<Entry> entries);
     void RemoveItem(int i);
     void Clear();
 
     // Where a sorted list would put `text`.
-    int sortedPosition(const std::string& text) const;
+    int sortedPosition(std::string_view text) const;
+    // The first entry of a sorted list whose text is exactly `text`, -1 for none; and the number
+    // of entries that sort equal to `text` (the same letters in any case).
+    int findSorted(std::string_view text) const;
+    int equalCount(std::string_view text) const;
+    // Counts the changes of the entries (not of the current entry), so that a copy of what the
+    // list was filled from can tell whether it still shows just that.
+    std::uint64_t revision() const { return revision_; }
 
   private:
+    // The entries from `first` on, sorted stably by their keys.
+    void sortFrom(std::size_t first);
+
     bool sorted_;
     bool checkBoxes_;
     std::vector<Entry> entries_;
+    // A sorted list's entries' sort keys, made once per entry (text.h), beside the entries.
+    std::vector<std::string> keys_;
     int listIndex_ = -1;
     int newIndex_ = -1;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace pv

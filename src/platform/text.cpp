@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace pv {
 
@@ -28,8 +29,10 @@ std::string Trim(std::string_view s) {
     return std::string(trimmedView(s));
 }
 
-char upperCase1252(char c) {
-    const auto u = static_cast<unsigned char>(c);
+namespace {
+
+constexpr char upperOf(unsigned char u) {
+    const char c = static_cast<char>(u);
     if (u >= 'a' && u <= 'z')
         return static_cast<char>(u - 0x20);
     if (u >= 0xE0 && u <= 0xFE && u != 0xF7)
@@ -48,9 +51,28 @@ char upperCase1252(char c) {
     }
 }
 
+// The case table: built at compile time, so that it is ready before any static initialiser sorts.
+constexpr std::array<unsigned char, 256> kUpper = [] {
+    std::array<unsigned char, 256> t{};
+    for (int u = 0; u < 256; ++u)
+        t[static_cast<std::size_t>(u)] =
+            static_cast<unsigned char>(upperOf(static_cast<unsigned char>(u)));
+    return t;
+}();
+
+inline unsigned char upperByte(char c) {
+    return kUpper[static_cast<unsigned char>(c)];
+}
+
+}  // namespace
+
+char upperCase1252(char c) {
+    return static_cast<char>(upperByte(c));
+}
+
 std::string UCase(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), upperCase1252);
+    for (char& c : out) c = static_cast<char>(upperByte(c));
     return out;
 }
 
@@ -67,14 +89,20 @@ std::string Left(std::string_view s, std::size_t n) {
 int listOrder(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const auto ca = static_cast<unsigned char>(upperCase1252(a[i]));
-        const auto cb = static_cast<unsigned char>(upperCase1252(b[i]));
+        const unsigned char ca = upperByte(a[i]);
+        const unsigned char cb = upperByte(b[i]);
         if (ca != cb)
             return ca < cb ? -1 : 1;
     }
     if (a.size() == b.size())
         return 0;
     return a.size() < b.size() ? -1 : 1;
+}
+
+std::string listKey(std::string_view s) {
+    std::string key(s.size(), '\0');
+    for (std::size_t i = 0; i < s.size(); ++i) key[i] = static_cast<char>(upperByte(s[i]));
+    return key;
 }
 
 }  // namespace pv

@@ -1,6 +1,7 @@
 #pragma once
 // Text as the data files hold it: std::string of Windows-1252 bytes, one byte a character.
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,20 @@ std::string fixedField(std::string_view s, std::size_t width);
 // First `n` bytes of s (all of it when shorter).
 std::string Left(std::string_view s, std::size_t n);
 
-// The order of a sorted list box: alphabetical, ignoring case. Returns <0, 0 or >0.
+// The order of a sorted list box: alphabetical, ignoring case. Returns <0, 0 or >0. This is the
+// one definition of the order; the sort keys below give the same order by construction.
 int listOrder(std::string_view a, std::string_view b);
+
+// The sort key of a text: every byte upper-cased through the Windows-1252 case table. Two keys
+// compared with compareListKeys (bytes as unsigned, then the shorter first) are in listOrder,
+// so a sorted list makes each entry's key once and then compares with memcmp.
+std::string listKey(std::string_view s);
+inline int compareListKeys(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    if (const int r = n ? std::memcmp(a.data(), b.data(), n) : 0)
+        return r;
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
 
 // The degree sign that separates the category label from the item in an entry of today's list.
 inline constexpr char kSeparator = static_cast<char>(176);

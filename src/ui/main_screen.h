@@ -10,6 +10,7 @@
 
 #include "app/build_values.h"
 #include "app/settings_record.h"
+#include "catalog/item_file_memory.h"
 #include "catalog/records.h"
 #include "platform/clipboard.h"
 #include "platform/controls.h"
@@ -171,6 +172,22 @@ class MainScreen {
     void addCategoryRecords();
     void LoadItems();
     void CatList_Click();
+    // std_item.lst as last read or written, and whether StdList still shows a category of it.
+    ItemFileMemory itemFile;
+    // LoadItems from the bytes held of std_item.lst, read again only when the file has changed.
+    void reloadItems();
+    // After record `before` of std_item.lst became `after` (either empty for none; `appended`
+    // when `after` went at the end of the file): StdList as LoadItems would leave it, updated by
+    // one entry in place when it showed the file before the change (`listShowed`) and the new
+    // entry's place is certain, else reloaded from the bytes held.
+    void itemRecordChanged(bool listShowed, std::string_view before, std::string_view after,
+                           bool appended);
+    // The same after the records `removed` left the file.
+    void itemRecordsRemoved(bool listShowed, const std::vector<std::string>& removed);
+    // Runs `change` on the bytes held of std_item.lst (read first when they are not the file's
+    // any more); `change` returns whether it wrote the file. False after a file error, which has
+    // been shown.
+    bool itemStep(const std::function<bool(std::string& itemBytes)>& change);
 
     // ---- layout and views (ui/) ----
     void Form_Resize();

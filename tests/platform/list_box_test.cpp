@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "platform/list_box.h"
+#include "platform/text.h"
 #include "support/list_texts.h"
 
 namespace pv {
@@ -101,6 +105,115 @@ TEST(ListBox, ObserverHearsEachChange) {
                                                    {Change::Entry, 1},    {Change::Index, 0},
                                                    {Change::Removed, 1},  {Change::Reset, -1}};
     EXPECT_EQ(heard, want);
+}
+
+// The order as it was first written: each character upper-cased on its own, compared as
+// unsigned bytes, the shorter text first when one is the start of the other.
+char referenceUpper(unsigned char u) {
+    if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7))
+        return static_cast<char>(u - 0x20);
+    switch (u) {
+        case 0x9A:
+            return static_cast<char>(0x8A);
+        case 0x9C:
+            return static_cast<char>(0x8C);
+        case 0x9E:
+            return static_cast<char>(0x8E);
+        case 0xFF:
+            return static_cast<char>(0x9F);
+        default:
+            return static_cast<char>(u);
+    }
+}
+int referenceOrder(const std::string& a, const std::string& b) {
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        const auto ca =
+            static_cast<unsigned char>(referenceUpper(static_cast<unsigned char>(a[i])));
+        const auto cb =
+            static_cast<unsigned char>(referenceUpper(static_cast<unsigned char>(b[i])));
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+int sign(int v) {
+    return (v > 0) - (v < 0);
+}
+
+// Random Windows-1252 texts, short and from a small alphabet so that ties, prefixes and pairs
+// differing only in case are common: both cases of plain and accented letters, the letters with
+// a case pair above 0x80, the bytes around them, and any byte at all now and then.
+std::vector<std::string> randomTexts(std::mt19937& rng, int n) {
+    const std::string alphabet =
+        "aAbBzZ \xB0*09"
+        "\xE0\xC0\xE9\xC9\xFE\xDE\xF7\xD7\xFF\x9F\x9A\x8A\x9C\x8C\x9E\x8E\x80\x81\xDF\xAA\xBA";
+    std::uniform_int_distribution<int> len(0, 6), pick(0, static_cast<int>(alphabet.size()) - 1),
+        any(0, 255), coin(0, 9);
+    std::vector<std::string> out;
+    for (int k = 0; k < n; ++k) {
+        std::string s;
+        for (int i = len(rng); i > 0; --i)
+            s += coin(rng) == 0 ? static_cast<char>(any(rng))
+                                : alphabet[static_cast<std::size_t>(pick(rng))];
+        out.push_back(s);
+    }
+    return out;
+}
+
+TEST(ListOrder, KeysGiveTheOrderOfTheCharacterByCharacterComparison) {
+    std::mt19937 rng(1252);
+    const auto texts = randomTexts(rng, 4000);
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
+        const auto& a = texts[i];
+        const auto& b = texts[i + 1];
+        const int want = referenceOrder(a, b);
+        ASSERT_EQ(sign(listOrder(a, b)), want) << i;
+        ASSERT_EQ(sign(compareListKeys(listKey(a), listKey(b))), want) << i;
+    }
+    // Every byte against every byte, alone and before a common tail.
+    for (int x = 0; x < 256; ++x) {
+        for (int y = 0; y < 256; ++y) {
+            const std::string a(1, static_cast<char>(x)), b(1, static_cast<char>(y));
+            ASSERT_EQ(sign(compareListKeys(listKey(a + "q"), listKey(b + "q"))),
+                      referenceOrder(a + "q", b + "q"))
+                << x << " " << y;
+        }
+    }
+}
+
+TEST(ListOrder, SortedListsKeepTheOldOrderEntryForEntry) {
+    std::mt19937 rng(30);
+    for (int round = 0; round < 20; ++round) {
+        const auto before = randomTexts(rng, 50);
+        const auto added = randomTexts(rng, 400);
+        std::vector<std::string> sortedBefore = before;
+        std::stable_sort(sortedBefore.begin(), sortedBefore.end(),
+                         [](const auto& x, const auto& y) { return referenceOrder(x, y) < 0; });
+        // One AddItem after another: each after every entry that sorts equal to it.
+        std::vector<std::string> want = sortedBefore;
+        for (const auto& t : added) {
+            auto at = std::upper_bound(
+                want.begin(), want.end(), t,
+                [](const auto& x, const auto& y) { return referenceOrder(x, y) < 0; });
+            want.insert(at, t);
+        }
+
+        ListBox one("one", true), bulk("bulk", true);
+        for (const auto& t : before) one.AddItem(t);
+        bulk.AddItems(before);
+        ASSERT_EQ(texts(bulk), sortedBefore) << round;
+        for (const auto& t : added) one.AddItem(t);
+        bulk.AddItems(added);
+        ASSERT_EQ(texts(one), want) << round;
+        ASSERT_EQ(texts(bulk), want) << round;
+        // Every entry is found where the order puts it.
+        for (int i = 0; i < one.ListCount(); ++i) {
+            const int at = one.findSorted(one.List(i));
+            ASSERT_GE(at, 0);
+            EXPECT_EQ(one.List(at), one.List(i));
+            EXPECT_LE(at, i);
+        }
+    }
 }
 
 }  // namespace

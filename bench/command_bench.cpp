@@ -1,0 +1,593 @@
+// Every command of the catalogue and of today's list on a large catalogue, each measured next to
+// its I/O floor in the same run: 200,000 item records in 2,000 categories, one of them holding
+// 20,000 items spread through the whole file (every tenth record), the others about 90 items
+// each in runs of their own, and 10,000 entries on today's list. Purge runs at 50,000 to 400,000
+// items of the same shape.
+//
+// Each iteration times the command (from the handler to the updated lists) and then the floor:
+// reading once, from the page cache, the files the command must read, and, for a command that
+// rewrites a file, writing the same bytes to a new file with fsync, rename and a folder fsync
+// (for an in-place change, writing the same span in place). Counters: cmd_ms and floor_ms are
+// medians, cmd_p90_ms the 90th percentile, ratio = cmd_ms / floor_ms. Restoring the files
+// between iterations is not timed, and the restored files are synced first so that no command
+// pays for flushing them.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "catalog/catalog_edit.h"
+#include "list/list_file_format.h"
+#include "platform/gestures.h"
+#include "platform/text.h"
+#include "quiet_services.h"
+#include "ui/main_screen.h"
+
+namespace pv {
+namespace {
+
+using namespace pv::bench;
+using Clock = std::chrono::steady_clock;
+
+const std::string kBig = "Big category";
+const std::string kTypical = "Category 1000";
+const std::string kOther = "Category 500";
+
+class ScriptedDialogs : public Dialogs {
+  public:
+    Answer msgBox(const MessageBoxRequest& box) override {
+        return box.buttons == Buttons::OK ? Answer::OK : Answer::Yes;
+    }
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
+        if (inputs.empty())
+            return {};
+        std::string a = inputs.front();
+        inputs.pop_front();
+        return a;
+    }
+    std::string openFile(const OpenFileRequest&) override { return {}; }
+    std::deque<std::string> inputs;
+};
+
+std::string categoryName(int c) {
+    return c == 0 ? kBig : "Category " + std::to_string(c);
+}
+
+struct Catalogue {
+    std::string categories;
+    std::string items;
+};
+
+// `items` records in `cats` categories; a tenth of the records belong to the big category, one in
+// a hundred to categories that no longer exist, the rest to the other categories in runs.
+Catalogue makeCatalogue(int items, int cats) {
+    Catalogue out;
+    for (int c = 0; c < cats; ++c) out.categories += categoryRecord(categoryName(c));
+    std::vector<int> numbers(static_cast<std::size_t>(items));
+    std::iota(numbers.begin(), numbers.end(), 0);
+    std::mt19937 rng(42);
+    std::shuffle(numbers.begin(), numbers.end(), rng);
+    const int smallRecords = items - items / 10 - items / 100;
+    const int perCategory = std::max(1, smallRecords / (cats - 1));
+    out.items.reserve(static_cast<std::size_t>(items) * kItemRecordLength);
+    int small = 0;
+    for (int k = 0; k < items; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%s %06d", k % 3 ? "Item" : "item",
+                      numbers[static_cast<std::size_t>(k)]);
+        std::string category;
+        if (k % 10 == 0) {
+            category = kBig;
+        } else if (k % 100 == 1) {
+            category = "Gone " + std::to_string(k % 37);
+        } else {
+            category = categoryName(1 + std::min(cats - 2, small++ / perCategory));
+        }
+        out.items += ItemRecord::of(category, name).bytes();
+    }
+    return out;
+}
+
+const Catalogue& target() {
+    static const Catalogue c = makeCatalogue(200'000, 2'000);
+    return c;
+}
+
+// ---- the floor ----
+
+void check(bool ok, const char* what) {
+    if (!ok) {
+        std::perror(what);
+        std::abort();
+    }
+}
+
+std::size_t readOnce(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    check(fd >= 0, "open");
+    struct stat st {};
+    check(::fstat(fd, &st) == 0, "fstat");
+    std::string bytes;
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        check(n > 0, "read");
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    benchmark::DoNotOptimize(bytes.data());
+    return got;
+}
+
+void syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    check(fd >= 0, "open folder");
+    check(::fsync(fd) == 0, "fsync folder");
+    ::close(fd);
+}
+
+void writeAllTo(int fd, const std::string& bytes) {
+    std::size_t put = 0;
+    while (put < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
+        check(n > 0, "write");
+        put += static_cast<std::size_t>(n);
+    }
+}
+
+// A whole-file save of `bytes`: a new file, fsync, rename, folder fsync.
+void rewriteOnce(const std::string& folder, const std::string& bytes) {
+    const std::string tmp = folder + "floor.part";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    check(fd >= 0, "open floor");
+    writeAllTo(fd, bytes);
+    check(::fsync(fd) == 0, "fsync");
+    ::close(fd);
+    check(::rename(tmp.c_str(), (folder + "floor.dat").c_str()) == 0, "rename");
+    syncFolder(folder);
+}
+
+// An in-place change of `bytes` at `offset` of a file of the catalogue's size.
+void writeInPlace(const std::string& folder, std::size_t offset, std::string_view bytes) {
+    const int fd = ::open((folder + "floor.inplace").c_str(), O_WRONLY | O_CREAT, 0644);
+    check(fd >= 0, "open in place");
+    check(::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset)) ==
+              static_cast<ssize_t>(bytes.size()),
+          "pwrite");
+    ::close(fd);
+}
+
+void writeSynced(const std::string& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    check(fd >= 0, "open");
+    writeAllTo(fd, bytes);
+    check(::fsync(fd) == 0, "fsync");
+    ::close(fd);
+}
+
+// ---- the window ----
+
+std::string todayEntry(int i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Item %05d", i);
+    return categoryName(i % 400) + std::string(1, kSeparator) + " " + name;
+}
+
+class Bench {
+  public:
+    explicit Bench(const Catalogue& c, int todayEntries = 10'000) : catalogue_(c) {
+        std::random_device rd;
+        folder_ = (std::filesystem::temp_directory_path() /
+                   ("provendle-bench-" + std::to_string(rd())) / "")
+                      .string();
+        std::filesystem::create_directories(folder_);
+        screen.DataFolder = folder_;
+        screen.CurrentListFile = folder_ + kDefaultListFile;
+        screen.CurrentListName = kDefaultListName;
+        // The desktop layer follows every change of the lists.
+        for (ListBox* l : {&screen.CatList, &screen.StdList, &screen.TmpList})
+            l->setObserver([this](Change, int) { ++notices; });
+        std::vector<std::string> today;
+        for (int i = 0; i < todayEntries; ++i) today.push_back(todayEntry(i));
+        screen.TmpList.AddItems(std::move(today));
+        for (int i = 0; i < todayEntries; i += 7) screen.TmpList.setChecked(i, true);
+        restore();
+        // Leave a hole for the floor's in-place write.
+        writeSynced(folder_ + "floor.inplace", c.items);
+    }
+    ~Bench() {
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    Bench(const Bench&) = delete;
+    Bench& operator=(const Bench&) = delete;
+
+    // Back to the whole catalogue, nothing selected, the box hidden.
+    void restore() {
+        writeSynced(folder_ + kCategoryFile, catalogue_.categories);
+        writeSynced(folder_ + kItemFile, catalogue_.items);
+        syncFolder(folder_);
+        screen.MoveBox.setVisible(false);
+        screen.CatEdit.setText("");
+        screen.StdEdit.setText("");
+        screen.StdList.Clear();
+        screen.LoadCategories();
+    }
+    int rowOf(const ListBox& l, const std::string& name) const {
+        const std::string entry = fixedField(name, kNameLength);
+        for (int i = 0; i < l.ListCount(); ++i)
+            if (l.List(i) == entry)
+                return i;
+        std::fprintf(stderr, "no %s in %s\n", name.c_str(), l.name().c_str());
+        std::abort();
+    }
+    void clickCategory(const std::string& name) {
+        gesture::click(screen.CatList, rowOf(screen.CatList, name));
+    }
+    void clickItem(int row) { gesture::click(screen.StdList, row); }
+    std::string file(const char* name) const { return folder_ + name; }
+    const std::string& folder() const { return folder_; }
+    const Catalogue& catalogue() const { return catalogue_; }
+
+    ScriptedDialogs dialogs;
+    QuietServices quiet;
+    MainScreen screen{quiet.with(dialogs)};
+    std::int64_t notices = 0;
+
+  private:
+    const Catalogue& catalogue_;
+    std::string folder_;
+};
+
+double ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    const auto k = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    return v[k];
+}
+
+// Times `command` and then `floor` in each iteration, after an untimed `prepare`; `after` runs
+// untimed after the command, before the floor.
+template <typename Prepare, typename Command, typename Floor, typename After>
+void paired(benchmark::State& state, Bench& b, Prepare prepare, Command command, Floor floor,
+            After after) {
+    std::vector<double> cmd, flo;
+    for (auto _ : state) {
+        prepare(b);
+        const auto t0 = Clock::now();
+        command(b);
+        const auto t1 = Clock::now();
+        after(b);
+        const auto t2 = Clock::now();
+        floor(b);
+        const auto t3 = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        cmd.push_back(ms(t1 - t0));
+        flo.push_back(ms(t3 - t2));
+    }
+    const double c = percentile(cmd, 0.5);
+    const double f = percentile(flo, 0.5);
+    state.counters["cmd_ms"] = c;
+    state.counters["cmd_p90_ms"] = percentile(cmd, 0.9);
+    state.counters["floor_ms"] = f;
+    state.counters["ratio"] = f > 0 ? c / f : 0;
+    state.counters["StdList"] = b.screen.StdList.ListCount();
+}
+
+template <typename Prepare, typename Command, typename Floor>
+void paired(benchmark::State& state, Bench& b, Prepare prepare, Command command, Floor floor) {
+    paired(state, b, prepare, command, floor, [](Bench&) {});
+}
+
+void noFloor(Bench&) {}
+
+Bench& targetBench() {
+    static Bench b(target());
+    return b;
+}
+
+const std::string& categoryOf(int typical) {
+    return typical ? kTypical : kBig;
+}
+
+// The span of item records of a category, from its first record to its last, for the floor of a
+// rename that overwrites them in place.
+std::pair<std::size_t, std::string> spanOf(const std::string& itemBytes,
+                                           const std::string& category, std::string_view newName) {
+    const std::string field = fixedField(category, kNameLength);
+    std::size_t first = kNoRecord, last = 0;
+    forEachRecord(itemBytes, kItemRecordLength, [&](RecordView r, std::size_t k) {
+        if (r.category() == field) {
+            first = std::min(first, k);
+            last = k;
+        }
+    });
+    std::string span =
+        itemBytes.substr(first * kItemRecordLength, (last - first + 1) * kItemRecordLength);
+    const std::string newField = fixedField(newName, kNameLength);
+    for (std::size_t at = 0; at < span.size(); at += kItemRecordLength)
+        if (std::string_view(span).substr(at, kNameLength) == field)
+            span.replace(at, kNameLength, newField);
+    return {first * kItemRecordLength, span};
+}
+
+// ---- catalogue commands; range(0): 0 the big category, 1 a typical one ----
+
+void BM_ClickCategory(benchmark::State& state) {
+    Bench& b = targetBench();
+    b.restore();
+    const std::string name = categoryOf(static_cast<int>(state.range(0)));
+    paired(
+        state, b, [&](Bench& x) { x.clickCategory(kOther); },
+        [&](Bench& x) { x.clickCategory(name); }, [](Bench& x) { readOnce(x.file(kItemFile)); });
+}
+
+void BM_NewItem(benchmark::State& state) {
+    Bench& b = targetBench();
+    const std::string name = categoryOf(static_cast<int>(state.range(0)));
+    paired(
+        state, b,
+        [&](Bench& x) {
+            x.restore();
+            x.clickCategory(name);
+            x.dialogs.inputs = {"A new item"};
+        },
+        [](Bench& x) { x.screen.mu_NewItem_Click(); },
+        [](Bench& x) {
+            readOnce(x.file(kItemFile));
+            writeInPlace(x.folder(), x.catalogue().items.size(),
+                         ItemRecord::of(kBig, "A new item").bytes());
+        });
+}
+
+void BM_EditCategory(benchmark::State& state) {
+    Bench& b = targetBench();
+    const std::string name = categoryOf(static_cast<int>(state.range(0)));
+    const auto span = spanOf(b.catalogue().items, name, "Renamed category");
+    paired(
+        state, b,
+        [&](Bench& x) {
+            x.restore();
+            x.clickCategory(name);
+            x.dialogs.inputs = {"Renamed category"};
+        },
+        [](Bench& x) { x.screen.mu_EditCategory_Click(); },
+        [&](Bench& x) {
+            readOnce(x.file(kCategoryFile));
+            readOnce(x.file(kItemFile));
+            writeInPlace(x.folder(), span.first, span.second);
+        });
+}
+
+void BM_ChangeName(benchmark::State& state) {
+    Bench& b = targetBench();
+    const std::string name = categoryOf(static_cast<int>(state.range(0)));
+    paired(
+        state, b,
+        [&](Bench& x) {
+            x.restore();
+            x.clickCategory(name);
+            x.clickItem(x.screen.StdList.ListCount() / 2);
+            x.screen.mu_EditItem_Click();
+            x.dialogs.inputs = {"Renamed item"};
+        },
+        [](Bench& x) { x.screen.ChangeName_Click(); },
+        [](Bench& x) {
+            readOnce(x.file(kItemFile));
+            writeInPlace(x.folder(), 6'000'000, ItemRecord::of(kBig, "Renamed item").bytes());
+        });
+}
+
+// The item moved comes from another category; the gesture is the double-click on the target,
+// its click included.
+void BM_MoveItem(benchmark::State& state) {
+    Bench& b = targetBench();
+    const std::string name = categoryOf(static_cast<int>(state.range(0)));
+    paired(
+        state, b,
+        [&](Bench& x) {
+            x.restore();
+            x.clickCategory(kOther);
+            x.clickItem(x.screen.StdList.ListCount() / 2);
+            x.screen.mu_EditItem_Click();
+        },
+        [&](Bench& x) { gesture::doubleClick(x.screen.CatList, x.rowOf(x.screen.CatList, name)); },
+        [](Bench& x) {
+            readOnce(x.file(kItemFile));
+            writeInPlace(x.folder(), 6'000'000, ItemRecord::of(kBig, "Moved item").bytes());
+        });
+}
+
+void BM_DeleteItem(benchmark::State& state) {
+    Bench& b = targetBench();
+    const std::string name = categoryOf(static_cast<int>(state.range(0)));
+    std::string written;
+    paired(
+        state, b,
+        [&](Bench& x) {
+            x.restore();
+            x.clickCategory(name);
+            x.clickItem(x.screen.StdList.ListCount() / 2);
+        },
+        [](Bench& x) { x.screen.mu_DeleteItem_Click(); },
+        [&](Bench& x) {
+            readOnce(x.file(kItemFile));
+            rewriteOnce(x.folder(), written);
+        },
+        [&](Bench& x) { written = readFile(x.file(kItemFile)); });
+}
+
+void BM_NewCategory(benchmark::State& state) {
+    Bench& b = targetBench();
+    paired(
+        state, b,
+        [](Bench& x) {
+            x.restore();
+            x.dialogs.inputs = {"A new category"};
+        },
+        [](Bench& x) { x.screen.mu_NewCategory_Click(); },
+        [](Bench& x) {
+            readOnce(x.file(kCategoryFile));
+            writeInPlace(x.folder(), 0, categoryRecord("A new category"));
+        });
+}
+
+void BM_DeleteCategory(benchmark::State& state) {
+    Bench& b = targetBench();
+    const std::string name = categoryOf(static_cast<int>(state.range(0)));
+    std::string written;
+    paired(
+        state, b,
+        [&](Bench& x) {
+            x.restore();
+            x.clickCategory(name);
+        },
+        [](Bench& x) { x.screen.mu_DeleteCategory_Click(); },
+        [&](Bench& x) {
+            readOnce(x.file(kCategoryFile));
+            rewriteOnce(x.folder(), written);
+        },
+        [&](Bench& x) { written = readFile(x.file(kCategoryFile)); });
+}
+
+// ---- today's list: no file is read or written, so there is no floor ----
+
+void prepareToday(Bench& x, const std::string& category) {
+    if (fixedField(category, kNameLength) != x.screen.CatEdit.Text() ||
+        x.screen.StdList.ListCount() == 0)
+        x.clickCategory(category);
+}
+
+void BM_AddToToday(benchmark::State& state) {
+    Bench& b = targetBench();
+    b.restore();
+    const std::string name = categoryOf(static_cast<int>(state.range(0)));
+    paired(
+        state, b, [&](Bench& x) { prepareToday(x, name); },
+        [](Bench& x) { gesture::doubleClick(x.screen.StdList, x.screen.StdList.ListCount() / 3); },
+        noFloor, [](Bench& x) { x.screen.TmpList.RemoveItem(x.screen.TmpList.ListIndex()); });
+}
+
+void BM_RemoveFromToday(benchmark::State& state) {
+    Bench& b = targetBench();
+    b.restore();
+    std::string removed;
+    paired(
+        state, b,
+        [&](Bench& x) {
+            const int row = x.screen.TmpList.ListCount() / 2;
+            removed = x.screen.TmpList.List(row);
+            gesture::click(x.screen.TmpList, row);
+        },
+        [](Bench& x) { x.screen.TmpList_DblClick(); }, noFloor,
+        [&](Bench& x) { x.screen.TmpList.AddItem(removed); });
+}
+
+void BM_ModifyOnToday(benchmark::State& state) {
+    Bench& b = targetBench();
+    b.restore();
+    std::string old;
+    paired(
+        state, b,
+        [&](Bench& x) {
+            const int row = x.screen.TmpList.ListCount() / 2;
+            old = x.screen.TmpList.List(row);
+            gesture::click(x.screen.TmpList, row);
+            x.dialogs.inputs = {"Changed entry"};
+        },
+        [](Bench& x) { gesture::pressEnter(x.screen.form, x.screen.TmpList); }, noFloor,
+        [&](Bench& x) {
+            x.screen.TmpList.RemoveItem(0);
+            x.screen.TmpList.AddItem(old);
+        });
+}
+
+void BM_TickOnToday(benchmark::State& state) {
+    Bench& b = targetBench();
+    b.restore();
+    paired(
+        state, b, [](Bench&) {},
+        [](Bench& x) {
+            const int row = x.screen.TmpList.ListCount() / 2;
+            gesture::click(x.screen.TmpList, row);
+            x.screen.TmpList.setChecked(row, !x.screen.TmpList.checked(row));
+        },
+        noFloor);
+}
+
+// ---- start-up: today's list of 10,000 entries ----
+
+void BM_LoadTodaysList(benchmark::State& state) {
+    Bench& b = targetBench();
+    b.restore();
+    b.screen.SaveListFile();
+    paired(
+        state, b, [](Bench& x) { x.screen.TmpList.Clear(); },
+        [](Bench& x) { x.screen.LoadListFile(); },
+        [](Bench& x) { readOnce(x.screen.CurrentListFile); });
+    if (b.screen.TmpList.ListCount() != 10'000)
+        state.SkipWithError("the list did not load whole");
+}
+
+// ---- purge at several sizes; range(0) is the number of item records ----
+
+void BM_Purge(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    static std::map<int, Catalogue> catalogues;
+    auto it = catalogues.find(n);
+    if (it == catalogues.end())
+        it = catalogues.emplace(n, makeCatalogue(n, n / 100)).first;
+    Bench b(it->second);
+    std::string written;
+    paired(
+        state, b,
+        [](Bench& x) {
+            x.restore();
+            x.clickCategory(kBig);
+        },
+        [](Bench& x) { x.screen.MU_Purge_Click(); },
+        [&](Bench& x) {
+            readOnce(x.file(kItemFile));
+            readOnce(x.file(kCategoryFile));
+            rewriteOnce(x.folder(), written);
+        },
+        [&](Bench& x) { written = readFile(x.file(kItemFile)); });
+    state.counters["ns_per_item"] = state.counters["cmd_ms"] * 1e6 / n;
+}
+
+#define PV_PAIRED(name, iters) \
+    BENCHMARK(name)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(iters)
+
+PV_PAIRED(BM_ClickCategory, 40)->Arg(0)->Arg(1);
+PV_PAIRED(BM_AddToToday, 40)->Arg(0)->Arg(1);
+PV_PAIRED(BM_RemoveFromToday, 40);
+PV_PAIRED(BM_ModifyOnToday, 40);
+PV_PAIRED(BM_TickOnToday, 40);
+PV_PAIRED(BM_NewItem, 20)->Arg(0)->Arg(1);
+PV_PAIRED(BM_EditCategory, 20)->Arg(0)->Arg(1);
+PV_PAIRED(BM_ChangeName, 20)->Arg(0)->Arg(1);
+PV_PAIRED(BM_MoveItem, 20)->Arg(0)->Arg(1);
+PV_PAIRED(BM_DeleteItem, 20)->Arg(0)->Arg(1);
+PV_PAIRED(BM_NewCategory, 20);
+PV_PAIRED(BM_DeleteCategory, 20)->Arg(0)->Arg(1);
+PV_PAIRED(BM_LoadTodaysList, 40);
+PV_PAIRED(BM_Purge, 12)->Arg(50'000)->Arg(100'000)->Arg(200'000)->Arg(400'000);
+
+}  // namespace
+}  // namespace pv

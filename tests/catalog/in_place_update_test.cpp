@@ -1,0 +1,252 @@
+// After a command that changes one record, the item list is brought up to date in place rather
+// than reloaded. Each case runs the command twice on the same catalogue: once as the user would,
+// and once with nothing held of the item file, which makes the command read the file and reload
+// the list. Both windows must end alike, and alike a reload from the file.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+#include "catalog/catalog_fixture.h"
+#include "platform/gestures.h"
+
+namespace pv::test {
+namespace {
+
+struct Window {
+    std::vector<ListBox::Entry> stdList, catList, tmpList;
+    int stdIndex, catIndex, tmpIndex;
+    std::string catEdit, stdEdit, tmpEdit, selectedCategory, moveEd;
+    ItemRecord selectedItem;
+    bool moveBox;
+    std::string items;
+    friend bool operator==(const Window&, const Window&) = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const std::vector<ListBox::Entry>& l) {
+    for (const auto& e : l) os << "[" << e.text << "]";
+    return os;
+}
+
+void PrintTo(const Window& w, std::ostream* os) {
+    *os << "StdList " << w.stdList << " at " << w.stdIndex << "; CatEdit [" << w.catEdit
+        << "] StdEdit [" << w.stdEdit << "] MoveEd [" << w.moveEd << "]";
+}
+
+Window windowOf(Harness& h) {
+    MainScreen& s = h.screen;
+    return {s.StdList.entries(),   s.CatList.entries(),
+            s.TmpList.entries(),   s.StdList.ListIndex(),
+            s.CatList.ListIndex(), s.TmpList.ListIndex(),
+            s.CatEdit.Text(),      s.StdEdit.Text(),
+            s.TmpEdit.Text(),      s.SelectedCategory,
+            s.MoveEd.Text(),       s.SelectedItem,
+            s.MoveBox.visible(),   h.folder.read("std_item.lst")};
+}
+
+// One window through one case.
+struct CommandRun : CatalogTest {
+    using CatalogTest::h;
+    using CatalogTest::s;
+    using CatalogTest::start;
+    using CatalogTest::TearDown;
+    void TestBody() override {}
+    void clickCategory(const std::string& name) { CatalogTest::clickCategory(name); }
+    void clickItem(const std::string& name) { CatalogTest::clickItem(name); }
+    // The second press of a double-click on a category, whose first press has come already.
+    void secondClickCategory(const std::string& name) {
+        gesture::secondClick(s.CatList, rowOfName(s.CatList, name));
+    }
+    // The command's resets of the item list, which a reload makes and an update in place does not.
+    int resets = 0;
+
+    template <typename Case>
+    Window go(const Case& c, bool forget) {
+        start(categories({"Dairy", "Bakery", "Produce"}), c.items);
+        c.prepare(*this);
+        if (forget)
+            s.itemFile.forget();
+        s.StdList.setObserver([this](Change k, int) { resets += k == Change::Reset; });
+        c.command(*this);
+        s.StdList.setObserver({});
+        Window w = windowOf(h);
+        TearDown();
+        today.clear();
+        return w;
+    }
+};
+
+struct InPlaceCase {
+    const char* name;
+    std::string items;
+    // The clicks before the command, then the command with its answers.
+    std::function<void(CommandRun&)> prepare;
+    std::function<void(CommandRun&)> command;
+    // Whether the list is updated in place; otherwise, as where an entry's place among entries
+    // that sort equal depends on file order, it is reloaded.
+    bool inPlace;
+};
+
+void PrintTo(const InPlaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class InPlaceUpdate : public ::testing::TestWithParam<InPlaceCase> {};
+
+// Items whose names sort equal (the same letters in another case), stand twice, or are filed
+// under a category that only trims to Dairy, around the ones the commands change.
+const std::string kItems = items({{"Dairy", "milk"},
+                                  {"Bakery", "Bread"},
+                                  {"Dairy", "Cheese"},
+                                  {"Dairy", "Milk"},
+                                  {"Produce", "Apples"},
+                                  {" Dairy", "Milk"},
+                                  {"Dairy", "Butter"},
+                                  {"Bakery", "butter"},
+                                  {"Dairy", "Milk"},
+                                  {"Dairy", "Yogurt"}});
+
+void pick(CommandRun& t, const char* category, const char* item = nullptr, bool box = false) {
+    t.clickCategory(category);
+    if (item)
+        t.clickItem(item);
+    if (box)
+        t.s.mu_EditItem_Click();
+}
+
+const InPlaceCase kCases[] = {
+    {"NewItem", kItems, [](CommandRun& t) { pick(t, "Dairy"); },
+     [](CommandRun& t) {
+         t.h.dialogs.input("Cream");
+         t.s.mu_NewItem_Click();
+     },
+     true},
+    {"NewItemSortingEqualToOthers", kItems, [](CommandRun& t) { pick(t, "Dairy"); },
+     [](CommandRun& t) {
+         t.h.dialogs.input("MILK");
+         t.s.mu_NewItem_Click();
+     },
+     true},
+    {"NewItemThatIsThereAlready", kItems, [](CommandRun& t) { pick(t, "Dairy", "Butter"); },
+     [](CommandRun& t) {
+         t.h.dialogs.input("Butter");
+         t.s.mu_NewItem_Click();
+     },
+     true},
+    {"ChangeName", kItems, [](CommandRun& t) { pick(t, "Dairy", "Cheese", true); },
+     [](CommandRun& t) {
+         t.h.dialogs.input("Brie");
+         t.s.ChangeName_Click();
+     },
+     true},
+    {"ChangeNameToOneThatSortsEqual", kItems,
+     [](CommandRun& t) { pick(t, "Dairy", "Cheese", true); },
+     [](CommandRun& t) {
+         t.h.dialogs.input("  yogurt ");
+         t.s.ChangeName_Click();
+     },
+     false},
+    {"ChangeNameOfAnItemStandingTwice", kItems,
+     [](CommandRun& t) { pick(t, "Dairy", "Milk", true); },
+     [](CommandRun& t) {
+         t.h.dialogs.input("Skimmed milk");
+         t.s.ChangeName_Click();
+     },
+     true},
+    {"ChangeNameAfterAnotherCategoryWasClicked", kItems,
+     [](CommandRun& t) {
+         pick(t, "Dairy", "Cheese", true);
+         t.clickCategory("Bakery");
+     },
+     [](CommandRun& t) {
+         t.h.dialogs.input("Brie");
+         t.s.ChangeName_Click();
+     },
+     true},
+    {"Move", kItems,
+     [](CommandRun& t) {
+         pick(t, "Bakery", "Bread", true);
+         t.clickCategory("Dairy");
+     },
+     [](CommandRun& t) { t.secondClickCategory("Dairy"); }, true},
+    {"MoveNextToOneThatSortsEqual", kItems,
+     [](CommandRun& t) {
+         pick(t, "Bakery", "butter", true);
+         t.clickCategory("Dairy");
+     },
+     [](CommandRun& t) { t.secondClickCategory("Dairy"); }, false},
+    {"MoveOutOfTheCategoryShown", kItems,
+     [](CommandRun& t) {
+         pick(t, "Dairy", "Yogurt", true);
+         // The double-click's first press shows Produce; the box still names Yogurt.
+         t.clickCategory("Produce");
+     },
+     [](CommandRun& t) { t.secondClickCategory("Produce"); }, true},
+    {"MoveIntoTheCategoryItIsIn", kItems,
+     [](CommandRun& t) {
+         pick(t, "Dairy", "Cheese", true);
+         t.clickCategory("Dairy");
+     },
+     [](CommandRun& t) { t.secondClickCategory("Dairy"); }, true},
+    {"DeleteItemStandingTwice", kItems, [](CommandRun& t) { pick(t, "Dairy", "Milk"); },
+     [](CommandRun& t) {
+         t.h.dialogs.answer(Answer::Yes);
+         t.s.mu_DeleteItem_Click();
+     },
+     true},
+    {"DeleteItemFromTheBox", kItems, [](CommandRun& t) { pick(t, "Dairy", "Butter", true); },
+     [](CommandRun& t) {
+         t.h.dialogs.answer(Answer::Yes);
+         t.s.DeleteItem_Click();
+     },
+     true},
+    {"Purge", kItems + items({{"Gone", "Soap"}, {"Dairy", "   "}}),
+     [](CommandRun& t) { pick(t, "Dairy", "Cheese"); },
+     [](CommandRun& t) {
+         t.h.dialogs.answer(Answer::Yes).answer(Answer::OK);
+         t.s.MU_Purge_Click();
+     },
+     false},
+    {"EditCategory", kItems, [](CommandRun& t) { pick(t, "Dairy", "Cheese"); },
+     [](CommandRun& t) {
+         t.h.dialogs.input("Milk products");
+         t.s.mu_EditCategory_Click();
+         t.clickCategory("Milk products");
+     },
+     false},
+};
+
+TEST_P(InPlaceUpdate, EndsAsAReloadWould) {
+    const InPlaceCase& c = GetParam();
+    CommandRun first, second;
+    const Window updated = first.go(c, false);
+    const Window reloaded = second.go(c, true);
+    EXPECT_EQ(updated, reloaded);
+    EXPECT_EQ(first.resets == 0, c.inPlace) << first.resets << " resets";
+    EXPECT_GT(second.resets, 0);
+    // And a reload from the file as it now stands shows the same list.
+    const auto shown = first.s.StdList.entries();
+    first.s.LoadItems();
+    EXPECT_EQ(first.s.StdList.entries(), shown);
+}
+
+// Bytes held from the click are not used once the file has changed outside the program.
+TEST(ItemFileMemory, AFileChangedSinceItWasReadIsReadAgain) {
+    CommandRun run;
+    run.start(categories({"Dairy"}), items({{"Dairy", "Milk"}}));
+    run.clickCategory("Dairy");
+    run.h.folder.write("std_item.lst", items({{"Dairy", "Milk"}, {"Dairy", "Eggs"}}));
+    run.h.dialogs.input("Cream");
+    run.s.mu_NewItem_Click();
+    EXPECT_EQ(texts(run.s.StdList), padded({"Cream", "Eggs", "Milk"}));
+    EXPECT_EQ(run.h.folder.read("std_item.lst"),
+              items({{"Dairy", "Milk"}, {"Dairy", "Eggs"}, {"Dairy", "Cream"}}));
+    run.TearDown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalog, InPlaceUpdate, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pv::test
