@@ -19,11 +19,12 @@ QAbstractButton* createButton(BindingHost& host, Button& button, QWidget* parent
         auto* tool = new QToolButton(parent);
         tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
         tool->setAutoRaise(false);
+        // Known by what its design tool tip says, also once tool tips are turned off.
+        tool->setAccessibleName(toQString(button.toolTip()));
         return placeWidget(host, button, tool, [&host, tool, &button] {
             tool->setIcon(pictureIcon(button.picture()));
             const int side = host.resolution().xPixels(kPictureIconTwips);
             tool->setIconSize(QSize(side, side));
-            tool->setAccessibleName(toQString(button.toolTip()));
         });
     }
     auto* push = new QPushButton(parent);
