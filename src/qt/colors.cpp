@@ -51,18 +51,11 @@ QColor readableOn(const QColor& text, const QColor& background) {
 }
 
 void setSelectionColors(QPalette& palette, const QColor& base, const QColor& text) {
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        const QColor active = palette.color(QPalette::Active, QPalette::Highlight);
-        if (group == QPalette::Active) {
-            palette.setColor(
-                group, QPalette::HighlightedText,
-                readableOn(palette.color(QPalette::Active, QPalette::HighlightedText), active));
-            continue;
-        }
-        const QColor tint = mix(base, active, kInactiveTint);
-        palette.setColor(group, QPalette::Highlight, tint);
-        palette.setColor(group, QPalette::HighlightedText, readableOn(text, tint));
-    }
+    // The active pair is the desktop's own, as in every other program.
+    const QColor tint =
+        mix(base, palette.color(QPalette::Active, QPalette::Highlight), kInactiveTint);
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, tint);
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, readableOn(text, tint));
 }
 
 }  // namespace pv::qt
