@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
 #include <QWidget>
 #include <optional>
 
@@ -19,6 +22,38 @@ namespace pv::qt {
 
 QColor colorOf(std::uint32_t rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+QFont fittedFont(const QWidget& w, const QFont& font) {
+    QString text;
+    int flags = Qt::TextSingleLine;
+    QSize room;
+    if (const auto* label = qobject_cast<const QLabel*>(&w)) {
+        text = label->text();
+        if (label->wordWrap())
+            flags = Qt::TextWordWrap;
+        room = label->contentsRect().size();
+    } else if (const auto* button = qobject_cast<const QPushButton*>(&w)) {
+        text = button->text();
+        // The button's bevel and the style's margin round the caption.
+        const int margin = w.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &w) +
+                           2 * w.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &w);
+        room = w.size() - QSize(margin, 2);
+    }
+    if (text.isEmpty() || room.width() <= 0 || room.height() <= 0)
+        return font;
+    // The controls have their design sizes; a caption that the desktop's font (in bold, or at a
+    // large size) makes wider than its control is set a little smaller rather than cut.
+    QFont f = font;
+    constexpr double kSmallest = 6.0;
+    const auto fits = [&](const QFont& candidate) {
+        const QFontMetrics fm(candidate);
+        const QRect need =
+            fm.boundingRect(QRect(QPoint(0, 0), QSize(room.width(), 10000)), flags, text);
+        return need.width() <= room.width() && need.height() <= room.height();
+    };
+    while (!fits(f) && f.pointSizeF() > kSmallest) f.setPointSizeF(f.pointSizeF() - 0.5);
+    return f;
 }
 
 QPalette controlPalette(const QPalette& desktop, std::uint32_t back, std::uint32_t fore,
@@ -69,7 +104,7 @@ void syncCommon(BindingHost& host, Binding& b) {
     const QString tip = toQString(c.toolTip());
     if (w->toolTip() != tip)
         w->setToolTip(tip);
-    const QFont f = host.controlFont(c.bold());
+    const QFont f = fittedFont(*w, host.controlFont(c.bold()));
     if (w->font() != f)
         w->setFont(f);
 

@@ -63,6 +63,10 @@ QColor colorOf(std::uint32_t rgb);
 QPalette controlPalette(const QPalette& desktop, std::uint32_t back, std::uint32_t fore,
                         const QWidget& w);
 
+// `font`, or the same a little smaller where a label's or push button's caption would not fit its
+// control otherwise.
+QFont fittedFont(const QWidget& w, const QFont& font);
+
 // What every control has: geometry, enabled, tool tip, font, colours, visibility.
 void syncCommon(BindingHost& host, Binding& b);
 

@@ -29,8 +29,12 @@ QAbstractButton* createButton(BindingHost& host, Button& button, QWidget* parent
     }
     auto* push = new QPushButton(parent);
     push->setAutoDefault(false);
-    return placeWidget(host, button, push,
-                       [push, &button] { push->setText(toQString(button.Caption())); });
+    return placeWidget(host, button, push, [&host, push, &button] {
+        push->setText(toQString(button.Caption()));
+        const QFont f = fittedFont(*push, host.controlFont(button.bold()));
+        if (push->font() != f)
+            push->setFont(f);
+    });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -395,6 +396,48 @@ TEST_F(WindowTest, EmptyListsSayWhereToBeginWithoutAnEntry) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) marked += img.pixel(x, y) != qRgb(255, 255, 255);
     EXPECT_GT(marked, 20);
+}
+
+TEST_F(WindowTest, EveryCaptionFitsItsControlInBoldAndNormal) {
+    writeCatalogue();
+    start();
+    window->handle([&] {
+        s.mu_ShowRecipeCollection_Click();
+        s.MoveBox.setVisible(true);
+    });
+    for (const bool bold : {false, true}) {
+        SCOPED_TRACE(bold ? "bold" : "normal");
+        window->handle([&] {
+            s.mu_FontToggle.setChecked(bold);
+            s.AdjustFonts();
+        });
+        settle();
+        int checked = 0;
+        for (Control* c : s.controls()) {
+            QWidget* w = widget(*c);
+            QString text;
+            int flags = Qt::TextSingleLine;
+            QSize room;
+            if (auto* l = qobject_cast<QLabel*>(w)) {
+                text = l->text();
+                flags = l->wordWrap() ? Qt::TextWordWrap : flags;
+                room = l->contentsRect().size();
+            } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+                text = b->text();
+                room = b->size() - QSize(8, 2);
+            }
+            if (text.isEmpty())
+                continue;
+            SCOPED_TRACE(c->name());
+            EXPECT_EQ(w->font().bold(), bold);
+            const QRect need =
+                QFontMetrics(w->font()).boundingRect(QRect(0, 0, room.width(), 10000), flags, text);
+            EXPECT_LE(need.width(), room.width());
+            EXPECT_LE(need.height(), room.height());
+            ++checked;
+        }
+        EXPECT_EQ(checked, 5);  // Label1, Label2 and the three buttons of the item box
+    }
 }
 
 // ---------------------------------------------------------------- printing
