@@ -101,6 +101,12 @@ if ! out=$("${as_root[@]}" lpadmin -p "$queue" -v cups-pdf:/ -P "$ppd" -E \
     -o pdftops-renderer-default=pdftocairo 2>&1); then
     fail "lpadmin could not set up $queue: $out"
 fi
+# The queue's paper is Letter, not the A4 that Qt would take from the locale: the printouts must
+# come on the printer's own paper.
+if [ -n "$created_queue" ]; then
+    "${as_root[@]}" lpadmin -p "$queue" -o media-default=na_letter_8.5x11in -o PageSize=Letter ||
+        fail "lpadmin could not make Letter the paper of $queue"
+fi
 previous_default=$(lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')
 if [ "$previous_default" != "$queue" ]; then
     "${as_root[@]}" lpadmin -d "$queue" || fail "lpadmin could not make $queue the default"
@@ -167,6 +173,12 @@ $(cat "$1")"
 pages_of() { pdfinfo "$1" | sed -n 's/^Pages:[[:space:]]*//p'; }
 
 print_job list
+if [ -n "$created_queue" ]; then
+    grep -qx "paper: 612 x 792 pt, portrait" "$work/check.out" ||
+        fail "the program did not see the queue's Letter paper: $(grep '^paper:' "$work/check.out")"
+    pdfinfo "$work/list.pdf" | grep -Eq "^Page size: +612 x 792 pts" ||
+        fail "the printout is not on Letter paper: $(pdfinfo "$work/list.pdf" | grep '^Page size')"
+fi
 pdftotext -layout "$work/list.pdf" "$work/list.txt"
 expect_text "$work/list.txt" "the list name" "^ *Print Check List *$"
 expect_text "$work/list.txt" "the date line" "Printed: 04-05-2001"

@@ -33,6 +33,9 @@ cmake -S "$here" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPROVENDLE_SANITI
 cmake --build "$asan" --target core_tests -- -j"$(nproc)"
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "$asan/core_tests" --gtest_brief=1
 
+echo "== Desktop entry, AppStream data, install and the Debian package"
+bash "$here/scripts/package-check.sh" "$build"
+
 if [ -f "$here/scripts/print-check.sh" ]; then
   echo "== Printing through the print service"
   bash "$here/scripts/print-check.sh" "$build"

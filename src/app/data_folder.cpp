@@ -19,4 +19,11 @@ std::string dataFolderOf(const std::string& programFolder) {
     return folder;
 }
 
+std::string chooseDataFolder(ProgramCopy copy, const std::string& programFolder,
+                             bool programFolderWritable, const std::string& userFolder) {
+    if (copy == ProgramCopy::Portable && programFolderWritable)
+        return programFolder;
+    return userFolder;
+}
+
 }  // namespace pv

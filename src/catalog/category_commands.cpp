@@ -1,6 +1,7 @@
 // Items menu: New Category, Edit Category, Delete Category.
 
 #include "catalog/catalog_edit.h"
+#include "catalog/records.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
 #include "ui/main_screen.h"
@@ -16,8 +17,8 @@ std::string categoryPrompt(const std::string& firstLine) {
 }  // namespace
 
 void MainScreen::mu_NewCategory_Click() {
-    const std::string answer =
-        svc.dialogs.inputBox(categoryPrompt("New category name..."), "New Category", "");
+    const std::string answer = svc.dialogs.inputBox(categoryPrompt("New category name..."),
+                                                    "New Category", "", kNameLength);
     if (answer.empty())
         return;
     if (!fileStep([&] { addCategory(DataFolder, answer); }))
@@ -29,7 +30,7 @@ void MainScreen::mu_EditCategory_Click() {
     if (!selectionOrComplaint(svc.dialogs, CatEdit.Text(), "Please pick a category to edit."))
         return;
     const std::string answer = svc.dialogs.inputBox(categoryPrompt("Change category name..."),
-                                                    "New Category", CatEdit.Text());
+                                                    "New Category", CatEdit.Text(), kNameLength);
     if (answer.empty())
         return;
     if (const auto failure = fileFailure([&] {

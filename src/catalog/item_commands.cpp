@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalog/catalog_edit.h"
+#include "catalog/records.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
 #include "ui/main_screen.h"
@@ -23,7 +24,7 @@ void MainScreen::mu_NewItem_Click() {
                               "Please pick a category, then add an item to it."))
         return;
     const std::string answer = svc.dialogs.inputBox(
-        itemPrompt("New item for category: " + CatEdit.Text()), "New item", "");
+        itemPrompt("New item for category: " + CatEdit.Text()), "New item", "", kNameLength);
     if (Trim(answer).empty())
         return;
     const ItemRecord record = ItemRecord::of(CatEdit.Text(), answer);
@@ -55,8 +56,8 @@ void MainScreen::StdList_MouseDown(int Button, int /*Shift*/, int /*x*/, int /*y
 }
 
 void MainScreen::ChangeName_Click() {
-    const std::string answer = svc.dialogs.inputBox(itemPrompt("Change item name..."),
-                                                    "Change Name", Trim(StdEdit.Text()));
+    const std::string answer = svc.dialogs.inputBox(
+        itemPrompt("Change item name..."), "Change Name", Trim(StdEdit.Text()), kNameLength);
     if (answer.empty())
         return;
     // The box is not modal: the rename goes by the selection as it is now, not as it was when

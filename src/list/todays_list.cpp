@@ -127,7 +127,7 @@ void MainScreen::mu_OneTime_Click() {
     const std::string answer =
         svc.dialogs.inputBox(std::string("Special item...") + kCrLf + kCrLf +
                                  "(maximum length of item limited to 30 characters)",
-                             "One-time item", "");
+                             "One-time item", "", kOneTimeLength);
     if (answer.empty())
         return;
     std::string entry = kOneTimeLabel;

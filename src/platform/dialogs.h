@@ -1,6 +1,7 @@
 #pragma once
 // Modal boxes: message boxes, input boxes and the open-file dialog.
 
+#include <cstddef>
 #include <string>
 
 namespace pv {
@@ -33,6 +34,14 @@ class Dialogs {
     // The typed text; empty when cancelled or confirmed empty.
     virtual std::string inputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) = 0;
+    // The same for a name that is kept to `maxLength` characters: the box takes no more as they
+    // are typed, so what the user sees is what is stored. A box that cannot limit the typing
+    // leaves the cut to the caller, which makes it anyway.
+    virtual std::string inputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText, std::size_t maxLength) {
+        (void)maxLength;
+        return inputBox(prompt, title, defaultText);
+    }
     // The chosen path, which need not exist (a typed new name); empty when cancelled.
     virtual std::string openFile(const OpenFileRequest& request) = 0;
 };

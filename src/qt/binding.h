@@ -56,6 +56,17 @@ class BindingHost {
 
 QColor colorOf(std::uint32_t rgb);
 
+// The palette of a control with the background `back` and the text `fore` (0xRRGGBB, or
+// Control::kSystemColor for the desktop's own) over the desktop's palette: a fixed background
+// brings a fixed text, a fixed text stays readable on the desktop's background, and a list's
+// selection is strong only while it has the focus.
+QPalette controlPalette(const QPalette& desktop, std::uint32_t back, std::uint32_t fore,
+                        const QWidget& w);
+
+// `font`, or the same a little smaller where a label's or push button's caption would not fit its
+// control otherwise.
+QFont fittedFont(const QWidget& w, const QFont& font);
+
 // What every control has: geometry, enabled, tool tip, font, colours, visibility.
 void syncCommon(BindingHost& host, Binding& b);
 

@@ -19,17 +19,22 @@ QAbstractButton* createButton(BindingHost& host, Button& button, QWidget* parent
         auto* tool = new QToolButton(parent);
         tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
         tool->setAutoRaise(false);
+        // Known by what its design tool tip says, also once tool tips are turned off.
+        tool->setAccessibleName(toQString(button.toolTip()));
         return placeWidget(host, button, tool, [&host, tool, &button] {
             tool->setIcon(pictureIcon(button.picture()));
             const int side = host.resolution().xPixels(kPictureIconTwips);
             tool->setIconSize(QSize(side, side));
-            tool->setAccessibleName(toQString(button.toolTip()));
         });
     }
     auto* push = new QPushButton(parent);
     push->setAutoDefault(false);
-    return placeWidget(host, button, push,
-                       [push, &button] { push->setText(toQString(button.Caption())); });
+    return placeWidget(host, button, push, [&host, push, &button] {
+        push->setText(toQString(button.Caption()));
+        const QFont f = fittedFont(*push, host.controlFont(button.bold()));
+        if (push->font() != f)
+            push->setFont(f);
+    });
 }
 
 }  // namespace

@@ -10,10 +10,13 @@ QWidget* bindWidget(BindingHost& host, Label& label, QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
-    return placeWidget(host, label, l, [l, &label] {
+    return placeWidget(host, label, l, [&host, l, &label] {
         l->setText(toQString(label.Caption()));
         l->setAlignment(label.centered() ? Qt::AlignHCenter | Qt::AlignTop
                                          : Qt::AlignLeft | Qt::AlignTop);
+        const QFont f = fittedFont(*l, host.controlFont(label.bold()));
+        if (l->font() != f)
+            l->setFont(f);
     });
 }
 

@@ -13,14 +13,6 @@ QWidget* bindWidget(BindingHost& host, ListBox& box, QWidget* parent) {
             host.handle([&box, row, on] { box.setChecked(row, on); });
         },
         view);
-    // The current entry stays plainly marked when the focus is elsewhere, as it is the one the
-    // commands act on.
-    QPalette p = view->palette();
-    p.setColor(QPalette::Inactive, QPalette::Highlight,
-               p.color(QPalette::Active, QPalette::Highlight));
-    p.setColor(QPalette::Inactive, QPalette::HighlightedText,
-               p.color(QPalette::Active, QPalette::HighlightedText));
-    view->setPalette(p);
     return placeList(host, box, view, model);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScopedValueRollback>
 
 namespace pv::qt {
@@ -53,6 +54,24 @@ void ListView::focusInEvent(QFocusEvent* e) {
     quietly([&] { QListView::focusInEvent(e); });
     if (modelRow)
         showCurrent(modelRow());
+}
+
+QString ListView::emptyHintText() const {
+    if (!emptyHint || !model() || model()->rowCount() > 0)
+        return {};
+    return emptyHint();
+}
+
+void ListView::paintEvent(QPaintEvent* e) {
+    QListView::paintEvent(e);
+    const QString hint = emptyHintText();
+    if (hint.isEmpty())
+        return;
+    QPainter p(viewport());
+    p.setPen(palette().color(QPalette::PlaceholderText));
+    const int margin = fontMetrics().averageCharWidth();
+    p.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
+               Qt::AlignCenter | Qt::TextWordWrap, hint);
 }
 
 void ListView::mousePressEvent(QMouseEvent* e) {

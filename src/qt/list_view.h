@@ -25,6 +25,11 @@ class ListView : public QListView {
     // The row the program holds current, which the view returns to after taking the focus.
     std::function<int()> modelRow;
 
+    // A short text drawn in grey over the list while it has no entries, saying where to begin;
+    // it is no entry of the list. Empty for none.
+    std::function<QString()> emptyHint;
+    QString emptyHintText() const;
+
     // Makes `row` (or none, for -1) current without reporting it.
     void showCurrent(int row);
     // Runs `f` (a change of the rows) without reporting the moves of the current row that the
@@ -46,6 +51,7 @@ class ListView : public QListView {
     void keyPressEvent(QKeyEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
   private:
     bool onCheckIndicator(const QModelIndex& index, QPoint pos) const;

@@ -1,13 +1,14 @@
 // Provendle!: builds the desktop services, the logical main window and its widgets, and runs.
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QIcon>
 #include <QScreen>
-#include <QStandardPaths>
-#include <QUuid>
+#include <cstdio>
+#include <cstdlib>
 
+#include "qt/data_location.h"
 #include "qt/icons.h"
 #include "qt/main_window.h"
 #include "qt/qt_help.h"
@@ -15,43 +16,72 @@
 #include "qt/qt_services.h"
 #include "qt/qt_shell.h"
 #include "qt/splash_window.h"
+#include "qt/starter.h"
 #include "qt/termination.h"
 #include "qt/text_codec.h"
 #include "qt/twips.h"
+#include "qt/window_state.h"
 #include "ui/main_screen.h"
 
 namespace {
 
-// Whether files can be created in `folder`: the only sure test is to make one.
-bool writable(const QString& folder) {
-    const QString probe = QDir(folder).filePath(QStringLiteral(".provendle-probe-") +
-                                                QUuid::createUuid().toString(QUuid::WithoutBraces));
-    QFile f(probe);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    f.close();
-    f.remove();
-    return true;
+#ifndef PROVENDLE_VERSION
+#define PROVENDLE_VERSION "0"
+#endif
+#ifndef PROVENDLE_APP_ID
+#define PROVENDLE_APP_ID "org.provendle.Provendle"
+#endif
+
+void describeProgram() {
+    // No display name: Qt would add it to every window title, and the titles are the program's own.
+    QCoreApplication::setApplicationName(QStringLiteral("provendle"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROVENDLE_VERSION));
 }
 
-// The program's own folder when it can hold the data files (a portable copy, a build tree);
-// otherwise the user's data folder for the program.
-QString dataFolder() {
-    const QString own = QCoreApplication::applicationDirPath();
-    if (writable(own))
-        return own;
-    const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(user);
-    return user;
+// The command line knows --help and --version only; both print and end the program before any
+// window is made or any file touched. Anything else is refused.
+void readCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Provendle! keeps a household's catalogue of shopping items by category and builds "
+        "from it the list to take to the shop."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(arguments);
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "%s: takes no arguments other than the options of --help.\n",
+                     qPrintable(QCoreApplication::applicationName()));
+        std::exit(1);
+    }
+}
+
+bool asksForHelpOrVersion(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "-h" || a == "--help" || a == "-?" || a == "--help-all" || a == "-v" ||
+            a == "--version")
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (asksForHelpOrVersion(argc, argv)) {
+        // Without a display connection: the help must also print where no desktop runs.
+        QCoreApplication console(argc, argv);
+        describeProgram();
+        readCommandLine(console.arguments());
+        return 0;
+    }
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Provendle!"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Brimcote"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("brimcote.example"));
+    describeProgram();
+    // The same id names the desktop entry, the icon and the AppStream data; Wayland matches the
+    // window to its entry by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PROVENDLE_APP_ID));
+    // Qt has taken its own options (-platform, -style) by now; nothing else may be left.
+    readCommandLine(app.arguments());
     pv::qt::loadResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/provendle.svg")));
 
@@ -65,7 +95,9 @@ int main(int argc, char* argv[]) {
     pv::qt::QtCursor cursor;
     pv::MainScreen screen(
         pv::Services{dialogs, printer, clipboard, help, shell, clock, events, cursor});
-    screen.programFolder = pv::qt::fromQString(QDir::toNativeSeparators(dataFolder()));
+    const QString data = pv::qt::dataFolderFor(QCoreApplication::applicationDirPath());
+    pv::qt::plantStarterCatalogueIn(data);
+    screen.programFolder = pv::qt::fromQString(QDir::toNativeSeparators(data));
 
     // The design size, centred on the screen.
     constexpr int kDesignWidth = 9015;
@@ -84,11 +116,14 @@ int main(int argc, char* argv[]) {
     screen.form.move(left, top, kDesignWidth, kDesignHeight);
 
     pv::qt::MainWindow window(screen);
+    pv::qt::restoreWindowState(window);
     pv::qt::SplashWindow splash(screen.splash);
     dialogs.setParent(&window);
     printer.setDialogParent(&window);
     help.setParent(&window);
     events.setEndHandler([&window] { window.endProgram(); });
+    QObject::connect(&window, &pv::qt::MainWindow::programEnded, &app,
+                     [&window] { pv::qt::saveWindowState(window); });
     QObject::connect(&window, &pv::qt::MainWindow::programEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 

@@ -17,6 +17,7 @@
 #include "platform/gestures.h"
 #include "platform/text.h"
 #include "qt/binders.h"
+#include "qt/colors.h"
 #include "qt/icons.h"
 #include "qt/key_codes.h"
 #include "qt/list_model.h"
@@ -110,7 +111,8 @@ void MainWindow::buildClient() {
         pal.setColor(QPalette::Window, colorOf(screen_.form.backColor()));
     }
     if (screen_.form.foreColor() != Control::kSystemColor) {
-        pal.setColor(QPalette::WindowText, colorOf(screen_.form.foreColor()));
+        pal.setColor(QPalette::WindowText,
+                     readableOn(colorOf(screen_.form.foreColor()), pal.color(QPalette::Window)));
     }
     client_->setPalette(pal);
     client_->setAutoFillBackground(true);
@@ -145,7 +147,58 @@ void MainWindow::buildClient() {
     toolbar_->raise();
     status_->raise();
 
+    orderTabs();
+    nameForAssistiveTechnology();
+    giveListsHints();
+
     client->onResize = [this] { layoutClient(); };
+}
+
+void MainWindow::orderTabs() {
+    // Where a list is built: the categories, their items, today's list; then the recipe panel.
+    const std::vector<Control*> chain{
+        &screen_.CatList,      &screen_.StdList,    &screen_.TmpList,  &screen_.ChangeName,
+        &screen_.DeleteItem,   &screen_.MoveCancel, &screen_.File1,    &screen_.NewRecipeButton,
+        &screen_.DeleteRecipe, &screen_.SaveMacro,  &screen_.RunMacro, &screen_.EditorBox};
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(widgetOf(*chain[i - 1]), widgetOf(*chain[i]));
+}
+
+void MainWindow::nameForAssistiveTechnology() {
+    const std::pair<Control*, const char*> names[] = {
+        {&screen_.CatList, "Categories"},     {&screen_.StdList, "Line items"},
+        {&screen_.TmpList, "Today's list"},   {&screen_.File1, "Available Recipes"},
+        {&screen_.EditorBox, "Recipe notes"}, {&screen_.MoveEd, "Item being edited"},
+    };
+    for (const auto& [control, name] : names) widgetOf(*control)->setAccessibleName(tr(name));
+    // A toolbar button is known by what its design tool tip says; the name stays when tool tips
+    // are turned off.
+    for (const auto& info : screen_.Toolbar1.buttons()) {
+        if (info.separator())
+            continue;
+        if (QAction* a = toolbarAction(info.key)) {
+            if (QWidget* button = toolbar_->widgetForAction(a))
+                button->setAccessibleName(toQString(info.toolTip));
+        }
+    }
+}
+
+void MainWindow::giveListsHints() {
+    const auto hint = [this](const Control& list, std::function<QString()> text) {
+        if (auto* v = qobject_cast<ListView*>(widgetOf(list)))
+            v->emptyHint = std::move(text);
+    };
+    hint(screen_.CatList,
+         [] { return tr("No categories yet.\nItems > New Category makes the first one."); });
+    hint(screen_.StdList, [this] {
+        if (screen_.CatEdit.Text().empty())
+            return tr("Click a category below to see its items.");
+        return tr("No items in this category yet.\nItems > New Item adds one.");
+    });
+    hint(screen_.TmpList,
+         [] { return tr("Today's list is empty.\nDouble-click an item to put it on the list."); });
+    hint(screen_.File1,
+         [] { return tr("No recipes yet.\nRecipes > New Recipe keeps today's list as one."); });
 }
 
 Binding& MainWindow::bind(Control& model, QWidget* widget, std::function<void(Binding&)> sync) {
@@ -362,6 +415,11 @@ void MainWindow::syncNow() {
             }
         }
         for (Binding* b : batch) {
+            // An empty list's hint may follow other controls (the selected category).
+            if (b->view && b->view->model() && b->view->model()->rowCount() == 0)
+                b->view->viewport()->update();
+        }
+        for (Binding* b : batch) {
             if (b->focus) {
                 b->focus = false;
                 if (b->widget && b->widget->isVisible())
@@ -443,6 +501,14 @@ void MainWindow::showEvent(QShowEvent* e) {
     const QSize frame = frameGeometry().size() - geometry().size();
     if (frame.width() > 0 || frame.height() > 0)
         resize(size() - frame);
+}
+
+bool MainWindow::restoreUserGeometry(const QByteArray& geometry) {
+    if (!restoreGeometry(geometry))
+        return false;
+    // The restored size is the one the user gave the window, frame and all.
+    sizedFromModel_ = true;
+    return true;
 }
 
 void MainWindow::moveEvent(QMoveEvent* e) {

@@ -34,6 +34,9 @@ class MainWindow : public QMainWindow, private BindingHost {
     void endProgram();
     // Applies what has changed in the models now rather than on the next pass of the event loop.
     void syncNow();
+    // Puts the hidden window where the user left it (the bytes of saveGeometry) instead of the
+    // design place; false when the bytes are not a window's geometry.
+    bool restoreUserGeometry(const QByteArray& geometry);
 
     MainScreen& screen() override { return screen_; }
     // The widget of a control model (the frame widget for a frame), nullptr for none.
@@ -68,6 +71,9 @@ class MainWindow : public QMainWindow, private BindingHost {
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();
+    void orderTabs();
+    void nameForAssistiveTechnology();
+    void giveListsHints();
     // The control whose widget is `w` or holds it, nullptr for none.
     Control* controlOf(const QWidget* w) const;
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
@@ -11,6 +12,10 @@
 #include <algorithm>
 
 #include "qt/text_codec.h"
+
+#ifdef PROVENDLE_HAVE_CUPS
+#include <cups/cups.h>
+#endif
 
 namespace pv::qt {
 
@@ -85,17 +90,64 @@ QtPrinter::~QtPrinter() {
     closePdf(false);
 }
 
+QString QtPrinter::familyFor(const QString& family) {
+    // The family itself, or one Qt knows to stand in for it.
+    QStringList candidates{family};
+    candidates += QFont::substitutes(family);
+    for (const QString& c : candidates) {
+        if (QFontDatabase::families().contains(c, Qt::CaseInsensitive))
+            return c;
+    }
+    // The font configuration's own stand-in (Liberation Mono for Courier New, of the same
+    // metrics), as long as it keeps the fixed pitch the printout's columns need.
+    QFont asked(family);
+    asked.setStyleHint(QFont::TypeWriter);
+    const QFontInfo found(asked);
+    if (found.fixedPitch() && !found.family().isEmpty())
+        return found.family();
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+}
+
 QFont QtPrinter::qtFont(const PrintFont& f) {
-    const QString family = toQString(f.name);
-    QFont font = QFontDatabase::families().contains(family, Qt::CaseInsensitive)
-                     ? QFont(family)
-                     : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font(familyFor(toQString(f.name)));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPointSize(f.points);
     font.setBold(f.bold);
     font.setKerning(false);
     return font;
+}
+
+QPageLayout::Orientation QtPrinter::defaultOrientation(const QString& printerName) {
+#ifdef PROVENDLE_HAVE_CUPS
+    // Qt tells the printer's default paper but not its default orientation; the print service
+    // has both among the destination's options (the queue's own defaults and the user's).
+    const QByteArray name = printerName.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    const QByteArray instance = printerName.section(QLatin1Char('/'), 1).toLocal8Bit();
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
+                                         instance.isEmpty() ? nullptr : instance.constData());
+    if (!dest)
+        return QPageLayout::Portrait;
+    const char* requested =
+        cupsGetOption("orientation-requested", dest->num_options, dest->options);
+    const bool landscape =
+        (requested && (qstrcmp(requested, "4") == 0 || qstrcmp(requested, "5") == 0)) ||
+        cupsGetOption("landscape", dest->num_options, dest->options) != nullptr;
+    cupsFreeDests(1, dest);
+    return landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+#else
+    Q_UNUSED(printerName);
+    return QPageLayout::Portrait;
+#endif
+}
+
+void QtPrinter::usePrinterDefaults(QPrinter& printer, const QPageSize& paper,
+                                   QPageLayout::Orientation orientation) {
+    // Qt starts every printer on the paper of the locale (A4 in most), whatever the printer has
+    // loaded; the printer's own default is what the user set it up with.
+    if (paper.isValid())
+        printer.setPageSize(paper);
+    printer.setPageOrientation(orientation);
 }
 
 QString QtPrinter::jobName() {
@@ -215,6 +267,8 @@ void QtPrinter::decideOutput() {
 bool QtPrinter::printJob(const std::vector<Line>& lines) {
     QPrinter printer(printerInfo_, QPrinter::HighResolution);
     printer.setDocName(jobName());
+    usePrinterDefaults(printer, printerInfo_.defaultPageSize(),
+                       defaultOrientation(printerInfo_.printerName()));
     keepOffTheEdge(printer);
     const QString name = printerInfo_.printerName();
     QPainter painter;

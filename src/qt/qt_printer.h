@@ -6,6 +6,8 @@
 // message; the user is never asked once per page.
 
 #include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QString>
@@ -37,9 +39,18 @@ class QtPrinter : public Printer {
     bool endDoc() override;
     std::string error() const override { return error_; }
 
-    // The named family when the system has it, else the system's fixed-pitch font; the size in
-    // points and the weight as asked.
+    // The named family when the system has it, else its stand-in (Qt's substitutes, then the
+    // font configuration's match when that is of fixed pitch), else the system's fixed-pitch
+    // font; the size in points and the weight as asked.
     static QFont qtFont(const PrintFont& font);
+    static QString familyFor(const QString& family);
+
+    // The default orientation the print service keeps for the printer (Portrait when it keeps
+    // none, or where there is no such service).
+    static QPageLayout::Orientation defaultOrientation(const QString& printerName);
+    // Sets the printer's own default paper (when valid) and orientation.
+    static void usePrinterDefaults(QPrinter& printer, const QPageSize& paper,
+                                   QPageLayout::Orientation orientation);
 
     // The document name the print service shows for every job.
     static QString jobName();

@@ -8,10 +8,13 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTimer>
 
 #include "qt/text_codec.h"
@@ -100,14 +103,37 @@ Answer QtDialogs::msgBox(const MessageBoxRequest& request) {
 
 std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title,
                                 const std::string& defaultText) {
+    return inputBox(prompt, title, defaultText, 0);
+}
+
+std::string QtDialogs::inputBox(const std::string& prompt, const std::string& title,
+                                const std::string& defaultText, std::size_t maxLength) {
     QInputDialog dlg(parent());
     dlg.setInputMode(QInputDialog::TextInput);
     dlg.setWindowTitle(toQString(title));
     dlg.setLabelText(toQStringLines(prompt));
-    dlg.setTextValue(toQString(defaultText));
+    const QString proposed = toQString(defaultText);
+    dlg.setTextValue(proposed);
     // Names typed by the user may look like markup; show them as they are.
     if (auto* label = dlg.findChild<QLabel*>())
         label->setTextFormat(Qt::PlainText);
+    if (auto* edit = dlg.findChild<QLineEdit*>()) {
+        // Every character of the text is one byte of the stored name, so the limit in
+        // characters is the stored one.
+        if (maxLength > 0)
+            edit->setMaxLength(static_cast<int>(maxLength));
+        // Wide enough to show the longest text the box is for whole: a name of its limit, else
+        // an entry of today's list, or the proposed text when that is wider.
+        const int columns = maxLength > 0 ? static_cast<int>(maxLength) : kLongestEntry;
+        const QFontMetrics fm(edit->font());
+        const int text = std::max(fm.horizontalAdvance(proposed),
+                                  fm.horizontalAdvance(QString(columns, QLatin1Char('n'))));
+        int width = text + fm.averageCharWidth() * 2 +
+                    2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        if (const QScreen* screen = dlg.screen())
+            width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+        edit->setMinimumWidth(width);
+    }
     if (dlg.exec() != QDialog::Accepted)
         return {};
     return fromQString(dlg.textValue());

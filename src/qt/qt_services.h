@@ -21,6 +21,12 @@ class QtDialogs : public Dialogs {
     Answer msgBox(const MessageBoxRequest& box) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText, std::size_t maxLength) override;
+
+    // The longest entry of today's list the program makes: a category and an item name of 30
+    // characters each, with the separator and a space between them.
+    static constexpr int kLongestEntry = 62;
     std::string openFile(const OpenFileRequest& request) override;
 
   private:

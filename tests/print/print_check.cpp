@@ -165,6 +165,11 @@ bool needDefaultPrinter() {
         return false;
     }
     std::printf("default printer: %s\n", info.printerName().toLocal8Bit().constData());
+    const QSizeF paper = info.defaultPageSize().size(QPageSize::Point);
+    std::printf("paper: %.0f x %.0f pt, %s\n", paper.width(), paper.height(),
+                qt::QtPrinter::defaultOrientation(info.printerName()) == QPageLayout::Landscape
+                    ? "landscape"
+                    : "portrait");
     // The columns line up only when every character is as wide as the next.
     const QFont font = qt::QtPrinter::qtFont(PrintFont{"Courier New", 10, false});
     const QFontMetricsF metrics(font);
@@ -315,8 +320,9 @@ int main(int argc, char** argv) {
     } else if (mode == "fallback" && argc > 2) {
         fallback(QString::fromLocal8Bit(argv[2]));
     } else {
-        std::fprintf(stderr,
-                     "usage: print_check list | columns | long | recipe | recipe-list | fallback FOLDER\n");
+        std::fprintf(
+            stderr,
+            "usage: print_check list | columns | long | recipe | recipe-list | fallback FOLDER\n");
         return 2;
     }
     if (failures)

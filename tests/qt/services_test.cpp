@@ -150,6 +150,60 @@ TEST(QtDialogsTest, InputBoxGivesTheTypedTextOrNothingOnCancel) {
     EXPECT_EQ(dialogs.inputBox("Special item...", "One-time item", ""), "");
 }
 
+TEST(QtDialogsTest, ANameBoxTakesNoMoreThanItsLimitAsTyped) {
+    QtDialogs dialogs;
+    int shownLength = -1;
+    whenShown<QInputDialog>([&](QInputDialog* d) {
+        auto* edit = d->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->maxLength(), 30);
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("A category name that is far too long to keep"));
+        shownLength = static_cast<int>(edit->text().size());
+        d->accept();
+    });
+    const std::string answer = dialogs.inputBox(
+        "New category name...\r\n\r\n(maximum length of category limited to 30 "
+        "characters)",
+        "New Category", "", 30);
+    EXPECT_EQ(shownLength, 30);
+    EXPECT_EQ(answer, "A category name that is far to");
+}
+
+TEST(QtDialogsTest, TheModifyBoxShowsTheLongestEntryWhole) {
+    // 30 + separator + space + 30: the longest entry the catalogue makes.
+    const std::string entry = "Household cleaning and laundry\xB0 Concentrated washing-up liquid";
+    ASSERT_EQ(entry.size(), 62u);
+    QtDialogs dialogs;
+    for (const bool bold : {false, true}) {
+        SCOPED_TRACE(bold ? "bold" : "normal");
+        QFont f = QApplication::font();
+        f.setBold(bold);
+        QApplication::setFont(f);
+        bool seen = false;
+        whenShown<QInputDialog>([&](QInputDialog* d) {
+            seen = true;
+            auto* edit = d->findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->maxLength(), 32767);
+            const int needed = QFontMetrics(edit->font()).horizontalAdvance(edit->text());
+            EXPECT_GE(edit->contentsRect().width() - edit->textMargins().left() -
+                          edit->textMargins().right(),
+                      needed);
+            for (QWidget* w : d->findChildren<QWidget*>()) {
+                if (auto* b = qobject_cast<QPushButton*>(w)) {
+                    EXPECT_GE(b->width(), QFontMetrics(b->font()).horizontalAdvance(b->text()));
+                }
+            }
+            d->reject();
+        });
+        dialogs.inputBox("Modify item...", "Make changes", entry);
+        EXPECT_TRUE(seen);
+        f.setBold(false);
+        QApplication::setFont(f);
+    }
+}
+
 TEST(QtDialogsTest, FileDialogAcceptsATypedNewName) {
     pv::test::TempFolder folder;
     folder.write("My Shopping List.pvl", "");

@@ -65,7 +65,12 @@ Answer FakeDialogs::msgBox(const MessageBoxRequest& box) {
 
 std::string FakeDialogs::inputBox(const std::string& prompt, const std::string& title,
                                   const std::string& defaultText) {
-    shown.push_back({Kind::Input, {}, prompt, title, defaultText, {}});
+    return inputBox(prompt, title, defaultText, 0);
+}
+
+std::string FakeDialogs::inputBox(const std::string& prompt, const std::string& title,
+                                  const std::string& defaultText, std::size_t maxLength) {
+    shown.push_back({Kind::Input, {}, prompt, title, defaultText, {}, maxLength});
     const auto r = next(Kind::Input, "\"" + title + "\": " + prompt);
     return r ? r->text : std::string();
 }

@@ -28,7 +28,8 @@ class FakeDialogs : public Dialogs {
         std::string prompt;     // for input boxes
         std::string title;      // input box title
         std::string defaultText;
-        OpenFileRequest open;  // for the file dialog
+        OpenFileRequest open;       // for the file dialog
+        std::size_t maxLength = 0;  // input box: the typing limit, 0 for none
     };
 
     // Queue answers, in the order the boxes will appear.
@@ -39,6 +40,10 @@ class FakeDialogs : public Dialogs {
     Answer msgBox(const MessageBoxRequest& box) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
+    // Records the typing limit; the scripted answer is given as it stands, so that the callers'
+    // own cut stays tested.
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText, std::size_t maxLength) override;
     std::string openFile(const OpenFileRequest& request) override;
 
     std::vector<Shown> shown;

@@ -1,0 +1,54 @@
+# What `cmake --install` and the Debian package put on the system: the program, its desktop
+# entry, icons, AppStream data, manual page, licence and the marker that tells the program it is
+# an installed copy (so it keeps its data in the user's data location).
+
+set(PROVENDLE_PACKAGING "${CMAKE_CURRENT_SOURCE_DIR}/packaging")
+
+install(TARGETS provendle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES "${PROVENDLE_PACKAGING}/installed" DESTINATION ${PROVENDLE_MARKER_DIR})
+install(FILES "${PROVENDLE_PACKAGING}/${PROVENDLE_APP_ID}.desktop"
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES "${PROVENDLE_PACKAGING}/${PROVENDLE_APP_ID}.metainfo.xml"
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/resources/provendle.svg"
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+  RENAME ${PROVENDLE_APP_ID}.svg)
+install(FILES "${PROVENDLE_PACKAGING}/provendle.1" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/LICENSE" "${CMAKE_CURRENT_SOURCE_DIR}/README.md"
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The fixed sizes of the icon theme, for desktops and menus that do not scale the SVG.
+add_executable(render_icon packaging/render_icon.cpp)
+target_link_libraries(render_icon PRIVATE Qt6::Gui Qt6::Svg)
+set(PROVENDLE_ICON_PNGS)
+foreach(size 16 22 24 32 48 64 128 256)
+  set(png "${CMAKE_CURRENT_BINARY_DIR}/icons/${size}/${PROVENDLE_APP_ID}.png")
+  add_custom_command(OUTPUT "${png}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/icons/${size}"
+    COMMAND render_icon "${CMAKE_CURRENT_SOURCE_DIR}/resources/provendle.svg" ${size} "${png}"
+    DEPENDS render_icon "${CMAKE_CURRENT_SOURCE_DIR}/resources/provendle.svg"
+    COMMENT "Icon ${size}x${size}" VERBATIM)
+  list(APPEND PROVENDLE_ICON_PNGS "${png}")
+  install(FILES "${png}" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(provendle_icons ALL DEPENDS ${PROVENDLE_ICON_PNGS})
+
+# The Debian package: `cpack -G DEB` in the build folder.
+set(CPACK_PACKAGE_NAME provendle)
+set(CPACK_PACKAGE_VENDOR "Brimcote")
+set(CPACK_PACKAGE_CONTACT "Provendle! maintainers <provendle@brimcote.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "shopping lists from a household catalogue")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Provendle! keeps a household's catalogue of shopping items by category and builds from it
+the list to take to the shop: printed in one or two columns, or copied as text. Recipes keep
+an ingredient list and notes.")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${PROJECT_HOMEPAGE_URL}")
+set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_CURRENT_SOURCE_DIR}/LICENSE")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+set(CPACK_GENERATOR DEB)
+include(CPack)

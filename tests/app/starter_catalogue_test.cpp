@@ -1,0 +1,87 @@
+#include "app/starter_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include "app/data_folder.h"
+#include "catalog/records.h"
+#include "catalog/upgrade_merge.h"
+#include "support/fake_services.h"
+
+namespace pv {
+namespace {
+
+using test::TempFolder;
+
+constexpr const char* kStarter = "[!]Dairy\nMilk\nButter\n[!]Bakery\nBread\n";
+
+std::string folderOf(const TempFolder& f) {
+    return f.path().string() + "/";
+}
+
+TEST(StarterCatalogue, AFolderWithoutCatalogueGetsItAsANewInstallation) {
+    TempFolder f;
+    ASSERT_TRUE(plantStarterCatalogue(folderOf(f), kStarter));
+    const std::string categories = test::categories({"Dairy", "Bakery"});
+    const std::string items =
+        test::items({{"Dairy", "Milk"}, {"Dairy", "Butter"}, {"Bakery", "Bread"}});
+    EXPECT_EQ(f.read("category.new"), categories);
+    EXPECT_EQ(f.read("std_item.new"), items);
+    EXPECT_FALSE(f.exists("category.lst"));
+
+    // The start-up merge takes them over without a question.
+    const MergeResult r = mergeUpgradeData(folderOf(f), 0, [] {
+        ADD_FAILURE() << "a first installation asks nothing";
+        return false;
+    });
+    EXPECT_EQ(r.which, UpgradeCase::FirstInstallation);
+    EXPECT_EQ(f.read("category.lst"), categories);
+    EXPECT_EQ(f.read("std_item.lst"), items);
+    EXPECT_FALSE(f.exists("category.new"));
+    EXPECT_FALSE(f.exists("std_item.new"));
+
+    // Never again in that folder, not even once the user has emptied the catalogue.
+    f.write("category.lst", "");
+    f.write("std_item.lst", "");
+    EXPECT_FALSE(plantStarterCatalogue(folderOf(f), kStarter));
+    EXPECT_FALSE(f.exists("std_item.new"));
+}
+
+TEST(StarterCatalogue, AnyTraceOfACatalogueKeepsItOut) {
+    for (const char* present : {"category.lst", "std_item.lst", "std_item.new", "merge.jnl"}) {
+        SCOPED_TRACE(present);
+        TempFolder f;
+        f.write(present, "");
+        EXPECT_FALSE(hasNoCatalogue(folderOf(f)));
+        EXPECT_FALSE(plantStarterCatalogue(folderOf(f), kStarter));
+        EXPECT_FALSE(f.exists("category.new"));
+        EXPECT_EQ(f.read(present), "");
+    }
+}
+
+TEST(StarterCatalogue, AStartStoppedBetweenTheTwoFilesWritesBothAgain) {
+    TempFolder f;
+    f.write("category.new", test::categories({"Half"}));
+    ASSERT_TRUE(plantStarterCatalogue(folderOf(f), kStarter));
+    EXPECT_EQ(f.read("category.new"), test::categories({"Dairy", "Bakery"}));
+    EXPECT_EQ(recordsIn(f.read("std_item.new"), kItemRecordLength), 3u);
+}
+
+TEST(DataFolderRule, InstalledCopiesUseTheUsersFolderPortableOnesTheirOwn) {
+    struct Case {
+        ProgramCopy copy;
+        bool writable;
+        const char* expected;
+    } cases[] = {
+        {ProgramCopy::Installed, true, "/home/u/.local/share/provendle"},
+        {ProgramCopy::Installed, false, "/home/u/.local/share/provendle"},
+        {ProgramCopy::Portable, true, "/opt/pv"},
+        {ProgramCopy::Portable, false, "/home/u/.local/share/provendle"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(chooseDataFolder(c.copy, "/opt/pv", c.writable, "/home/u/.local/share/provendle"),
+                  c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace pv

@@ -1,0 +1,55 @@
+// The boxes that ask for a name tell the dialog service the length the name is kept to, so that
+// the box takes no more as it is typed; the others ask without a limit.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "support/fake_services.h"
+
+namespace pv {
+namespace {
+
+TEST(NameBoxes, AskWithTheLengthTheNameIsKeptTo) {
+    struct Case {
+        const char* title;
+        std::function<void(MainScreen&)> run;
+        std::size_t limit;
+    } cases[] = {
+        {"New Category", [](MainScreen& s) { s.mu_NewCategory_Click(); }, 30},
+        {"New Category", [](MainScreen& s) { s.mu_EditCategory_Click(); }, 30},
+        {"New item", [](MainScreen& s) { s.mu_NewItem_Click(); }, 30},
+        {"Change Name", [](MainScreen& s) { s.ChangeName_Click(); }, 30},
+        {"One-time item", [](MainScreen& s) { s.mu_OneTime_Click(); }, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        test::Harness h;
+        h.folder.write("category.lst", test::categories({"Dairy"}));
+        h.folder.write("std_item.lst", test::items({{"Dairy", "Milk"}}));
+        h.load();
+        h.screen.CatEdit.setText(std::string("Dairy") + std::string(25, ' '));
+        h.screen.StdEdit.setText(std::string("Milk") + std::string(26, ' '));
+        h.dialogs.input("");
+        c.run(h.screen);
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        EXPECT_EQ(h.dialogs.shown[0].kind, test::FakeDialogs::Kind::Input);
+        EXPECT_EQ(h.dialogs.shown[0].title, c.title);
+        EXPECT_EQ(h.dialogs.shown[0].maxLength, c.limit);
+    }
+}
+
+TEST(NameBoxes, ModifyingAnEntryIsNotLimitedToAName) {
+    test::Harness h;
+    h.folder.write("My Shopping List.pvl", "Dairy\xB0 Milk\r\n");
+    h.load();
+    h.screen.TmpList.setListIndex(0);
+    h.dialogs.input("");
+    h.screen.TmpList_MouseDown(2, 0, 0, 0);
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(h.dialogs.shown[0].title, "Make changes");
+    EXPECT_EQ(h.dialogs.shown[0].maxLength, 0u);
+}
+
+}  // namespace
+}  // namespace pv
