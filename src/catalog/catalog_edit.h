@@ -28,7 +28,8 @@ struct CategoryRename {
 };
 // Gives the first category record whose trimmed name equals the trimmed `oldName`, and the
 // category field of every item so filed, the name `newName` as typed. The records are
-// overwritten in place. When the items cannot be written the category record is put back.
+// overwritten in place, under an intent record (category_intent.h): after any failure or kill the
+// catalogue reads as before the rename or, at the latest after the next start, as after it.
 CategoryRename renameCategory(const std::string& folder, const std::string& oldName,
                               const std::string& newName);
 
@@ -47,9 +48,11 @@ bool addItem(const std::string& folder, const ItemRecord& record);
 bool renameItem(const std::string& folder, const std::string& category, const std::string& oldItem,
                 const std::string& newItem);
 
-// The first record whose trimmed item equals the trimmed `item`, whatever its category, is filed
-// under `category`. True when a record was changed.
-bool moveItem(const std::string& folder, const std::string& item, const std::string& category);
+// The first record filed under `fromCategory` exactly (all 30 characters) whose trimmed item
+// equals the trimmed `item` is filed under `category`. The same item name in another category is
+// another item. True when a record was changed.
+bool moveItem(const std::string& folder, const std::string& fromCategory, const std::string& item,
+              const std::string& category);
 
 // Rewrites std_item.lst through std_item.tmp without every record whose trimmed category and
 // trimmed item equal the trimmed `category` and `item`. Returns the number of records removed.

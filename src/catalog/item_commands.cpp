@@ -38,6 +38,8 @@ void MainScreen::mu_EditItem_Click() {
     if (entry.empty())
         return;
     MoveEd.setText(entry);
+    // The item list shows the items of this category.
+    moveFromCategory = CatEdit.Text();
     MoveBox.setVisible(true);
 }
 
@@ -76,7 +78,7 @@ void MainScreen::CatList_DblClick() {
     CatEdit.setText(CatList.Text());
     if (!MoveBox.visible())
         return;
-    if (!fileStep([&] { moveItem(DataFolder, MoveEd.Text(), CatList.Text()); }))
+    if (!fileStep([&] { moveItem(DataFolder, moveFromCategory, MoveEd.Text(), CatList.Text()); }))
         return;
     MoveBox.setVisible(false);
     CatList.Refresh();

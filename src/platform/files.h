@@ -54,10 +54,22 @@ void makeCurrentFolder(const std::string& folder);
 // The whole content of a file. With `create`, a missing file is created empty first (a failure
 // there is a Create).
 std::string readFile(const std::string& path, bool create = false);
-// Writes `bytes` as the file's whole new content, safely: a temporary file in the same folder is
-// written and flushed, then renamed over the old one. On failure the old file is untouched and
-// the temporary file is gone.
+// Writes `bytes` as the file's whole new content, safely: a temporary file is written beside the
+// file, with its mode (and its owner, where the process may set it), synced, and renamed over
+// it; then the folder is synced, so that the rename survives a power cut. A symbolic link stays a
+// link: the file it leads to is the one replaced. On failure the old file is untouched and the
+// temporary file is gone. The temporary file is named ".<name>.<number>.part".
 void replaceFile(const std::string& path, std::string_view bytes);
+// The same through a companion file of a fixed name (category.tmp, say) beside the file, which
+// is made anew (a leftover of that name is replaced) and takes the file's place once whole.
+void replaceThrough(const std::string& path, const std::string& companionName,
+                    std::string_view bytes);
+// Waits until what was written to the file is on disk.
+void syncFile(const std::string& path);
+// Deletes a file; when `path` is a symbolic link, the file it leads to goes and the link stays,
+// so that the next whole-file save writes through it again. A missing file is no error.
+void deleteThroughLink(const std::string& path);
+// A failed append or in-place write puts back the bytes it covered and the file's old length.
 // Appends bytes at the end of the file, creating it when missing.
 void appendFile(const std::string& path, std::string_view bytes);
 
