@@ -129,7 +129,8 @@ std::size_t read(std::FILE* f, void* buffer, std::size_t n, const std::string& p
 std::size_t write(std::FILE* f, const void* bytes, std::size_t n, const std::string& path) {
     int error = 0;
     if (planned(FaultOp::Write, path, error) == FaultPlan::Action::Fail) {
-        const std::size_t part = std::fwrite(bytes, 1, n / 2, f);
+        const bool full = error == ENOSPC || error == EFBIG;
+        const std::size_t part = full ? std::fwrite(bytes, 1, n / 2, f) : 0;
         errno = error;
         return part;
     }

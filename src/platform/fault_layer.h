@@ -69,7 +69,8 @@ namespace fault {
 std::FILE* open(const std::string& path, const char* mode);
 // std::fread; `error` is set to errno when the stream fails, else 0.
 std::size_t read(std::FILE* f, void* buffer, std::size_t n, const std::string& path, int& error);
-// std::fwrite. A failure writes part of the bytes first, as a full disk does.
+// std::fwrite. A failure for a full disk (ENOSPC, EFBIG) writes part of the bytes first, as the
+// system does; any other failure writes nothing.
 std::size_t write(std::FILE* f, const void* bytes, std::size_t n, const std::string& path);
 int flush(std::FILE* f, const std::string& path);
 // fsync of the stream's file; 0 where the system has no such call.
