@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config clang libclang-rt-dev
   qt6-base-dev qt6-svg-dev libgl1-mesa-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick

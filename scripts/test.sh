@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Provendle! and runs every test: the unit tests of the core and
-# of the desktop layer, the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# of the desktop layer (among them every save path under injected faults), the core tests again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers of the file readers briefly,
 # and a real print through the system's print service to a PDF printer.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -35,6 +36,9 @@ UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "$asan/core_tests" --gtest_brie
 
 echo "== Desktop entry, AppStream data, install and the Debian package"
 bash "$here/scripts/package-check.sh" "$build"
+
+echo "== Fuzzers of the file readers, 20000 executions each from their seeds"
+bash "$here/scripts/fuzz.sh" -runs=20000
 
 if [ -f "$here/scripts/print-check.sh" ]; then
   echo "== Printing through the print service"

@@ -1,5 +1,7 @@
 #include "app/settings_file.h"
 
+#include <algorithm>
+
 namespace pv {
 
 std::optional<SettingsRecord> readSettingsFile(const std::string& path) {
@@ -10,7 +12,12 @@ std::optional<SettingsRecord> readSettingsFile(const std::string& path) {
 }
 
 void writeSettingsFile(const std::string& path, const SettingsRecord& record) {
-    writeRecord(path, SettingsRecord::kSize, 1, record.bytes());
+    // The whole file is replaced, so that a failed or stopped write leaves the old record whole;
+    // whatever follows record 1 goes with it unchanged.
+    std::string bytes = readFile(path, true);
+    const std::string rec(record.bytes());
+    bytes.replace(0, std::min(bytes.size(), rec.size()), rec);
+    replaceFile(path, bytes);
 }
 
 std::optional<FileError> changeSettingsInFile(const std::string& path, SettingsRecord& record,

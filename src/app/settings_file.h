@@ -17,8 +17,8 @@ inline constexpr const char* kSettingsFile = "pv20.ini";
 // values. Throws FileError.
 std::optional<SettingsRecord> readSettingsFile(const std::string& path);
 
-// Writes the record as record 1, in place: whatever follows it in the file stays. Throws
-// FileError.
+// Writes the record as record 1: whatever follows it in the file stays. The file is replaced whole
+// (platform/files.h), so a failure leaves the old record as it was. Throws FileError.
 void writeSettingsFile(const std::string& path, const SettingsRecord& record);
 
 // An option that is kept in the file first: with `readFirst`, reads record 1 of the file into

@@ -1,7 +1,11 @@
 // Start-up and shutdown of the main window.
 
 #include "app/data_folder.h"
+#include "app/leftovers.h"
+#include "app/starter_catalogue.h"
+#include "catalog/category_intent.h"
 #include "catalog/records.h"
+#include "platform/text.h"
 #include "ui/main_screen.h"
 
 namespace pv {
@@ -23,6 +27,12 @@ void applyFlag(char flag, MenuItem& item) {
 void MainScreen::Form_Load() {
     InitHelp();
     DataFolder = dataFolderOf(programFolder);
+    if (!takeDataFolder())
+        return;
+    // Only now, with the folder ours: a folder with no catalogue yet gets the starter one, which
+    // the merge below takes over as a first installation.
+    if (!starterCatalogue.empty())
+        fileFailure([&] { plantStarterCatalogue(DataFolder, starterCatalogue); });
     File1.setPath(DataFolder);
     // The help engine knows the manual by this name; it is read from no folder.
     helpFile = "pvdle20.hlp";
@@ -70,6 +80,27 @@ void MainScreen::Form_Load() {
         m->setEnabled(false);
 
     Form_Resize();
+}
+
+bool MainScreen::takeDataFolder() {
+    folderLock = FolderLock::take(DataFolder);
+    if (folderLock.state() == FolderLock::State::HeldElsewhere) {
+        // Nothing has been read or written yet, and nothing will be: the other copy's files are
+        // its own until it ends.
+        svc.dialogs.msgBox({"Provendle! is already running on the data folder " + DataFolder +
+                                kCrLf + kCrLf +
+                                "Please use the window that is open already. Only one "
+                                "Provendle! at a time can work on a data folder, so this one "
+                                "closes now.",
+                            "Provendle!", Buttons::OK, Icon::Information, 1});
+        svc.events.endProgram();
+        return false;
+    }
+    // Another copy's temporary files could still be in use; without the lock they stay.
+    if (folderLock.held())
+        removeLeftovers(DataFolder);
+    fileStep([&] { finishCategoryRename(DataFolder); });
+    return true;
 }
 
 void MainScreen::applyOptionFlags() {

@@ -26,12 +26,12 @@ void writeNextRecord(const std::string& path, std::size_t recordLength, std::siz
     }
 }
 
-// The new content is complete and synced under the companion's name before it takes the .lst
-// file's place, and the rename replaces the old file in one step: whatever fails, the .lst file
-// is either the old one or the new one.
-void rewriteThrough(const std::string& lstPath, const std::string& tmpPath,
+// The new content is complete under the companion's name before it takes the .lst file's place,
+// and the rename replaces the old file in one step: whatever fails, the .lst file is either the
+// old one or the new one.
+void rewriteThrough(const std::string& lstPath, const char* companionName,
                     const std::string& bytes) {
-    replaceThrough(lstPath, tmpPath, bytes);
+    replaceThrough(lstPath, companionName, bytes);
 }
 
 }  // namespace
@@ -51,64 +51,8 @@ bool addCategory(const std::string& folder, const std::string& name) {
     return true;
 }
 
-CategoryRename renameCategory(const std::string& folder, const std::string& oldName,
-                              const std::string& newName) {
-    // Both files are read before either is written, so that an unreadable one changes nothing.
-    const std::string cats = readCatalogFile(folder + kCategoryFile);
-    std::string items = readCatalogFile(folder + kItemFile);
-    return renameCategoryIn(folder, cats, items, oldName, newName);
-}
-
-CategoryRename renameCategoryIn(const std::string& folder, const std::string& cats,
-                                std::string& items, const std::string& oldName,
-                                const std::string& newName) {
-    const std::string catPath = folder + kCategoryFile;
-    const std::string itemPath = folder + kItemFile;
-    const std::string_view key = trimmedView(oldName);
-    const std::string newField = categoryRecord(newName);
-
-    CategoryRename result;
-    const std::size_t catRecord = findRecord(cats, kCategoryRecordLength, [&](RecordView r) {
-        return trimmedView(r.category()) == key;
-    });
-    result.categoryRenamed = catRecord != kNoRecord;
-
-    // The new name goes into the bytes in memory as the walk passes; the record keeps its size,
-    // so the walk's views stay where they were.
-    std::size_t first = 0, last = 0;
-    forEachRecord(items, kItemRecordLength, [&](RecordView r, std::size_t k) {
-        if (trimmedView(r.category()) != key)
-            return;
-        items.replace(k * kItemRecordLength, kNameLength, newField);
-        if (result.itemsRenamed++ == 0)
-            first = k;
-        last = k;
-    });
-
-    if (result.categoryRenamed)
-        writeRecord(catPath, kCategoryRecordLength, catRecord + 1, newField);
-    if (result.itemsRenamed > 0) {
-        // One in-place write of the span from the first renamed record to the last; the records
-        // between them go back unchanged.
-        try {
-            writeRecord(itemPath, kItemRecordLength, first + 1,
-                        std::string_view(items).substr(first * kItemRecordLength,
-                                                       (last - first + 1) * kItemRecordLength));
-        } catch (const FileError&) {
-            // Without its items the renamed category would show empty, and the items would be
-            // orphans: put the old name back.
-            if (result.categoryRenamed) {
-                try {
-                    writeRecord(catPath, kCategoryRecordLength, catRecord + 1,
-                                recordAt(cats, kCategoryRecordLength, catRecord).bytes());
-                } catch (const FileError&) {
-                }
-            }
-            throw;
-        }
-    }
-    return result;
-}
+// renameCategory is in category_intent.cpp, with the intent record that keeps its two writes
+// together.
 
 std::string withoutCategory(const std::string& categoryBytes, const std::string& name) {
     const std::string_view key = trimmedView(name);
@@ -125,7 +69,7 @@ std::size_t deleteCategory(const std::string& folder, const std::string& name) {
     const std::string path = folder + kCategoryFile;
     const std::string bytes = readCatalogFile(path);
     const std::string kept = withoutCategory(bytes, name);
-    rewriteThrough(path, folder + kCategoryTmpFile, kept);
+    rewriteThrough(path, kCategoryTmpFile, kept);
     return recordsIn(bytes, kCategoryRecordLength) - recordsIn(kept, kCategoryRecordLength);
 }
 
@@ -181,17 +125,21 @@ RecordChange renameItemIn(const std::string& path, std::string& bytes, const std
     return overwrite(path, bytes, k, ItemRecord::of(cat, trimmedView(newItem)).bytes());
 }
 
-bool moveItem(const std::string& folder, const std::string& item, const std::string& category) {
+bool moveItem(const std::string& folder, const std::string& fromCategory, const std::string& item,
+              const std::string& category) {
     const std::string path = folder + kItemFile;
     std::string bytes = readCatalogFile(path);
-    return moveItemIn(path, bytes, item, category).record != kNoRecord;
+    return moveItemIn(path, bytes, fromCategory, item, category).record != kNoRecord;
 }
 
-RecordChange moveItemIn(const std::string& path, std::string& bytes, const std::string& item,
+RecordChange moveItemIn(const std::string& path, std::string& bytes,
+                        const std::string& fromCategory, const std::string& item,
                         const std::string& category) {
+    const std::string from = fixedField(fromCategory, kNameLength);
     const std::string_view key = trimmedView(item);
-    const std::size_t k = findRecord(bytes, kItemRecordLength,
-                                     [&](RecordView r) { return trimmedView(r.item()) == key; });
+    const std::size_t k = findRecord(bytes, kItemRecordLength, [&](RecordView r) {
+        return r.category() == from && trimmedView(r.item()) == key;
+    });
     if (k == kNoRecord)
         return {};
     return overwrite(
@@ -228,7 +176,7 @@ std::vector<std::string> deleteItemIn(const std::string& folder, std::string& by
     std::vector<std::string> removed;
     removed.reserve(gone.size());
     for (std::size_t k : gone) removed.emplace_back(recordAt(bytes, kItemRecordLength, k).bytes());
-    rewriteThrough(folder + kItemFile, folder + kItemTmpFile, kept);
+    rewriteThrough(folder + kItemFile, kItemTmpFile, kept);
     bytes = std::move(kept);
     return removed;
 }
@@ -273,7 +221,7 @@ PurgeCounts purgeOrphansIn(const std::string& folder, std::string& items) {
     PurgeCounts counts;
     counts.before = recordsIn(items, kItemRecordLength);
     std::string kept = withoutOrphans(items, cats);
-    rewriteThrough(itemPath, folder + kItemTmpFile, kept);
+    rewriteThrough(itemPath, kItemTmpFile, kept);
     items = std::move(kept);
     // Counted from the file as it now stands, not from what was meant to be written.
     counts.after = recordCount(itemPath, kItemRecordLength);

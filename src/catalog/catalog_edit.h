@@ -29,7 +29,8 @@ struct CategoryRename {
 };
 // Gives the first category record whose trimmed name equals the trimmed `oldName`, and the
 // category field of every item so filed, the name `newName` as typed. The records are
-// overwritten in place. When the items cannot be written the category record is put back.
+// overwritten in place, under an intent record (category_intent.h): after any failure or kill the
+// catalogue reads as before the rename or, at the latest after the next start, as after it.
 CategoryRename renameCategory(const std::string& folder, const std::string& oldName,
                               const std::string& newName);
 
@@ -48,9 +49,11 @@ bool addItem(const std::string& folder, const ItemRecord& record);
 bool renameItem(const std::string& folder, const std::string& category, const std::string& oldItem,
                 const std::string& newItem);
 
-// The first record whose trimmed item equals the trimmed `item`, whatever its category, is filed
-// under `category`. True when a record was changed.
-bool moveItem(const std::string& folder, const std::string& item, const std::string& category);
+// The first record filed under `fromCategory` exactly (all 30 characters) whose trimmed item
+// equals the trimmed `item` is filed under `category`. The same item name in another category is
+// another item. True when a record was changed.
+bool moveItem(const std::string& folder, const std::string& fromCategory, const std::string& item,
+              const std::string& category);
 
 // Rewrites std_item.lst through std_item.tmp without every record whose trimmed category and
 // trimmed item equal the trimmed `category` and `item`. Returns the number of records removed.
@@ -102,12 +105,14 @@ RecordChange renameItemIn(const std::string& itemPath, std::string& itemBytes,
                           const std::string& category, const std::string& oldItem,
                           const std::string& newItem);
 RecordChange moveItemIn(const std::string& itemPath, std::string& itemBytes,
-                        const std::string& item, const std::string& category);
+                        const std::string& fromCategory, const std::string& item,
+                        const std::string& category);
 // The records removed, in file order.
 std::vector<std::string> deleteItemIn(const std::string& folder, std::string& itemBytes,
                                       const std::string& category, const std::string& item);
 PurgeCounts purgeOrphansIn(const std::string& folder, std::string& itemBytes);
-// `categoryBytes` are those of category.lst, read before the item bytes.
+// `categoryBytes` are those of category.lst, read before the item bytes; under the same intent
+// record as renameCategory (category_intent.cpp).
 CategoryRename renameCategoryIn(const std::string& folder, const std::string& categoryBytes,
                                 std::string& itemBytes, const std::string& oldName,
                                 const std::string& newName);

@@ -47,6 +47,8 @@ void MainScreen::mu_EditItem_Click() {
     if (entry.empty())
         return;
     MoveEd.setText(entry);
+    // The item list shows the items of this category.
+    moveFromCategory = CatEdit.Text();
     MoveBox.setVisible(true);
 }
 
@@ -97,7 +99,7 @@ void MainScreen::CatList_DblClick() {
     RecordChange change;
     if (!itemStep([&](std::string& bytes) {
             showed = itemFile.shows(StdList, CatEdit.Text());
-            change = moveItemIn(path, bytes, MoveEd.Text(), CatList.Text());
+            change = moveItemIn(path, bytes, moveFromCategory, MoveEd.Text(), CatList.Text());
             return change.record != kNoRecord;
         }))
         return;

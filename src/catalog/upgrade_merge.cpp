@@ -12,11 +12,7 @@
 #include <vector>
 
 #include "catalog/records.h"
-
-#if defined(__unix__) || defined(__APPLE__)
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include "platform/fault_layer.h"
 
 // How a stopped merge is finished
 // -------------------------------
@@ -90,17 +86,8 @@ std::string reasonOf(int err) {
 }
 
 // The rename of the journal, of a .new file or a deletion is only on disk once the folder is.
-// Where the system has no such call, the file system's own ordering is all there is.
 void syncFolder(const std::string& folder) {
-#if defined(__unix__) || defined(__APPLE__)
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#else
-    (void)folder;
-#endif
+    fault::syncFolder(folder);
 }
 
 std::string readCatalog(const std::string& path) {
@@ -118,7 +105,7 @@ void removeFile(const std::string& path) {
 
 void renameOver(const std::string& from, const std::string& to) {
     std::error_code ec;
-    fs::rename(from, to, ec);
+    fault::rename(from, to, ec);
     if (ec)
         throw FileError(FileOperation::Rename, from, ec.message());
 }
@@ -130,7 +117,7 @@ void writeFrom(const std::string& path, std::uintmax_t keep, std::string_view by
     };
     std::error_code ec;
     if (fs::file_size(path, ec) != keep) {
-        fs::resize_file(path, keep, ec);
+        fault::resize(path, keep, ec);
         if (ec)
             fail(ec.message());
     }
@@ -138,20 +125,16 @@ void writeFrom(const std::string& path, std::uintmax_t keep, std::string_view by
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
     errno = 0;
-    std::unique_ptr<std::FILE, Closer> f(std::fopen(path.c_str(), "r+b"));
+    std::unique_ptr<std::FILE, Closer> f(fault::open(path, "r+b"));
     if (!f)
         fail(reasonOf(errno));
     if (std::fseek(f.get(), static_cast<long>(keep), SEEK_SET) != 0)
         fail(reasonOf(errno));
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size())
+    if (!bytes.empty() && fault::write(f.get(), bytes.data(), bytes.size(), path) != bytes.size())
         fail(reasonOf(errno));
-    if (std::fflush(f.get()) != 0)
+    if (fault::flush(f.get(), path) != 0 || fault::sync(f.get(), path) != 0)
         fail(reasonOf(errno));
-#if defined(__unix__) || defined(__APPLE__)
-    if (::fsync(fileno(f.get())) != 0)
-        fail(reasonOf(errno));
-#endif
-    if (std::fclose(f.release()) != 0)
+    if (fault::close(f.release(), path) != 0)
         fail(reasonOf(errno));
 }
 

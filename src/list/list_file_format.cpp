@@ -13,8 +13,13 @@ std::string formatListFile(const std::vector<ListBox::Entry>& entries) {
         const std::string line = Trim(e.text);
         if (line.empty())
             continue;
-        if (e.checked)
+        if (e.checked) {
             out += '*';
+        } else if (line.front() == '*') {
+            // Else it would come back checked and without its star. The reader keeps the blank
+            // (any reader of these files does) and the next trim takes it off again.
+            out += ' ';
+        }
         out += line;
         out += kCrLf;
     }

@@ -15,7 +15,8 @@ inline constexpr const char* kDefaultListName = "My Shopping List";
 inline constexpr const char* kListExtension = ".pvl";
 
 // The bytes of a list file holding `entries` in their order. Entries that trim to nothing are left
-// out, so a blank entry never comes back as an empty line.
+// out, so a blank entry never comes back as an empty line. An unchecked entry whose text begins
+// with "*" is written after one blank, so that it reads back unchecked with its star.
 std::string formatListFile(const std::vector<ListBox::Entry>& entries);
 
 // The entries of a list file in file order. A leading "*" marks a checked entry and is not part of

@@ -142,7 +142,7 @@ void MainScreen::mu_ClearList_Click() {
     if (!confirmed(svc.dialogs, "Clear " + CurrentListName + " and Start Over ?"))
         return;
     TmpList.Clear();
-    fileStep([&] { deleteFile(CurrentListFile); });
+    fileStep([&] { deleteThroughLink(CurrentListFile); });
     RefreshStatusText();
     ClearEditBoxes();
 }

@@ -1,14 +1,16 @@
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <system_error>
 
 #include <atomic>
+
+#include "platform/fault_layer.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -69,7 +71,7 @@ void throwIfFolder(Op op, const std::string& path) {
 FilePtr openOrThrow(Op op, const std::string& path, const char* mode) {
     throwIfFolder(op, path);
     errno = 0;
-    FilePtr f(std::fopen(path.c_str(), mode));
+    FilePtr f(fault::open(path, mode));
     if (!f)
         throw FileError(op, path, reasonOf(errno));
     return f;
@@ -88,69 +90,51 @@ void createIfMissing(Op op, const std::string& path) {
 
 void writeAll(std::FILE* f, std::string_view bytes, const std::string& path) {
     errno = 0;
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size())
+    if (!bytes.empty() && fault::write(f, bytes.data(), bytes.size(), path) != bytes.size())
         throw FileError(Op::Write, path, reasonOf(errno));
-    if (std::fflush(f) != 0)
+    if (fault::flush(f, path) != 0)
         throw FileError(Op::Write, path, reasonOf(errno));
 }
 
 void closeWritten(FilePtr f, const std::string& path) {
     errno = 0;
-    if (std::fclose(f.release()) != 0)
+    if (fault::close(f.release(), path) != 0)
         throw FileError(Op::Write, path, reasonOf(errno));
 }
 
-// The content goes to a private temporary name beside `path`, is synced, and is renamed over
-// `path`; the folder is not synced here.
-void writeReplacing(const std::string& path, std::string_view bytes) {
-    throwIfFolder(Op::Write, path);
-    const fs::path target(path);
-    fs::path folder = target.parent_path();
-    if (folder.empty())
-        folder = ".";
-
-    // A private temporary name beside the target, so the final rename stays on one file system.
-    std::random_device rd;
-    std::string tmp;
-    FilePtr f;
-    std::string stem(1, '.');
-    stem.append(target.filename().string()).append(1, '.');
-    for (int attempt = 0; attempt < 16 && !f; ++attempt) {
-        std::string name = stem;
-        name.append(std::to_string(rd())).append(".part");
-        tmp = (folder / name).string();
-        errno = 0;
-        f.reset(std::fopen(tmp.c_str(), "wbx"));
-        if (!f && errno != EEXIST)
-            throw FileError(Op::Write, path, reasonOf(errno));
-    }
-    if (!f)
-        throw FileError(Op::Write, path, "no temporary file could be made beside it");
-    changed();
-    std::error_code ec;
-    try {
-        writeAll(f.get(), bytes, path);
-#ifdef PROVENDLE_POSIX_FILES
-        if (::fsync(fileno(f.get())) != 0)
-            throw FileError(Op::Write, path, reasonOf(errno));
-#endif
-        closeWritten(std::move(f), path);
-        fs::rename(tmp, target, ec);
-        if (ec)
-            throw FileError(Op::Write, path, ec.message());
-    } catch (...) {
-        f.reset();
-        fs::remove(tmp, ec);
-        throw;
-    }
+void seekTo(std::FILE* f, std::uintmax_t offset, const std::string& path) {
+    errno = 0;
+    if (std::fseek(f, static_cast<long>(offset), SEEK_SET) != 0)
+        throw FileError(Op::Write, path, reasonOf(errno));
 }
 
-std::string folderOf(const std::string& path) {
-    const fs::path folder = fs::path(path).parent_path();
-    return folder.empty() ? std::string(".") : folder.string();
+// After a failed write: the bytes that stood at `offset` go back and the file is cut to its old
+// length, so that no partial record or line is left behind. Best effort: the write has failed
+// already, and that is what the user is told.
+void putBack(const std::string& path, std::uintmax_t offset, std::string_view old,
+             std::uintmax_t oldLength) {
+    if (!old.empty()) {
+        if (std::FILE* f = fault::open(path, "r+b")) {
+            if (std::fseek(f, static_cast<long>(offset), SEEK_SET) == 0)
+                fault::write(f, old.data(), old.size(), path);
+            fault::close(f, path);
+        }
+    }
+    std::error_code ec;
+    if (fs::file_size(path, ec) != oldLength && !ec)
+        fault::resize(path, oldLength, ec);
 }
 
 }  // namespace
+
+std::optional<FileError> fileFailure(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const FileError& e) {
+        return e;
+    }
+    return std::nullopt;
+}
 
 std::optional<FileStamp> fileStamp(const std::string& path) {
 #ifdef PROVENDLE_POSIX_FILES
@@ -162,6 +146,10 @@ std::optional<FileStamp> fileStamp(const std::string& path) {
     (void)path;
     return std::nullopt;
 #endif
+}
+
+void noteFileChange() {
+    changed();
 }
 
 std::uint64_t fileChanges() {
@@ -178,29 +166,6 @@ void syncFolder(const std::string& folder) {
 #else
     (void)folder;
 #endif
-}
-
-void replaceThrough(const std::string& to, const std::string& through, std::string_view bytes) {
-    writeReplacing(through, bytes);
-    try {
-        renameFile(through, to);
-    } catch (const FileError&) {
-        try {
-            deleteFile(through);
-        } catch (const FileError&) {
-        }
-        throw;
-    }
-    syncFolder(folderOf(to));
-}
-
-std::optional<FileError> fileFailure(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const FileError& e) {
-        return e;
-    }
-    return std::nullopt;
 }
 
 bool fileExists(const std::string& path) {
@@ -224,14 +189,14 @@ void deleteFile(const std::string& path) {
     throwIfFolder(Op::Delete, path);
     std::error_code ec;
     changed();
-    if (!fs::remove(path, ec) && ec)
+    if (!fault::remove(path, ec) && ec)
         throw FileError(Op::Delete, path, ec.message());
 }
 
 void renameFile(const std::string& from, const std::string& to) {
     std::error_code ec;
     changed();
-    fs::rename(from, to, ec);
+    fault::rename(from, to, ec);
     if (ec)
         throw FileError(Op::Rename, from, ec.message());
 }
@@ -276,32 +241,34 @@ void readFileInto(const std::string& path, std::string& out, bool create,
     // One read at the size the file has; a file that grows meanwhile is read on to its end. The
     // string's old bytes are overwritten, not cleared first.
     out.resize(expected);
-    errno = 0;
-    std::size_t got = std::fread(out.data(), 1, expected, f.get());
+    int error = 0;
+    std::size_t got = fault::read(f.get(), out.data(), expected, path, error);
     out.resize(got);
-    if (got == expected) {
+    if (!error && got == expected) {
         char buf[65536];
         for (;;) {
-            const std::size_t n = std::fread(buf, 1, sizeof buf, f.get());
+            const std::size_t n = fault::read(f.get(), buf, sizeof buf, path, error);
             out.append(buf, n);
-            if (n < sizeof buf)
+            if (error || n < sizeof buf)
                 break;
         }
     }
-    if (std::ferror(f.get()))
-        throw FileError(Op::Read, path, reasonOf(errno));
-}
-
-void replaceFile(const std::string& path, std::string_view bytes) {
-    writeReplacing(path, bytes);
-    syncFolder(folderOf(path));
+    if (error)
+        throw FileError(Op::Read, path, reasonOf(error));
 }
 
 void appendFile(const std::string& path, std::string_view bytes) {
     auto f = openOrThrow(Op::Write, path, "ab");
+    const std::uintmax_t oldLength = fileLength(path);
     changed();
-    writeAll(f.get(), bytes, path);
-    closeWritten(std::move(f), path);
+    try {
+        writeAll(f.get(), bytes, path);
+        closeWritten(std::move(f), path);
+    } catch (const FileError&) {
+        f.reset();
+        putBack(path, 0, {}, oldLength);
+        throw;
+    }
 }
 
 std::uintmax_t recordCount(const std::string& path, std::size_t recordLength) {
@@ -318,12 +285,29 @@ void writeRecord(const std::string& path, std::size_t recordLength, std::uintmax
                  std::string_view record) {
     createIfMissing(Op::Write, path);
     auto f = openOrThrow(Op::Write, path, "r+b");
+    if (k == 0)
+        throw FileError(Op::Write, path, reasonOf(EINVAL));
+    const std::uintmax_t offset = (k - 1) * recordLength;
+    const std::uintmax_t oldLength = fileLength(path);
+    // The bytes the record covers now, for putting back.
+    std::string old;
+    if (offset < oldLength) {
+        old.resize(std::min<std::uintmax_t>(record.size(), oldLength - offset));
+        seekTo(f.get(), offset, path);
+        int error = 0;
+        if (fault::read(f.get(), old.data(), old.size(), path, error) != old.size())
+            throw FileError(Op::Write, path, reasonOf(error));
+    }
     changed();
-    errno = 0;
-    if (k == 0 || std::fseek(f.get(), static_cast<long>((k - 1) * recordLength), SEEK_SET) != 0)
-        throw FileError(Op::Write, path, reasonOf(errno));
-    writeAll(f.get(), record, path);
-    closeWritten(std::move(f), path);
+    try {
+        seekTo(f.get(), offset, path);
+        writeAll(f.get(), record, path);
+        closeWritten(std::move(f), path);
+    } catch (const FileError&) {
+        f.reset();
+        putBack(path, offset, old, oldLength);
+        throw;
+    }
 }
 
 std::vector<std::string> splitLines(std::string_view text) {

@@ -51,10 +51,6 @@ void renameFile(const std::string& from, const std::string& to);
 // Syncs a folder's entries to the disk, so that a rename in it survives a crash. Best effort: it
 // comes after the rename, when the new file is in place whatever it says.
 void syncFolder(const std::string& folder);
-// Replaces `to` with `bytes`, written through the companion file `through`: `through` is written
-// and synced whole, renamed over `to`, and the folder synced. On failure `to` is untouched and
-// `through` is gone.
-void replaceThrough(const std::string& to, const std::string& through, std::string_view bytes);
 // Makes `folder` the current directory.
 void makeCurrentFolder(const std::string& folder);
 
@@ -74,6 +70,8 @@ std::optional<FileStamp> fileStamp(const std::string& path);
 // A count of the changes made to any file through these helpers (writes, appends, replaces,
 // renames, deletes, creations), so that a cache can tell that nothing was written meanwhile.
 std::uint64_t fileChanges();
+// Counts a change made to a file by a helper of this folder outside files.cpp (the safe replace).
+void noteFileChange();
 
 // The whole content of a file, read at its size in one go. With `create`, a missing file is
 // created empty first (a failure there is a Create). With `stamp`, the stamp of the file as read
@@ -84,10 +82,22 @@ std::string readFile(const std::string& path, bool create = false,
 // memory.
 void readFileInto(const std::string& path, std::string& out, bool create = false,
                   std::optional<FileStamp>* stamp = nullptr);
-// Writes `bytes` as the file's whole new content, safely: a temporary file in the same folder is
-// written and synced to the disk, then renamed over the old one, and the folder is synced so that
-// the rename lasts too. On failure the old file is untouched and the temporary file is gone.
+// Writes `bytes` as the file's whole new content, safely: a temporary file is written beside the
+// file, with its mode (and its owner, where the process may set it), synced, and renamed over
+// it; then the folder is synced, so that the rename survives a power cut. A symbolic link stays a
+// link: the file it leads to is the one replaced. On failure the old file is untouched and the
+// temporary file is gone. The temporary file is named ".<name>.<number>.part".
 void replaceFile(const std::string& path, std::string_view bytes);
+// The same through a companion file of a fixed name (category.tmp, say) beside the file, which
+// is made anew (a leftover of that name is replaced) and takes the file's place once whole.
+void replaceThrough(const std::string& path, const std::string& companionName,
+                    std::string_view bytes);
+// Waits until what was written to the file is on disk.
+void syncFile(const std::string& path);
+// Deletes a file; when `path` is a symbolic link, the file it leads to goes and the link stays,
+// so that the next whole-file save writes through it again. A missing file is no error.
+void deleteThroughLink(const std::string& path);
+// A failed append or in-place write puts back the bytes it covered and the file's old length.
 // Appends bytes at the end of the file, creating it when missing.
 void appendFile(const std::string& path, std::string_view bytes);
 

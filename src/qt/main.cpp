@@ -96,7 +96,7 @@ int main(int argc, char* argv[]) {
     pv::MainScreen screen(
         pv::Services{dialogs, printer, clipboard, help, shell, clock, events, cursor});
     const QString data = pv::qt::dataFolderFor(QCoreApplication::applicationDirPath());
-    pv::qt::plantStarterCatalogueIn(data);
+    screen.starterCatalogue = pv::qt::fromQString(pv::qt::starterCatalogueText());
     screen.programFolder = pv::qt::fromQString(QDir::toNativeSeparators(data));
 
     // The design size, centred on the screen.

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "list/list_entries.h"
+#include "platform/fault_layer.h"
 #include "platform/text.h"
 
 namespace pv {
@@ -131,7 +132,7 @@ RenameResult renameRecipe(const std::string& folder, const std::string& from,
     } catch (const FileError&) {
         // The recipe's two files keep one name, the old one.
         std::error_code ec;
-        std::filesystem::rename(newRecipe, oldRecipe, ec);
+        fault::rename(newRecipe, oldRecipe, ec);
         throw;
     }
     return RenameResult::Renamed;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/build_values.h"
+#include "app/folder_lock.h"
 #include "app/settings_record.h"
 #include "catalog/item_file_memory.h"
 #include "catalog/records.h"
@@ -137,6 +138,8 @@ class MainScreen {
     // ---- program-wide values ----
     // Where the program lives; fixed by the desktop layer before Form_Load.
     std::string programFolder;
+    // The catalogue a data folder without one starts with (import-file format); empty for none.
+    std::string starterCatalogue;
     std::string DataFolder;
     std::string CurrentListFile;
     std::string CurrentListName;
@@ -149,6 +152,8 @@ class MainScreen {
     // The name under which the help engine knows the manual.
     std::string helpFile;
     SettingsRecord settings = SettingsRecord::creationValues();
+    // Held from start-up to the end of the run: no other copy of the program works on DataFolder.
+    FolderLock folderLock;
     std::string SelectedCategory = std::string(kNameLength, ' ');
     ItemRecord SelectedItem;
 
@@ -161,6 +166,10 @@ class MainScreen {
 
     // ---- start-up and shutdown (app/) ----
     void Form_Load();
+    // The start-up steps that put the data folder in order before anything reads it: its lock (the
+    // result is false, and the program ends, when another copy holds it), then the leftovers of
+    // a save that was stopped and the rest of an Edit Category that was.
+    bool takeDataFolder();
     // Checks the option menu items (and shows the toolbar) as the settings record says.
     void applyOptionFlags();
     void Form_Unload();
@@ -246,6 +255,9 @@ class MainScreen {
     void DeleteItem_Click();
     void ChangeName_Click();
     void MoveCancel_Click();
+    // The category whose item the "Edit Item" box was opened on; the move takes that record, as
+    // the double-click on the target category changes the selection holders first.
+    std::string moveFromCategory;
     void MU_Purge_Click();
     void mu_DataInformation_Click();
 

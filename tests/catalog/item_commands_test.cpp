@@ -170,7 +170,7 @@ TEST_F(EditItemBox, ChangeNameCancelledKeepsTheBoxAndAStaleSelectionWritesNothin
     EXPECT_EQ(texts(s.StdList), padded({"Apples"}));
 }
 
-TEST_F(EditItemBox, ADoubleClickOnACategoryMovesTheFirstRecordOfThatName) {
+TEST_F(EditItemBox, ADoubleClickOnACategoryMovesTheItemOfTheCategoryItWasPickedIn) {
     start(
         categories({"Dairy", "Produce", "Bakery"}),
         items({{"Bakery", "Rolls"}, {"Produce", " Milk"}, {"Dairy", "Milk"}, {"Dairy", "Cheese"}}));
@@ -178,13 +178,14 @@ TEST_F(EditItemBox, ADoubleClickOnACategoryMovesTheFirstRecordOfThatName) {
     clickItem("Milk");
     s.mu_EditItem_Click();
     doubleClickCategory("Bakery");
-    // By name alone: the record under Produce comes first in the file.
+    // Produce's Milk comes first in the file, but Dairy's was picked.
     EXPECT_EQ(
         file("std_item.lst"),
-        items({{"Bakery", "Rolls"}, {"Bakery", " Milk"}, {"Dairy", "Milk"}, {"Dairy", "Cheese"}}));
+        items(
+            {{"Bakery", "Rolls"}, {"Produce", " Milk"}, {"Bakery", "Milk"}, {"Dairy", "Cheese"}}));
     EXPECT_FALSE(s.MoveBox.visible());
     EXPECT_EQ(s.CatEdit.Text(), pad("Bakery"));
-    EXPECT_EQ(texts(s.StdList), padded({" Milk", "Rolls"}));
+    EXPECT_EQ(texts(s.StdList), padded({"Milk", "Rolls"}));
     EXPECT_EQ(s.StdEdit.Text(), pad("Milk"));
     EXPECT_EQ(s.SelectedItem, ItemRecord::of(pad("Dairy"), pad("Milk")));
 
@@ -192,7 +193,21 @@ TEST_F(EditItemBox, ADoubleClickOnACategoryMovesTheFirstRecordOfThatName) {
     const std::string moved = file("std_item.lst");
     doubleClickCategory("Dairy");
     EXPECT_EQ(file("std_item.lst"), moved);
-    EXPECT_EQ(texts(s.StdList), padded({"Cheese", "Milk"}));
+    EXPECT_EQ(texts(s.StdList), padded({"Cheese"}));
+    EXPECT_EQ(h.dialogs.shown.size(), 0u);
+}
+
+TEST_F(EditItemBox, AMoveWhoseItemIsGoneFromItsCategoryMovesNothing) {
+    start(categories({"Dairy", "Produce", "Bakery"}),
+          items({{"Produce", "Milk"}, {"Dairy", "Milk"}, {"Dairy", "Cheese"}}));
+    clickCategory("Dairy");
+    clickItem("Milk");
+    s.mu_EditItem_Click();
+    // Dairy's Milk goes elsewhere behind the box's back; Produce's Milk is not a stand-in.
+    h.folder.write("std_item.lst", items({{"Produce", "Milk"}, {"Dairy", "Cheese"}}));
+    doubleClickCategory("Bakery");
+    EXPECT_EQ(file("std_item.lst"), items({{"Produce", "Milk"}, {"Dairy", "Cheese"}}));
+    EXPECT_FALSE(s.MoveBox.visible());
     EXPECT_EQ(h.dialogs.shown.size(), 0u);
 }
 

@@ -18,13 +18,35 @@ TEST(ListFileFormat, OneTrimmedLinePerEntryStarForChecked) {
         {"  special" + kDeg + " candles  ", true},
         {"     ", true},  // blanks only: dropped, checked or not
         {"", false},
-        {"*odd", false},  // a text that happens to start with a star stays as it is
+        {"*odd", false},  // unchecked, with a star of its own: one blank keeps it unchecked
+        {"**odd", true},
         {"Zz" + kDeg + " top", false},
     };
     EXPECT_EQ(formatListFile(entries),
-              "Dairy\xB0 Milk\r\n*special\xB0 candles\r\n*odd\r\nZz\xB0 top\r\n");
+              "Dairy\xB0 Milk\r\n*special\xB0 candles\r\n *odd\r\n***odd\r\nZz\xB0 top\r\n");
     EXPECT_EQ(formatListFile({}), "");
     EXPECT_EQ(formatListFile({{"   ", false}}), "");
+}
+
+// An entry whose text starts with a star keeps its text and its mark through a save and a load,
+// and a second save writes the same bytes.
+TEST(ListFileFormat, StarredTextsComeBackAsTheyWere) {
+    const std::vector<Entry> cases = {
+        {"*eggs", false},
+        {"*", false},
+        {"*eggs", true},
+        {"*", true},
+        {"*Dairy" + kDeg + " Milk", false},
+        {" * spaced *", false},
+    };
+    for (const Entry& e : cases) {
+        const std::string saved = formatListFile({e});
+        const std::vector<Entry> back = parseListFile(saved);
+        ASSERT_EQ(back.size(), 1u) << e.text;
+        EXPECT_EQ(Trim(back[0].text), Trim(e.text)) << e.text;
+        EXPECT_EQ(back[0].checked, e.checked) << e.text;
+        EXPECT_EQ(formatListFile(back), saved) << e.text;
+    }
 }
 
 TEST(ListFileFormat, ReadingLines) {

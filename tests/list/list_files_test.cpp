@@ -38,6 +38,8 @@ class ListFiles : public ::testing::Test {
         std::vector<std::string> out;
         for (const auto& e : fs::directory_iterator(h.folder.path())) {
             const std::string name = e.path().filename().string();
+            if (name == kFolderLockFile)
+                continue;
             if (name.front() == '.' || name.find(".part") != std::string::npos)
                 out.push_back(name);
         }

@@ -47,6 +47,9 @@ class FakeDialogs : public Dialogs {
     std::string openFile(const OpenFileRequest& request) override;
 
     std::vector<Shown> shown;
+    // Boxes with an OK button alone are answered OK without the script, for tests in which a
+    // failure may tell the user at any point.
+    bool answerOkBoxes = false;
     // Answers left unused; a test usually expects none.
     std::size_t pending() const { return script_.size(); }
 

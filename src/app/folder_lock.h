@@ -1,0 +1,50 @@
+#pragma once
+// One program per data folder. Two copies on one folder would each save their own older view of
+// the files over the other's, so the second start ends instead.
+//
+// The lock is the system's own lock on a file of the folder (flock on a descriptor, here in the
+// core so that it holds for every front end). It belongs to the open descriptor: it goes when the
+// program ends, however it ends, so a copy that crashed never keeps the next start out. The lock
+// file itself stays behind; it is empty, and its presence means nothing.
+
+#include <string>
+
+namespace pv {
+
+inline constexpr const char* kFolderLockFile = ".provendle.lock";
+
+class FolderLock {
+  public:
+    enum class State {
+        // Not asked for yet.
+        None,
+        // This program holds the folder.
+        Held,
+        // Another program holds it.
+        HeldElsewhere,
+        // The folder gives no lock (no lock file can be made or opened there, or the file system
+        // has no locks): the program runs without one, as it can change nothing in such a folder
+        // anyway or has no way to know.
+        Unavailable,
+    };
+
+    FolderLock() = default;
+    ~FolderLock();
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&& other) noexcept;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // Tries to take the lock of `folder` (ending in its separator) without waiting.
+    static FolderLock take(const std::string& folder);
+
+    State state() const { return state_; }
+    bool held() const { return state_ == State::Held; }
+
+  private:
+    void release();
+    int fd_ = -1;
+    State state_ = State::None;
+};
+
+}  // namespace pv

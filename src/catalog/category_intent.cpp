@@ -1,0 +1,259 @@
+// Edit Category's two in-place writes and the intent record that keeps them together.
+
+#include "catalog/category_intent.h"
+
+#include <algorithm>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "catalog/catalog_edit.h"
+#include "platform/fault_layer.h"
+#include "platform/text.h"
+
+namespace pv {
+
+namespace {
+
+// What one rename writes: the new field, and for each record it writes, its number (from 0) and
+// its old field (an index into `oldFields`, where names that differ only in blanks each have one).
+struct RenamePlan {
+    std::uintmax_t categoryBytes = 0;
+    std::uintmax_t itemBytes = 0;
+    std::string newField;
+    std::vector<std::string> oldFields;
+    std::size_t categoryRecord = kNoRecord;
+    std::size_t categoryOld = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> items;
+};
+
+std::size_t oldFieldIndex(RenamePlan& plan, std::string_view field) {
+    const auto it = std::find(plan.oldFields.begin(), plan.oldFields.end(), field);
+    if (it != plan.oldFields.end())
+        return static_cast<std::size_t>(it - plan.oldFields.begin());
+    plan.oldFields.emplace_back(field);
+    return plan.oldFields.size() - 1;
+}
+
+RenamePlan planRename(const std::string& cats, const std::string& items, const std::string& oldName,
+                      const std::string& newName) {
+    RenamePlan plan;
+    plan.categoryBytes = cats.size();
+    plan.itemBytes = items.size();
+    plan.newField = categoryRecord(newName);
+    const std::string_view key = trimmedView(oldName);
+    plan.categoryRecord = findRecord(cats, kCategoryRecordLength, [&](RecordView r) {
+        return trimmedView(r.category()) == key;
+    });
+    if (plan.categoryRecord != kNoRecord)
+        plan.categoryOld = oldFieldIndex(
+            plan, recordAt(cats, kCategoryRecordLength, plan.categoryRecord).category());
+    forEachRecord(items, kItemRecordLength, [&](RecordView r, std::size_t k) {
+        if (trimmedView(r.category()) == key)
+            plan.items.emplace_back(k, oldFieldIndex(plan, r.category()));
+    });
+    return plan;
+}
+
+std::string hex(std::string_view bytes) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (unsigned char c : bytes) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+bool unhex(const std::string& text, std::string& out) {
+    if (text.size() != 2 * kNameLength)
+        return false;
+    auto value = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    };
+    out.clear();
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        const int hi = value(text[i]), lo = value(text[i + 1]);
+        if (hi < 0 || lo < 0)
+            return false;
+        out += static_cast<char>(hi * 16 + lo);
+    }
+    return true;
+}
+
+constexpr std::size_t kNone = 0;
+
+// Record numbers are written from 1, 0 meaning no category record.
+std::string journalText(const RenamePlan& p) {
+    std::ostringstream out;
+    out << "rename\r\n"
+        << "lengths " << p.categoryBytes << ' ' << p.itemBytes << "\r\n"
+        << "new " << hex(p.newField) << "\r\n"
+        << "old " << p.oldFields.size() << "\r\n";
+    for (const auto& f : p.oldFields) out << hex(f) << "\r\n";
+    out << "category " << (p.categoryRecord == kNoRecord ? kNone : p.categoryRecord + 1) << ' '
+        << p.categoryOld << "\r\n"
+        << "items " << p.items.size() << "\r\n";
+    for (const auto& [k, old] : p.items) out << k + 1 << ' ' << old << "\r\n";
+    out << "end\r\n";
+    return out.str();
+}
+
+bool parseJournal(const std::string& text, RenamePlan& p) {
+    std::istringstream in(text);
+    std::string word, field;
+    std::size_t olds = 0, category = 0, n = 0;
+    if (!(in >> word) || word != "rename")
+        return false;
+    if (!(in >> word >> p.categoryBytes >> p.itemBytes) || word != "lengths")
+        return false;
+    if (!(in >> word >> field) || word != "new" || !unhex(field, p.newField))
+        return false;
+    if (!(in >> word >> olds) || word != "old" || olds > text.size())
+        return false;
+    for (std::size_t i = 0; i < olds; ++i) {
+        std::string old;
+        if (!(in >> field) || !unhex(field, old))
+            return false;
+        p.oldFields.push_back(old);
+    }
+    if (!(in >> word >> category >> p.categoryOld) || word != "category" ||
+        (category != kNone && p.categoryOld >= olds))
+        return false;
+    p.categoryRecord = category == kNone ? kNoRecord : category - 1;
+    if (!(in >> word >> n) || word != "items" || n > text.size())
+        return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t k = 0, old = 0;
+        if (!(in >> k >> old) || k == 0 || old >= olds)
+            return false;
+        p.items.emplace_back(k - 1, old);
+    }
+    return static_cast<bool>(in >> word) && word == "end";
+}
+
+// Whether each byte of `field` is the old one or the new one: the rename, whole or in part.
+bool oldOrNew(std::string_view field, std::string_view oldField, std::string_view newField) {
+    for (std::size_t i = 0; i < field.size(); ++i)
+        if (field[i] != oldField[i] && field[i] != newField[i])
+            return false;
+    return true;
+}
+
+bool filesAgree(const RenamePlan& p, const std::string& cats, const std::string& items) {
+    if (cats.size() != p.categoryBytes || items.size() != p.itemBytes)
+        return false;
+    if (p.categoryRecord != kNoRecord &&
+        (p.categoryRecord >= recordsIn(cats, kCategoryRecordLength) ||
+         !oldOrNew(recordAt(cats, kCategoryRecordLength, p.categoryRecord).category(),
+                   p.oldFields[p.categoryOld], p.newField)))
+        return false;
+    for (const auto& [k, old] : p.items) {
+        if (k >= recordsIn(items, kItemRecordLength) ||
+            !oldOrNew(recordAt(items, kItemRecordLength, k).category(), p.oldFields[old],
+                      p.newField))
+            return false;
+    }
+    return true;
+}
+
+// Writes the plan's fields over the files whose bytes are `cats` and `items`: the new ones, or
+// with `undo` the old ones. The items go in one write of the span from the first record written
+// to the last, the records between them as they stand.
+void writeFields(const std::string& folder, const RenamePlan& p, const std::string& cats,
+                 std::string items, bool undo) {
+    if (p.categoryRecord != kNoRecord) {
+        std::string rec(recordAt(cats, kCategoryRecordLength, p.categoryRecord).bytes());
+        rec.replace(0, kNameLength, undo ? p.oldFields[p.categoryOld] : p.newField);
+        writeRecord(folder + kCategoryFile, kCategoryRecordLength, p.categoryRecord + 1, rec);
+    }
+    if (p.items.empty())
+        return;
+    for (const auto& [k, old] : p.items)
+        items.replace(k * kItemRecordLength, kNameLength, undo ? p.oldFields[old] : p.newField);
+    const std::size_t first = p.items.front().first, last = p.items.back().first;
+    writeRecord(folder + kItemFile, kItemRecordLength, first + 1,
+                std::string_view(items).substr(first * kItemRecordLength,
+                                               (last - first + 1) * kItemRecordLength));
+}
+
+void syncBoth(const std::string& folder, const RenamePlan& p) {
+    if (p.categoryRecord != kNoRecord)
+        syncFile(folder + kCategoryFile);
+    if (!p.items.empty())
+        syncFile(folder + kItemFile);
+}
+
+// Once both files are on disk the intent record has done its work. One that cannot be removed is
+// harmless: it no longer agrees with the files as soon as they change, and until then finishing
+// it writes what is there already.
+void dropIntent(const std::string& folder) {
+    try {
+        deleteFile(folder + kCategoryIntentFile);
+    } catch (const FileError&) {
+    }
+}
+
+}  // namespace
+
+CategoryRename renameCategory(const std::string& folder, const std::string& oldName,
+                              const std::string& newName) {
+    // Both files are read before either is written, so that an unreadable one changes nothing.
+    const std::string cats = readFile(folder + kCategoryFile, true);
+    std::string items = readFile(folder + kItemFile, true);
+    return renameCategoryIn(folder, cats, items, oldName, newName);
+}
+
+CategoryRename renameCategoryIn(const std::string& folder, const std::string& cats,
+                                std::string& items, const std::string& oldName,
+                                const std::string& newName) {
+    const RenamePlan plan = planRename(cats, items, oldName, newName);
+
+    CategoryRename result;
+    result.categoryRenamed = plan.categoryRecord != kNoRecord;
+    result.itemsRenamed = plan.items.size();
+    if (!result.categoryRenamed && plan.items.empty())
+        return result;
+
+    replaceFile(folder + kCategoryIntentFile, journalText(plan));
+    try {
+        writeFields(folder, plan, cats, items, false);
+        syncBoth(folder, plan);
+    } catch (const FileError&) {
+        // Both files as they were, then no intent left to finish. Should putting them back fail
+        // too, the intent stays and the next start finishes the rename instead.
+        try {
+            writeFields(folder, plan, cats, items, true);
+            syncBoth(folder, plan);
+            deleteFile(folder + kCategoryIntentFile);
+        } catch (const FileError&) {
+        }
+        throw;
+    }
+    dropIntent(folder);
+    // The caller's bytes follow the file.
+    for (const auto& entry : plan.items)
+        items.replace(entry.first * kItemRecordLength, kNameLength, plan.newField);
+    return result;
+}
+
+bool finishCategoryRename(const std::string& folder) {
+    const std::string path = folder + kCategoryIntentFile;
+    if (!fileExists(path))
+        return false;
+    RenamePlan plan;
+    const std::string cats = readFile(folder + kCategoryFile, true);
+    const std::string items = readFile(folder + kItemFile, true);
+    if (!parseJournal(readFile(path), plan) || !filesAgree(plan, cats, items)) {
+        dropIntent(folder);
+        return false;
+    }
+    writeFields(folder, plan, cats, items, false);
+    syncBoth(folder, plan);
+    deleteFile(path);
+    fault::syncFolder(folder);
+    return true;
+}
+
+}  // namespace pv

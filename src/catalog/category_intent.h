@@ -1,0 +1,29 @@
+#pragma once
+// Edit Category changes two files in place: the category record in category.lst and the category
+// field of its items in std_item.lst. A kill or a failure between the two would leave the
+// category renamed and its items under the old name, orphans that no list shows. So the rename
+// first writes what it is about to do to category.jnl, its intent record, and removes it only
+// once both files are written and on disk:
+//
+//  - a failure in either write puts the old fields back (the user is told the rename failed);
+//  - a kill, a power cut, or a failure that cannot be put back leaves the intent record, and the
+//    next start finishes the rename from it (finishCategoryRename), before anything reads the
+//    catalogue.
+//
+// The intent record names every record the rename writes, with its old and new field, and the
+// lengths of both files. It is only acted on while the files still agree with it: same lengths,
+// and each named field holding its old bytes, its new bytes, or a mix of the two (a write torn by
+// a power cut). One left behind by a rename that did finish, or stale for any other reason, is
+// dropped. The records are named by number, so it is written whole through the safe replace.
+
+#include <string>
+
+namespace pv {
+
+inline constexpr const char* kCategoryIntentFile = "category.jnl";
+
+// Finishes a rename that an earlier run left unfinished; true when there was one to finish. Throws
+// FileError (the intent record stays for the next try).
+bool finishCategoryRename(const std::string& folder);
+
+}  // namespace pv

@@ -1,0 +1,89 @@
+#pragma once
+// The file helpers' one way to the system's file calls, and the seam that lets a test make any of
+// those calls fail or stop the program there.
+//
+// Every call that opens, reads, writes, syncs, closes, renames, removes or cuts a file goes
+// through `fault::`. With no FaultPlan installed (the program, and most tests) each is the plain
+// system call behind one test of a pointer. A test installs a FaultPlan to count the calls and to
+// make the Nth one fail with a chosen error, or stop: from there on every call throws
+// ProgramStopped and does nothing, so the files stay exactly as a kill at that point leaves them.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace pv {
+
+enum class FaultOp { Open, Read, Write, Flush, Sync, Close, Rename, Remove, Resize, SyncFolder };
+
+const char* faultOpName(FaultOp op);
+
+// Thrown at a stop. Deliberately not a std::exception, so that no handler of the program takes it
+// for an error it could report or tidy up after.
+struct ProgramStopped {};
+
+class FaultPlan {
+  public:
+    enum class Action { Pass, Fail, Stop };
+
+    // Installs itself for the thread's file calls until it is destroyed; plans do not nest.
+    FaultPlan();
+    ~FaultPlan();
+    FaultPlan(const FaultPlan&) = delete;
+    FaultPlan& operator=(const FaultPlan&) = delete;
+
+    // Operation n (from 1, counted from the plan's creation) fails with `error`.
+    void failAt(std::uint64_t n, int error);
+    // Operation n and every one after it fail with `error`, as on a disk that is gone.
+    void failFrom(std::uint64_t n, int error);
+    // Operation n is never made: the program stops there.
+    void stopAt(std::uint64_t n);
+
+    // Operations seen so far.
+    std::uint64_t count() const { return count_; }
+    // Whether the planned operation was reached.
+    bool hit() const { return hit_; }
+    // One line per operation: its kind and file.
+    const std::vector<std::string>& log() const { return log_; }
+
+    // For the fault layer: what the next operation does.
+    Action next(FaultOp op, const std::string& path, int& error);
+
+  private:
+    std::uint64_t count_ = 0;
+    std::uint64_t at_ = 0;
+    bool from_ = false;
+    Action action_ = Action::Pass;
+    int error_ = 0;
+    bool hit_ = false;
+    bool stopped_ = false;
+    std::vector<std::string> log_;
+};
+
+namespace fault {
+
+// std::fopen. A file opened for writing is unbuffered: every write reaches the system at once, so
+// that what is on disk at a stop is what was written before it.
+std::FILE* open(const std::string& path, const char* mode);
+// std::fread; `error` is set to errno when the stream fails, else 0.
+std::size_t read(std::FILE* f, void* buffer, std::size_t n, const std::string& path, int& error);
+// std::fwrite. A failure for a full disk (ENOSPC, EFBIG) writes part of the bytes first, as the
+// system does; any other failure writes nothing.
+std::size_t write(std::FILE* f, const void* bytes, std::size_t n, const std::string& path);
+int flush(std::FILE* f, const std::string& path);
+// fsync of the stream's file; 0 where the system has no such call.
+int sync(std::FILE* f, const std::string& path);
+// std::fclose; the stream is gone afterwards whatever the result.
+int close(std::FILE* f, const std::string& path);
+void rename(const std::string& from, const std::string& to, std::error_code& ec);
+bool remove(const std::string& path, std::error_code& ec);
+void resize(const std::string& path, std::uintmax_t size, std::error_code& ec);
+// Syncs a folder, so that the renames and removals in it are on disk. Best effort: a file system
+// that cannot sync folders keeps its own order, and there is nothing the caller could do.
+void syncFolder(const std::string& folder);
+
+}  // namespace fault
+
+}  // namespace pv

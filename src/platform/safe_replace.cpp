@@ -1,0 +1,176 @@
+// The whole-file replace: a temporary file beside the file, then one rename over it.
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <system_error>
+
+#include "platform/fault_layer.h"
+#include "platform/files.h"
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace pv {
+
+namespace {
+
+using Op = FileOperation;
+
+// Symbolic links followed before giving up, as the system itself does.
+constexpr int kMaxLinks = 40;
+
+std::string reasonOf(int err) {
+    return err ? std::string(std::strerror(err)) : std::string("unknown error");
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const {
+        if (f)
+            std::fclose(f);
+    }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// The file that `path` names, through every symbolic link; the last link's target when it leads
+// nowhere yet, so that the save creates the file the link expects.
+fs::path targetOf(const std::string& path) {
+    fs::path p(path);
+    for (int hops = 0; hops < kMaxLinks; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(p, ec))
+            return p;
+        const fs::path to = fs::read_symlink(p, ec);
+        if (ec)
+            throw FileError(Op::Write, path, ec.message());
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    throw FileError(Op::Write, path, reasonOf(ELOOP));
+}
+
+std::string folderOf(const fs::path& file) {
+    const fs::path folder = file.parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
+}
+
+// The new file gets the old one's permissions, and its owner and group when the process may give
+// them (as root, or a group the user belongs to); a file nobody else could read stays that way.
+void takeModeAndOwner(std::FILE* f, const fs::path& target) {
+#if defined(__unix__) || defined(__APPLE__)
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0)
+        return;
+    const int fd = fileno(f);
+    if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
+        ::fchown(fd, st.st_uid, st.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+        // Neither could be given: the file is the saver's own, as any new file would be.
+    }
+    if (::fchmod(fd, st.st_mode & 07777) != 0) {
+        // The system's default mode for a new file stays.
+    }
+#else
+    (void)f;
+    (void)target;
+#endif
+}
+
+// Writes `bytes` to the open temporary file `tmp`, syncs it and renames it over `target`. A
+// failure removes the temporary file and names `path`, the file the caller knows.
+void finishReplace(const std::string& path, const fs::path& target, const std::string& tmp,
+                   FilePtr f, std::string_view bytes) {
+    std::error_code ec;
+    noteFileChange();
+    try {
+        takeModeAndOwner(f.get(), target);
+        errno = 0;
+        if (!bytes.empty() &&
+            fault::write(f.get(), bytes.data(), bytes.size(), tmp) != bytes.size())
+            throw FileError(Op::Write, path, reasonOf(errno));
+        if (fault::flush(f.get(), tmp) != 0 || fault::sync(f.get(), tmp) != 0)
+            throw FileError(Op::Write, path, reasonOf(errno));
+        if (fault::close(f.release(), tmp) != 0)
+            throw FileError(Op::Write, path, reasonOf(errno));
+        fault::rename(tmp, target.string(), ec);
+        if (ec)
+            throw FileError(Op::Write, path, ec.message());
+    } catch (const FileError&) {
+        f.reset();
+        fault::remove(tmp, ec);
+        throw;
+    }
+    fault::syncFolder(folderOf(target));
+}
+
+void throwIfFolder(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec))
+        throw FileError(Op::Write, path, "is a folder, not a file");
+}
+
+}  // namespace
+
+void replaceFile(const std::string& path, std::string_view bytes) {
+    throwIfFolder(path);
+    const fs::path target = targetOf(path);
+    const fs::path folder = target.parent_path();
+
+    // A private temporary name beside the target, so the final rename stays on one file system.
+    std::random_device rd;
+    std::string tmp;
+    FilePtr f;
+    for (int attempt = 0; attempt < 16 && !f; ++attempt) {
+        tmp = (folder / ("." + target.filename().string() + "." + std::to_string(rd()) + ".part"))
+                  .string();
+        errno = 0;
+        f.reset(fault::open(tmp, "wbx"));
+        if (!f && errno != EEXIST)
+            throw FileError(Op::Write, path, reasonOf(errno));
+    }
+    if (!f)
+        throw FileError(Op::Write, path, "no temporary file could be made beside it");
+    finishReplace(path, target, tmp, std::move(f), bytes);
+}
+
+void replaceThrough(const std::string& path, const std::string& companionName,
+                    std::string_view bytes) {
+    throwIfFolder(path);
+    const fs::path target = targetOf(path);
+    const std::string companion = (target.parent_path() / companionName).string();
+    // A leftover companion goes first; made exclusively, it can be no link to somewhere else.
+    // Anything else of that name is not ours to remove.
+    throwIfFolder(companion);
+    std::error_code ec;
+    if (!fault::remove(companion, ec) && ec)
+        throw FileError(Op::Delete, companion, ec.message());
+    errno = 0;
+    FilePtr f(fault::open(companion, "wbx"));
+    if (!f)
+        throw FileError(Op::Create, companion, reasonOf(errno));
+    finishReplace(path, target, companion, std::move(f), bytes);
+}
+
+void syncFile(const std::string& path) {
+    errno = 0;
+    std::FILE* f = fault::open(path, "rb");
+    if (!f)
+        throw FileError(Op::Write, path, reasonOf(errno));
+    const int synced = fault::sync(f, path);
+    const int error = errno;
+    fault::close(f, path);
+    if (synced != 0)
+        throw FileError(Op::Write, path, reasonOf(error));
+}
+
+void deleteThroughLink(const std::string& path) {
+    std::error_code ec;
+    deleteFile(fs::is_symlink(path, ec) ? targetOf(path).string() : path);
+}
+
+}  // namespace pv

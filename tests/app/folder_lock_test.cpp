@@ -1,0 +1,155 @@
+// One program per data folder, and the leftovers a stopped save leaves, which only the program
+// that holds the folder removes.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/folder_lock.h"
+#include "app/leftovers.h"
+#include "platform/text.h"
+#include "support/fake_services.h"
+
+namespace pv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Harness;
+
+// Every file of the folder with its bytes and time of change.
+std::map<std::string, std::pair<std::string, fs::file_time_type>> snapshot(const fs::path& dir) {
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        std::ostringstream b;
+        b << in.rdbuf();
+        out[e.path().filename().string()] = {b.str(), fs::last_write_time(e.path())};
+    }
+    return out;
+}
+
+TEST(OneProgramPerFolder, ASecondStartSaysSoAndEndsWithoutTouchingAFile) {
+    Harness first;
+    first.folder.write("category.lst", test::categories({"Bakery"}));
+    first.load();
+    first.screen.TmpList.AddItem("special\xB0 candles");
+    first.folder.write(".My Shopping List.pvl.123.part", "half a list");
+    const auto before = snapshot(first.folder.path());
+
+    Harness second;
+    second.screen.programFolder = first.folder.path().string();
+    second.dialogs.answer(Answer::OK);
+    second.load();
+    ASSERT_EQ(second.dialogs.shown.size(), 1u);
+    const auto& box = second.dialogs.shown[0].box;
+    EXPECT_EQ(box.title, "Provendle!");
+    EXPECT_EQ(box.text, "Provendle! is already running on the data folder " +
+                            second.screen.DataFolder +
+                            "\r\n\r\nPlease use the window that is open "
+                            "already. Only one Provendle! at a time can work on a data folder, "
+                            "so this one closes now.");
+    EXPECT_EQ(box.buttons, Buttons::OK);
+    EXPECT_TRUE(second.clock.ended);
+    EXPECT_FALSE(second.screen.splash.isOpen());
+    EXPECT_EQ(second.screen.CatList.ListCount(), 0);
+    // Not even the other copy's temporary file: it may be in use.
+    EXPECT_EQ(snapshot(first.folder.path()), before);
+
+    // The first copy's list is the one that is saved.
+    first.screen.Form_Unload();
+    EXPECT_EQ(first.folder.read("My Shopping List.pvl"), "special\xB0 candles\r\n");
+}
+
+TEST(OneProgramPerFolder, TheStarterCatalogueGoesOnlyIntoAFolderTheProgramHolds) {
+    const std::string starter = "[!]Dairy\r\nMilk\r\n";
+    {
+        // Another copy holds the empty folder: this one plants nothing.
+        Harness second;
+        const FolderLock other = FolderLock::take(second.folder.path().string() + "/");
+        ASSERT_TRUE(other.held());
+        second.screen.starterCatalogue = starter;
+        second.dialogs.answer(Answer::OK);
+        second.load();
+        EXPECT_FALSE(second.folder.exists("category.new"));
+        EXPECT_FALSE(second.folder.exists("std_item.new"));
+        EXPECT_FALSE(second.folder.exists("category.lst"));
+    }
+    // Holding the folder, a first start takes the starter catalogue over without a question.
+    Harness first;
+    first.screen.starterCatalogue = starter;
+    first.load();
+    EXPECT_TRUE(first.dialogs.shown.empty());
+    EXPECT_EQ(first.folder.read("category.lst"), test::categories({"Dairy"}));
+    EXPECT_EQ(first.folder.read("std_item.lst"), test::items({{"Dairy", "Milk"}}));
+    EXPECT_FALSE(first.folder.exists("std_item.new"));
+}
+
+TEST(OneProgramPerFolder, TheLockGoesWithTheProgramHoweverItEnds) {
+    test::TempFolder dir;
+    const std::string folder = dir.path().string() + "/";
+    {
+        const FolderLock held = FolderLock::take(folder);
+        ASSERT_TRUE(held.held());
+        EXPECT_EQ(FolderLock::take(folder).state(), FolderLock::State::HeldElsewhere);
+    }
+    EXPECT_TRUE(FolderLock::take(folder).held());
+
+    // A copy killed while it holds the folder keeps nobody out.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const FolderLock lock = FolderLock::take(folder);
+        const char c = lock.held() ? 'y' : 'n';
+        [[maybe_unused]] const auto n = ::write(ready[1], &c, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    EXPECT_EQ(c, 'y');
+    EXPECT_EQ(FolderLock::take(folder).state(), FolderLock::State::HeldElsewhere);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_TRUE(fs::exists(dir.path() / kFolderLockFile));
+    EXPECT_TRUE(FolderLock::take(folder).held());
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
+TEST(Leftovers, OnlyTheProgramsOwnTemporaryNames) {
+    for (const char* name :
+         {".My Shopping List.pvl.3735928559.part", ".pv20.ini.0.part", ".category.tmp.42.part",
+          "category.tmp", "std_item.tmp", ".provendle-probe-5d41402a"})
+        EXPECT_TRUE(isLeftoverName(name)) << name;
+    for (const char* name :
+         {"category.lst", "std_item.new", "merge.jnl", "category.jnl", ".provendle.lock",
+          "notes.part", ".x.part", "..1.part", ".list.pvl.12a.part", ".list.pvl..part",
+          "category.tmp.bak", "Soup.txt", "My Shopping List.pvl"})
+        EXPECT_FALSE(isLeftoverName(name)) << name;
+}
+
+TEST(Leftovers, StartUpRemovesThemAndNothingElse) {
+    Harness h;
+    for (const char* name : {".My Shopping List.pvl.17.part", "category.tmp", "std_item.tmp",
+                             ".pv20.ini.99.part", "notes.part", ".hidden"})
+        h.folder.write(name, "x");
+    fs::create_directory(h.folder.path() / ".folder.1.part");
+    h.load();
+    EXPECT_EQ(h.dialogs.shown.size(), 0u);
+    for (const char* gone :
+         {".My Shopping List.pvl.17.part", "category.tmp", "std_item.tmp", ".pv20.ini.99.part"})
+        EXPECT_FALSE(h.folder.exists(gone)) << gone;
+    for (const char* kept : {"notes.part", ".hidden", ".folder.1.part"})
+        EXPECT_TRUE(h.folder.exists(kept)) << kept;
+}
+
+}  // namespace
+}  // namespace pv
