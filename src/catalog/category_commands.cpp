@@ -20,6 +20,7 @@ void MainScreen::mu_NewCategory_Click() {
         svc.dialogs.inputBox(categoryPrompt("New category name..."), "New Category", "");
     if (answer.empty())
         return;
+    catalogueWritten();
     if (!fileStep([&] { addCategory(DataFolder, answer); }))
         return;
     LoadCategories();
@@ -32,6 +33,7 @@ void MainScreen::mu_EditCategory_Click() {
                                                     "New Category", CatEdit.Text());
     if (answer.empty())
         return;
+    catalogueWritten();
     if (const auto failure =
             fileFailure([&] { renameCategory(DataFolder, SelectedCategory, answer); })) {
         showFileError(*failure);
@@ -57,6 +59,7 @@ void MainScreen::mu_DeleteCategory_Click() {
         "category anymore!";
     if (!confirmed(svc.dialogs, warning, Icon::Exclamation))
         return;
+    catalogueWritten();
     if (!fileStep([&] { deleteCategory(DataFolder, CatEdit.Text()); }))
         return;
     CatEdit.setText("");

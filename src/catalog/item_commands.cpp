@@ -27,6 +27,7 @@ void MainScreen::mu_NewItem_Click() {
     const ItemRecord record = ItemRecord::of(CatEdit.Text(), answer);
     StdEdit.setText("");
     TmpList.setListIndex(-1);
+    catalogueWritten();
     if (!fileStep([&] { addItem(DataFolder, record); }))
         return;
     LoadItems();
@@ -53,6 +54,7 @@ void MainScreen::ChangeName_Click() {
         return;
     // The box is not modal: the rename goes by the selection as it is now, not as it was when
     // the box opened.
+    catalogueWritten();
     if (!fileStep([&] { renameItem(DataFolder, SelectedCategory, StdEdit.Text(), answer); }))
         return;
     MoveBox.setVisible(false);
@@ -76,6 +78,7 @@ void MainScreen::CatList_DblClick() {
     CatEdit.setText(CatList.Text());
     if (!MoveBox.visible())
         return;
+    catalogueWritten();
     if (!fileStep([&] { moveItem(DataFolder, MoveEd.Text(), CatList.Text()); }))
         return;
     MoveBox.setVisible(false);
@@ -99,6 +102,7 @@ void MainScreen::mu_DeleteItem_Click() {
         "Delete Item: " + Trim(CatEdit.Text()) + " " + Trim(StdEdit.Text()) + " ?";
     if (!confirmed(svc.dialogs, question))
         return;
+    catalogueWritten();
     if (!fileStep([&] { deleteItem(DataFolder, SelectedCategory, SelectedItem.item); }))
         return;
     LoadItems();

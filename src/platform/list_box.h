@@ -52,6 +52,9 @@ class ListBox : public Control, public ListEvents {
     // Where a sorted list would put `text`.
     int sortedPosition(const std::string& text) const;
 
+    // The user ticked or cleared the check box of entry `Index`; the mark has changed already.
+    Event<int> ItemCheck;
+
   private:
     bool sorted_;
     bool checkBoxes_;

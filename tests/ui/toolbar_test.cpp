@@ -90,14 +90,16 @@ TEST_P(ToolbarKeys, RunTheirCommandInEachView) {
             EXPECT_EQ(box.kind, test::FakeDialogs::Kind::OpenFile);
         } else if (box.kind == test::FakeDialogs::Kind::Message) {
             EXPECT_EQ(box.box.title, first);
-            if (c.recipeView && first == "Nothing to do!")
+            if (c.recipeView && first == "Nothing to do!") {
                 EXPECT_NE(box.box.text.find("recipe"), std::string::npos) << box.box.text;
+            }
         } else {
             EXPECT_EQ(box.title, first);
         }
     }
-    if (first != "help")
+    if (first != "help") {
         EXPECT_TRUE(h.help.calls.empty());
+    }
     EXPECT_EQ(h.dialogs.pending(), 0u);
     EXPECT_TRUE(h.printer.documents.empty());
 }
