@@ -57,9 +57,7 @@ class TypingKeys : public QObject {
                 edit_->selectAll();
                 return true;
             case Qt::Key_Escape:
-                host_.handle([this] {
-                    gesture::pressKey(host_.screen().form, box_, 27, 27, 0);
-                });
+                host_.handle([this] { gesture::pressKey(host_.screen().form, box_, 27, 27, 0); });
                 return true;
             default:
                 return false;
