@@ -71,23 +71,41 @@ FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view item
 
     struct Candidate {
         std::string entry;
+        std::string key;  // the entry in upper case: byte order is the order of today's list
         std::string_view category;
         std::string_view item;
     };
     std::vector<Candidate> found;
-    // The same entry twice (an item filed twice, or the same name under categories that differ
-    // only in blanks at their ends) would add the same entry to today's list: it shows once.
-    std::unordered_set<std::string> seen;
+    found.reserve(recordsIn(itemBytes, kItemRecordLength));
     forEachRecord(itemBytes, kItemRecordLength, [&](RecordView r) {
         if (!categories.contains(r.category()))
             return;
         std::string entry = catalogueEntry(r.category(), r.item());
-        if (seen.insert(std::string(trimmedView(entry))).second)
-            found.push_back({std::move(entry), r.category(), r.item()});
+        std::string key = UCase(entry);
+        found.push_back({std::move(entry), std::move(key), r.category(), r.item()});
     });
-    std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
-        return listOrder(a.entry, b.entry) < 0;
-    });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.key < b.key; });
+    // The same entry twice (an item filed twice, or the same name under categories that differ
+    // only in blanks at their ends) would add the same entry to today's list: it shows once.
+    // Equal entries have equal keys, so they stand in one run.
+    std::vector<Candidate> unique;
+    unique.reserve(found.size());
+    for (std::size_t run = 0; run < found.size();) {
+        std::size_t end = run + 1;
+        while (end < found.size() && found[end].key == found[run].key) ++end;
+        const auto kept = static_cast<long>(unique.size());
+        for (std::size_t i = run; i < end; ++i) {
+            const bool seen =
+                std::any_of(unique.begin() + kept, unique.end(), [&](const Candidate& u) {
+                    return trimmedView(u.entry) == trimmedView(found[i].entry);
+                });
+            if (!seen)
+                unique.push_back(std::move(found[i]));
+        }
+        run = end;
+    }
+    found = std::move(unique);
 
     FindIndex index;
     index.rows_.reserve(found.size());
