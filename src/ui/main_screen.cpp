@@ -154,10 +154,9 @@ void MainScreen::buildMenus() {
     fill(MU_File, {&mu_ClearList, &mu_SelectList, &fileSep1, &Menu_Print, &mu_PrintRecipe,
                    &mu_ClipBoard, &mu_ClipNotes, &fileSep2, &MU_Import, &mu_export,
                    &mu_DataInformation, &MU_Purge, &MU_File_Exit, &fileSep3, &mu_PrintPreview});
-    fill(mu_Items,
-         {&mu_ShowItemLists, &itemsSep1, &mu_OneTime, &itemsSep2, &mu_NewItem, &mu_EditItem,
-          &mu_DeleteItem, &itemsSep3, &mu_NewCategory, &mu_EditCategory, &mu_DeleteCategory,
-          &itemsSep4, &mu_FindItem, &itemsSep5, &mu_Undo, &mu_Redo});
+    fill(mu_Items, {&mu_ShowItemLists, &itemsSep1, &mu_OneTime, &itemsSep2, &mu_NewItem,
+                    &mu_EditItem, &mu_DeleteItem, &itemsSep3, &mu_NewCategory, &mu_EditCategory,
+                    &mu_DeleteCategory, &itemsSep4, &mu_FindItem, &itemsSep5, &mu_Undo, &mu_Redo});
     fill(mu_RecipeTop, {&mu_ShowRecipeCollection, &recipeSep1, &mu_NewRecipe, &mu_DeleteRecipe,
                         &mu_SaveIngredientList, &mu_GetIngredientList, &mu_ReNameRecipe});
     fill(MU_Options, {&MU_LP, &mu_Print2Columns, &MU_TT, &mu_FontToggle, &mu_ToolbarToggle,
