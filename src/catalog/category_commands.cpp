@@ -21,6 +21,7 @@ void MainScreen::mu_NewCategory_Click() {
                                                     "New Category", "", kNameLength);
     if (answer.empty())
         return;
+    catalogueWritten();
     if (!fileStep([&] { addCategory(DataFolder, answer); }))
         return;
     LoadCategories();
@@ -33,6 +34,7 @@ void MainScreen::mu_EditCategory_Click() {
                                                     "New Category", CatEdit.Text(), kNameLength);
     if (answer.empty())
         return;
+    catalogueWritten();
     if (const auto failure = fileFailure([&] {
             // category.lst first, as the command reads it; the items may be held already.
             const std::string cats = readFile(dataFile(kCategoryFile), true);
@@ -68,6 +70,7 @@ void MainScreen::mu_DeleteCategory_Click() {
         "category anymore!";
     if (!confirmed(svc.dialogs, warning, Icon::Exclamation))
         return;
+    catalogueWritten();
     if (!fileStep([&] { deleteCategory(DataFolder, CatEdit.Text()); }))
         return;
     CatEdit.setText("");

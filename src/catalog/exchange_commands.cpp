@@ -42,6 +42,7 @@ bool MainScreen::MergeUpgradeData(int automerge) {
         return svc.dialogs.msgBox({kUpgradeQuestion, "Upgrade Installation", Buttons::YesNo,
                                    Icon::Question, 1}) == Answer::Yes;
     };
+    catalogueWritten();
     return fileStep([&] { mergeUpgradeData(DataFolder, automerge, ask); });
 }
 
@@ -73,6 +74,7 @@ void MainScreen::MU_Import_Click() {
         return;
 
     // Each box is shown with the normal cursor; the work between them with the wait cursor.
+    catalogueWritten();
     std::optional<FileError> failure;
     bool pendingMergeFailed = false;
     bool importFailed = false;

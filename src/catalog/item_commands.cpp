@@ -30,6 +30,7 @@ void MainScreen::mu_NewItem_Click() {
     const ItemRecord record = ItemRecord::of(CatEdit.Text(), answer);
     StdEdit.setText("");
     TmpList.setListIndex(-1);
+    catalogueWritten();
     const std::string path = dataFile(kItemFile);
     bool showed = false, added = false;
     if (!itemStep([&](std::string& bytes) {
@@ -64,6 +65,7 @@ void MainScreen::ChangeName_Click() {
         return;
     // The box is not modal: the rename goes by the selection as it is now, not as it was when
     // the box opened.
+    catalogueWritten();
     const std::string path = dataFile(kItemFile);
     bool showed = false;
     RecordChange change;
@@ -94,6 +96,7 @@ void MainScreen::CatList_DblClick() {
     CatEdit.setText(CatList.Text());
     if (!MoveBox.visible())
         return;
+    catalogueWritten();
     const std::string path = dataFile(kItemFile);
     bool showed = false;
     RecordChange change;
@@ -124,6 +127,7 @@ void MainScreen::mu_DeleteItem_Click() {
         "Delete Item: " + Trim(CatEdit.Text()) + " " + Trim(StdEdit.Text()) + " ?";
     if (!confirmed(svc.dialogs, question))
         return;
+    catalogueWritten();
     bool showed = false;
     std::vector<std::string> removed;
     if (!itemStep([&](std::string& bytes) {

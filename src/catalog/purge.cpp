@@ -24,6 +24,7 @@ void MainScreen::MU_Purge_Click() {
     {
         // The box comes once the wait cursor is gone.
         WaitCursor wait(svc.cursor);
+        catalogueWritten();
         failure = fileFailure([&] {
             std::string& items = itemFile.bytes(dataFile(kItemFile));
             try {

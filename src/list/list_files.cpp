@@ -10,6 +10,7 @@ namespace pv {
 
 void MainScreen::LoadListFile() {
     listFileUnread = false;
+    startListHistory();
     if (const auto failure = fileFailure(
             [&] { addEntries(TmpList, parseListFile(readFile(CurrentListFile, true))); })) {
         listFileUnread = fileExists(CurrentListFile);

@@ -65,7 +65,12 @@ void MainScreen::StdList_DblClick() {
     // would be meaningless.
     if (StdList.ListIndex() < 0)
         return;
-    const std::string entry = catalogueEntry(CatEdit.Text(), StdList.Text());
+    addCatalogueEntry(CatEdit.Text(), StdList.Text());
+}
+
+void MainScreen::addCatalogueEntry(const std::string& category, const std::string& item) {
+    const std::string entry = catalogueEntry(category, item);
+    const ListChange change(*this, "Add " + entry);
     if (!CheckForDuplicate(entry))
         TmpList.AddItem(entry);
     RefreshStatusText();
@@ -81,6 +86,7 @@ void MainScreen::StdList_KeyPress(int KeyAscii) {
 void MainScreen::TmpList_DblClick() {
     if (TmpList.ListIndex() < 0)
         return;
+    const ListChange change(*this, "Remove " + TmpList.Text());
     TmpList.RemoveItem(TmpList.ListIndex());
     RefreshStatusText();
     ClearEditBoxes();
@@ -95,6 +101,7 @@ void modifyCurrentEntry(MainScreen& s, bool byEnter) {
     ListBox& list = s.TmpList;
     if (list.ListIndex() < 0)
         return;
+    const MainScreen::ListChange change(s, "Modify " + list.Text());
     const std::string answer =
         s.svc.dialogs.inputBox("Modify item...", "Make changes", list.Text());
     if (answer.empty())
@@ -130,10 +137,15 @@ void MainScreen::mu_OneTime_Click() {
                              "One-time item", "", kOneTimeLength);
     if (answer.empty())
         return;
+    addOneTimeItem(answer);
+}
+
+void MainScreen::addOneTimeItem(const std::string& name) {
     std::string entry = kOneTimeLabel;
     entry += kSeparator;
     entry += ' ';
-    entry += Left(answer, kOneTimeLength);
+    entry += Left(name, kOneTimeLength);
+    const ListChange change(*this, "Add " + entry);
     TmpList.AddItem(entry);
     CenterOn(entry);
 }
@@ -141,7 +153,11 @@ void MainScreen::mu_OneTime_Click() {
 void MainScreen::mu_ClearList_Click() {
     if (!confirmed(svc.dialogs, "Clear " + CurrentListName + " and Start Over ?"))
         return;
-    TmpList.Clear();
+    {
+        // Only the entries can be undone; the list file is written again as at every save.
+        const ListChange change(*this, "Clear List");
+        TmpList.Clear();
+    }
     fileStep([&] { deleteThroughLink(CurrentListFile); });
     RefreshStatusText();
     ClearEditBoxes();

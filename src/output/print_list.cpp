@@ -35,7 +35,7 @@ void printTodaysList(MainScreen& s, bool twoColumns) {
     const Documents docs =
         twoColumns ? twoColumnDocuments(entries, printout) : oneColumnDocuments(entries, printout);
 
-    Printer& printer = s.svc.printer;
+    Printer& printer = s.printer();
     std::optional<std::size_t> refused;
     std::string why;
     printer.beginCommand();

@@ -24,11 +24,11 @@ void MainScreen::mu_PrintRecipe_Click() {
     std::string notes = EditorBox.Text();
     SimplePrintResult result;
     // One command around both printouts, so that without a printer they share one file.
-    svc.printer.beginCommand();
+    printer().beginCommand();
     {
         WaitCursor wait(svc.cursor);
-        svc.printer.setFont(printFont(large, mu_FontToggle.Checked()));
-        result = SimplePrint(svc.printer, notes, layout.topPad, layout.leftPad, layout.lineLen,
+        printer().setFont(printFont(large, mu_FontToggle.Checked()));
+        result = SimplePrint(printer(), notes, layout.topPad, layout.leftPad, layout.lineLen,
                              static_cast<std::int16_t>(layout.numLines));
     }
     if (!result.complete()) {
@@ -37,7 +37,7 @@ void MainScreen::mu_PrintRecipe_Click() {
                                : "Page " + std::to_string(result.accepted + 1) + " of the recipe " +
                                      CurrentRecipeBase +
                                      " could not be printed; the pages before it were.";
-        const std::string why = svc.printer.error();
+        const std::string why = printer().error();
         if (!why.empty())
             text += std::string(kCrLf) + kCrLf + why;
         svc.dialogs.msgBox({text, "Print Recipe", Buttons::OK, Icon::Exclamation, 1});
@@ -45,7 +45,7 @@ void MainScreen::mu_PrintRecipe_Click() {
         // A separate printout, with its own question.
         PrintTempList();
     }
-    svc.printer.endCommand();
+    printer().endCommand();
 }
 
 }  // namespace pv

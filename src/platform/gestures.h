@@ -104,6 +104,15 @@ void pressArrow(Form& form, List& list, int keyCode) {
         choose(list, to);
 }
 
+// The user ticks or clears the check box of entry `row`: the mark changes, then ItemCheck. A box
+// that already shows the mark raises nothing.
+inline void tick(ListBox& list, int row, bool on) {
+    if (row < 0 || row >= list.ListCount() || list.checked(row) == on)
+        return;
+    list.setChecked(row, on);
+    list.ItemCheck(row);
+}
+
 // A key on any other control: only the window sees it.
 void pressKey(Form& form, Control& focused, int keyCode, int shift);
 

@@ -64,6 +64,9 @@ class ListBox : public Control, public ListEvents {
     // list was filled from can tell whether it still shows just that.
     std::uint64_t revision() const { return revision_; }
 
+    // The user ticked or cleared the check box of entry `Index`; the mark has changed already.
+    Event<int> ItemCheck;
+
   private:
     // The entries from `first` on, sorted stably by their keys.
     void sortFrom(std::size_t first);

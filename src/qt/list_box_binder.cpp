@@ -1,3 +1,4 @@
+#include "platform/gestures.h"
 #include "platform/list_box.h"
 
 #include "qt/binders.h"
@@ -10,7 +11,7 @@ QWidget* bindWidget(BindingHost& host, ListBox& box, QWidget* parent) {
     auto* model = new ListBoxModel(
         box,
         [&host, &box](int row, bool on) {
-            host.handle([&box, row, on] { box.setChecked(row, on); });
+            host.handle([&box, row, on] { gesture::tick(box, row, on); });
         },
         view);
     return placeList(host, box, view, model);

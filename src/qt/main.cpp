@@ -11,6 +11,7 @@
 #include "qt/data_location.h"
 #include "qt/icons.h"
 #include "qt/main_window.h"
+#include "qt/print_preview.h"
 #include "qt/qt_help.h"
 #include "qt/qt_printer.h"
 #include "qt/qt_services.h"
@@ -93,6 +94,7 @@ int main(int argc, char* argv[]) {
     pv::qt::QtClock clock;
     pv::qt::QtEventLoop events;
     pv::qt::QtCursor cursor;
+    pv::qt::QtPrintPreview preview(printer);
     pv::MainScreen screen(
         pv::Services{dialogs, printer, clipboard, help, shell, clock, events, cursor});
     const QString data = pv::qt::dataFolderFor(QCoreApplication::applicationDirPath());
@@ -120,6 +122,8 @@ int main(int argc, char* argv[]) {
     pv::qt::SplashWindow splash(screen.splash);
     dialogs.setParent(&window);
     printer.setDialogParent(&window);
+    preview.setParent(&window);
+    screen.preview = &preview;
     help.setParent(&window);
     events.setEndHandler([&window] { window.endProgram(); });
     QObject::connect(&window, &pv::qt::MainWindow::programEnded, &app,

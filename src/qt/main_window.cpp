@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolBar>
@@ -18,6 +19,7 @@
 #include "platform/text.h"
 #include "qt/binders.h"
 #include "qt/colors.h"
+#include "qt/find_box.h"
 #include "qt/icons.h"
 #include "qt/key_codes.h"
 #include "qt/list_model.h"
@@ -144,6 +146,7 @@ void MainWindow::buildClient() {
                                                       &screen_.MacroFrame, &screen_.EditorBox}) {
         widgetOf(*c)->raise();
     }
+    bindWidget(*this, screen_.FindBox1, client_)->raise();
     toolbar_->raise();
     status_->raise();
 
@@ -594,7 +597,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     // Over" even where a list or an editor would copy), as the window's menu takes them first.
     if (e->type() == QEvent::ShortcutOverride) {
         auto* w = qobject_cast<QWidget*>(watched);
-        if (w && (w == this || isAncestorOf(w)) && isMenuShortcut(*static_cast<QKeyEvent*>(e))) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        // Undo and Redo in the notes editor are the editor's own: they take back typing, not a
+        // change of today's list.
+        const auto* editor = qobject_cast<const QPlainTextEdit*>(w);
+        const bool editorsOwn = editor && !editor->isReadOnly() &&
+                                (k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo));
+        if (w && (w == this || isAncestorOf(w)) && !editorsOwn && isMenuShortcut(*k)) {
             e->ignore();
             return true;
         }

@@ -316,4 +316,22 @@ void QtPrinter::closePdf(bool tellFailure) {
     pdfHasPage_ = false;
 }
 
+void QtPrinter::preparePage(QPrinter& printer) {
+    keepOffTheEdge(printer);
+}
+
+bool QtPrinter::drawDocuments(QPainter& painter, QPrinter& printer,
+                              const std::vector<PrintedDocument>& documents) {
+    for (std::size_t d = 0; d < documents.size(); ++d) {
+        if (d > 0 && !printer.newPage())
+            return false;
+        std::vector<Line> lines;
+        lines.reserve(documents[d].size());
+        for (const PrintedLine& l : documents[d]) lines.push_back({toQString(l.text), l.font});
+        if (!drawLines(painter, printer, lines))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace pv::qt

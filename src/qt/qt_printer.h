@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "output/print_pages.h"
 #include "platform/printer.h"
 
 class QPainter;
@@ -54,6 +55,13 @@ class QtPrinter : public Printer {
 
     // The document name the print service shows for every job.
     static QString jobName();
+
+    // Gives `printer` the border every printout keeps from the edge of the sheet; before painting.
+    static void preparePage(QPrinter& printer);
+    // Draws recorded documents on `printer` exactly as print jobs draw them, each from a sheet of
+    // its own: the print preview's pages and its PDF. False when a sheet could not be started.
+    static bool drawDocuments(QPainter& painter, QPrinter& printer,
+                              const std::vector<PrintedDocument>& documents);
 
   protected:
     // The system's default printer; a null one when there is none.

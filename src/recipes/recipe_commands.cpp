@@ -102,6 +102,7 @@ void MainScreen::ReadMac(const std::string& infile) {
     // current entry ends where the last test left it. The lines go in together, which is the same
     // result as adding them one by one, at a fraction of the cost on a long list.
     const NewIngredients add = newIngredients(TmpList.entries(), lines);
+    const ListChange change(*this, "Get Ingredient List");
     if (!lines.empty()) {
         const auto lastAdded = add.lastLineAdded ? add.lines.end() - 1 : add.lines.end();
         TmpList.AddItems(std::vector<std::string>(add.lines.begin(), lastAdded));

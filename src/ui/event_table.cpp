@@ -29,6 +29,10 @@ void MainScreen::bindEvents() {
     on(TmpList.DblClick, s, &S::TmpList_DblClick);
     on(TmpList.KeyDown, s, &S::TmpList_KeyDown);
     on(TmpList.MouseDown, s, &S::TmpList_MouseDown);
+    on(TmpList.ItemCheck, s, &S::TmpList_ItemCheck);
+    on(FindBox1.Change, s, &S::FindBox1_Change);
+    on(FindBox1.DblClick, s, &S::FindBox1_DblClick);
+    on(FindBox1.KeyPress, s, &S::FindBox1_KeyPress);
     on(File1.Click, s, &S::File1_Click);
     on(File1.MouseDown, s, &S::File1_MouseDown);
 
@@ -87,6 +91,10 @@ void MainScreen::bindEvents() {
     on(MU_About.Click, s, &S::MU_About_Click);
     on(MU_BrowseDefault.Click, s, &S::MU_BrowseDefault_Click);
     on(MU_HostBrowse.Click, s, &S::MU_HostBrowse_Click);
+    on(mu_PrintPreview.Click, s, &S::mu_PrintPreview_Click);
+    on(mu_FindItem.Click, s, &S::mu_FindItem_Click);
+    on(mu_Undo.Click, s, &S::mu_Undo_Click);
+    on(mu_Redo.Click, s, &S::mu_Redo_Click);
 }
 
 }  // namespace pv

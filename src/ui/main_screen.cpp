@@ -120,6 +120,8 @@ void MainScreen::buildControls() {
     StdList.setBackColor(kWhite);
     StdList.setToolTip("Double-click to add to list, right-click to edit");
 
+    FindBox1.setVisible(false);
+
     // The window's own type is bold; the controls follow it until the display options say
     // otherwise.
     for (Control* c : controls()) c->setBold(true);
@@ -151,10 +153,10 @@ void MainScreen::buildMenus() {
     };
     fill(MU_File, {&mu_ClearList, &mu_SelectList, &fileSep1, &Menu_Print, &mu_PrintRecipe,
                    &mu_ClipBoard, &mu_ClipNotes, &fileSep2, &MU_Import, &mu_export,
-                   &mu_DataInformation, &MU_Purge, &MU_File_Exit});
-    fill(mu_Items,
-         {&mu_ShowItemLists, &itemsSep1, &mu_OneTime, &itemsSep2, &mu_NewItem, &mu_EditItem,
-          &mu_DeleteItem, &itemsSep3, &mu_NewCategory, &mu_EditCategory, &mu_DeleteCategory});
+                   &mu_DataInformation, &MU_Purge, &MU_File_Exit, &fileSep3, &mu_PrintPreview});
+    fill(mu_Items, {&mu_ShowItemLists, &itemsSep1, &mu_OneTime, &itemsSep2, &mu_NewItem,
+                    &mu_EditItem, &mu_DeleteItem, &itemsSep3, &mu_NewCategory, &mu_EditCategory,
+                    &mu_DeleteCategory, &itemsSep4, &mu_FindItem, &itemsSep5, &mu_Undo, &mu_Redo});
     fill(mu_RecipeTop, {&mu_ShowRecipeCollection, &recipeSep1, &mu_NewRecipe, &mu_DeleteRecipe,
                         &mu_SaveIngredientList, &mu_GetIngredientList, &mu_ReNameRecipe});
     fill(MU_Options, {&MU_LP, &mu_Print2Columns, &MU_TT, &mu_FontToggle, &mu_ToolbarToggle,
@@ -164,6 +166,7 @@ void MainScreen::buildMenus() {
 
     for (MenuItem* m : {&MU_LP, &MU_TT, &mu_FontToggle, &mu_ToolbarToggle}) m->setChecked(true);
     MU_HostBrowse.setVisible(false);
+    refreshUndoMenus();
 }
 
 std::vector<Control*> MainScreen::controls() {

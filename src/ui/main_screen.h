@@ -11,8 +11,11 @@
 #include "app/build_values.h"
 #include "app/folder_lock.h"
 #include "app/settings_record.h"
+#include "catalog/find_index.h"
 #include "catalog/item_file_memory.h"
 #include "catalog/records.h"
+#include "list/list_history.h"
+#include "output/print_pages.h"
 #include "platform/clipboard.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -22,6 +25,7 @@
 #include "platform/list_box.h"
 #include "platform/printer.h"
 #include "platform/services.h"
+#include "ui/find_box.h"
 #include "ui/splash.h"
 
 namespace pv {
@@ -69,6 +73,9 @@ class MainScreen {
     TextBox StdEdit{"StdEdit"};
     ListBox TmpList{"TmpList", true, true};
     ListBox StdList{"StdList", true};
+    // Over the item view while the user looks for an item by name; not one of the window's
+    // designed controls, so not in controls().
+    FindBox FindBox1{"FindBox1"};
 
     // Every control of the window, containers before their children; the menu items are apart.
     std::vector<Control*> controls();
@@ -88,6 +95,8 @@ class MainScreen {
     MenuItem mu_DataInformation{"mu_DataInformation", "Data Information"};
     MenuItem MU_Purge{"MU_Purge", "Purge Orphan Line Items"};
     MenuItem MU_File_Exit{"MU_File_Exit", "E&xit"};
+    MenuItem fileSep3{"fileSep3", "-"};
+    MenuItem mu_PrintPreview{"mu_PrintPreview", "Print Preview..."};
 
     MenuItem mu_Items{"mu_Items", "Items"};
     MenuItem mu_ShowItemLists{"mu_ShowItemLists", "Show Item Lists", "Ctrl+I"};
@@ -101,6 +110,11 @@ class MainScreen {
     MenuItem mu_NewCategory{"mu_NewCategory", "New Category"};
     MenuItem mu_EditCategory{"mu_EditCategory", "Edit Category"};
     MenuItem mu_DeleteCategory{"mu_DeleteCategory", "Delete Category"};
+    MenuItem itemsSep4{"itemsSep4", "-"};
+    MenuItem mu_FindItem{"mu_FindItem", "Find Item...", "Ctrl+F"};
+    MenuItem itemsSep5{"itemsSep5", "-"};
+    MenuItem mu_Undo{"mu_Undo", "Undo", "Ctrl+Z"};
+    MenuItem mu_Redo{"mu_Redo", "Redo", "Ctrl+Shift+Z"};
 
     MenuItem mu_RecipeTop{"mu_RecipeTop", "Recipes"};
     MenuItem mu_ShowRecipeCollection{"mu_ShowRecipeCollection", "Show Recipe Collection", "Ctrl+R"};
@@ -219,6 +233,49 @@ class MainScreen {
     void TmpList_MouseDown(int Button, int Shift, int x, int y);
     void mu_OneTime_Click();
     void mu_ClearList_Click();
+    // Adds the line item as a double-click in the item list does: the duplicate test, the sorted
+    // insert, the status text, the entry made current, the selection boxes emptied.
+    void addCatalogueEntry(const std::string& category, const std::string& item);
+    // Adds the one-time item as "One-Time Item" does once the user has named it.
+    void addOneTimeItem(const std::string& name);
+    void TmpList_ItemCheck(int Index);
+
+    // ---- undo on today's list (list/) ----
+    ListHistory listHistory;
+    // Keeps a change of today's list made between its construction and its end as one step of
+    // the history, named by `caption` ("Clear List").
+    class ListChange {
+      public:
+        ListChange(MainScreen& s, std::string caption);
+        ~ListChange();
+        ListChange(const ListChange&) = delete;
+        ListChange& operator=(const ListChange&) = delete;
+
+      private:
+        MainScreen& s_;
+        std::string caption_;
+        ListHistory::Entries before_;
+    };
+    // A new list (start-up, another list file): nothing before it to undo.
+    void startListHistory();
+    // The captions and states of Undo and Redo, from the history.
+    void refreshUndoMenus();
+    void mu_Undo_Click();
+    void mu_Redo_Click();
+
+    // ---- finding an item (catalog/) ----
+    // Counts the changes of the catalogue files, so that the find index knows when it is out of
+    // date. Every command that writes category.lst or std_item.lst calls it.
+    void catalogueWritten() { ++catalogueGeneration; }
+    std::uint64_t catalogueGeneration = 0;
+    // The find index of the catalogue as it stands, built again after a change.
+    const FindIndex& findIndex();
+    void mu_FindItem_Click();
+    void FindBox1_Change();
+    void FindBox1_DblClick();
+    void FindBox1_KeyPress(int KeyAscii);
+    // The catalogue change the find box's rows were found in.
+    std::uint64_t catalogueGenerationShown() const { return findIndexGeneration_; }
 
     // ---- list files (list/) ----
     void LoadListFile();
@@ -318,6 +375,12 @@ class MainScreen {
     void mu_Clipboard_Click();
     void ClipBoard2Col();
     void mu_PrintRecipe_Click();
+    void mu_PrintPreview_Click();
+    // Where the printing commands print: the printer, or the preview's recorder.
+    Printer& printer();
+    Printer* printRedirect = nullptr;
+    // Shows the pages of "Print Preview..."; the desktop layer sets it.
+    PrintPreview* preview = nullptr;
 
     // Set once a settings write has failed, so that the user is told only once.
     bool settingsWriteFailed = false;
@@ -325,6 +388,11 @@ class MainScreen {
     bool listFileUnread = false;
 
   private:
+    FindIndex findIndex_;
+    std::uint64_t findIndexGeneration_ = 0;
+    bool findIndexBuilt_ = false;
+    bool findIndexFailed_ = false;
+
     void buildControls();
     void buildMenus();
     void buildToolbar();

@@ -27,6 +27,8 @@ void MainScreen::Form_Resize() {
     MacroFrame.setGeometry(l.MacroFrame);
     File1.setGeometry(l.File1);
     MoveBox.setGeometry(l.MoveBox);
+    // The find box stands over the item list.
+    FindBox1.setGeometry(l.StdList);
 }
 
 namespace {
@@ -36,7 +38,7 @@ void setItemViewMenus(MainScreen& s, bool itemView) {
                         &s.mu_GetIngredientList, &s.mu_ReNameRecipe})
         m->setEnabled(!itemView);
     for (MenuItem* m : {&s.mu_NewItem, &s.mu_EditItem, &s.mu_DeleteItem, &s.mu_NewCategory,
-                        &s.mu_EditCategory, &s.mu_DeleteCategory})
+                        &s.mu_EditCategory, &s.mu_DeleteCategory, &s.mu_FindItem})
         m->setEnabled(itemView);
     for (const char* key : {"NewCat", "NewItem", "Recipes"})
         s.Toolbar1.setButtonEnabled(key, itemView);
@@ -57,6 +59,7 @@ void MainScreen::mu_ShowItemLists_Click() {
 
 void MainScreen::mu_ShowRecipeCollection_Click() {
     setItemViewMenus(*this, false);
+    FindBox1.setVisible(false);
     std::error_code ec;
     std::filesystem::current_path(DataFolder, ec);
     MacroFrame.setVisible(true);

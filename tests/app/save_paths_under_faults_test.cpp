@@ -55,11 +55,11 @@ const std::string kDeg(1, kSeparator);
 struct SavePath {
     const char* name;
     // Files beyond the shared catalogue, written before the start.
-    std::function<void(const TempFolder&)> fixture;
+    std::function<void(const TempFolder&)> fixture = {};
     // The clicks that pick what the command works on, made before faults are armed.
-    std::function<void(Harness&)> prepare;
+    std::function<void(Harness&)> prepare = {};
     // The command, on a started screen of the data folder `dir`; it scripts its own answers.
-    std::function<void(Harness&, const fs::path& dir)> command;
+    std::function<void(Harness&, const fs::path& dir)> command = {};
     // Files that must change together: all of them as before, or all as after.
     std::vector<std::string> together = {};
     // The command is the start itself (the upgrade merge): faults are armed before it.
@@ -68,9 +68,9 @@ struct SavePath {
     // putting the files back at once.
     bool finishedAtNextStart = false;
     // Answers for the boxes a start shows on this folder (the upgrade question).
-    std::function<void(Harness&)> startAnswers;
+    std::function<void(Harness&)> startAnswers = {};
     // A file that may be left as the command made it although the command did not finish.
-    std::string mayRemain;
+    std::string mayRemain = {};
 };
 
 void catalogue(const TempFolder& f) {

@@ -39,7 +39,7 @@ TEST(MainScreen, MenusHaveTheirCaptionsShortcutsAndMarks) {
     std::vector<std::string> titles;
     for (MenuItem* m : s.menuBar) titles.push_back(m->Caption());
     EXPECT_EQ(titles, (std::vector<std::string>{"&File", "Items", "Recipes", "Options", "&Help"}));
-    EXPECT_EQ(s.MU_File.children().size(), 13u);
+    EXPECT_EQ(s.MU_File.children().size(), 15u);
     EXPECT_TRUE(s.MU_File.children()[2]->isSeparator());
     EXPECT_FALSE(s.MU_HostBrowse.visible());
 }

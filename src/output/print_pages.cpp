@@ -1,0 +1,62 @@
+// "Print Preview...": the printing command of the view, with its questions, printed into a
+// recorder, whose documents the preview shows.
+
+#include "output/print_pages.h"
+
+#include "ui/main_screen.h"
+
+namespace pv {
+
+bool PageRecorder::endDoc() {
+    if (!current_.empty())
+        documents_.push_back(std::move(current_));
+    current_.clear();
+    return true;
+}
+
+bool printDocuments(Printer& printer, const std::vector<PrintedDocument>& documents) {
+    bool ok = true;
+    printer.beginCommand();
+    for (const PrintedDocument& doc : documents) {
+        for (std::size_t i = 0; i < doc.size(); ++i) {
+            if (i == 0 || !(doc[i].font == doc[i - 1].font))
+                printer.setFont(doc[i].font);
+            printer.printLine(doc[i].text);
+        }
+        if (!printer.endDoc()) {
+            ok = false;
+            break;
+        }
+    }
+    printer.endCommand();
+    return ok;
+}
+
+Printer& MainScreen::printer() {
+    return printRedirect ? *printRedirect : svc.printer;
+}
+
+void MainScreen::mu_PrintPreview_Click() {
+    PageRecorder pages;
+    {
+        // The command runs as it does for the printer, questions and all; only its pages stay
+        // here.
+        Printer* const was = printRedirect;
+        printRedirect = &pages;
+        struct Restore {
+            MainScreen& s;
+            Printer* was;
+            ~Restore() { s.printRedirect = was; }
+        } restore{*this, was};
+        // As the toolbar's Print button: the recipe in the recipe view, else today's list.
+        if (recipeListShown()) {
+            mu_PrintRecipe_Click();
+        } else {
+            Menu_Print_Click();
+        }
+    }
+    if (!pages.documents().empty() && preview)
+        preview->show(pages.documents());
+}
+
+}  // namespace pv

@@ -1,0 +1,59 @@
+#pragma once
+// The find box over the item view: the text typed so far and the line items whose names hold it,
+// one row each, with one more row offering a one-time item when no item bears that name.
+
+#include <string>
+#include <vector>
+
+#include "catalog/find_index.h"
+#include "platform/control.h"
+#include "platform/events.h"
+
+namespace pv {
+
+inline constexpr const char* kOfferOneTime = "Add as a one-time item";
+inline constexpr int kKeyEscape = 27;
+
+class FindBox : public Control, public ListEvents {
+  public:
+    explicit FindBox(std::string name) : Control(std::move(name)) {}
+
+    const std::string& Text() const { return text_; }
+    void setText(std::string t) { set(text_, std::move(t)); }
+    // The user changed the text.
+    Event<> Change;
+
+    // The rows: the matches of `index`, then the offer when `offer` is set. The index must stay
+    // as it is while the rows show it. The first row becomes current.
+    void setRows(const FindIndex& index, std::vector<int> matches, bool offer);
+    void clearRows();
+
+    int ListCount() const { return static_cast<int>(matches_.size()) + (offer_ ? 1 : 0); }
+    std::string List(int row) const;
+    int ListIndex() const { return listIndex_; }
+    void setListIndex(int i) { setIndex(listIndex_, i, ListCount()); }
+    // Whether `row` is the offer of a one-time item.
+    bool offers(int row) const { return offer_ && row == static_cast<int>(matches_.size()); }
+    // The index row a match row stands for.
+    int match(int row) const { return matches_.at(static_cast<std::size_t>(row)); }
+    const std::vector<int>& matches() const { return matches_; }
+
+  private:
+    std::string text_;
+    const FindIndex* index_ = nullptr;
+    std::vector<int> matches_;
+    bool offer_ = false;
+    int listIndex_ = -1;
+};
+
+}  // namespace pv
+
+namespace pv::gesture {
+
+// The user typed in the find box: the text changes, then Change.
+inline void type(FindBox& box, std::string text) {
+    box.setText(std::move(text));
+    box.Change();
+}
+
+}  // namespace pv::gesture

@@ -1,0 +1,232 @@
+// The find index over the catalogue, and the find box that adds what it finds to today's list.
+
+#include "catalog/find_index.h"
+
+#include <gtest/gtest.h>
+
+#include "list/list_entries.h"
+#include "list/list_fixture.h"
+#include "platform/gestures.h"
+
+namespace pv {
+namespace {
+
+using test::entryOf;
+using test::kDeg;
+
+std::vector<std::string> shown(const FindIndex& index, const std::vector<int>& rows) {
+    std::vector<std::string> out;
+    for (int r : rows) out.push_back(index.shown(r));
+    return out;
+}
+
+std::vector<std::string> found(const FindIndex& index, const std::string& text) {
+    return shown(index, index.find(text));
+}
+
+TEST(FindFold, CaseAndAccentsFoldToThePlainLowerLetter) {
+    struct Case {
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"ABCxyz", "abcxyz"},
+        {"\xC9\xE9\xC8\xE8\xCA\xEA\xCB\xEB", "eeeeeeee"},  // É é È è Ê ê Ë ë
+        {"\xC0\xE0\xC5\xE5\xC4\xE4", "aaaaaa"},            // À à Å å Ä ä
+        {"\xC7\xE7\xD1\xF1", "ccnn"},                      // Ç ç Ñ ñ
+        {"\xD6\xF6\xD8\xF8\xDC\xFC", "oooouu"},            // Ö ö Ø ø Ü ü
+        {"\x8A\x9A\x8E\x9E\x9F\xFF\xDD\xFD", "sszzyyyy"},  // Š š Ž ž Ÿ ÿ Ý ý
+        {"\xC6\xE6\x8C\x9C", "\xE6\xE6\x9C\x9C"},          // Æ æ Œ œ keep their letters
+        {"\xDF\xB0\xA3 1-2", "\xDF\xB0\xA3 1-2"},          // ß ° £ and the rest stand
+        {"a\r\nb\tc", "a  b c"},                           // no line break survives
+    };
+    for (const Case& c : cases) EXPECT_EQ(foldFind(c.from), c.to) << c.from;
+}
+
+class FindIndexTest : public testing::Test {
+  protected:
+    FindIndex index =
+        FindIndex::build(test::categories({"Dairy", "Produce", "Dairy", "dairy", "  Spices"}),
+                         test::items({{"Dairy", "Milk"},
+                                      {"Produce", "Oat milk"},
+                                      {"dairy", "Buttermilk"},
+                                      {"Dairy",
+                                       "Cr\xC8me fra\xEE"
+                                       "che"},                     // Crème fraîche, upper-case È
+                                      {"Produce", "Jalape\xF1o"},  // Jalapeño
+                                      {"Orphans", "Milk powder"},
+                                      {"Dairy", "Milk"},
+                                      {"Spices", "Pepper"},
+                                      {"  Spices", "Caf\xE9"}}));  // Café
+};
+
+TEST_F(FindIndexTest, FindsPartsOfNamesIgnoringCaseAndAccents) {
+    EXPECT_EQ(found(index, "MILK"),
+              (std::vector<std::string>{"dairy" + kDeg + " Buttermilk", "Dairy" + kDeg + " Milk",
+                                        "Produce" + kDeg + " Oat milk"}));
+    const std::vector<std::string> creme{"Dairy" + kDeg +
+                                         " Cr\xC8me fra\xEE"
+                                         "che"};
+    EXPECT_EQ(found(index, "creme"), creme);
+    EXPECT_EQ(found(index, "CR\xC9ME"), creme);  // CRÉME
+    EXPECT_EQ(found(index, "fraiche"), creme);
+    EXPECT_EQ(found(index, "jalapeno"),
+              (std::vector<std::string>{"Produce" + kDeg + " Jalape\xF1o"}));
+    EXPECT_EQ(found(index, "  caf\xC9  "),
+              (std::vector<std::string>{"Spices" + kDeg + " Caf\xE9"}));
+}
+
+TEST_F(FindIndexTest, ListsOnlyItemsTheCategoryListShowsAndEachEntryOnce) {
+    // The orphan is under no category; "Dairy" stands twice and Milk is filed twice under it, yet
+    // Milk shows once; "Spices" differs from "  Spices" by its blanks, so Pepper is an orphan.
+    EXPECT_EQ(index.size(), 6);
+    EXPECT_EQ(found(index, "powder"), std::vector<std::string>{});
+    EXPECT_EQ(found(index, "pepper"), std::vector<std::string>{});
+    const std::vector<int> milk = index.find("Milk");
+    ASSERT_EQ(milk.size(), 3u);
+    EXPECT_EQ(index.category(milk[1]), fixedField("Dairy", 30));
+    EXPECT_EQ(index.item(milk[1]), fixedField("Milk", 30));
+}
+
+TEST_F(FindIndexTest, RowsStandInTheOrderOfTodaysList) {
+    std::vector<int> all;
+    for (int r = 0; r < index.size(); ++r) all.push_back(r);
+    std::vector<std::string> entries;
+    for (int r : all) entries.push_back(catalogueEntry(index.category(r), index.item(r)));
+    EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end(),
+                               [](const auto& a, const auto& b) { return listOrder(a, b) < 0; }));
+}
+
+TEST_F(FindIndexTest, BlankTextsFindNothingAndWholeNamesAreTold) {
+    EXPECT_TRUE(index.find("").empty());
+    EXPECT_TRUE(index.find("   ").empty());
+    // Neither the separator nor the category counts as part of the name.
+    EXPECT_TRUE(index.find(kDeg).empty());
+    EXPECT_TRUE(index.find("Dairy").empty());
+    const std::vector<int> rows = index.find("milk");
+    EXPECT_TRUE(index.namesItem(rows, "MILK "));
+    EXPECT_FALSE(index.namesItem(rows, "mil"));
+}
+
+// The find box on a started window.
+class FindBoxTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        h.folder.write("category.lst", test::categories({"Dairy", "Produce"}));
+        h.folder.write("std_item.lst", test::items({{"Dairy", "Milk"},
+                                                    {"Dairy", "Butter"},
+                                                    {"Produce", "Oat milk"},
+                                                    {"Produce", "Apples"}}));
+        h.load();
+    }
+    void type(const std::string& text) { gesture::type(s.FindBox1, text); }
+    std::vector<std::string> rows() const {
+        std::vector<std::string> out;
+        for (int r = 0; r < s.FindBox1.ListCount(); ++r) out.push_back(s.FindBox1.List(r));
+        return out;
+    }
+    void enter() { gesture::pressEnter(s.form, s.FindBox1); }
+
+    test::Harness h;
+    MainScreen& s = h.screen;
+};
+
+TEST_F(FindBoxTest, EnterAddsAsADoubleClickInTheItemListDoes) {
+    // The same additions through the item list, in a second window.
+    test::Harness other;
+    other.folder.write("category.lst", h.folder.read("category.lst"));
+    other.folder.write("std_item.lst", h.folder.read("std_item.lst"));
+    other.load();
+    test::addFromCatalogue(other, "Produce", "Oat milk");
+    test::addFromCatalogue(other, "Dairy", "Milk");
+    test::addFromCatalogue(other, "Dairy", "Milk");
+
+    gesture::choose(s.mu_FindItem);
+    EXPECT_TRUE(s.FindBox1.visible());
+    type("milk");
+    EXPECT_EQ(rows(),
+              (std::vector<std::string>{"Dairy" + kDeg + " Milk", "Produce" + kDeg + " Oat milk"}));
+    EXPECT_EQ(s.FindBox1.ListIndex(), 0);
+    gesture::pressArrow(s.form, s.FindBox1, kKeyDown);
+    enter();
+    gesture::pressArrow(s.form, s.FindBox1, kKeyUp);
+    s.StdEdit.setText("selected");
+    enter();
+    // Again: the duplicate test keeps one entry and makes it current.
+    gesture::doubleClick(s.FindBox1, 0);
+
+    EXPECT_EQ(s.TmpList.entries(), other.screen.TmpList.entries());
+    EXPECT_EQ(s.TmpList.List(1), entryOf("Produce", "Oat milk"));
+    EXPECT_EQ(s.TmpList.ListIndex(), other.screen.TmpList.ListIndex());
+    EXPECT_EQ(test::statusText(h), "2 Items listed for: My Shopping List");
+    EXPECT_EQ(s.StdEdit.Text(), "");
+    EXPECT_TRUE(s.FindBox1.visible());
+    EXPECT_TRUE(h.dialogs.shown.empty());
+}
+
+TEST_F(FindBoxTest, ANameNoItemBearsCanBeAddedAsAOneTimeItem) {
+    gesture::choose(s.mu_FindItem);
+    type("Mil");
+    // Part of a name is not the name: the offer stands after the matches.
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Dairy" + kDeg + " Milk",
+                                                "Produce" + kDeg + " Oat milk", kOfferOneTime}));
+    type("MILK");
+    EXPECT_EQ(rows().size(), 2u);
+    type(" Candles ");
+    EXPECT_EQ(rows(), std::vector<std::string>{kOfferOneTime});
+    ASSERT_TRUE(s.FindBox1.offers(0));
+    enter();
+    EXPECT_EQ(test::texts(s.TmpList), std::vector<std::string>{"special" + kDeg + " Candles"});
+    EXPECT_FALSE(s.TmpList.checked(0));
+    // No duplicate test, as with "One-Time Item".
+    enter();
+    EXPECT_EQ(s.TmpList.ListCount(), 2);
+    type("");
+    EXPECT_EQ(s.FindBox1.ListCount(), 0);
+    enter();
+    EXPECT_EQ(s.TmpList.ListCount(), 2);
+    EXPECT_TRUE(h.dialogs.shown.empty());
+}
+
+TEST_F(FindBoxTest, TheIndexFollowsTheCatalogueCommandsNotEveryKey) {
+    gesture::choose(s.mu_FindItem);
+    type("pear");
+    EXPECT_EQ(rows(), std::vector<std::string>{kOfferOneTime});
+    // A change behind the program's back is not read at every key...
+    h.folder.write("std_item.lst",
+                   h.folder.read("std_item.lst") + test::items({{"Produce", "Pears"}}));
+    type("pears");
+    EXPECT_EQ(rows(), std::vector<std::string>{kOfferOneTime});
+    // ...but the program's own change of the catalogue is.
+    test::clickCategory(h, "Produce");
+    h.dialogs.input("Pear drops");
+    s.mu_NewItem_Click();
+    type("pear");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Produce" + kDeg + " Pear drops",
+                                                "Produce" + kDeg + " Pears", kOfferOneTime}));
+
+    // A row found before a change of the catalogue is looked up again before it is added.
+    s.FindBox1.setListIndex(1);
+    test::clickCategory(h, "Produce");
+    test::clickItem(h, "Pears");
+    h.dialogs.answer(Answer::Yes);
+    s.mu_DeleteItem_Click();
+    enter();
+    EXPECT_EQ(s.TmpList.ListCount(), 0);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Produce" + kDeg + " Pear drops", kOfferOneTime}));
+}
+
+TEST_F(FindBoxTest, EscapeClosesTheBoxAndTheRecipeViewHidesIt) {
+    gesture::choose(s.mu_FindItem);
+    gesture::pressKey(s.form, s.FindBox1, kKeyEscape, kKeyEscape, 0);
+    EXPECT_FALSE(s.FindBox1.visible());
+    gesture::choose(s.mu_FindItem);
+    s.mu_ShowRecipeCollection_Click();
+    EXPECT_FALSE(s.FindBox1.visible());
+    EXPECT_FALSE(s.mu_FindItem.enabled());
+    s.mu_ShowItemLists_Click();
+    EXPECT_TRUE(s.mu_FindItem.enabled());
+}
+
+}  // namespace
+}  // namespace pv

@@ -1,0 +1,241 @@
+// Undo and Redo on today's list: every change is one step, and each step puts back the list as it
+// stood, check marks and order included.
+
+#include "list/list_history.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "list/list_fixture.h"
+#include "platform/gestures.h"
+
+namespace pv {
+namespace {
+
+using test::entryOf;
+using test::Harness;
+using test::kDeg;
+using Entry = ListBox::Entry;
+using Entries = std::vector<Entry>;
+
+TEST(ListChange, KeepsOnlyWhatLiesBetweenTheCommonStartAndEnd) {
+    const Entries before{{"a", false}, {"b", true}, {"c", false}, {"d", false}};
+    struct Case {
+        const char* what;
+        Entries now;
+        int at;
+        Entries removed;
+        Entries added;
+    };
+    const Case cases[] = {
+        {"insert",
+         {{"a", false}, {"b", true}, {"bb", false}, {"c", false}, {"d", false}},
+         2,
+         {},
+         {{"bb", false}}},
+        {"remove", {{"a", false}, {"c", false}, {"d", false}}, 1, {{"b", true}}, {}},
+        {"tick",
+         {{"a", false}, {"b", true}, {"c", true}, {"d", false}},
+         2,
+         {{"c", false}},
+         {{"c", true}}},
+        {"to the top",
+         {{"x", false}, {"a", false}, {"b", true}, {"d", false}},
+         0,
+         {{"a", false}, {"b", true}, {"c", false}},
+         {{"x", false}, {"a", false}, {"b", true}}},
+        {"clear", {}, 0, before, {}},
+        {"same", before, 4, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ListHistory::Step step = listChange(before, c.now);
+        EXPECT_EQ(step.at, c.at);
+        EXPECT_EQ(step.before, c.removed);
+        EXPECT_EQ(step.after, c.added);
+        EXPECT_EQ(step.countAfter, static_cast<int>(c.now.size()));
+    }
+}
+
+TEST(ListHistory, AListChangedBehindItsBackIsNotTouched) {
+    ListBox list("TmpList", true, true);
+    ListHistory history;
+    const Entries before = list.entries();
+    list.AddItem("b");
+    history.record("Add b", before, list.entries());
+    list.AddItem("a");  // not recorded
+    EXPECT_EQ(history.undo(list), -2);
+    EXPECT_EQ(test::texts(list), (std::vector<std::string>{"a", "b"}));
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_FALSE(history.canRedo());
+}
+
+// A started window with a list that holds checked and unchecked entries, one of them out of the
+// sorted order, and a recipe.
+class UndoTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        h.folder.write("category.lst", test::categories({"Dairy", "Produce"}));
+        h.folder.write("std_item.lst", test::items({{"Dairy", "Milk"},
+                                                    {"Dairy", "Butter"},
+                                                    {"Produce", "Apples"},
+                                                    {"Produce", "Pears"}}));
+        h.folder.write("My Shopping List.pvl",
+                       "zz top\r\n*Dairy\xB0 Butter\r\nProduce\xB0 Apples\r\n");
+        h.folder.write("Soup.rcp", "Produce\xB0 Leeks\r\nDairy\xB0 Butter\r\nDairy\xB0 Cream\r\n");
+        h.load();
+        // Modified entries stand at the top, out of order.
+        s.TmpList.setListIndex(test::indexOf(s.TmpList, "zz top"));
+        h.dialogs.input("Top entry");
+        s.TmpList_KeyDown(kKeyEnter, 0);
+        s.startListHistory();
+        catalogue = h.folder.read("std_item.lst") + h.folder.read("category.lst");
+    }
+    void TearDown() override {
+        EXPECT_EQ(h.folder.read("std_item.lst") + h.folder.read("category.lst"), catalogue);
+        EXPECT_EQ(h.dialogs.pending(), 0u);
+    }
+    Harness h;
+    MainScreen& s = h.screen;
+    std::string catalogue;
+};
+
+TEST_F(UndoTest, EveryChangeIsOneStepBackAndForth) {
+    struct Case {
+        const char* caption;
+        std::function<void(Harness&)> change;
+    };
+    const Case cases[] = {
+        {"Undo Add Dairy\xB0 Milk", [](Harness& h) { test::addFromCatalogue(h, "Dairy", "Milk"); }},
+        {"Undo Remove Dairy\xB0 Butter",
+         [](Harness& h) {
+             gesture::click(h.screen.TmpList, 1);
+             gesture::pressDelete(h.screen.form, h.screen.TmpList);
+         }},
+        {"Undo Modify Dairy\xB0 Butter",
+         [](Harness& h) {
+             gesture::click(h.screen.TmpList, 1);
+             h.dialogs.input("Dairy\xB0 Salted butter");
+             gesture::pressEnter(h.screen.form, h.screen.TmpList);
+         }},
+        {"Undo Modify Produce\xB0 Apples",
+         [](Harness& h) {
+             gesture::click(h.screen.TmpList, 2);
+             h.dialogs.input("Produce\xB0 Cox apples");
+             gesture::rightClick(h.screen.TmpList);
+         }},
+        {"Undo Uncheck Dairy\xB0 Butter",
+         [](Harness& h) { gesture::tick(h.screen.TmpList, 1, false); }},
+        {"Undo Check Produce\xB0 Apples",
+         [](Harness& h) { gesture::tick(h.screen.TmpList, 2, true); }},
+        {"Undo Add special\xB0 Candles && matches",
+         [](Harness& h) {
+             h.dialogs.input("Candles & matches");
+             gesture::choose(h.screen.mu_OneTime);
+         }},
+        {"Undo Clear List",
+         [](Harness& h) {
+             h.dialogs.answer(Answer::Yes);
+             gesture::choose(h.screen.mu_ClearList);
+         }},
+        {"Undo Get Ingredient List",
+         [](Harness& h) {
+             h.screen.CurrentRecipeBase = "Soup";
+             h.screen.mu_ShowRecipeCollection_Click();
+             h.dialogs.answer(Answer::Yes);
+             gesture::choose(h.screen.mu_GetIngredientList);
+             h.screen.mu_ShowItemLists_Click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const Entries before = s.TmpList.entries();
+        const std::string status = test::statusText(h);
+        c.change(h);
+        const Entries after = s.TmpList.entries();
+        ASSERT_NE(after, before);
+        ASSERT_TRUE(s.mu_Undo.enabled());
+        EXPECT_EQ(s.mu_Undo.Caption(), c.caption);
+        EXPECT_FALSE(s.mu_Redo.enabled());
+
+        gesture::choose(s.mu_Undo);
+        EXPECT_EQ(s.TmpList.entries(), before);
+        EXPECT_EQ(test::statusText(h), status);
+        EXPECT_FALSE(s.mu_Undo.enabled());
+        EXPECT_EQ(s.mu_Undo.Caption(), "Undo");
+        EXPECT_EQ(s.mu_Redo.Caption(), std::string("Redo") + (c.caption + 4));
+
+        gesture::choose(s.mu_Redo);
+        EXPECT_EQ(s.TmpList.entries(), after);
+        EXPECT_EQ(s.mu_Undo.Caption(), c.caption);
+        gesture::choose(s.mu_Undo);
+        EXPECT_EQ(s.TmpList.entries(), before);
+        s.startListHistory();
+    }
+}
+
+TEST_F(UndoTest, StepsGoBackOneByOneToTheListAsLoaded) {
+    const Entries loaded = s.TmpList.entries();
+    std::vector<Entries> states{loaded};
+    test::addFromCatalogue(h, "Produce", "Pears");
+    states.push_back(s.TmpList.entries());
+    gesture::tick(s.TmpList, 0, true);
+    states.push_back(s.TmpList.entries());
+    h.dialogs.answer(Answer::Yes);
+    s.mu_ClearList_Click();
+    states.push_back(s.TmpList.entries());
+    // A step that changes nothing is no step.
+    h.dialogs.answer(Answer::No);
+    s.mu_ClearList_Click();
+    test::addFromCatalogue(h, "Dairy", "Milk");
+    test::addFromCatalogue(h, "Dairy", "Milk");
+    states.push_back(s.TmpList.entries());
+
+    for (std::size_t i = states.size() - 1; i > 0; --i) {
+        gesture::choose(s.mu_Undo);
+        EXPECT_EQ(s.TmpList.entries(), states[i - 1]) << i;
+    }
+    EXPECT_FALSE(s.mu_Undo.enabled());
+    gesture::choose(s.mu_Undo);
+    EXPECT_EQ(s.TmpList.entries(), loaded);
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        gesture::choose(s.mu_Redo);
+        EXPECT_EQ(s.TmpList.entries(), states[i]) << i;
+    }
+    // A new change after an undo ends what could be redone.
+    gesture::choose(s.mu_Undo);
+    test::addFromCatalogue(h, "Produce", "Apples");
+    EXPECT_FALSE(s.mu_Redo.enabled());
+}
+
+TEST_F(UndoTest, UndoneClearListIsSavedAsUsualAndAnotherListStartsAfresh) {
+    h.dialogs.answer(Answer::Yes);
+    s.mu_ClearList_Click();
+    EXPECT_FALSE(h.folder.exists("My Shopping List.pvl"));
+    gesture::choose(s.mu_Undo);
+    EXPECT_EQ(test::statusText(h), "3 Items listed for: My Shopping List");
+    // The entry put back is current, as the one the user looks for.
+    EXPECT_EQ(s.TmpList.ListIndex(), 0);
+
+    h.folder.write("Other.pvl", "Dairy\xB0 Milk\r\n");
+    h.dialogs.openFileAnswer(h.folder.file("Other.pvl"));
+    s.mu_SelectList_Click();
+    EXPECT_EQ(h.folder.read("My Shopping List.pvl"),
+              "Top entry\r\n*Dairy\xB0 Butter\r\nProduce\xB0 Apples\r\n");
+    EXPECT_FALSE(s.mu_Undo.enabled());
+    EXPECT_FALSE(s.mu_Redo.enabled());
+    EXPECT_EQ(s.mu_Undo.Caption(), "Undo");
+}
+
+TEST_F(UndoTest, LongEntriesAreCutInTheMenu) {
+    gesture::click(s.TmpList, 0);
+    h.dialogs.input(std::string(62, 'x'));
+    gesture::pressEnter(s.form, s.TmpList);
+    h.dialogs.input("short");
+    gesture::pressEnter(s.form, s.TmpList);
+    EXPECT_EQ(s.mu_Undo.Caption(), "Undo Modify " + std::string(38, 'x') + "...");
+}
+
+}  // namespace
+}  // namespace pv
