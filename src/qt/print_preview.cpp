@@ -29,6 +29,9 @@ std::unique_ptr<QPrinter> previewSheet() {
     auto sheet = info.isNull() ? std::make_unique<QPrinter>(QPrinter::HighResolution)
                                : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     sheet->setDocName(QtPrinter::jobName());
+    if (!info.isNull())
+        QtPrinter::usePrinterDefaults(*sheet, info.defaultPageSize(),
+                                      QtPrinter::defaultOrientation(info.printerName()));
     QtPrinter::preparePage(*sheet);
     return sheet;
 }
