@@ -96,7 +96,7 @@ BENCHMARK(BM_AddDuplicateFromCatalogue)->Arg(10)->Arg(10'000)->Unit(benchmark::k
 void BM_AddDuplicateByStepping(benchmark::State& state) {
     Window w(static_cast<int>(state.range(0)));
     auto& list = w.screen.TmpList;
-    const std::string entry = list.List(list.ListCount() / 2);
+    const std::string entry(list.List(list.ListCount() / 2));
     for (auto _ : state) {
         list.setVisible(false);
         bool found = false;

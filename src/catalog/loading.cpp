@@ -15,29 +15,43 @@ void MainScreen::LoadCategories() {
     addCategoryRecords();
 }
 
-std::vector<std::string> categoryNames(const std::string& categoryFileBytes) {
-    std::vector<std::string> names;
+std::vector<std::string_view> categoryNameViews(std::string_view categoryFileBytes) {
+    std::vector<std::string_view> names;
     names.reserve(recordsIn(categoryFileBytes, kCategoryRecordLength));
     forEachRecord(categoryFileBytes, kCategoryRecordLength,
-                  [&](RecordView r) { names.emplace_back(r.category()); });
+                  [&](RecordView r) { names.push_back(r.category()); });
     return names;
 }
 
-void MainScreen::addCategoryRecords() {
-    fileStep([&] { CatList.AddItems(categoryNames(readFile(dataFile(kCategoryFile), true))); });
+std::vector<std::string> categoryNames(const std::string& categoryFileBytes) {
+    const auto views = categoryNameViews(categoryFileBytes);
+    return {views.begin(), views.end()};
 }
 
-std::vector<std::string> itemsOfCategory(const std::string& itemFileBytes,
-                                         const std::string& category) {
-    std::vector<std::string> items;
+void MainScreen::addCategoryRecords() {
+    fileStep([&] {
+        const std::string bytes = readFile(dataFile(kCategoryFile), true);
+        CatList.AddItemViews(categoryNameViews(bytes));
+    });
+}
+
+std::vector<std::string_view> itemViewsOfCategory(std::string_view itemFileBytes,
+                                                  std::string_view category) {
+    std::vector<std::string_view> items;
     if (category.size() != kNameLength)
         return items;
     forEachRecord(itemFileBytes, kItemRecordLength, [&](RecordView r) {
         // The full padded field against the full text: case and blanks count.
         if (std::memcmp(r.category().data(), category.data(), kNameLength) == 0)
-            items.emplace_back(r.item());
+            items.push_back(r.item());
     });
     return items;
+}
+
+std::vector<std::string> itemsOfCategory(const std::string& itemFileBytes,
+                                         const std::string& category) {
+    const auto views = itemViewsOfCategory(itemFileBytes, category);
+    return {views.begin(), views.end()};
 }
 
 void MainScreen::LoadItems() {
@@ -45,7 +59,8 @@ void MainScreen::LoadItems() {
         return;
     StdList.Clear();
     fileStep([&] {
-        StdList.AddItems(itemsOfCategory(itemFile.read(dataFile(kItemFile)), CatEdit.Text()));
+        StdList.AddItemViews(
+            itemViewsOfCategory(itemFile.read(dataFile(kItemFile)), CatEdit.Text()));
         itemFile.shownIn(StdList, CatEdit.Text());
     });
 }
@@ -55,7 +70,8 @@ void MainScreen::reloadItems() {
         return;
     StdList.Clear();
     fileStep([&] {
-        StdList.AddItems(itemsOfCategory(itemFile.bytes(dataFile(kItemFile)), CatEdit.Text()));
+        StdList.AddItemViews(
+            itemViewsOfCategory(itemFile.bytes(dataFile(kItemFile)), CatEdit.Text()));
         itemFile.shownIn(StdList, CatEdit.Text());
     });
 }

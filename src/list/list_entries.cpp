@@ -21,10 +21,14 @@ std::string catalogueEntry(std::string_view category, std::string_view item) {
     return entry;
 }
 
-void addEntries(ListBox& list, std::vector<ListBox::Entry> entries) {
-    // Each check mark travels with its entry, so it lands on the very entry that carried it even
-    // among entries that sort equal but differ in case.
-    list.AddItems(std::move(entries));
+// Each check mark travels with its entry, so it lands on the very entry that carried it even
+// among entries that sort equal but differ in case.
+void addEntries(ListBox& list, const std::vector<ListBox::Entry>& entries) {
+    list.AddItems(entries);
+}
+
+void addEntries(ListBox& list, std::span<const ListBox::EntryView> entries) {
+    list.AddItemViews(entries);
 }
 
 }  // namespace pv

@@ -17,6 +17,7 @@ std::string catalogueEntry(std::string_view category, std::string_view item);
 
 // Adds the entries to a sorted list as one AddItem after another would, each followed by its
 // check mark, but in O(n log n): a list file of thousands of lines loads at once.
-void addEntries(ListBox& list, std::vector<ListBox::Entry> entries);
+void addEntries(ListBox& list, const std::vector<ListBox::Entry>& entries);
+void addEntries(ListBox& list, std::span<const ListBox::EntryView> entries);
 
 }  // namespace pv

@@ -26,15 +26,34 @@ std::string formatListFile(const std::vector<ListBox::Entry>& entries) {
     return out;
 }
 
-std::vector<ListBox::Entry> parseListFile(std::string_view bytes) {
-    std::vector<ListBox::Entry> entries;
-    for (auto& line : splitLines(bytes)) {
+std::vector<ListBox::EntryView> listFileEntryViews(std::string_view bytes) {
+    std::vector<ListBox::EntryView> entries;
+    // Lines break as splitLines breaks them.
+    const auto take = [&](std::string_view line) {
         if (!line.empty() && line.front() == '*') {
             entries.push_back({line.substr(1), true});
         } else {
-            entries.push_back({std::move(line), false});
+            entries.push_back({line, false});
+        }
+    };
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            take(bytes.substr(start, i - start));
+            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+            start = i + 1;
         }
     }
+    if (start < bytes.size())
+        take(bytes.substr(start));
+    return entries;
+}
+
+std::vector<ListBox::Entry> parseListFile(std::string_view bytes) {
+    std::vector<ListBox::Entry> entries;
+    for (const auto& e : listFileEntryViews(bytes))
+        entries.push_back({std::string(e.text), e.checked});
     return entries;
 }
 

@@ -22,6 +22,8 @@ std::string formatListFile(const std::vector<ListBox::Entry>& entries);
 // The entries of a list file in file order. A leading "*" marks a checked entry and is not part of
 // its text; the rest of the line is taken as it stands. Lines may end in CR LF, LF or CR.
 std::vector<ListBox::Entry> parseListFile(std::string_view bytes);
+// The same as views into `bytes`, for filling a list without a string per entry.
+std::vector<ListBox::EntryView> listFileEntryViews(std::string_view bytes);
 
 // Whether a chosen path names a list file: its last four characters are ".pvl", exactly.
 bool isListFileName(std::string_view path);

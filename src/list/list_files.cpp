@@ -11,8 +11,10 @@ namespace pv {
 void MainScreen::LoadListFile() {
     listFileUnread = false;
     startListHistory();
-    if (const auto failure = fileFailure(
-            [&] { addEntries(TmpList, parseListFile(readFile(CurrentListFile, true))); })) {
+    if (const auto failure = fileFailure([&] {
+            const std::string bytes = readFile(CurrentListFile, true);
+            addEntries(TmpList, listFileEntryViews(bytes));
+        })) {
         listFileUnread = fileExists(CurrentListFile);
         showFileError(*failure);
     }

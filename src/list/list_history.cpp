@@ -44,8 +44,8 @@ bool ListHistory::replace(ListBox& list, int at, const Entries& from, const Entr
     if (list.ListCount() != countFrom || at < 0 || at + n > countFrom)
         return false;
     for (int i = 0; i < n; ++i) {
-        if (!(list.entries()[static_cast<std::size_t>(at + i)] ==
-              from[static_cast<std::size_t>(i)]))
+        const ListBox::Entry& was = from[static_cast<std::size_t>(i)];
+        if (list.List(at + i) != was.text || list.checked(at + i) != was.checked)
             return false;
     }
     if (at == 0 && n == countFrom) {

@@ -73,7 +73,7 @@ void MainScreen::mu_Redo_Click() {
 }
 
 void MainScreen::TmpList_ItemCheck(int Index) {
-    const ListBox::Entry& now = TmpList.entries().at(static_cast<std::size_t>(Index));
+    const ListBox::Entry now{std::string(TmpList.List(Index)), TmpList.checked(Index)};
     ListHistory::Step step;
     step.caption = (now.checked ? "Check " : "Uncheck ") + now.text;
     step.at = Index;

@@ -1,7 +1,7 @@
 #include "platform/list_box.h"
 
 #include <algorithm>
-#include <numeric>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/text.h"
@@ -10,35 +10,65 @@ namespace pv {
 
 namespace {
 
-bool keyLess(const std::string& a, const std::string& b) {
-    return compareListKeys(a, b) < 0;
-}
-
-// The first 16 bytes of a key as two numbers, padded with zero bytes: where two such prefixes
-// differ they are in the keys' order, so a sort compares numbers and only looks at the keys
-// themselves on a tie.
-struct SortSlot {
-    std::uint64_t hi;
-    std::uint64_t lo;
-    std::size_t index;
-};
-
-std::uint64_t packed(const std::string& key, std::size_t from) {
+// Bytes `from` .. `from`+7 of the sort key of `text`, big-endian, padded with zero bytes: where
+// two such prefixes differ they are in listOrder, so only ties look at the texts themselves.
+std::uint64_t packedKey(std::string_view text, std::size_t from) {
     std::uint64_t v = 0;
     for (std::size_t i = from; i < from + 8; ++i)
-        v = v << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+        v = v << 8 | (i < text.size() ? static_cast<unsigned char>(upperCase1252(text[i])) : 0u);
     return v;
 }
 
+// Below this many spare bytes the text buffer is never compacted.
+constexpr std::size_t kCompactFloor = 4096;
+
 }  // namespace
 
-void ListBox::setChecked(int i, bool on) {
-    auto& e = entries_.at(static_cast<std::size_t>(i));
-    if (e.checked == on)
+ListBox::Slot ListBox::slotFor(std::string_view text, bool checked) {
+    if (text_.size() + text.size() > UINT32_MAX)
+        throw std::length_error("ListBox: too much text");
+    Slot s{packedKey(text, 0), packedKey(text, 8), static_cast<std::uint32_t>(text_.size()),
+           static_cast<std::uint32_t>(text.size()), checked};
+    text_.append(text);
+    return s;
+}
+
+bool ListBox::before(const Slot& a, const Slot& b) const {
+    if (a.hi != b.hi)
+        return a.hi < b.hi;
+    if (a.lo != b.lo)
+        return a.lo < b.lo;
+    return listOrder(textOf(a), textOf(b)) < 0;
+}
+
+void ListBox::compactIfSparse() {
+    if (unused_ < kCompactFloor || unused_ < text_.size() / 2)
         return;
-    e.checked = on;
+    std::string packed;
+    packed.reserve(text_.size() - unused_);
+    for (Slot& s : slots_) {
+        const auto at = static_cast<std::uint32_t>(packed.size());
+        packed.append(textOf(s));
+        s.at = at;
+    }
+    text_.swap(packed);
+    unused_ = 0;
+}
+
+void ListBox::setChecked(int i, bool on) {
+    auto& s = slots_.at(static_cast<std::size_t>(i));
+    if (s.checked == on)
+        return;
+    s.checked = on;
     ++revision_;
     notify(Change::Entry, i);
+}
+
+std::vector<ListBox::Entry> ListBox::entries() const {
+    std::vector<Entry> out;
+    out.reserve(slots_.size());
+    for (const Slot& s : slots_) out.push_back(Entry{std::string(textOf(s)), s.checked});
+    return out;
 }
 
 void ListBox::setListIndex(int i) {
@@ -46,51 +76,69 @@ void ListBox::setListIndex(int i) {
 }
 
 std::string ListBox::Text() const {
-    return listIndex_ < 0 ? std::string() : List(listIndex_);
+    return listIndex_ < 0 ? std::string() : std::string(List(listIndex_));
 }
 
 int ListBox::sortedPosition(std::string_view text) const {
     if (!sorted_) {
-        // An unsorted list has no keys; its order is asked for seldom.
-        auto it = std::upper_bound(
-            entries_.begin(), entries_.end(), text,
-            [](std::string_view t, const Entry& e) { return listOrder(t, e.text) < 0; });
-        return static_cast<int>(it - entries_.begin());
+        // An unsorted list is in no order of its own; its order is asked for seldom.
+        int lo = 0;
+        int hi = ListCount();
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (listOrder(text, List(mid)) < 0) {
+                hi = mid;
+            } else {
+                lo = mid + 1;
+            }
+        }
+        return lo;
     }
-    const std::string key = listKey(text);
-    return static_cast<int>(std::upper_bound(keys_.begin(), keys_.end(), key, keyLess) -
-                            keys_.begin());
+    const Slot probe{packedKey(text, 0), packedKey(text, 8), 0, 0, false};
+    const auto it =
+        std::upper_bound(slots_.begin(), slots_.end(), probe, [&](const Slot& p, const Slot& s) {
+            if (p.hi != s.hi)
+                return p.hi < s.hi;
+            if (p.lo != s.lo)
+                return p.lo < s.lo;
+            return listOrder(text, textOf(s)) < 0;
+        });
+    return static_cast<int>(it - slots_.begin());
 }
 
 int ListBox::equalCount(std::string_view text) const {
-    const std::string key = listKey(text);
-    const auto [b, e] = std::equal_range(keys_.begin(), keys_.end(), key, keyLess);
-    return static_cast<int>(e - b);
+    const int end = sortedPosition(text);
+    int first = end;
+    while (first > 0 && listOrder(List(first - 1), text) == 0) --first;
+    return end - first;
 }
 
 int ListBox::findSorted(std::string_view text) const {
-    const std::string key = listKey(text);
-    const auto [b, e] = std::equal_range(keys_.begin(), keys_.end(), key, keyLess);
-    for (auto it = b; it != e; ++it) {
-        const auto i = static_cast<std::size_t>(it - keys_.begin());
-        if (entries_[i].text == text)
-            return static_cast<int>(i);
+    const int end = sortedPosition(text);
+    int found = -1;
+    for (int i = end - 1; i >= 0 && listOrder(List(i), text) == 0; --i) {
+        if (List(i) == text)
+            found = i;
     }
-    return -1;
+    return found;
 }
 
-int ListBox::AddItem(std::string text) {
+int ListBox::AddItem(std::string_view text) {
     const int at = sorted_ ? sortedPosition(text) : ListCount();
-    return AddItem(std::move(text), at);
+    return AddItem(text, at);
 }
 
-int ListBox::AddItem(std::string text, int index) {
+int ListBox::AddItem(std::string_view text, int index) {
     if (index < 0)
         throw std::out_of_range("ListBox::AddItem: negative index");
+    // A text taken from this list itself would move when the buffer is compacted or grows.
+    const std::less<const char*> below;
+    if (!text.empty() && !below(text.data(), text_.data()) &&
+        below(text.data(), text_.data() + text_.size()))
+        return AddItem(std::string(text), index);
     index = std::min(index, ListCount());
-    if (sorted_)
-        keys_.insert(keys_.begin() + index, listKey(text));
-    entries_.insert(entries_.begin() + index, Entry{std::move(text), false});
+    compactIfSparse();
+    slots_.insert(slots_.begin() + index, slotFor(text, false));
     newIndex_ = index;
     // The current entry keeps pointing at the same entry, as a list box does.
     if (listIndex_ >= index)
@@ -100,77 +148,32 @@ int ListBox::AddItem(std::string text, int index) {
     return index;
 }
 
-void ListBox::sortFrom(std::size_t first) {
-    const std::size_t n = entries_.size() - first;
-    std::vector<SortSlot> order;
-    order.reserve(n);
-    for (std::size_t i = first; i < entries_.size(); ++i)
-        order.push_back({packed(keys_[i], 0), packed(keys_[i], 8), i});
-    std::stable_sort(order.begin(), order.end(), [&](const SortSlot& a, const SortSlot& b) {
-        if (a.hi != b.hi)
-            return a.hi < b.hi;
-        if (a.lo != b.lo)
-            return a.lo < b.lo;
-        return keyLess(keys_[a.index], keys_[b.index]);
-    });
-    std::vector<Entry> entries;
-    std::vector<std::string> keys;
-    entries.reserve(n);
-    keys.reserve(n);
-    for (const SortSlot& slot : order) {
-        const std::size_t i = slot.index;
-        entries.push_back(std::move(entries_[i]));
-        keys.push_back(std::move(keys_[i]));
-    }
-    std::move(entries.begin(), entries.end(), entries_.begin() + static_cast<long>(first));
-    std::move(keys.begin(), keys.end(), keys_.begin() + static_cast<long>(first));
-}
-
-void ListBox::AddItems(std::vector<std::string> texts) {
-    std::vector<Entry> entries;
-    entries.reserve(texts.size());
-    for (auto& t : texts) entries.push_back(Entry{std::move(t), false});
-    AddItems(std::move(entries));
-}
-
-void ListBox::AddItems(std::vector<Entry> added) {
-    if (added.empty())
+template <typename Each>
+void ListBox::addAll(std::size_t n, std::size_t bytes, Each each) {
+    if (n == 0)
         return;
-    const std::size_t first = entries_.size();
-    entries_.reserve(first + added.size());
-    for (auto& e : added) entries_.push_back(std::move(e));
+    compactIfSparse();
+    const std::size_t first = slots_.size();
+    slots_.reserve(first + n);
+    text_.reserve(text_.size() + bytes);
+    for (std::size_t i = 0; i < n; ++i) {
+        const EntryView e = each(i);
+        slots_.push_back(slotFor(e.text, e.checked));
+    }
     if (sorted_) {
-        keys_.reserve(entries_.size());
-        for (std::size_t i = first; i < entries_.size(); ++i)
-            keys_.push_back(listKey(entries_[i].text));
-        sortFrom(first);
+        const auto less = [this](const Slot& a, const Slot& b) { return before(a, b); };
+        const auto mid = slots_.begin() + static_cast<long>(first);
+        std::stable_sort(mid, slots_.end(), less);
         if (first > 0) {
             // The current entry keeps pointing at the same entry, moved down by the added
             // entries that sort before it.
             if (listIndex_ >= 0) {
-                const auto& current = keys_[static_cast<std::size_t>(listIndex_)];
+                const Slot current = slots_[static_cast<std::size_t>(listIndex_)];
                 listIndex_ +=
-                    static_cast<int>(std::lower_bound(keys_.begin() + static_cast<long>(first),
-                                                      keys_.end(), current, keyLess) -
-                                     (keys_.begin() + static_cast<long>(first)));
+                    static_cast<int>(std::lower_bound(mid, slots_.end(), current, less) - mid);
             }
-            // Existing entries go first among equals, as with one AddItem after another: a
-            // stable merge of the two sorted runs, entries and keys moved together.
-            std::vector<std::size_t> order(entries_.size());
-            std::iota(order.begin(), order.end(), std::size_t{0});
-            std::inplace_merge(
-                order.begin(), order.begin() + static_cast<long>(first), order.end(),
-                [&](std::size_t a, std::size_t b) { return keyLess(keys_[a], keys_[b]); });
-            std::vector<Entry> entries;
-            std::vector<std::string> keys;
-            entries.reserve(order.size());
-            keys.reserve(order.size());
-            for (std::size_t i : order) {
-                entries.push_back(std::move(entries_[i]));
-                keys.push_back(std::move(keys_[i]));
-            }
-            entries_ = std::move(entries);
-            keys_ = std::move(keys);
+            // Existing entries go first among equals, as with one AddItem after another.
+            std::inplace_merge(slots_.begin(), mid, slots_.end(), less);
         }
     }
     newIndex_ = -1;
@@ -178,12 +181,37 @@ void ListBox::AddItems(std::vector<Entry> added) {
     notify(Change::Reset);
 }
 
+void ListBox::AddItems(const std::vector<std::string>& texts) {
+    std::size_t bytes = 0;
+    for (const auto& t : texts) bytes += t.size();
+    addAll(texts.size(), bytes, [&](std::size_t i) { return EntryView{texts[i], false}; });
+}
+
+void ListBox::AddItemViews(std::span<const std::string_view> texts) {
+    std::size_t bytes = 0;
+    for (const auto t : texts) bytes += t.size();
+    addAll(texts.size(), bytes, [&](std::size_t i) { return EntryView{texts[i], false}; });
+}
+
+void ListBox::AddItems(const std::vector<Entry>& added) {
+    std::size_t bytes = 0;
+    for (const auto& e : added) bytes += e.text.size();
+    addAll(added.size(), bytes, [&](std::size_t i) {
+        return EntryView{added[i].text, added[i].checked};
+    });
+}
+
+void ListBox::AddItemViews(std::span<const EntryView> added) {
+    std::size_t bytes = 0;
+    for (const auto& e : added) bytes += e.text.size();
+    addAll(added.size(), bytes, [&](std::size_t i) { return added[i]; });
+}
+
 void ListBox::RemoveItem(int i) {
     if (i < 0 || i >= ListCount())
         throw std::out_of_range("ListBox::RemoveItem: no such entry");
-    entries_.erase(entries_.begin() + i);
-    if (sorted_)
-        keys_.erase(keys_.begin() + i);
+    unused_ += slots_[static_cast<std::size_t>(i)].size;
+    slots_.erase(slots_.begin() + i);
     if (listIndex_ == i) {
         listIndex_ = -1;
     } else if (listIndex_ > i) {
@@ -194,8 +222,9 @@ void ListBox::RemoveItem(int i) {
 }
 
 void ListBox::Clear() {
-    entries_.clear();
-    keys_.clear();
+    slots_.clear();
+    text_.clear();
+    unused_ = 0;
     listIndex_ = -1;
     newIndex_ = -1;
     ++revision_;

@@ -3,6 +3,7 @@
 // entry (ListIndex, -1 for none).
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,11 @@ class ListBox : public Control, public ListEvents {
         bool checked = false;
         friend bool operator==(const Entry&, const Entry&) = default;
     };
+    // An entry whose text lives elsewhere, for filling the list without a string per entry.
+    struct EntryView {
+        std::string_view text;
+        bool checked = false;
+    };
 
     ListBox(std::string name, bool sorted, bool checkBoxes = false)
         : Control(std::move(name)), sorted_(sorted), checkBoxes_(checkBoxes) {}
@@ -26,12 +32,14 @@ class ListBox : public Control, public ListEvents {
     bool sorted() const { return sorted_; }
     bool hasCheckBoxes() const { return checkBoxes_; }
 
-    int ListCount() const { return static_cast<int>(entries_.size()); }
-    const std::string& List(int i) const { return entries_.at(static_cast<std::size_t>(i)).text; }
+    int ListCount() const { return static_cast<int>(slots_.size()); }
+    // The text of entry i, valid until the list next changes.
+    std::string_view List(int i) const { return textOf(slots_.at(static_cast<std::size_t>(i))); }
     // The check mark of entry i (the list box's "Selected" of a check-box list).
-    bool checked(int i) const { return entries_.at(static_cast<std::size_t>(i)).checked; }
+    bool checked(int i) const { return slots_.at(static_cast<std::size_t>(i)).checked; }
     void setChecked(int i, bool on);
-    const std::vector<Entry>& entries() const { return entries_; }
+    // A copy of the entries, in order.
+    std::vector<Entry> entries() const;
 
     int ListIndex() const { return listIndex_; }
     // Any value outside 0 .. ListCount-1 means no current entry.
@@ -43,14 +51,16 @@ class ListBox : public Control, public ListEvents {
 
     // Sorted lists put the text in its sorted position (after equal entries); unsorted ones
     // append. Returns the position.
-    int AddItem(std::string text);
+    int AddItem(std::string_view text);
     // Inserts at `index` regardless of sorting; an index past the end appends.
-    int AddItem(std::string text, int index);
+    int AddItem(std::string_view text, int index);
     // Adds many entries at once, as successive AddItem calls would, in O(n log n).
-    void AddItems(std::vector<std::string> texts);
+    void AddItems(const std::vector<std::string>& texts);
+    void AddItemViews(std::span<const std::string_view> texts);
     // The same with check marks: each mark stays on the entry that carried it, as when every
     // AddItem is followed by setting the mark of the entry just added.
-    void AddItems(std::vector<Entry> entries);
+    void AddItems(const std::vector<Entry>& entries);
+    void AddItemViews(std::span<const EntryView> entries);
     void RemoveItem(int i);
     void Clear();
 
@@ -68,14 +78,31 @@ class ListBox : public Control, public ListEvents {
     Event<int> ItemCheck;
 
   private:
-    // The entries from `first` on, sorted stably by their keys.
-    void sortFrom(std::size_t first);
+    // One entry: its text as a span of `text_`, and the first 16 bytes of its sort key packed
+    // into two numbers, so that ordering entries mostly compares numbers.
+    struct Slot {
+        std::uint64_t hi;
+        std::uint64_t lo;
+        std::uint32_t at;
+        std::uint32_t size;
+        bool checked;
+    };
+
+    std::string_view textOf(const Slot& s) const { return {text_.data() + s.at, s.size}; }
+    Slot slotFor(std::string_view text, bool checked);
+    bool before(const Slot& a, const Slot& b) const;
+    template <typename Each>
+    void addAll(std::size_t n, std::size_t bytes, Each each);
+    void compactIfSparse();
 
     bool sorted_;
     bool checkBoxes_;
-    std::vector<Entry> entries_;
-    // A sorted list's entries' sort keys, made once per entry (text.h), beside the entries.
-    std::vector<std::string> keys_;
+    std::vector<Slot> slots_;
+    // Every entry's text, one after another: no allocation per entry, and the capacity stays
+    // for the next fill.
+    std::string text_;
+    // Bytes of text_ that no entry uses any more.
+    std::size_t unused_ = 0;
     int listIndex_ = -1;
     int newIndex_ = -1;
     std::uint64_t revision_ = 0;

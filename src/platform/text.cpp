@@ -51,8 +51,10 @@ constexpr char upperOf(unsigned char u) {
     }
 }
 
+}  // namespace
+
 // The case table: built at compile time, so that it is ready before any static initialiser sorts.
-constexpr std::array<unsigned char, 256> kUpper = [] {
+constexpr std::array<unsigned char, 256> kUpperCase1252 = [] {
     std::array<unsigned char, 256> t{};
     for (int u = 0; u < 256; ++u)
         t[static_cast<std::size_t>(u)] =
@@ -60,15 +62,13 @@ constexpr std::array<unsigned char, 256> kUpper = [] {
     return t;
 }();
 
+namespace {
+
 inline unsigned char upperByte(char c) {
-    return kUpper[static_cast<unsigned char>(c)];
+    return kUpperCase1252[static_cast<unsigned char>(c)];
 }
 
 }  // namespace
-
-char upperCase1252(char c) {
-    return static_cast<char>(upperByte(c));
-}
 
 std::string UCase(std::string_view s) {
     std::string out(s);

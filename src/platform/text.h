@@ -1,6 +1,7 @@
 #pragma once
 // Text as the data files hold it: std::string of Windows-1252 bytes, one byte a character.
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -15,7 +16,10 @@ std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 
 // Upper case by the Windows-1252 letters, accented ones included.
-char upperCase1252(char c);
+extern const std::array<unsigned char, 256> kUpperCase1252;
+inline char upperCase1252(char c) {
+    return static_cast<char>(kUpperCase1252[static_cast<unsigned char>(c)]);
+}
 std::string UCase(std::string_view s);
 
 // Pads with spaces or cuts to exactly `width` bytes, as a fixed-width field does.

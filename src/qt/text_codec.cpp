@@ -33,7 +33,7 @@ int byteOf(char32_t u) {
 
 }  // namespace
 
-QString toQString(const std::string& cp1252) {
+QString toQString(std::string_view cp1252) {
     QString out(static_cast<qsizetype>(cp1252.size()), Qt::Uninitialized);
     QChar* d = out.data();
     for (std::size_t i = 0; i < cp1252.size(); ++i)

@@ -3,13 +3,14 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 namespace pv::qt {
 
 // Every byte has a character; the five bytes that Windows-1252 leaves undefined (0x81, 0x8D,
 // 0x8F, 0x90, 0x9D) stand for the control characters of the same number, so that any byte
 // string survives the way to the screen and back.
-QString toQString(const std::string& cp1252);
+QString toQString(std::string_view cp1252);
 
 // A character that Windows-1252 cannot hold becomes "?".
 std::string fromQString(const QString& text);

@@ -216,5 +216,52 @@ TEST(ListOrder, SortedListsKeepTheOldOrderEntryForEntry) {
     }
 }
 
+// Texts around the 16 bytes the list compares as numbers: a shared head of 13 to 18 bytes, so that
+// entries tie there and differ just before, at or after that boundary.
+TEST(ListOrder, LongTextsAndManyChangesKeepTheOrderAndTheTexts) {
+    std::mt19937 rng(176);
+    std::uniform_int_distribution<int> headLen(13, 18), coin(0, 3);
+    const std::string head = "Category 123\xB0 Entr";
+    std::vector<std::string> pool;
+    for (const auto& tail : randomTexts(rng, 900))
+        pool.push_back(head.substr(0, static_cast<std::size_t>(headLen(rng))) + tail);
+    const auto less = [](const std::string& x, const std::string& y) {
+        return referenceOrder(x, y) < 0;
+    };
+
+    ListBox l("L", true);
+    std::vector<std::string> want;
+    l.AddItems(std::vector<std::string>(pool.begin(), pool.begin() + 600));
+    want.assign(pool.begin(), pool.begin() + 600);
+    std::stable_sort(want.begin(), want.end(), less);
+    ASSERT_EQ(texts(l), want);
+    // Removals leave unused text behind until the list packs it; adds of the list's own entries
+    // read text the list itself holds.
+    for (std::size_t k = 600; k < pool.size(); ++k) {
+        const int i = static_cast<int>(rng() % static_cast<unsigned>(l.ListCount()));
+        if (coin(rng) == 0) {
+            const std::string again(l.List(i));
+            l.AddItem(l.List(i));
+            want.insert(std::upper_bound(want.begin(), want.end(), again, less), again);
+        } else {
+            // Three out, one in: the list shrinks, and its spare text outgrows what it still uses.
+            for (int n = 0; n < 3; ++n) {
+                const int at = std::min(i, l.ListCount() - 1);
+                l.RemoveItem(at);
+                want.erase(want.begin() + at);
+            }
+        }
+        l.AddItem(pool[k]);
+        want.insert(std::upper_bound(want.begin(), want.end(), pool[k], less), pool[k]);
+        ASSERT_EQ(texts(l), want) << k;
+    }
+    for (int i = 0; i < l.ListCount(); ++i) {
+        EXPECT_EQ(
+            l.sortedPosition(l.List(i)),
+            std::upper_bound(want.begin(), want.end(), want[static_cast<std::size_t>(i)], less) -
+                want.begin());
+    }
+}
+
 }  // namespace
 }  // namespace pv

@@ -12,7 +12,7 @@ namespace pv::test {
 inline std::vector<std::string> texts(const ListBox& l) {
     std::vector<std::string> out;
     out.reserve(static_cast<std::size_t>(l.ListCount()));
-    for (int i = 0; i < l.ListCount(); ++i) out.push_back(l.List(i));
+    for (int i = 0; i < l.ListCount(); ++i) out.emplace_back(l.List(i));
     return out;
 }
 
