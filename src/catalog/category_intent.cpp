@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -84,26 +85,49 @@ bool unhex(const std::string& text, std::string& out) {
 
 constexpr std::size_t kNone = 0;
 
-// Record numbers are written from 1, 0 meaning no category record.
+// The old field of each item, when the items had more than one: four bytes each, low byte first.
+constexpr std::size_t kOldIndexWidth = 4;
+
+// Record numbers are written from 1, 0 meaning no category record. The items written are a bitmap
+// over the item records (bit k of byte k / 8 for record k, lowest bit first), and only when their
+// old fields differ the index of each one's old field, in record order: a few kilobytes where a
+// line per item would take hundreds, for the same facts.
 std::string journalText(const RenamePlan& p) {
-    std::ostringstream out;
-    out << "rename\r\n"
-        << "lengths " << p.categoryBytes << ' ' << p.itemBytes << "\r\n"
-        << "new " << hex(p.newField) << "\r\n"
-        << "old " << p.oldFields.size() << "\r\n";
-    for (const auto& f : p.oldFields) out << hex(f) << "\r\n";
-    out << "category " << (p.categoryRecord == kNoRecord ? kNone : p.categoryRecord + 1) << ' '
-        << p.categoryOld << "\r\n"
-        << "items " << p.items.size() << "\r\n";
-    for (const auto& [k, old] : p.items) out << k + 1 << ' ' << old << "\r\n";
-    out << "end\r\n";
-    return out.str();
+    std::string out;
+    auto line = [&](std::string_view text) {
+        out += text;
+        out += "\r\n";
+    };
+    line("rename");
+    line("lengths " + std::to_string(p.categoryBytes) + ' ' + std::to_string(p.itemBytes));
+    line("new " + hex(p.newField));
+    line("old " + std::to_string(p.oldFields.size()));
+    for (const auto& f : p.oldFields) line(hex(f));
+    line("category " +
+         std::to_string(p.categoryRecord == kNoRecord ? kNone : p.categoryRecord + 1) + ' ' +
+         std::to_string(p.categoryOld));
+    const std::size_t bitmapBytes = p.items.empty() ? 0 : p.items.back().first / 8 + 1;
+    const std::size_t width = p.oldFields.size() > 1 ? kOldIndexWidth : 0;
+    line("items " + std::to_string(p.items.size()) + ' ' + std::to_string(bitmapBytes) + ' ' +
+         std::to_string(width));
+    std::string bitmap(bitmapBytes, '\0');
+    std::string olds;
+    olds.reserve(p.items.size() * width);
+    for (const auto& [k, old] : p.items) {
+        bitmap[k / 8] =
+            static_cast<char>(static_cast<unsigned char>(bitmap[k / 8]) | 1u << (k % 8));
+        for (std::size_t b = 0; b < width; ++b) olds += static_cast<char>((old >> (8 * b)) & 0xff);
+    }
+    out += bitmap;
+    line(olds);
+    line("end");
+    return out;
 }
 
 bool parseJournal(const std::string& text, RenamePlan& p) {
     std::istringstream in(text);
     std::string word, field;
-    std::size_t olds = 0, category = 0, n = 0;
+    std::size_t olds = 0, category = 0, n = 0, bitmapBytes = 0, width = 0;
     if (!(in >> word) || word != "rename")
         return false;
     if (!(in >> word >> p.categoryBytes >> p.itemBytes) || word != "lengths")
@@ -122,14 +146,34 @@ bool parseJournal(const std::string& text, RenamePlan& p) {
         (category != kNone && p.categoryOld >= olds))
         return false;
     p.categoryRecord = category == kNone ? kNoRecord : category - 1;
-    if (!(in >> word >> n) || word != "items" || n > text.size())
+    if (!(in >> word >> n >> bitmapBytes >> width) || word != "items" ||
+        (width != 0 && width != kOldIndexWidth) || (width == 0 && n > 0 && olds != 1))
         return false;
-    for (std::size_t i = 0; i < n; ++i) {
-        std::size_t k = 0, old = 0;
-        if (!(in >> k >> old) || k == 0 || old >= olds)
+    // The raw bytes follow the line's end exactly.
+    if (in.get() != '\r' || in.get() != '\n')
+        return false;
+    const auto at = static_cast<std::size_t>(in.tellg());
+    if (bitmapBytes > text.size() || n > text.size() || at + bitmapBytes + n * width > text.size())
+        return false;
+    const std::string_view bitmap = std::string_view(text).substr(at, bitmapBytes);
+    const std::string_view oldBytes = std::string_view(text).substr(at + bitmapBytes, n * width);
+    for (std::size_t k = 0; k < bitmapBytes * 8; ++k) {
+        if (!(static_cast<unsigned char>(bitmap[k / 8]) >> (k % 8) & 1u))
+            continue;
+        const std::size_t i = p.items.size();
+        if (i == n)
             return false;
-        p.items.emplace_back(k - 1, old);
+        std::size_t old = 0;
+        for (std::size_t b = 0; b < width; ++b)
+            old |= static_cast<std::size_t>(static_cast<unsigned char>(oldBytes[i * width + b]))
+                   << (8 * b);
+        if (old >= olds)
+            return false;
+        p.items.emplace_back(k, old);
     }
+    if (p.items.size() != n)
+        return false;
+    in.seekg(static_cast<std::streamoff>(at + bitmapBytes + n * width));
     return static_cast<bool>(in >> word) && word == "end";
 }
 
@@ -159,10 +203,14 @@ bool filesAgree(const RenamePlan& p, const std::string& cats, const std::string&
 }
 
 // Writes the plan's fields over the files whose bytes are `cats` and `items`: the new ones, or
-// with `undo` the old ones. The items go in one write of the span from the first record written
-// to the last, the records between them as they stand.
+// with `undo` the old ones. `items` takes the fields too, so that it follows the file without a
+// copy of it. The items go in one write of the span from the first record written to the last,
+// the records between them as they stand.
 void writeFields(const std::string& folder, const RenamePlan& p, const std::string& cats,
-                 std::string items, bool undo) {
+                 std::string& items, bool undo) {
+    // The bytes first, so that they hold what was meant whichever write fails.
+    for (const auto& [k, old] : p.items)
+        items.replace(k * kItemRecordLength, kNameLength, undo ? p.oldFields[old] : p.newField);
     if (p.categoryRecord != kNoRecord) {
         std::string rec(recordAt(cats, kCategoryRecordLength, p.categoryRecord).bytes());
         rec.replace(0, kNameLength, undo ? p.oldFields[p.categoryOld] : p.newField);
@@ -170,8 +218,6 @@ void writeFields(const std::string& folder, const RenamePlan& p, const std::stri
     }
     if (p.items.empty())
         return;
-    for (const auto& [k, old] : p.items)
-        items.replace(k * kItemRecordLength, kNameLength, undo ? p.oldFields[old] : p.newField);
     const std::size_t first = p.items.front().first, last = p.items.back().first;
     writeRecord(folder + kItemFile, kItemRecordLength, first + 1,
                 std::string_view(items).substr(first * kItemRecordLength,
@@ -229,12 +275,10 @@ CategoryRename renameCategoryIn(const std::string& folder, const std::string& ca
             deleteFile(folder + kCategoryIntentFile);
         } catch (const FileError&) {
         }
+        // Whatever was written, the caller's bytes hold the old fields again, as before the call.
         throw;
     }
     dropIntent(folder);
-    // The caller's bytes follow the file.
-    for (const auto& entry : plan.items)
-        items.replace(entry.first * kItemRecordLength, kNameLength, plan.newField);
     return result;
 }
 
@@ -244,7 +288,7 @@ bool finishCategoryRename(const std::string& folder) {
         return false;
     RenamePlan plan;
     const std::string cats = readFile(folder + kCategoryFile, true);
-    const std::string items = readFile(folder + kItemFile, true);
+    std::string items = readFile(folder + kItemFile, true);
     if (!parseJournal(readFile(path), plan) || !filesAgree(plan, cats, items)) {
         dropIntent(folder);
         return false;

@@ -10,11 +10,12 @@
 //    next start finishes the rename from it (finishCategoryRename), before anything reads the
 //    catalogue.
 //
-// The intent record names every record the rename writes, with its old and new field, and the
-// lengths of both files. It is only acted on while the files still agree with it: same lengths,
-// and each named field holding its old bytes, its new bytes, or a mix of the two (a write torn by
-// a power cut). One left behind by a rename that did finish, or stale for any other reason, is
-// dropped. The records are named by number, so it is written whole through the safe replace.
+// The intent record names every record the rename writes (the items as a bitmap of record
+// numbers), with its old and new field, and the lengths of both files. It is only acted on while
+// the files still agree with it: same lengths, and each named field holding its old bytes, its new
+// bytes, or a mix of the two (a write torn by a power cut). One left behind by a rename that did
+// finish, or stale for any other reason, is dropped. The records are named by number, so it is
+// written whole through the safe replace.
 
 #include <string>
 

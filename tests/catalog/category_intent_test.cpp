@@ -87,6 +87,28 @@ TEST(CategoryIntent, AFieldTornByAPowerCutIsWrittenWhole) {
     EXPECT_EQ(dir.read("std_item.lst"), kRenamedItems);
 }
 
+// Items spread over many records, some between them not renamed, each keeping its own old
+// field: the record names every one of them, and only them.
+TEST(CategoryIntent, ARenameOverRecordsSpreadThroughTheFileIsFinishedWhole) {
+    std::string before, after;
+    for (int k = 0; k < 40; ++k) {
+        const std::string item = "Item " + std::to_string(k);
+        const bool ours = k % 3 == 0 || k == 17;
+        const std::string old = k % 2 ? "Dairy" : " Dairy ";
+        before += items({{ours ? old : "Produce", item}});
+        after += items({{ours ? "Chilled" : "Produce", item}});
+    }
+    TempFolder dir;
+    dir.write("category.lst", kCats);
+    dir.write("std_item.lst", before);
+    renameStoppedBeforeItsWrites(dir);
+    EXPECT_EQ(dir.read("std_item.lst"), before);
+    EXPECT_TRUE(finishCategoryRename(folderOf(dir)));
+    EXPECT_EQ(dir.read("category.lst"), kRenamedCats);
+    EXPECT_EQ(dir.read("std_item.lst"), after);
+    EXPECT_FALSE(dir.exists("category.jnl"));
+}
+
 TEST(CategoryIntent, ARecordThatNoLongerAgreesWithTheFilesIsDropped) {
     TempFolder dir;
     dir.write("category.lst", kCats);
