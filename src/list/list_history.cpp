@@ -20,6 +20,106 @@ ListHistory::Step listChange(const ListHistory::Entries& before, const ListHisto
     return step;
 }
 
+namespace {
+
+int sizeOf(const ListHistory::Entries& e) {
+    return static_cast<int>(e.size());
+}
+
+struct EntryRef {
+    std::string_view text;
+    bool checked;
+};
+
+// Entry k of the list as it stood before pieces[from], the list `now` standing after all of them:
+// followed through the later pieces, it is either one they took out or one of `now`.
+EntryRef entryBefore(const ListBox& now, const std::vector<ListHistory::Piece>& pieces,
+                     std::size_t from, int k) {
+    for (std::size_t j = from; j < pieces.size(); ++j) {
+        const ListHistory::Piece& p = pieces[j];
+        if (k < p.at)
+            continue;
+        if (k < p.at + sizeOf(p.before)) {
+            const ListBox::Entry& e = p.before[static_cast<std::size_t>(k - p.at)];
+            return {e.text, e.checked};
+        }
+        k += sizeOf(p.after) - sizeOf(p.before);
+    }
+    return {now.List(k), now.checked(k)};
+}
+
+bool sameEntry(EntryRef a, const ListBox& list, int k) {
+    return a.text == list.List(k) && a.checked == list.checked(k);
+}
+
+// Whether `list` stands as `pieces` left it, `countAfter` entries long.
+bool standsAfter(const ListBox& list, const std::vector<ListHistory::Piece>& pieces,
+                 int countAfter) {
+    if (list.ListCount() != countAfter)
+        return false;
+    int count = countAfter;
+    for (std::size_t j = pieces.size(); j-- > 0;) {
+        const ListHistory::Piece& p = pieces[j];
+        if (p.at < 0 || p.at + sizeOf(p.after) > count)
+            return false;
+        for (int t = 0; t < sizeOf(p.after); ++t) {
+            const EntryRef e = entryBefore(list, pieces, j + 1, p.at + t);
+            const ListBox::Entry& want = p.after[static_cast<std::size_t>(t)];
+            if (e.text != want.text || e.checked != want.checked)
+                return false;
+        }
+        count += sizeOf(p.before) - sizeOf(p.after);
+    }
+    return true;
+}
+
+}  // namespace
+
+void ListHistory::record(std::string caption, std::vector<Piece> pieces, int countBefore,
+                         const ListBox& now) {
+    const int nb = countBefore, nn = now.ListCount();
+    const int shorter = std::min(nb, nn);
+    // What lies before the first piece and after the last is the same entry before and after;
+    // from there on the run is found as listChange finds it.
+    int head = shorter, tail = shorter, count = nb, entries = 0;
+    for (const Piece& p : pieces) {
+        head = std::min(head, p.at);
+        tail = std::min(tail, count - p.at - sizeOf(p.before));
+        count += sizeOf(p.after) - sizeOf(p.before);
+        entries += sizeOf(p.before) + sizeOf(p.after);
+    }
+    if (count != nn || head < 0 || tail < 0) {
+        // The pieces do not describe the list: nothing in the history can be trusted to fit it.
+        clear();
+        return;
+    }
+    while (head < shorter && sameEntry(entryBefore(now, pieces, 0, head), now, head)) ++head;
+    tail = std::min(tail, shorter - head);
+    while (tail < shorter - head &&
+           sameEntry(entryBefore(now, pieces, 0, nb - 1 - tail), now, nn - 1 - tail))
+        ++tail;
+    const int runBefore = nb - head - tail, runAfter = nn - head - tail;
+    if (runBefore == 0 && runAfter == 0)
+        return;
+    Step step;
+    step.caption = std::move(caption);
+    step.at = head;
+    step.countAfter = nn;
+    if (pieces.size() == 1 || runBefore + runAfter <= entries) {
+        for (int k = head; k < nb - tail; ++k) {
+            const EntryRef e = entryBefore(now, pieces, 0, k);
+            step.before.push_back({std::string(e.text), e.checked});
+        }
+        for (int k = head; k < nn - tail; ++k)
+            step.after.push_back({std::string(now.List(k)), now.checked(k)});
+    } else {
+        step.pieces = std::move(pieces);
+        step.runBefore = runBefore;
+        step.runAfter = runAfter;
+    }
+    record(std::move(step));
+}
+
 void ListHistory::clear() {
     undo_.clear();
     redo_.clear();
@@ -61,6 +161,23 @@ bool ListHistory::replace(ListBox& list, int at, const Entries& from, const Entr
     return true;
 }
 
+// Takes back the pieces, the last first, and leaves in their place the pieces that make them
+// again.
+bool ListHistory::replacePieces(ListBox& list, std::vector<Piece>& pieces, int countFrom) {
+    if (!standsAfter(list, pieces, countFrom))
+        return false;
+    int count = countFrom;
+    for (std::size_t j = pieces.size(); j-- > 0;) {
+        Piece& p = pieces[j];
+        if (!replace(list, p.at, p.after, p.before, count))
+            return false;
+        count += sizeOf(p.before) - sizeOf(p.after);
+        std::swap(p.before, p.after);
+    }
+    std::reverse(pieces.begin(), pieces.end());
+    return true;
+}
+
 // A step on either stack is the change that was made last; taking it back is the same change the
 // other way round, which then stands on the other stack.
 int ListHistory::takeBack(std::vector<Step>& from, std::vector<Step>& to, ListBox& list) {
@@ -68,6 +185,17 @@ int ListHistory::takeBack(std::vector<Step>& from, std::vector<Step>& to, ListBo
         return -1;
     Step step = std::move(from.back());
     from.pop_back();
+    if (!step.pieces.empty()) {
+        if (!replacePieces(list, step.pieces, step.countAfter)) {
+            clear();
+            return -2;
+        }
+        const int shown = step.runBefore == 0 ? -1 : step.at;
+        step.countAfter += step.runBefore - step.runAfter;
+        std::swap(step.runBefore, step.runAfter);
+        to.push_back(std::move(step));
+        return shown;
+    }
     if (!replace(list, step.at, step.after, step.before, step.countAfter)) {
         clear();
         return -2;

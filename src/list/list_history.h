@@ -13,6 +13,13 @@ class ListHistory {
   public:
     using Entries = std::vector<ListBox::Entry>;
 
+    // One replacement: at position `at`, `before` replaced by `after`.
+    struct Piece {
+        int at = 0;
+        Entries before;
+        Entries after;
+    };
+
     // One change: at position `at`, `before` was replaced by `after`, leaving `countAfter`
     // entries.
     struct Step {
@@ -21,6 +28,13 @@ class ListHistory {
         Entries before;
         Entries after;
         int countAfter = 0;
+        // A change of entries far apart (one taken out of the middle and put at the top) is kept
+        // as its replacements in the order they were made, rather than as everything between
+        // them: `before` and `after` then stay empty, while `at` and the lengths of that one run
+        // still say what the list shows after undo and redo.
+        std::vector<Piece> pieces;
+        int runBefore = 0;
+        int runAfter = 0;
     };
 
     // A new list: nothing to undo or redo.
@@ -29,6 +43,11 @@ class ListHistory {
     // can no longer be redone.
     void record(std::string caption, const Entries& before, const Entries& now);
     void record(Step step);
+    // Keeps the change that `pieces` made, one after the other, to a list of `countBefore`
+    // entries, leaving it as `now`: the same step as a record of the whole list before and after,
+    // at the cost of what changed.
+    void record(std::string caption, std::vector<Piece> pieces, int countBefore,
+                const ListBox& now);
 
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
@@ -45,6 +64,7 @@ class ListHistory {
   private:
     static bool replace(ListBox& list, int at, const Entries& from, const Entries& to,
                         int countFrom);
+    static bool replacePieces(ListBox& list, std::vector<Piece>& pieces, int countFrom);
     int takeBack(std::vector<Step>& from, std::vector<Step>& to, ListBox& list);
 
     std::vector<Step> undo_;

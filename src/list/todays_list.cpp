@@ -70,9 +70,9 @@ void MainScreen::StdList_DblClick() {
 
 void MainScreen::addCatalogueEntry(const std::string& category, const std::string& item) {
     const std::string entry = catalogueEntry(category, item);
-    const ListChange change(*this, "Add " + entry);
+    ListChange change(*this, "Add " + entry, ListChange::ByEntries{});
     if (!CheckForDuplicate(entry))
-        TmpList.AddItem(entry);
+        change.add(entry);
     RefreshStatusText();
     CenterOn(entry);
     ClearEditBoxes();
@@ -86,8 +86,8 @@ void MainScreen::StdList_KeyPress(int KeyAscii) {
 void MainScreen::TmpList_DblClick() {
     if (TmpList.ListIndex() < 0)
         return;
-    const ListChange change(*this, "Remove " + TmpList.Text());
-    TmpList.RemoveItem(TmpList.ListIndex());
+    ListChange change(*this, "Remove " + TmpList.Text(), ListChange::ByEntries{});
+    change.remove(TmpList.ListIndex());
     RefreshStatusText();
     ClearEditBoxes();
 }
@@ -101,16 +101,16 @@ void modifyCurrentEntry(MainScreen& s, bool byEnter) {
     ListBox& list = s.TmpList;
     if (list.ListIndex() < 0)
         return;
-    const MainScreen::ListChange change(s, "Modify " + list.Text());
+    MainScreen::ListChange change(s, "Modify " + list.Text(), MainScreen::ListChange::ByEntries{});
     const std::string answer =
         s.svc.dialogs.inputBox("Modify item...", "Make changes", list.Text());
     if (answer.empty())
         return;
     const std::string text = Left(answer, kModifiedLength);
-    list.RemoveItem(list.ListIndex());
+    change.remove(list.ListIndex());
     // Without a current entry "one after the current position" is position 0.
     const int position = list.ListIndex() + 1;
-    list.AddItem(text, position);
+    change.add(text, position);
     if (byEnter)
         list.setListIndex(list.ListIndex() + 1);
 }
@@ -145,8 +145,8 @@ void MainScreen::addOneTimeItem(const std::string& name) {
     entry += kSeparator;
     entry += ' ';
     entry += Left(name, kOneTimeLength);
-    const ListChange change(*this, "Add " + entry);
-    TmpList.AddItem(entry);
+    ListChange change(*this, "Add " + entry, ListChange::ByEntries{});
+    change.add(entry);
     CenterOn(entry);
 }
 

@@ -1,5 +1,6 @@
 // Items menu: Undo and Redo of the changes of today's list.
 
+#include <cassert>
 #include <string>
 
 #include "list/list_history.h"
@@ -32,10 +33,45 @@ std::string menuCaption(const char* command, const std::string& step) {
 }  // namespace
 
 MainScreen::ListChange::ListChange(MainScreen& s, std::string caption)
-    : s_(s), caption_(std::move(caption)), before_(s.TmpList.entries()) {}
+    : s_(s), caption_(std::move(caption)), whole_(true), before_(s.TmpList.entries()) {}
+
+MainScreen::ListChange::ListChange(MainScreen& s, std::string caption, ByEntries)
+    : s_(s),
+      caption_(std::move(caption)),
+      whole_(false),
+      countBefore_(s.TmpList.ListCount()),
+      revision_(s.TmpList.revision()) {}
+
+int MainScreen::ListChange::add(std::string_view text) {
+    return add(text,
+               s_.TmpList.sorted() ? s_.TmpList.sortedPosition(text) : s_.TmpList.ListCount());
+}
+
+int MainScreen::ListChange::add(std::string_view text, int index) {
+    const int row = s_.TmpList.AddItem(text, index);
+    pieces_.push_back({row, {}, {{std::string(s_.TmpList.List(row)), s_.TmpList.checked(row)}}});
+    revision_ = s_.TmpList.revision();
+    return row;
+}
+
+void MainScreen::ListChange::remove(int index) {
+    ListHistory::Piece piece{
+        index, {{std::string(s_.TmpList.List(index)), s_.TmpList.checked(index)}}, {}};
+    s_.TmpList.RemoveItem(index);
+    pieces_.push_back(std::move(piece));
+    revision_ = s_.TmpList.revision();
+}
 
 MainScreen::ListChange::~ListChange() {
-    s_.listHistory.record(std::move(caption_), before_, s_.TmpList.entries());
+    if (whole_) {
+        s_.listHistory.record(std::move(caption_), before_, s_.TmpList.entries());
+    } else if (s_.TmpList.revision() != revision_) {
+        // Changed past the pieces: the history no longer knows what the list was.
+        assert(!"today's list changed outside its ListChange");
+        s_.listHistory.clear();
+    } else {
+        s_.listHistory.record(std::move(caption_), std::move(pieces_), countBefore_, s_.TmpList);
+    }
     s_.refreshUndoMenus();
 }
 

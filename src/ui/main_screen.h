@@ -246,15 +246,31 @@ class MainScreen {
     // the history, named by `caption` ("Clear List").
     class ListChange {
       public:
+        // Keeps the whole list as it stands, for a change that may touch any entry.
         ListChange(MainScreen& s, std::string caption);
+        // For a change made only through add and remove below: keeps just the entries it
+        // changes, so that a step on a long list costs what it changed.
+        struct ByEntries {};
+        ListChange(MainScreen& s, std::string caption, ByEntries);
         ~ListChange();
         ListChange(const ListChange&) = delete;
         ListChange& operator=(const ListChange&) = delete;
 
+        // TmpList.AddItem and TmpList.RemoveItem, kept in the step.
+        int add(std::string_view text);
+        int add(std::string_view text, int index);
+        void remove(int index);
+
       private:
         MainScreen& s_;
         std::string caption_;
+        bool whole_;
         ListHistory::Entries before_;
+        std::vector<ListHistory::Piece> pieces_;
+        int countBefore_ = 0;
+        // The list's revision once the changes made through this are done: any other change
+        // would make the pieces wrong.
+        std::uint64_t revision_ = 0;
     };
     // A new list (start-up, another list file): nothing before it to undo.
     void startListHistory();
