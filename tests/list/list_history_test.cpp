@@ -71,6 +71,89 @@ TEST(ListHistory, AListChangedBehindItsBackIsNotTouched) {
     EXPECT_FALSE(history.canRedo());
 }
 
+// The pieces a change was made of give the same steps as the whole list before and after: the
+// same list after each undo and redo, the same entry shown, and the same refusal once the list
+// was changed behind the history's back. Entries repeat and carry marks, so that the run found
+// reaches past the pieces.
+TEST(ListHistory, PiecesOfAChangeUndoAsTheWholeListDoes) {
+    using Piece = ListHistory::Piece;
+    ListBox byPieces("TmpList", false, true), byWhole("TmpList", false, true);
+    for (int k = 0; k < 12; ++k) {
+        const std::string text = k % 4 == 0 ? "x" : "e" + std::to_string(k % 5);
+        for (ListBox* l : {&byPieces, &byWhole}) {
+            l->AddItem(text);
+            l->setChecked(k, k % 3 == 0);
+        }
+    }
+    // Each change as (list) -> pieces, made on the list it is given.
+    using Change = std::function<std::vector<Piece>(ListBox&)>;
+    auto removeAt = [](ListBox& l, int i) {
+        Piece p{i, {{std::string(l.List(i)), l.checked(i)}}, {}};
+        l.RemoveItem(i);
+        return p;
+    };
+    auto addAt = [](ListBox& l, const std::string& text, int i) {
+        const int row = l.AddItem(text, i);
+        return Piece{row, {}, {{text, false}}};
+    };
+    const std::pair<const char*, Change> changes[] = {
+        {"to the top",
+         [&](ListBox& l) {
+             return std::vector{removeAt(l, 7), addAt(l, "y", 0)};
+         }},
+        {"same text to the top",
+         [&](ListBox& l) {
+             return std::vector{removeAt(l, 5), addAt(l, "x", 0)};
+         }},
+        {"an equal one in a run", [&](ListBox& l) { return std::vector{addAt(l, "x", 4)}; }},
+        {"removed", [&](ListBox& l) { return std::vector{removeAt(l, 10)}; }},
+        {"put back where it was",
+         [&](ListBox& l) {
+             const std::string text(l.List(3));
+             const bool mark = l.checked(3);
+             auto pieces = std::vector{removeAt(l, 3), addAt(l, text, 3)};
+             l.setChecked(3, mark);
+             pieces.back().after.front().checked = mark;
+             return pieces;
+         }},
+        {"far apart",
+         [&](ListBox& l) {
+             return std::vector{removeAt(l, 0), addAt(l, "z", 9)};
+         }},
+    };
+    ListHistory pieceHistory, wholeHistory;
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        const int count = byPieces.ListCount();
+        pieceHistory.record(what, change(byPieces), count, byPieces);
+        const Entries before = byWhole.entries();
+        change(byWhole);
+        wholeHistory.record(what, before, byWhole.entries());
+        ASSERT_EQ(byPieces.entries(), byWhole.entries());
+        ASSERT_EQ(pieceHistory.canUndo(), wholeHistory.canUndo());
+    }
+    // All the way back, half way forth, and back again.
+    for (int round = 0; round < 3; ++round) {
+        for (int k = 0; k < 6; ++k) {
+            const bool back = round != 1;
+            if (back ? !wholeHistory.canUndo() : k >= 3)
+                break;
+            const int shown = back ? wholeHistory.undo(byWhole) : wholeHistory.redo(byWhole);
+            EXPECT_EQ(back ? pieceHistory.undo(byPieces) : pieceHistory.redo(byPieces), shown);
+            EXPECT_EQ(byPieces.entries(), byWhole.entries());
+            EXPECT_EQ(pieceHistory.canRedo(), wholeHistory.canRedo());
+        }
+    }
+    EXPECT_FALSE(pieceHistory.canUndo());
+    ASSERT_TRUE(pieceHistory.canRedo());
+    // An entry added behind the history's back.
+    byPieces.AddItem("w");
+    const Entries changed = byPieces.entries();
+    EXPECT_EQ(pieceHistory.redo(byPieces), -2);
+    EXPECT_EQ(byPieces.entries(), changed);
+    EXPECT_FALSE(pieceHistory.canRedo());
+}
+
 // A started window with a list that holds checked and unchecked entries, one of them out of the
 // sorted order, and a recipe.
 class UndoTest : public testing::Test {
