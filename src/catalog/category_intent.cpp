@@ -43,14 +43,21 @@ RenamePlan planRename(const std::string& cats, const std::string& items, const s
     plan.itemBytes = items.size();
     plan.newField = categoryRecord(newName);
     const std::string_view key = trimmedView(oldName);
-    plan.categoryRecord = findRecord(cats, kCategoryRecordLength, [&](RecordView r) {
-        return trimmedView(r.category()) == key;
-    });
+    // A field that starts with no blank holds the name trimmed only as the name left-aligned:
+    // one comparison of the whole field decides most records.
+    const std::string padded = key.size() <= kNameLength ? fixedField(key, kNameLength) : "";
+    const auto ours = [&](std::string_view field) {
+        if (!field.empty() && field[0] != ' ')
+            return field == padded;
+        return trimmedView(field) == key;
+    };
+    plan.categoryRecord =
+        findRecord(cats, kCategoryRecordLength, [&](RecordView r) { return ours(r.category()); });
     if (plan.categoryRecord != kNoRecord)
         plan.categoryOld = oldFieldIndex(
             plan, recordAt(cats, kCategoryRecordLength, plan.categoryRecord).category());
     forEachRecord(items, kItemRecordLength, [&](RecordView r, std::size_t k) {
-        if (trimmedView(r.category()) == key)
+        if (ours(r.category()))
             plan.items.emplace_back(k, oldFieldIndex(plan, r.category()));
     });
     return plan;
