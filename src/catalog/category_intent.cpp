@@ -105,7 +105,9 @@ std::string journalText(const RenamePlan& p) {
         out += text;
         out += "\r\n";
     };
-    line("rename");
+    // "2": the items as a bitmap; a record of the older form, a line per item, is not read as
+    // this one.
+    line("rename 2");
     line("lengths " + std::to_string(p.categoryBytes) + ' ' + std::to_string(p.itemBytes));
     line("new " + hex(p.newField));
     line("old " + std::to_string(p.oldFields.size()));
@@ -135,7 +137,7 @@ bool parseJournal(const std::string& text, RenamePlan& p) {
     std::istringstream in(text);
     std::string word, field;
     std::size_t olds = 0, category = 0, n = 0, bitmapBytes = 0, width = 0;
-    if (!(in >> word) || word != "rename")
+    if (!(in >> word >> field) || word != "rename" || field != "2")
         return false;
     if (!(in >> word >> p.categoryBytes >> p.itemBytes) || word != "lengths")
         return false;
