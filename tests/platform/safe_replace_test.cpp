@@ -54,8 +54,9 @@ TEST(SafeReplace, KeepsTheModeAndTheOwner) {
     dir.write("list.pvl", "old\r\n");
     fs::permissions(dir.path() / "list.pvl", fs::perms::owner_read | fs::perms::owner_write);
     const bool root = ::geteuid() == 0;
-    if (root)
+    if (root) {
         ASSERT_EQ(::chown(dir.file("list.pvl").c_str(), 65534, 65534), 0);
+    }
     replaceFile(dir.file("list.pvl"), "new\r\n");
     struct stat st {};
     ASSERT_EQ(::stat(dir.file("list.pvl").c_str(), &st), 0);
