@@ -10,6 +10,7 @@
 
 #include <atomic>
 
+#include "platform/c_file.h"
 #include "platform/fault_layer.h"
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -50,17 +51,8 @@ FileStamp stampOf(const struct stat& st) {
 }
 #endif
 
-std::string reasonOf(int err) {
-    return err ? std::string(std::strerror(err)) : std::string("unknown error");
-}
-
-struct FileCloser {
-    void operator()(std::FILE* f) const {
-        if (f)
-            std::fclose(f);
-    }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+using cfile::reasonOf;
+using FilePtr = cfile::Ptr;
 
 void throwIfFolder(Op op, const std::string& path) {
     std::error_code ec;

@@ -7,6 +7,7 @@
 #include <random>
 #include <system_error>
 
+#include "platform/c_file.h"
 #include "platform/fault_layer.h"
 #include "platform/files.h"
 
@@ -26,17 +27,8 @@ using Op = FileOperation;
 // Symbolic links followed before giving up, as the system itself does.
 constexpr int kMaxLinks = 40;
 
-std::string reasonOf(int err) {
-    return err ? std::string(std::strerror(err)) : std::string("unknown error");
-}
-
-struct FileCloser {
-    void operator()(std::FILE* f) const {
-        if (f)
-            std::fclose(f);
-    }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+using cfile::reasonOf;
+using FilePtr = cfile::Ptr;
 
 // The file that `path` names, through every symbolic link; the last link's target when it leads
 // nowhere yet, so that the save creates the file the link expects.
