@@ -166,10 +166,14 @@ void QtPrinter::tellNoPrinter() {
 }
 
 QString QtPrinter::askPdfPath() {
+    return askPdfPathFor(parent_);
+}
+
+QString QtPrinter::askPdfPathFor(QWidget* parent) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    QFileDialog dialog(parent_, QStringLiteral("Save Printout as PDF"), folder,
+    QFileDialog dialog(parent, QStringLiteral("Save Printout as PDF"), folder,
                        QStringLiteral("PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));

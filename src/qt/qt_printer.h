@@ -55,6 +55,8 @@ class QtPrinter : public Printer {
 
     // The document name the print service shows for every job.
     static QString jobName();
+    // The save dialog for a printout as PDF, over `parent`; empty when cancelled.
+    static QString askPdfPathFor(QWidget* parent);
 
     // Gives `printer` the border every printout keeps from the edge of the sheet; before painting.
     static void preparePage(QPrinter& printer);
