@@ -38,9 +38,13 @@ say "cmake --install puts the program, entry, icons, metainfo, manual page and l
 
 (cd "$build" && cpack -G DEB -B "$work/deb" >"$work/cpack.log" 2>&1) ||
   fail "cpack could not build the package: $(tail -n 20 "$work/cpack.log")"
-deb=$(ls "$work"/deb/provendle_*.deb 2>/dev/null | head -n 1)
-[ -n "$deb" ] || fail "cpack made no .deb"
-dpkg-deb --info "$deb" | grep -q "Depends:.*libqt6widgets6" || fail "the package names no Qt dependency"
+debs=("$work"/deb/provendle_*.deb)
+deb=${debs[0]}
+[ -f "$deb" ] || fail "cpack made no .deb"
+# The output is taken whole before it is searched: under pipefail, `grep -q` leaving early would
+# make dpkg-deb die of a broken pipe now and then, and the check fail on a good package.
+info=$(dpkg-deb --info "$deb")
+grep -q "Depends:.*libqt6widgets6" <<<"$info" || fail "the package names no Qt dependency: $info"
 dpkg-deb -x "$deb" "$work/unpacked"
 [ -f "$work/unpacked/usr/share/applications/$id.desktop" ] || fail "the package has no desktop entry"
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" "$work/unpacked/usr/bin/provendle" --version) ||

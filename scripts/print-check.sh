@@ -74,7 +74,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-scheduler_running() { lpstat -r 2>/dev/null | grep -qx "scheduler is running"; }
+scheduler_running() { [ "$(lpstat -r 2>/dev/null || true)" = "scheduler is running" ]; }
 
 # --- the scheduler ---------------------------------------------------------------------------
 if scheduler_running; then
@@ -112,7 +112,8 @@ if [ "$previous_default" != "$queue" ]; then
     "${as_root[@]}" lpadmin -d "$queue" || fail "lpadmin could not make $queue the default"
     default_changed=1
 fi
-lpstat -p "$queue" | grep -q enabled || fail "$queue is not enabled: $(lpstat -p "$queue")"
+queue_state=$(lpstat -p "$queue")
+grep -q enabled <<<"$queue_state" || fail "$queue is not enabled: $queue_state"
 
 # Where cups-pdf puts the files of the jobs of this user.
 conf=/etc/cups/cups-pdf.conf
@@ -153,7 +154,7 @@ print_job() {
     for _ in $(seq 1 $((timeout_s * 4))); do
         if [ -z "$(lpstat -o "$queue" 2>/dev/null)" ]; then
             done_jobs=$(($(completed_jobs) - before))
-            found=$(find "$out_dir" -maxdepth 1 -name '*.pdf' -newer "$marker" 2>/dev/null | head -n 1)
+            found=$(find "$out_dir" -maxdepth 1 -name '*.pdf' -newer "$marker" 2>/dev/null | head -n 1 || true)
             [ -n "$found" ] && [ "$done_jobs" -ge "$jobs" ] && break
         fi
         sleep 0.25
