@@ -227,8 +227,10 @@ void writeFields(const std::string& folder, const RenamePlan& p, const std::stri
     }
     if (p.items.empty())
         return;
+    // A failed write is undone by writing the old fields over the same span (the caller's undo),
+    // so the span's bytes are not read back first.
     const std::size_t first = p.items.front().first, last = p.items.back().first;
-    writeRecord(folder + kItemFile, kItemRecordLength, first + 1,
+    writeRecordsOver(folder + kItemFile, kItemRecordLength, first + 1,
                 std::string_view(items).substr(first * kItemRecordLength,
                                                (last - first + 1) * kItemRecordLength));
 }

@@ -273,8 +273,12 @@ void appendRecord(const std::string& path, std::string_view record) {
     appendFile(path, record);
 }
 
-void writeRecord(const std::string& path, std::size_t recordLength, std::uintmax_t k,
-                 std::string_view record) {
+namespace {
+
+// Writes `record` at record k. With `putOldBack`, the bytes it covers are read first and written
+// back should the write fail; either way a file the write made longer is cut to its old length.
+void writeAtRecord(const std::string& path, std::size_t recordLength, std::uintmax_t k,
+                   std::string_view record, bool putOldBack) {
     createIfMissing(Op::Write, path);
     auto f = openOrThrow(Op::Write, path, "r+b");
     if (k == 0)
@@ -283,7 +287,7 @@ void writeRecord(const std::string& path, std::size_t recordLength, std::uintmax
     const std::uintmax_t oldLength = fileLength(path);
     // The bytes the record covers now, for putting back.
     std::string old;
-    if (offset < oldLength) {
+    if (putOldBack && offset < oldLength) {
         old.resize(std::min<std::uintmax_t>(record.size(), oldLength - offset));
         seekTo(f.get(), offset, path);
         int error = 0;
@@ -300,6 +304,18 @@ void writeRecord(const std::string& path, std::size_t recordLength, std::uintmax
         putBack(path, offset, old, oldLength);
         throw;
     }
+}
+
+}  // namespace
+
+void writeRecord(const std::string& path, std::size_t recordLength, std::uintmax_t k,
+                 std::string_view record) {
+    writeAtRecord(path, recordLength, k, record, true);
+}
+
+void writeRecordsOver(const std::string& path, std::size_t recordLength, std::uintmax_t k,
+                      std::string_view records) {
+    writeAtRecord(path, recordLength, k, records, false);
 }
 
 std::vector<std::string> splitLines(std::string_view text) {

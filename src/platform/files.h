@@ -110,6 +110,11 @@ void appendRecord(const std::string& path, std::string_view record);
 // is written whole.
 void writeRecord(const std::string& path, std::size_t recordLength, std::uintmax_t k,
                  std::string_view record);
+// The same for records from k on, by a caller that knows what stood there and writes it back
+// itself should the write fail: the bytes under them are not read first, which for a span of
+// many megabytes is most of the cost. A file the write made longer is still cut back.
+void writeRecordsOver(const std::string& path, std::size_t recordLength, std::uintmax_t k,
+                      std::string_view records);
 
 // Text files: lines end with CR LF. Reading also takes a lone LF or a lone CR as a line end, for
 // files written by other programs; a final line without an end still counts.
