@@ -1,6 +1,7 @@
 #include "platform/list_box.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <stdexcept>
 
@@ -21,6 +22,42 @@ std::uint64_t packedKey(std::string_view text, std::size_t from) {
 
 // Below this many spare bytes the text buffer is never compacted.
 constexpr std::size_t kCompactFloor = 4096;
+
+// Below this many entries a comparison sort is as quick as the radix passes.
+constexpr std::size_t kRadixFloor = 512;
+
+// Stable sort of [first, last) by (hi, lo): one least-significant-byte-first counting pass per key
+// byte that is not the same in every entry, lo's bytes before hi's, through `scratch`.
+template <typename Slot>
+void radixSortByKey(Slot* first, Slot* last, std::vector<Slot>& scratch) {
+    const std::size_t n = static_cast<std::size_t>(last - first);
+    scratch.resize(n);
+    // counts[b][v]: how many entries have value v in key byte b (0..7 of lo, 8..15 of hi).
+    std::vector<std::array<std::uint32_t, 256>> counts(16);
+    for (auto& c : counts) c.fill(0);
+    const auto byteOf = [](const Slot& s, int b) {
+        return static_cast<unsigned>(((b < 8 ? s.lo : s.hi) >> (8 * (b % 8))) & 0xffu);
+    };
+    for (const Slot* p = first; p != last; ++p)
+        for (int b = 0; b < 16; ++b) ++counts[static_cast<std::size_t>(b)][byteOf(*p, b)];
+    Slot* from = first;
+    Slot* to = scratch.data();
+    for (int b = 0; b < 16; ++b) {
+        auto& c = counts[static_cast<std::size_t>(b)];
+        if (c[byteOf(*from, b)] == n)
+            continue;  // every entry has the same byte here
+        std::uint32_t at = 0;
+        for (auto& v : c) {
+            const std::uint32_t k = v;
+            v = at;
+            at += k;
+        }
+        for (const Slot* p = from; p != from + n; ++p) to[c[byteOf(*p, b)]++] = *p;
+        std::swap(from, to);
+    }
+    if (from != first)
+        std::copy(from, from + n, first);
+}
 
 }  // namespace
 
@@ -163,7 +200,21 @@ void ListBox::addAll(std::size_t n, std::size_t bytes, Each each) {
     if (sorted_) {
         const auto less = [this](const Slot& a, const Slot& b) { return before(a, b); };
         const auto mid = slots_.begin() + static_cast<long>(first);
-        std::stable_sort(mid, slots_.end(), less);
+        if (n < kRadixFloor) {
+            std::stable_sort(mid, slots_.end(), less);
+        } else {
+            // By the packed keys first, then each run of equal keys by the texts themselves:
+            // the order stable_sort with `less` gives, in a fraction of the comparisons.
+            std::vector<Slot> scratch;
+            radixSortByKey(&*mid, slots_.data() + slots_.size(), scratch);
+            for (auto run = mid; run != slots_.end();) {
+                auto end = run + 1;
+                while (end != slots_.end() && end->hi == run->hi && end->lo == run->lo) ++end;
+                if (end - run > 1)
+                    std::stable_sort(run, end, less);
+                run = end;
+            }
+        }
         if (first > 0) {
             // The current entry keeps pointing at the same entry, moved down by the added
             // entries that sort before it.

@@ -183,37 +183,42 @@ TEST(ListOrder, KeysGiveTheOrderOfTheCharacterByCharacterComparison) {
 
 TEST(ListOrder, SortedListsKeepTheOldOrderEntryForEntry) {
     std::mt19937 rng(30);
-    for (int round = 0; round < 20; ++round) {
-        const auto before = randomTexts(rng, 50);
-        const auto added = randomTexts(rng, 400);
-        std::vector<std::string> sortedBefore = before;
-        std::stable_sort(sortedBefore.begin(), sortedBefore.end(),
-                         [](const auto& x, const auto& y) { return referenceOrder(x, y) < 0; });
-        // One AddItem after another: each after every entry that sorts equal to it.
-        std::vector<std::string> want = sortedBefore;
-        for (const auto& t : added) {
-            auto at = std::upper_bound(
-                want.begin(), want.end(), t,
-                [](const auto& x, const auto& y) { return referenceOrder(x, y) < 0; });
-            want.insert(at, t);
-        }
+    // Small adds are sorted by comparisons, large ones by their keys' bytes first.
+    struct Sizes {
+        int rounds, before, added;
+    };
+    for (const Sizes sizes : {Sizes{20, 50, 400}, Sizes{4, 50, 3000}, Sizes{2, 900, 1500}})
+        for (int round = 0; round < sizes.rounds; ++round) {
+            const auto before = randomTexts(rng, sizes.before);
+            const auto added = randomTexts(rng, sizes.added);
+            std::vector<std::string> sortedBefore = before;
+            std::stable_sort(sortedBefore.begin(), sortedBefore.end(),
+                             [](const auto& x, const auto& y) { return referenceOrder(x, y) < 0; });
+            // One AddItem after another: each after every entry that sorts equal to it.
+            std::vector<std::string> want = sortedBefore;
+            for (const auto& t : added) {
+                auto at = std::upper_bound(
+                    want.begin(), want.end(), t,
+                    [](const auto& x, const auto& y) { return referenceOrder(x, y) < 0; });
+                want.insert(at, t);
+            }
 
-        ListBox one("one", true), bulk("bulk", true);
-        for (const auto& t : before) one.AddItem(t);
-        bulk.AddItems(before);
-        ASSERT_EQ(texts(bulk), sortedBefore) << round;
-        for (const auto& t : added) one.AddItem(t);
-        bulk.AddItems(added);
-        ASSERT_EQ(texts(one), want) << round;
-        ASSERT_EQ(texts(bulk), want) << round;
-        // Every entry is found where the order puts it.
-        for (int i = 0; i < one.ListCount(); ++i) {
-            const int at = one.findSorted(one.List(i));
-            ASSERT_GE(at, 0);
-            EXPECT_EQ(one.List(at), one.List(i));
-            EXPECT_LE(at, i);
+            ListBox one("one", true), bulk("bulk", true);
+            for (const auto& t : before) one.AddItem(t);
+            bulk.AddItems(before);
+            ASSERT_EQ(texts(bulk), sortedBefore) << round;
+            for (const auto& t : added) one.AddItem(t);
+            bulk.AddItems(added);
+            ASSERT_EQ(texts(one), want) << round;
+            ASSERT_EQ(texts(bulk), want) << round;
+            // Every entry is found where the order puts it.
+            for (int i = 0; i < one.ListCount(); ++i) {
+                const int at = one.findSorted(one.List(i));
+                ASSERT_GE(at, 0);
+                EXPECT_EQ(one.List(at), one.List(i));
+                EXPECT_LE(at, i);
+            }
         }
-    }
 }
 
 // Texts around the 16 bytes the list compares as numbers: a shared head of 13 to 18 bytes, so that
