@@ -25,6 +25,8 @@ constexpr std::size_t kCompactFloor = 4096;
 
 // Below this many entries a comparison sort is as quick as the radix passes.
 constexpr std::size_t kRadixFloor = 512;
+// Runs of entries with equal packed keys longer than this are ordered by whole keys made once.
+constexpr long kKeyedRun = 16;
 
 // Stable sort of [first, last) by (hi, lo): one least-significant-byte-first counting pass per key
 // byte that is not the same in every entry, lo's bytes before hi's, through `scratch`.
@@ -185,6 +187,22 @@ int ListBox::AddItem(std::string_view text, int index) {
     return index;
 }
 
+// Entries whose first sixteen key bytes tie, as entries that share a long head do (a category's
+// name on today's list): each one's whole key is made once and the run is ordered by the keys.
+void ListBox::sortRunByKeys(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last) {
+    struct Keyed {
+        std::string key;
+        Slot slot;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(static_cast<std::size_t>(last - first));
+    for (auto it = first; it != last; ++it) keyed.push_back({listKey(textOf(*it)), *it});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return compareListKeys(a.key, b.key) < 0;
+    });
+    for (auto& k : keyed) *first++ = k.slot;
+}
+
 template <typename Each>
 void ListBox::addAll(std::size_t n, std::size_t bytes, Each each) {
     if (n == 0)
@@ -210,8 +228,11 @@ void ListBox::addAll(std::size_t n, std::size_t bytes, Each each) {
             for (auto run = mid; run != slots_.end();) {
                 auto end = run + 1;
                 while (end != slots_.end() && end->hi == run->hi && end->lo == run->lo) ++end;
-                if (end - run > 1)
+                if (end - run > kKeyedRun) {
+                    sortRunByKeys(run, end);
+                } else if (end - run > 1) {
                     std::stable_sort(run, end, less);
+                }
                 run = end;
             }
         }

@@ -91,6 +91,7 @@ class ListBox : public Control, public ListEvents {
     std::string_view textOf(const Slot& s) const { return {text_.data() + s.at, s.size}; }
     Slot slotFor(std::string_view text, bool checked);
     bool before(const Slot& a, const Slot& b) const;
+    void sortRunByKeys(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last);
     template <typename Each>
     void addAll(std::size_t n, std::size_t bytes, Each each);
     void compactIfSparse();
