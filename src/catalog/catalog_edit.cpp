@@ -38,17 +38,32 @@ void rewriteThrough(const std::string& lstPath, const char* companionName,
 
 // ---- categories ----
 
-bool addCategory(const std::string& folder, const std::string& name) {
+bool addCategory(const std::string& folder, const std::string& name, std::string* fileAfter) {
     const std::string path = folder + kCategoryFile;
     const std::string bytes = readCatalogFile(path);
-    // Equal under the list order is equal once both are upper-cased, without a copy of either.
+    // Equal under the list order is equal once both are upper-cased, without a copy of either;
+    // names of another length never are.
     const std::string_view key = trimmedView(name);
-    if (findRecord(bytes, kCategoryRecordLength, [&](RecordView r) {
-            return listOrder(trimmedView(r.category()), key) == 0;
-        }) != kNoRecord)
-        return false;
-    writeNextRecord(path, kCategoryRecordLength, bytes.size(), categoryRecord(name));
-    return true;
+    const bool exists = findRecord(bytes, kCategoryRecordLength, [&](RecordView r) {
+                            const std::string_view field = trimmedView(r.category());
+                            return field.size() == key.size() && listOrder(field, key) == 0;
+                        }) != kNoRecord;
+    std::string record;
+    if (!exists) {
+        record = categoryRecord(name);
+        writeNextRecord(path, kCategoryRecordLength, bytes.size(), record);
+    }
+    if (fileAfter) {
+        if (exists) {
+            *fileAfter = bytes;
+        } else {
+            // As writeNextRecord left it: the whole records, then the new one.
+            const std::size_t whole = bytes.size() / kCategoryRecordLength * kCategoryRecordLength;
+            *fileAfter = std::string_view(bytes).substr(0, whole);
+            *fileAfter += record;
+        }
+    }
+    return !exists;
 }
 
 // renameCategory is in category_intent.cpp, with the intent record that keeps its two writes

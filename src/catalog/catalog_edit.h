@@ -20,8 +20,10 @@ namespace pv {
 // ---- categories ----
 
 // Appends `name` as typed (cut or padded to 30) unless a category of the same name exists,
-// comparing both trimmed and upper-cased. True when it was added.
-bool addCategory(const std::string& folder, const std::string& name);
+// comparing both trimmed and upper-cased. True when it was added. `fileAfter`, when given, gets
+// the file's bytes as the call leaves them.
+bool addCategory(const std::string& folder, const std::string& name,
+                 std::string* fileAfter = nullptr);
 
 struct CategoryRename {
     bool categoryRenamed = false;

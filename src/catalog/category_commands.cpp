@@ -1,6 +1,7 @@
 // Items menu: New Category, Edit Category, Delete Category.
 
 #include "catalog/catalog_edit.h"
+#include "catalog/catalog_files.h"
 #include "catalog/records.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
@@ -22,9 +23,27 @@ void MainScreen::mu_NewCategory_Click() {
     if (answer.empty())
         return;
     catalogueWritten();
-    if (!fileStep([&] { addCategory(DataFolder, answer); }))
+    // The list follows the bytes the file was just read and written as, without reading it again:
+    // when it showed those bytes before the new record, by one sorted insert.
+    std::string categories;
+    bool added = false;
+    if (!fileStep([&] { added = addCategory(DataFolder, answer, &categories); }))
         return;
-    LoadCategories();
+    const std::size_t before = categoriesShown.size();
+    if (added && CatList.revision() == categoriesShownRevision &&
+        categories.size() == before + kCategoryRecordLength &&
+        std::string_view(categories).substr(0, before) == categoriesShown) {
+        CatList.AddItem(RecordView(std::string_view(categories).substr(before)).category());
+        // As after a reload: no current entry.
+        CatList.setListIndex(-1);
+        categoriesShown = std::move(categories);
+        categoriesShownRevision = CatList.revision();
+        return;
+    }
+    CatList.Clear();
+    CatList.AddItemViews(categoryNameViews(categories));
+    categoriesShown = std::move(categories);
+    categoriesShownRevision = CatList.revision();
 }
 
 void MainScreen::mu_EditCategory_Click() {

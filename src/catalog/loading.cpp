@@ -29,9 +29,15 @@ std::vector<std::string> categoryNames(const std::string& categoryFileBytes) {
 }
 
 void MainScreen::addCategoryRecords() {
+    categoriesShownRevision = static_cast<std::uint64_t>(-1);
     fileStep([&] {
-        const std::string bytes = readFile(dataFile(kCategoryFile), true);
+        const bool empty = CatList.ListCount() == 0;
+        std::string bytes = readFile(dataFile(kCategoryFile), true);
         CatList.AddItemViews(categoryNameViews(bytes));
+        if (empty) {
+            categoriesShown = std::move(bytes);
+            categoriesShownRevision = CatList.revision();
+        }
     });
 }
 

@@ -193,6 +193,10 @@ class MainScreen {
     void LoadCategories();
     // Adds every record of category.lst to CatList, in record order.
     void addCategoryRecords();
+    // The bytes of category.lst that CatList was last filled from, and CatList's revision then:
+    // while both still hold, a category appended to those bytes is one sorted insert away.
+    std::string categoriesShown;
+    std::uint64_t categoriesShownRevision = static_cast<std::uint64_t>(-1);
     void LoadItems();
     void CatList_Click();
     // std_item.lst as last read or written, and whether StdList still shows a category of it.

@@ -231,6 +231,45 @@ TEST_P(InPlaceUpdate, EndsAsAReloadWould) {
     EXPECT_EQ(first.s.StdList.entries(), shown);
 }
 
+// New Category fills the category list from the bytes it read and wrote, not from another read:
+// the list, its current entry and the file end as a reload from the file leaves them.
+TEST(CategoryListAfterNewCategory, IsTheListAReloadGives) {
+    struct Case {
+        const char* name;
+        std::string file;
+        const char* typed;
+        // What another program made of the file after the list was filled, if anything.
+        std::string outside = {};
+    };
+    const std::string two = categories({"Dairy", "Bakery"});
+    const Case cases[] = {
+        {"added", two, "Produce"},
+        {"already there, by another case and blanks", two, " dAIRY"},
+        {"after a partial record", two + "Prod", "Frozen"},
+        {"into an empty file", "", "Produce"},
+        {"to a file changed since the list was filled", two, "Produce",
+         categories({"Bakery", "Spices"})},
+    };
+    for (const Case& c : cases) {
+        CommandRun run;
+        run.start(c.file, items({{"Dairy", "Milk"}}));
+        if (!c.file.empty())
+            run.clickCategory("Dairy");
+        if (!c.outside.empty())
+            run.h.folder.write("category.lst", c.outside);
+        run.h.dialogs.input(c.typed);
+        run.s.mu_NewCategory_Click();
+        const auto shown = run.s.CatList.entries();
+        const int current = run.s.CatList.ListIndex();
+        const std::string file = run.h.folder.read("category.lst");
+        run.s.LoadCategories();
+        EXPECT_EQ(run.s.CatList.entries(), shown) << c.name;
+        EXPECT_EQ(run.s.CatList.ListIndex(), current) << c.name;
+        EXPECT_EQ(run.h.folder.read("category.lst"), file) << c.name;
+        run.TearDown();
+    }
+}
+
 // Bytes held from the click are not used once the file has changed outside the program.
 TEST(ItemFileMemory, AFileChangedSinceItWasReadIsReadAgain) {
     CommandRun run;
