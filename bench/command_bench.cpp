@@ -360,6 +360,7 @@ void BM_EditCategory(benchmark::State& state) {
     Bench& b = targetBench();
     const std::string name = categoryOf(static_cast<int>(state.range(0)));
     const auto span = spanOf(b.catalogue().items, name, "Renamed category");
+    const bool synced = state.range(1) != 0;
     paired(
         state, b,
         [&](Bench& x) {
@@ -371,8 +372,16 @@ void BM_EditCategory(benchmark::State& state) {
         [&](Bench& x) {
             readOnce(x.file(kCategoryFile));
             readOnce(x.file(kItemFile));
-            writeInPlace(x.folder(), span.first, span.second);
+            // range(1) 0: the changed span written in place, unsynced, a stricter floor than the
+            // command, which syncs both files; 1: the same bytes written to a new file with fsync,
+            // rename and folder fsync, the floor of a command that rewrites a file.
+            if (synced) {
+                rewriteOnce(x.folder(), span.second);
+            } else {
+                writeInPlace(x.folder(), span.first, span.second);
+            }
         });
+    state.SetLabel(synced ? "floor: new file, synced" : "floor: in place, unsynced");
 }
 
 void BM_ChangeName(benchmark::State& state) {
@@ -580,7 +589,7 @@ PV_PAIRED(BM_RemoveFromToday, 40);
 PV_PAIRED(BM_ModifyOnToday, 40);
 PV_PAIRED(BM_TickOnToday, 40);
 PV_PAIRED(BM_NewItem, 20)->Arg(0)->Arg(1);
-PV_PAIRED(BM_EditCategory, 20)->Arg(0)->Arg(1);
+PV_PAIRED(BM_EditCategory, 20)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1});
 PV_PAIRED(BM_ChangeName, 20)->Arg(0)->Arg(1);
 PV_PAIRED(BM_MoveItem, 20)->Arg(0)->Arg(1);
 PV_PAIRED(BM_DeleteItem, 20)->Arg(0)->Arg(1);
