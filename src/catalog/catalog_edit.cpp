@@ -1,5 +1,6 @@
 #include "catalog/catalog_edit.h"
 
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -186,13 +187,38 @@ std::size_t deleteItem(const std::string& folder, const std::string& category,
 
 std::vector<std::string> deleteItemIn(const std::string& folder, std::string& bytes,
                                       const std::string& category, const std::string& item) {
+    const std::string_view catKey = trimmedView(category);
+    const std::string_view itemKey = trimmedView(item);
     std::vector<std::size_t> gone;
-    std::string kept = withoutItem(bytes, category, item, &gone);
+    forEachRecord(bytes, kItemRecordLength, [&](RecordView r, std::size_t k) {
+        if (trimmedView(r.category()) == catKey && trimmedView(r.item()) == itemKey)
+            gone.push_back(k);
+    });
     std::vector<std::string> removed;
     removed.reserve(gone.size());
     for (std::size_t k : gone) removed.emplace_back(recordAt(bytes, kItemRecordLength, k).bytes());
-    rewriteThrough(folder + kItemFile, kItemTmpFile, kept);
-    bytes = std::move(kept);
+
+    // The file is written from the held bytes around the records that go, as withoutItem would
+    // make it (whole records only), with no copy of the whole; the held bytes then close up the
+    // same way.
+    const std::string_view all(bytes);
+    const std::size_t whole = recordsIn(bytes, kItemRecordLength) * kItemRecordLength;
+    std::vector<std::string_view> pieces;
+    std::size_t from = 0;
+    for (std::size_t k : gone) {
+        if (k * kItemRecordLength > from)
+            pieces.push_back(all.substr(from, k * kItemRecordLength - from));
+        from = (k + 1) * kItemRecordLength;
+    }
+    if (whole > from)
+        pieces.push_back(all.substr(from, whole - from));
+    replaceThrough(folder + kItemFile, kItemTmpFile, pieces);
+    std::size_t to = 0;
+    for (const std::string_view piece : pieces) {
+        std::memmove(bytes.data() + to, piece.data(), piece.size());
+        to += piece.size();
+    }
+    bytes.resize(to);
     return removed;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -92,6 +93,10 @@ void replaceFile(const std::string& path, std::string_view bytes);
 // is made anew (a leftover of that name is replaced) and takes the file's place once whole.
 void replaceThrough(const std::string& path, const std::string& companionName,
                     std::string_view bytes);
+// The same with the new content given as pieces, written one after another: a file that is an
+// old one with parts left out needs no copy of the whole in memory.
+void replaceThrough(const std::string& path, const std::string& companionName,
+                    std::span<const std::string_view> pieces);
 // Waits until what was written to the file is on disk.
 void syncFile(const std::string& path);
 // Deletes a file; when `path` is a symbolic link, the file it leads to goes and the link stays,

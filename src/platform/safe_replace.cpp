@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <span>
 #include <system_error>
 
 #include "platform/c_file.h"
@@ -73,18 +74,20 @@ void takeModeAndOwner(std::FILE* f, const fs::path& target) {
 #endif
 }
 
-// Writes `bytes` to the open temporary file `tmp`, syncs it and renames it over `target`. A
-// failure removes the temporary file and names `path`, the file the caller knows.
+// Writes `pieces`, one after another, to the open temporary file `tmp`, syncs it and renames it
+// over `target`. A failure removes the temporary file and names `path`, the file the caller
+// knows.
 void finishReplace(const std::string& path, const fs::path& target, const std::string& tmp,
-                   FilePtr f, std::string_view bytes) {
+                   FilePtr f, std::span<const std::string_view> pieces) {
     std::error_code ec;
     noteFileChange();
     try {
         takeModeAndOwner(f.get(), target);
         errno = 0;
-        if (!bytes.empty() &&
-            fault::write(f.get(), bytes.data(), bytes.size(), tmp) != bytes.size())
-            throw FileError(Op::Write, path, reasonOf(errno));
+        for (const std::string_view bytes : pieces)
+            if (!bytes.empty() &&
+                fault::write(f.get(), bytes.data(), bytes.size(), tmp) != bytes.size())
+                throw FileError(Op::Write, path, reasonOf(errno));
         if (fault::flush(f.get(), tmp) != 0 || fault::sync(f.get(), tmp) != 0)
             throw FileError(Op::Write, path, reasonOf(errno));
         if (fault::close(f.release(), tmp) != 0)
@@ -118,8 +121,13 @@ void replaceFile(const std::string& path, std::string_view bytes) {
     std::string tmp;
     FilePtr f;
     for (int attempt = 0; attempt < 16 && !f; ++attempt) {
-        tmp = (folder / ("." + target.filename().string() + "." + std::to_string(rd()) + ".part"))
-                  .string();
+        // Appended piece by piece: g++ 12 warns wrongly of overlap on "." + std::string&&.
+        std::string name(1, '.');
+        name += target.filename().string();
+        name += '.';
+        name += std::to_string(rd());
+        name += ".part";
+        tmp = (folder / name).string();
         errno = 0;
         f.reset(fault::open(tmp, "wbx"));
         if (!f && errno != EEXIST)
@@ -127,11 +135,16 @@ void replaceFile(const std::string& path, std::string_view bytes) {
     }
     if (!f)
         throw FileError(Op::Write, path, "no temporary file could be made beside it");
-    finishReplace(path, target, tmp, std::move(f), bytes);
+    finishReplace(path, target, tmp, std::move(f), std::span(&bytes, 1));
 }
 
 void replaceThrough(const std::string& path, const std::string& companionName,
                     std::string_view bytes) {
+    replaceThrough(path, companionName, std::span(&bytes, 1));
+}
+
+void replaceThrough(const std::string& path, const std::string& companionName,
+                    std::span<const std::string_view> pieces) {
     throwIfFolder(path);
     const fs::path target = targetOf(path);
     const std::string companion = (target.parent_path() / companionName).string();
@@ -145,7 +158,7 @@ void replaceThrough(const std::string& path, const std::string& companionName,
     FilePtr f(fault::open(companion, "wbx"));
     if (!f)
         throw FileError(Op::Create, companion, reasonOf(errno));
-    finishReplace(path, target, companion, std::move(f), bytes);
+    finishReplace(path, target, companion, std::move(f), pieces);
 }
 
 void syncFile(const std::string& path) {

@@ -227,6 +227,38 @@ TEST_P(CompanionRewrite, AListFileThatCannotBeReplacedStaysAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Catalog, CompanionRewrite, ::testing::ValuesIn(rewrites()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Delete Item writes the file around the records that go instead of building it anew: the file
+// and the held bytes both end as withoutItem makes them, wherever the records stand.
+TEST_F(CatalogFiles, DeleteItemLeavesTheFileAndTheHeldBytesAsWithoutItemMakesThem) {
+    const std::string milk = ItemRecord::of(pad("Dairy"), pad("Milk")).bytes();
+    const std::string eggs = ItemRecord::of(pad("Dairy"), pad("Eggs")).bytes();
+    const std::string soap = ItemRecord::of(pad("Home"), pad("Soap")).bytes();
+    struct Case {
+        const char* name;
+        std::string file;
+        std::size_t gone;
+    };
+    const Case cases[] = {
+        {"the first record", milk + eggs + soap, 1},
+        {"the last record", eggs + soap + milk, 1},
+        {"records side by side and apart", milk + milk + eggs + milk + soap + milk, 4},
+        {"every record", milk + milk, 2},
+        {"none", eggs + soap, 0},
+        {"before a partial record, which goes too", eggs + milk + soap.substr(0, 7), 1},
+        {"an empty file", "", 0},
+    };
+    for (const Case& c : cases) {
+        dir.write("std_item.lst", c.file);
+        std::string held = c.file;
+        const auto removed = deleteItemIn(folder(), held, pad("Dairy"), pad("Milk"));
+        const std::string want = withoutItem(c.file, pad("Dairy"), pad("Milk"), nullptr);
+        EXPECT_EQ(removed, std::vector<std::string>(c.gone, milk)) << c.name;
+        EXPECT_EQ(dir.read("std_item.lst"), want) << c.name;
+        EXPECT_EQ(held, want) << c.name;
+        EXPECT_FALSE(dir.exists("std_item.tmp")) << c.name;
+    }
+}
+
 TEST_F(CatalogFiles, DataSummaryCountsRecordsAndCreatesMissingFiles) {
     EXPECT_EQ(dataSummary(folder()).categories, 0u);
     EXPECT_TRUE(dir.exists("category.lst"));
