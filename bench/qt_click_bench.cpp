@@ -1,5 +1,6 @@
-// Measures, in the real main window, a click on a category until the item list has painted, and
-// a double-click that adds a line item to today's list until that list has painted, on a
+// Measures, in the real main window, a click on a category until the item list has painted, a
+// double-click that adds a line item to today's list until that list has painted, and Delete Item
+// (the item clicked first, the question answered Yes) until the item list has painted, on a
 // catalogue of 200,000 items in 2,000 categories (one of 20,000 items spread through the file, the
 // others about 90) with 10,000 entries on today's list. Not a test: it prints the median and the
 // 90th percentile of each. Run it with QT_QPA_PLATFORM=offscreen, or on a display.
@@ -29,6 +30,14 @@ using namespace pv;
 using Steady = std::chrono::steady_clock;
 
 const std::string kBig = "Big category";
+
+// Answers Yes while `yes` is set, for Delete Item's question; OK otherwise.
+struct Answers : bench::QuietDialogs {
+    bool yes = false;
+    Answer msgBox(const MessageBoxRequest& r) override {
+        return yes ? Answer::Yes : QuietDialogs::msgBox(r);
+    }
+};
 
 // The splash's two seconds pass at once.
 struct FastClock : bench::StillClock {
@@ -128,7 +137,7 @@ int main(int argc, char* argv[]) {
     std::filesystem::create_directories(folder);
     writeData(folder);
 
-    bench::QuietDialogs dialogs;
+    Answers dialogs;
     bench::QuietServices quiet;
     FastClock clock;
     MainScreen screen(Services{dialogs, quiet.printer, quiet.clipboard, quiet.help, quiet.shell,
@@ -152,7 +161,7 @@ int main(int argc, char* argv[]) {
                     screen.TmpList.ListCount(), screen.CatList.ListCount());
 
         for (const std::string& name : {kBig, std::string("Category 1000")}) {
-            std::vector<double> click, add;
+            std::vector<double> click, add, remove;
             for (int r = 0; r < runs; ++r) {
                 // Another category first, so that each click loads its list anew.
                 clickRow(cats, rowOf(screen.CatList, "Category 500"), false);
@@ -172,10 +181,22 @@ int main(int argc, char* argv[]) {
                 // Back to 10,000 entries.
                 window.handle([&] { screen.TmpList.RemoveItem(screen.TmpList.ListIndex()); });
                 painted(tmp);
+
+                const int gone = (r * 53) % screen.StdList.ListCount();
+                items->scrollTo(items->model()->index(gone, 0));
+                clickRow(items, gone, false);
+                painted(items);
+                dialogs.yes = true;
+                t0 = Steady::now();
+                window.handle([&] { screen.mu_DeleteItem_Click(); });
+                painted(items);
+                remove.push_back(ms(Steady::now() - t0));
+                dialogs.yes = false;
             }
             std::printf("%s: %d items\n", name.c_str(), screen.StdList.ListCount());
             report(("click on " + name + " until painted").c_str(), click);
             report(("double-click add from " + name + " until painted").c_str(), add);
+            report(("Delete Item in " + name + " until painted").c_str(), remove);
         }
     }
     std::error_code ec;

@@ -187,11 +187,10 @@ std::size_t deleteItem(const std::string& folder, const std::string& category,
 
 std::vector<std::string> deleteItemIn(const std::string& folder, std::string& bytes,
                                       const std::string& category, const std::string& item) {
-    const std::string_view catKey = trimmedView(category);
-    const std::string_view itemKey = trimmedView(item);
+    const TrimmedName ofCategory(category), named(item);
     std::vector<std::size_t> gone;
     forEachRecord(bytes, kItemRecordLength, [&](RecordView r, std::size_t k) {
-        if (trimmedView(r.category()) == catKey && trimmedView(r.item()) == itemKey)
+        if (ofCategory(r.category()) && named(r.item()))
             gone.push_back(k);
     });
     std::vector<std::string> removed;

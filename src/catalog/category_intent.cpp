@@ -42,15 +42,7 @@ RenamePlan planRename(const std::string& cats, const std::string& items, const s
     plan.categoryBytes = cats.size();
     plan.itemBytes = items.size();
     plan.newField = categoryRecord(newName);
-    const std::string_view key = trimmedView(oldName);
-    // A field that starts with no blank holds the name trimmed only as the name left-aligned:
-    // one comparison of the whole field decides most records.
-    const std::string padded = key.size() <= kNameLength ? fixedField(key, kNameLength) : "";
-    const auto ours = [&](std::string_view field) {
-        if (!field.empty() && field[0] != ' ')
-            return field == padded;
-        return trimmedView(field) == key;
-    };
+    const TrimmedName ours(oldName);
     plan.categoryRecord =
         findRecord(cats, kCategoryRecordLength, [&](RecordView r) { return ours(r.category()); });
     if (plan.categoryRecord != kNoRecord)
@@ -231,8 +223,8 @@ void writeFields(const std::string& folder, const RenamePlan& p, const std::stri
     // so the span's bytes are not read back first.
     const std::size_t first = p.items.front().first, last = p.items.back().first;
     writeRecordsOver(folder + kItemFile, kItemRecordLength, first + 1,
-                std::string_view(items).substr(first * kItemRecordLength,
-                                               (last - first + 1) * kItemRecordLength));
+                     std::string_view(items).substr(first * kItemRecordLength,
+                                                    (last - first + 1) * kItemRecordLength));
 }
 
 void syncBoth(const std::string& folder, const RenamePlan& p) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/text.h"
+
 namespace pv {
 
 inline constexpr std::size_t kNameLength = 30;
@@ -73,6 +75,25 @@ void forEachRecord(std::string_view fileBytes, std::size_t recordLength, Visit&&
         }
     }
 }
+
+// Whether a 30-byte name field holds `name` once both are trimmed of blanks. A field that starts
+// with no blank holds it only as the name left-aligned and padded, so one comparison of the whole
+// field decides most records; only fields that start with a blank are trimmed.
+class TrimmedName {
+  public:
+    explicit TrimmedName(std::string_view name)
+        : key_(trimmedView(name)),
+          padded_(key_.size() <= kNameLength ? fixedField(key_, kNameLength) : std::string()) {}
+    bool operator()(std::string_view field) const {
+        if (!field.empty() && field[0] != ' ')
+            return field == padded_;
+        return trimmedView(field) == key_;
+    }
+
+  private:
+    std::string key_;
+    std::string padded_;
+};
 
 inline constexpr std::size_t kNoRecord = static_cast<std::size_t>(-1);
 

@@ -233,6 +233,8 @@ TEST_F(CatalogFiles, DeleteItemLeavesTheFileAndTheHeldBytesAsWithoutItemMakesThe
     const std::string milk = ItemRecord::of(pad("Dairy"), pad("Milk")).bytes();
     const std::string eggs = ItemRecord::of(pad("Dairy"), pad("Eggs")).bytes();
     const std::string soap = ItemRecord::of(pad("Home"), pad("Soap")).bytes();
+    // The same item, its fields starting with blanks.
+    const std::string milkIndented = ItemRecord::of(pad(" Dairy"), pad("  Milk")).bytes();
     struct Case {
         const char* name;
         std::string file;
@@ -242,6 +244,7 @@ TEST_F(CatalogFiles, DeleteItemLeavesTheFileAndTheHeldBytesAsWithoutItemMakesThe
         {"the first record", milk + eggs + soap, 1},
         {"the last record", eggs + soap + milk, 1},
         {"records side by side and apart", milk + milk + eggs + milk + soap + milk, 4},
+        {"a record whose fields start with blanks", eggs + milkIndented + soap, 1},
         {"every record", milk + milk, 2},
         {"none", eggs + soap, 0},
         {"before a partial record, which goes too", eggs + milk + soap.substr(0, 7), 1},
@@ -251,8 +254,13 @@ TEST_F(CatalogFiles, DeleteItemLeavesTheFileAndTheHeldBytesAsWithoutItemMakesThe
         dir.write("std_item.lst", c.file);
         std::string held = c.file;
         const auto removed = deleteItemIn(folder(), held, pad("Dairy"), pad("Milk"));
-        const std::string want = withoutItem(c.file, pad("Dairy"), pad("Milk"), nullptr);
-        EXPECT_EQ(removed, std::vector<std::string>(c.gone, milk)) << c.name;
+        std::vector<std::size_t> at;
+        const std::string want = withoutItem(c.file, pad("Dairy"), pad("Milk"), &at);
+        std::vector<std::string> wantRemoved;
+        for (std::size_t k : at)
+            wantRemoved.push_back(c.file.substr(k * kItemRecordLength, kItemRecordLength));
+        EXPECT_EQ(removed.size(), c.gone) << c.name;
+        EXPECT_EQ(removed, wantRemoved) << c.name;
         EXPECT_EQ(dir.read("std_item.lst"), want) << c.name;
         EXPECT_EQ(held, want) << c.name;
         EXPECT_FALSE(dir.exists("std_item.tmp")) << c.name;
