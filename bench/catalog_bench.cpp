@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -24,23 +23,6 @@ constexpr int kCategories = 500;
 constexpr int kSmallItems = 100;
 constexpr int kItems = 100000;
 const std::string kBig = "Big category";
-
-// Answers every question with Yes and every input box with the next queued text.
-class YesDialogs : public Dialogs {
-  public:
-    Answer msgBox(const MessageBoxRequest& box) override {
-        return box.buttons == Buttons::OK ? Answer::OK : Answer::Yes;
-    }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
-        if (inputs.empty())
-            return {};
-        std::string a = inputs.front();
-        inputs.pop_front();
-        return a;
-    }
-    std::string openFile(const OpenFileRequest&) override { return {}; }
-    std::deque<std::string> inputs;
-};
 
 using namespace pv::bench;
 

@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <deque>
 #include <filesystem>
 #include <map>
 #include <numeric>
@@ -44,22 +43,6 @@ using Clock = std::chrono::steady_clock;
 const std::string kBig = "Big category";
 const std::string kTypical = "Category 1000";
 const std::string kOther = "Category 500";
-
-class ScriptedDialogs : public Dialogs {
-  public:
-    Answer msgBox(const MessageBoxRequest& box) override {
-        return box.buttons == Buttons::OK ? Answer::OK : Answer::Yes;
-    }
-    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
-        if (inputs.empty())
-            return {};
-        std::string a = inputs.front();
-        inputs.pop_front();
-        return a;
-    }
-    std::string openFile(const OpenFileRequest&) override { return {}; }
-    std::deque<std::string> inputs;
-};
 
 std::string categoryName(int c) {
     return c == 0 ? kBig : "Category " + std::to_string(c);
@@ -242,7 +225,7 @@ class Bench {
     const std::string& folder() const { return folder_; }
     const Catalogue& catalogue() const { return catalogue_; }
 
-    ScriptedDialogs dialogs;
+    YesDialogs dialogs;
     QuietServices quiet;
     MainScreen screen{quiet.with(dialogs)};
     std::int64_t notices = 0;

@@ -197,12 +197,6 @@ BENCHMARK(BM_IoFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // ---- the commands ----
 
-struct YesDialogs : QuietDialogs {
-    Answer msgBox(const MessageBoxRequest& box) override {
-        return box.buttons == Buttons::OK ? Answer::OK : Answer::Yes;
-    }
-};
-
 // 100,000 lines: 500 category lines, each followed by 199 items of it, every other one new.
 std::string importText() {
     std::string out;

@@ -2,6 +2,7 @@
 // Services that show nothing and take no time, for measuring the commands themselves.
 
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "platform/clipboard.h"
@@ -18,6 +19,21 @@ struct QuietDialogs : Dialogs {
         return {};
     }
     std::string openFile(const OpenFileRequest&) override { return {}; }
+};
+// Yes to every question, OK to every notice, and to each input box the next queued text (none
+// when the queue is empty).
+struct YesDialogs : QuietDialogs {
+    Answer msgBox(const MessageBoxRequest& box) override {
+        return box.buttons == Buttons::OK ? Answer::OK : Answer::Yes;
+    }
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
+        if (inputs.empty())
+            return {};
+        std::string a = inputs.front();
+        inputs.pop_front();
+        return a;
+    }
+    std::deque<std::string> inputs;
 };
 struct NoPrinter : Printer {
     void setFont(const PrintFont&) override {}
