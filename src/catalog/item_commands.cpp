@@ -33,8 +33,7 @@ void MainScreen::mu_NewItem_Click() {
     catalogueWritten();
     const std::string path = dataFile(kItemFile);
     bool showed = false, added = false;
-    if (!itemStep([&](std::string& bytes) {
-            showed = itemFile.shows(StdList, CatEdit.Text());
+    if (!itemStep(showed, [&](std::string& bytes) {
             added = addItemTo(path, bytes, record);
             return added;
         }))
@@ -69,8 +68,7 @@ void MainScreen::ChangeName_Click() {
     const std::string path = dataFile(kItemFile);
     bool showed = false;
     RecordChange change;
-    if (!itemStep([&](std::string& bytes) {
-            showed = itemFile.shows(StdList, CatEdit.Text());
+    if (!itemStep(showed, [&](std::string& bytes) {
             change = renameItemIn(path, bytes, SelectedCategory, StdEdit.Text(), answer);
             return change.record != kNoRecord;
         }))
@@ -100,8 +98,7 @@ void MainScreen::CatList_DblClick() {
     const std::string path = dataFile(kItemFile);
     bool showed = false;
     RecordChange change;
-    if (!itemStep([&](std::string& bytes) {
-            showed = itemFile.shows(StdList, CatEdit.Text());
+    if (!itemStep(showed, [&](std::string& bytes) {
             change = moveItemIn(path, bytes, moveFromCategory, MoveEd.Text(), CatList.Text());
             return change.record != kNoRecord;
         }))
@@ -130,8 +127,7 @@ void MainScreen::mu_DeleteItem_Click() {
     catalogueWritten();
     bool showed = false;
     std::vector<std::string> removed;
-    if (!itemStep([&](std::string& bytes) {
-            showed = itemFile.shows(StdList, CatEdit.Text());
+    if (!itemStep(showed, [&](std::string& bytes) {
             removed = deleteItemIn(DataFolder, bytes, SelectedCategory, SelectedItem.item);
             return true;
         }))

@@ -82,10 +82,12 @@ void MainScreen::reloadItems() {
     });
 }
 
-bool MainScreen::itemStep(const std::function<bool(std::string&)>& change) {
+bool MainScreen::itemStep(bool& listShowed, const std::function<bool(std::string&)>& change) {
     const std::string path = dataFile(kItemFile);
+    listShowed = false;
     return fileStep([&] {
         std::string& bytes = itemFile.bytes(path);
+        listShowed = itemFile.shows(StdList, CatEdit.Text());
         try {
             if (change(bytes))
                 itemFile.wrote(path);

@@ -212,9 +212,9 @@ class MainScreen {
     // The same after the records `removed` left the file.
     void itemRecordsRemoved(bool listShowed, const std::vector<std::string>& removed);
     // Runs `change` on the bytes held of std_item.lst (read first when they are not the file's
-    // any more); `change` returns whether it wrote the file. False after a file error, which has
-    // been shown.
-    bool itemStep(const std::function<bool(std::string& itemBytes)>& change);
+    // any more); `change` returns whether it wrote the file. `listShowed` says whether StdList
+    // showed those bytes before the change. False after a file error, which has been shown.
+    bool itemStep(bool& listShowed, const std::function<bool(std::string& itemBytes)>& change);
 
     // ---- layout and views (ui/) ----
     void Form_Resize();
