@@ -163,22 +163,6 @@ RecordChange moveItemIn(const std::string& path, std::string& bytes,
         ItemRecord::of(category, recordAt(bytes, kItemRecordLength, k).item()).bytes());
 }
 
-std::string withoutItem(const std::string& itemBytes, const std::string& category,
-                        const std::string& item, std::vector<std::size_t>* removed) {
-    const std::string_view catKey = trimmedView(category);
-    const std::string_view itemKey = trimmedView(item);
-    std::string out;
-    out.reserve(itemBytes.size());
-    forEachRecord(itemBytes, kItemRecordLength, [&](RecordView r, std::size_t k) {
-        if (trimmedView(r.category()) != catKey || trimmedView(r.item()) != itemKey) {
-            out.append(r.bytes());
-        } else if (removed) {
-            removed->push_back(k);
-        }
-    });
-    return out;
-}
-
 std::size_t deleteItem(const std::string& folder, const std::string& category,
                        const std::string& item) {
     std::string bytes = readCatalogFile(folder + kItemFile);
@@ -197,9 +181,8 @@ std::vector<std::string> deleteItemIn(const std::string& folder, std::string& by
     removed.reserve(gone.size());
     for (std::size_t k : gone) removed.emplace_back(recordAt(bytes, kItemRecordLength, k).bytes());
 
-    // The file is written from the held bytes around the records that go, as withoutItem would
-    // make it (whole records only), with no copy of the whole; the held bytes then close up the
-    // same way.
+    // The file is written from the held bytes around the records that go (whole records only),
+    // with no copy of the whole; the held bytes then close up the same way.
     const std::string_view all(bytes);
     const std::size_t whole = recordsIn(bytes, kItemRecordLength) * kItemRecordLength;
     std::vector<std::string_view> pieces;

@@ -84,9 +84,6 @@ DataSummary dataSummary(const std::string& folder);
 // ---- the same on file contents, for the functions above ----
 
 std::string withoutCategory(const std::string& categoryBytes, const std::string& name);
-// With `removed`, the numbers (from 0) of the records left out are added there.
-std::string withoutItem(const std::string& itemBytes, const std::string& category,
-                        const std::string& item, std::vector<std::size_t>* removed = nullptr);
 std::string withoutOrphans(const std::string& itemBytes, const std::string& categoryBytes);
 
 // ---- the item commands on bytes already read ----

@@ -227,8 +227,24 @@ TEST_P(CompanionRewrite, AListFileThatCannotBeReplacedStaysAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Catalog, CompanionRewrite, ::testing::ValuesIn(rewrites()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The item file without every record of `category` and `item` (both compared trimmed), built
+// record by record; the numbers (from 0) of the records left out go to `removed`.
+std::string withoutItem(const std::string& itemBytes, const std::string& category,
+                        const std::string& item, std::vector<std::size_t>* removed) {
+    std::string out;
+    forEachRecord(itemBytes, kItemRecordLength, [&](RecordView r, std::size_t k) {
+        if (trimmedView(r.category()) != trimmedView(category) ||
+            trimmedView(r.item()) != trimmedView(item)) {
+            out.append(r.bytes());
+        } else {
+            removed->push_back(k);
+        }
+    });
+    return out;
+}
+
 // Delete Item writes the file around the records that go instead of building it anew: the file
-// and the held bytes both end as withoutItem makes them, wherever the records stand.
+// and the held bytes both end as the file built record by record, wherever the records stand.
 TEST_F(CatalogFiles, DeleteItemLeavesTheFileAndTheHeldBytesAsWithoutItemMakesThem) {
     const std::string milk = ItemRecord::of(pad("Dairy"), pad("Milk")).bytes();
     const std::string eggs = ItemRecord::of(pad("Dairy"), pad("Eggs")).bytes();
