@@ -1,7 +1,6 @@
 // Items menu: New Category, Edit Category, Delete Category.
 
 #include "catalog/catalog_edit.h"
-#include "catalog/catalog_files.h"
 #include "catalog/records.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
@@ -36,14 +35,11 @@ void MainScreen::mu_NewCategory_Click() {
         CatList.AddItem(RecordView(std::string_view(categories).substr(before)).category());
         // As after a reload: no current entry.
         CatList.setListIndex(-1);
-        categoriesShown = std::move(categories);
-        categoriesShownRevision = CatList.revision();
+        showingCategories(std::move(categories));
         return;
     }
     CatList.Clear();
-    CatList.AddItemViews(categoryNameViews(categories));
-    categoriesShown = std::move(categories);
-    categoriesShownRevision = CatList.revision();
+    addCategoriesFrom(std::move(categories));
 }
 
 void MainScreen::mu_EditCategory_Click() {

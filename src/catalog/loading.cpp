@@ -30,15 +30,20 @@ std::vector<std::string> categoryNames(const std::string& categoryFileBytes) {
 
 void MainScreen::addCategoryRecords() {
     categoriesShownRevision = static_cast<std::uint64_t>(-1);
-    fileStep([&] {
-        const bool empty = CatList.ListCount() == 0;
-        std::string bytes = readFile(dataFile(kCategoryFile), true);
-        CatList.AddItemViews(categoryNameViews(bytes));
-        if (empty) {
-            categoriesShown = std::move(bytes);
-            categoriesShownRevision = CatList.revision();
-        }
-    });
+    fileStep([&] { addCategoriesFrom(readFile(dataFile(kCategoryFile), true)); });
+}
+
+void MainScreen::addCategoriesFrom(std::string categoryFileBytes) {
+    const bool empty = CatList.ListCount() == 0;
+    CatList.AddItemViews(categoryNameViews(categoryFileBytes));
+    categoriesShownRevision = static_cast<std::uint64_t>(-1);
+    if (empty)
+        showingCategories(std::move(categoryFileBytes));
+}
+
+void MainScreen::showingCategories(std::string categoryFileBytes) {
+    categoriesShown = std::move(categoryFileBytes);
+    categoriesShownRevision = CatList.revision();
 }
 
 std::vector<std::string_view> itemViewsOfCategory(std::string_view itemFileBytes,

@@ -193,6 +193,11 @@ class MainScreen {
     void LoadCategories();
     // Adds every record of category.lst to CatList, in record order.
     void addCategoryRecords();
+    // Adds the records of category.lst's bytes to CatList; a list that was empty now shows just
+    // those bytes, which showingCategories keeps.
+    void addCategoriesFrom(std::string categoryFileBytes);
+    // CatList now shows exactly these bytes of category.lst.
+    void showingCategories(std::string categoryFileBytes);
     // The bytes of category.lst that CatList was last filled from, and CatList's revision then:
     // while both still hold, a category appended to those bytes is one sorted insert away.
     std::string categoriesShown;
