@@ -69,7 +69,7 @@ class Bench {
         folder_ =
             std::filesystem::temp_directory_path() / ("provendle-bench-" + std::to_string(rd()));
         std::filesystem::create_directory(folder_);
-        screen.DataFolder = (folder_ / "").string();
+        screen.dataFolder = (folder_ / "").string();
         reset();
     }
     ~Bench() {
@@ -81,28 +81,28 @@ class Bench {
     void reset() {
         writeBytes(folder_ / kCategoryFile, catalogue().categories);
         writeBytes(folder_ / kItemFile, catalogue().items);
-        screen.MoveBox.setVisible(false);
-        screen.CatEdit.setText("");
-        screen.StdEdit.setText("");
-        screen.StdList.Clear();
-        screen.LoadCategories();
+        screen.editItemBox.setVisible(false);
+        screen.categoryEdit.setText("");
+        screen.itemEdit.setText("");
+        screen.itemList.clear();
+        screen.loadCategories();
     }
     void clickCategory(const std::string& name) {
         const std::string entry = fixedField(name, kNameLength);
-        for (int i = 0; i < screen.CatList.ListCount(); ++i) {
-            if (screen.CatList.List(i) == entry) {
-                screen.CatList.setListIndex(i);
-                screen.CatList_Click();
+        for (int i = 0; i < screen.categoryList.count(); ++i) {
+            if (screen.categoryList.textAt(i) == entry) {
+                screen.categoryList.setCurrentIndex(i);
+                screen.onCategoryClick();
                 return;
             }
         }
     }
     void clickItem(const std::string& name) {
         const std::string entry = fixedField(name, kNameLength);
-        for (int i = 0; i < screen.StdList.ListCount(); ++i) {
-            if (screen.StdList.List(i) == entry) {
-                screen.StdList.setListIndex(i);
-                screen.StdList_Click();
+        for (int i = 0; i < screen.itemList.count(); ++i) {
+            if (screen.itemList.textAt(i) == entry) {
+                screen.itemList.setCurrentIndex(i);
+                screen.onItemClick();
                 return;
             }
         }
@@ -127,7 +127,7 @@ void run(benchmark::State& state, Prepare prepare, Command command) {
         state.ResumeTiming();
         command(b);
     }
-    state.counters["StdList"] = b.screen.StdList.ListCount();
+    state.counters["StdList"] = b.screen.itemList.count();
 }
 
 void BM_NewItemInBigCategory(benchmark::State& state) {
@@ -137,7 +137,7 @@ void BM_NewItemInBigCategory(benchmark::State& state) {
             b.clickCategory(kBig);
             b.dialogs.inputs = {"A new item"};
         },
-        [](Bench& b) { b.screen.mu_NewItem_Click(); });
+        [](Bench& b) { b.screen.newItem(); });
 }
 
 void BM_RenameBigCategory(benchmark::State& state) {
@@ -147,7 +147,7 @@ void BM_RenameBigCategory(benchmark::State& state) {
             b.clickCategory(kBig);
             b.dialogs.inputs = {"Renamed category"};
         },
-        [](Bench& b) { b.screen.mu_EditCategory_Click(); });
+        [](Bench& b) { b.screen.editSelectedCategory(); });
 }
 
 void BM_ChangeItemName(benchmark::State& state) {
@@ -156,10 +156,10 @@ void BM_ChangeItemName(benchmark::State& state) {
         [](Bench& b) {
             b.clickCategory(kBig);
             b.clickItem("Big item 49999");
-            b.screen.mu_EditItem_Click();
+            b.screen.editSelectedItem();
             b.dialogs.inputs = {"Renamed item"};
         },
-        [](Bench& b) { b.screen.ChangeName_Click(); });
+        [](Bench& b) { b.screen.onChangeNameButtonClick(); });
 }
 
 void BM_MoveItem(benchmark::State& state) {
@@ -168,12 +168,12 @@ void BM_MoveItem(benchmark::State& state) {
         [](Bench& b) {
             b.clickCategory("Category 499");
             b.clickItem("Item 49899");
-            b.screen.mu_EditItem_Click();
+            b.screen.editSelectedItem();
         },
         [](Bench& b) {
             // The double-click on the big category, its click included.
             b.clickCategory(kBig);
-            b.screen.CatList_DblClick();
+            b.screen.onCategoryDoubleClick();
         });
 }
 
@@ -184,13 +184,13 @@ void BM_DeleteItem(benchmark::State& state) {
             b.clickCategory(kBig);
             b.clickItem("Big item 25000");
         },
-        [](Bench& b) { b.screen.mu_DeleteItem_Click(); });
+        [](Bench& b) { b.screen.deleteSelectedItem(); });
 }
 
 void BM_DeleteCategory(benchmark::State& state) {
     run(
         state, [](Bench& b) { b.clickCategory("Category 250"); },
-        [](Bench& b) { b.screen.mu_DeleteCategory_Click(); });
+        [](Bench& b) { b.screen.deleteSelectedCategory(); });
 }
 
 void BM_PurgeAfterDeletingACategory(benchmark::State& state) {
@@ -198,32 +198,33 @@ void BM_PurgeAfterDeletingACategory(benchmark::State& state) {
         state,
         [](Bench& b) {
             b.clickCategory("Category 250");
-            b.screen.mu_DeleteCategory_Click();
+            b.screen.deleteSelectedCategory();
             b.clickCategory(kBig);
         },
-        [](Bench& b) { b.screen.MU_Purge_Click(); });
+        [](Bench& b) { b.screen.purgeOrphanItems(); });
 }
 
 void BM_DataInformation(benchmark::State& state) {
     run(
-        state, [](Bench&) {}, [](Bench& b) { b.screen.mu_DataInformation_Click(); });
+        state, [](Bench&) {}, [](Bench& b) { b.screen.showDataInformation(); });
 }
 
 void BM_LoadItemsBigCategory(benchmark::State& state) {
     run(
-        state, [](Bench& b) { b.screen.CatEdit.setText(fixedField(kBig, kNameLength)); },
-        [](Bench& b) { b.screen.LoadItems(); });
+        state, [](Bench& b) { b.screen.categoryEdit.setText(fixedField(kBig, kNameLength)); },
+        [](Bench& b) { b.screen.loadItems(); });
 }
 
 void BM_LoadItemsSmallCategory(benchmark::State& state) {
     run(
-        state, [](Bench& b) { b.screen.CatEdit.setText(fixedField("Category 7", kNameLength)); },
-        [](Bench& b) { b.screen.LoadItems(); });
+        state,
+        [](Bench& b) { b.screen.categoryEdit.setText(fixedField("Category 7", kNameLength)); },
+        [](Bench& b) { b.screen.loadItems(); });
 }
 
 void BM_LoadCategories(benchmark::State& state) {
     run(
-        state, [](Bench&) {}, [](Bench& b) { b.screen.LoadCategories(); });
+        state, [](Bench&) {}, [](Bench& b) { b.screen.loadCategories(); });
 }
 
 // The file work alone, without the lists.

@@ -177,16 +177,16 @@ class Bench {
                    ("provendle-bench-" + std::to_string(rd())) / "")
                       .string();
         std::filesystem::create_directories(folder_);
-        screen.DataFolder = folder_;
-        screen.CurrentListFile = folder_ + kDefaultListFile;
-        screen.CurrentListName = kDefaultListName;
+        screen.dataFolder = folder_;
+        screen.currentListFile = folder_ + kDefaultListFile;
+        screen.currentListName = kDefaultListName;
         // The desktop layer follows every change of the lists.
-        for (ListBox* l : {&screen.CatList, &screen.StdList, &screen.TmpList})
+        for (ListBox* l : {&screen.categoryList, &screen.itemList, &screen.todaysList})
             l->setObserver([this](Change, int) { ++notices; });
         std::vector<std::string> today;
         for (int i = 0; i < todayEntries; ++i) today.push_back(todayEntry(i));
-        screen.TmpList.AddItems(std::move(today));
-        for (int i = 0; i < todayEntries; i += 7) screen.TmpList.setChecked(i, true);
+        screen.todaysList.addItems(std::move(today));
+        for (int i = 0; i < todayEntries; i += 7) screen.todaysList.setChecked(i, true);
         restore();
         // Leave a hole for the floor's in-place write.
         writeSynced(folder_ + "floor.inplace", c.items);
@@ -203,24 +203,24 @@ class Bench {
         writeSynced(folder_ + kCategoryFile, catalogue_.categories);
         writeSynced(folder_ + kItemFile, catalogue_.items);
         syncFolder(folder_);
-        screen.MoveBox.setVisible(false);
-        screen.CatEdit.setText("");
-        screen.StdEdit.setText("");
-        screen.StdList.Clear();
-        screen.LoadCategories();
+        screen.editItemBox.setVisible(false);
+        screen.categoryEdit.setText("");
+        screen.itemEdit.setText("");
+        screen.itemList.clear();
+        screen.loadCategories();
     }
     int rowOf(const ListBox& l, const std::string& name) const {
         const std::string entry = fixedField(name, kNameLength);
-        for (int i = 0; i < l.ListCount(); ++i)
-            if (l.List(i) == entry)
+        for (int i = 0; i < l.count(); ++i)
+            if (l.textAt(i) == entry)
                 return i;
         std::fprintf(stderr, "no %s in %s\n", name.c_str(), l.name().c_str());
         std::abort();
     }
     void clickCategory(const std::string& name) {
-        gesture::click(screen.CatList, rowOf(screen.CatList, name));
+        gesture::click(screen.categoryList, rowOf(screen.categoryList, name));
     }
-    void clickItem(int row) { gesture::click(screen.StdList, row); }
+    void clickItem(int row) { gesture::click(screen.itemList, row); }
     std::string file(const char* name) const { return folder_ + name; }
     const std::string& folder() const { return folder_; }
     const Catalogue& catalogue() const { return catalogue_; }
@@ -270,7 +270,7 @@ void paired(benchmark::State& state, Bench& b, Prepare prepare, Command command,
     state.counters["cmd_p90_ms"] = percentile(cmd, 0.9);
     state.counters["floor_ms"] = f;
     state.counters["ratio"] = f > 0 ? c / f : 0;
-    state.counters["StdList"] = b.screen.StdList.ListCount();
+    state.counters["StdList"] = b.screen.itemList.count();
 }
 
 template <typename Prepare, typename Command, typename Floor>
@@ -331,7 +331,7 @@ void BM_NewItem(benchmark::State& state) {
             x.clickCategory(name);
             x.dialogs.inputs = {"A new item"};
         },
-        [](Bench& x) { x.screen.mu_NewItem_Click(); },
+        [](Bench& x) { x.screen.newItem(); },
         [](Bench& x) {
             readOnce(x.file(kItemFile));
             writeInPlace(x.folder(), x.catalogue().items.size(),
@@ -351,7 +351,7 @@ void BM_EditCategory(benchmark::State& state) {
             x.clickCategory(name);
             x.dialogs.inputs = {"Renamed category"};
         },
-        [](Bench& x) { x.screen.mu_EditCategory_Click(); },
+        [](Bench& x) { x.screen.editSelectedCategory(); },
         [&](Bench& x) {
             readOnce(x.file(kCategoryFile));
             readOnce(x.file(kItemFile));
@@ -375,11 +375,11 @@ void BM_ChangeName(benchmark::State& state) {
         [&](Bench& x) {
             x.restore();
             x.clickCategory(name);
-            x.clickItem(x.screen.StdList.ListCount() / 2);
-            x.screen.mu_EditItem_Click();
+            x.clickItem(x.screen.itemList.count() / 2);
+            x.screen.editSelectedItem();
             x.dialogs.inputs = {"Renamed item"};
         },
-        [](Bench& x) { x.screen.ChangeName_Click(); },
+        [](Bench& x) { x.screen.onChangeNameButtonClick(); },
         [](Bench& x) {
             readOnce(x.file(kItemFile));
             writeInPlace(x.folder(), 6'000'000, ItemRecord::of(kBig, "Renamed item").bytes());
@@ -396,10 +396,12 @@ void BM_MoveItem(benchmark::State& state) {
         [&](Bench& x) {
             x.restore();
             x.clickCategory(kOther);
-            x.clickItem(x.screen.StdList.ListCount() / 2);
-            x.screen.mu_EditItem_Click();
+            x.clickItem(x.screen.itemList.count() / 2);
+            x.screen.editSelectedItem();
         },
-        [&](Bench& x) { gesture::doubleClick(x.screen.CatList, x.rowOf(x.screen.CatList, name)); },
+        [&](Bench& x) {
+            gesture::doubleClick(x.screen.categoryList, x.rowOf(x.screen.categoryList, name));
+        },
         [](Bench& x) {
             readOnce(x.file(kItemFile));
             writeInPlace(x.folder(), 6'000'000, ItemRecord::of(kBig, "Moved item").bytes());
@@ -415,9 +417,9 @@ void BM_DeleteItem(benchmark::State& state) {
         [&](Bench& x) {
             x.restore();
             x.clickCategory(name);
-            x.clickItem(x.screen.StdList.ListCount() / 2);
+            x.clickItem(x.screen.itemList.count() / 2);
         },
-        [](Bench& x) { x.screen.mu_DeleteItem_Click(); },
+        [](Bench& x) { x.screen.deleteSelectedItem(); },
         [&](Bench& x) {
             readOnce(x.file(kItemFile));
             rewriteOnce(x.folder(), written);
@@ -433,7 +435,7 @@ void BM_NewCategory(benchmark::State& state) {
             x.restore();
             x.dialogs.inputs = {"A new category"};
         },
-        [](Bench& x) { x.screen.mu_NewCategory_Click(); },
+        [](Bench& x) { x.screen.newCategory(); },
         [](Bench& x) {
             readOnce(x.file(kCategoryFile));
             writeInPlace(x.folder(), 0, categoryRecord("A new category"));
@@ -450,7 +452,7 @@ void BM_DeleteCategory(benchmark::State& state) {
             x.restore();
             x.clickCategory(name);
         },
-        [](Bench& x) { x.screen.mu_DeleteCategory_Click(); },
+        [](Bench& x) { x.screen.deleteSelectedCategory(); },
         [&](Bench& x) {
             readOnce(x.file(kCategoryFile));
             rewriteOnce(x.folder(), written);
@@ -461,8 +463,8 @@ void BM_DeleteCategory(benchmark::State& state) {
 // ---- today's list: no file is read or written, so there is no floor ----
 
 void prepareToday(Bench& x, const std::string& category) {
-    if (fixedField(category, kNameLength) != x.screen.CatEdit.Text() ||
-        x.screen.StdList.ListCount() == 0)
+    if (fixedField(category, kNameLength) != x.screen.categoryEdit.text() ||
+        x.screen.itemList.count() == 0)
         x.clickCategory(category);
 }
 
@@ -472,8 +474,9 @@ void BM_AddToToday(benchmark::State& state) {
     const std::string name = categoryOf(static_cast<int>(state.range(0)));
     paired(
         state, b, [&](Bench& x) { prepareToday(x, name); },
-        [](Bench& x) { gesture::doubleClick(x.screen.StdList, x.screen.StdList.ListCount() / 3); },
-        noFloor, [](Bench& x) { x.screen.TmpList.RemoveItem(x.screen.TmpList.ListIndex()); });
+        [](Bench& x) { gesture::doubleClick(x.screen.itemList, x.screen.itemList.count() / 3); },
+        noFloor,
+        [](Bench& x) { x.screen.todaysList.removeItem(x.screen.todaysList.currentIndex()); });
 }
 
 void BM_RemoveFromToday(benchmark::State& state) {
@@ -483,12 +486,12 @@ void BM_RemoveFromToday(benchmark::State& state) {
     paired(
         state, b,
         [&](Bench& x) {
-            const int row = x.screen.TmpList.ListCount() / 2;
-            removed = x.screen.TmpList.List(row);
-            gesture::click(x.screen.TmpList, row);
+            const int row = x.screen.todaysList.count() / 2;
+            removed = x.screen.todaysList.textAt(row);
+            gesture::click(x.screen.todaysList, row);
         },
-        [](Bench& x) { x.screen.TmpList_DblClick(); }, noFloor,
-        [&](Bench& x) { x.screen.TmpList.AddItem(removed); });
+        [](Bench& x) { x.screen.onTodaysListDoubleClick(); }, noFloor,
+        [&](Bench& x) { x.screen.todaysList.addItem(removed); });
 }
 
 void BM_ModifyOnToday(benchmark::State& state) {
@@ -498,15 +501,15 @@ void BM_ModifyOnToday(benchmark::State& state) {
     paired(
         state, b,
         [&](Bench& x) {
-            const int row = x.screen.TmpList.ListCount() / 2;
-            old = x.screen.TmpList.List(row);
-            gesture::click(x.screen.TmpList, row);
+            const int row = x.screen.todaysList.count() / 2;
+            old = x.screen.todaysList.textAt(row);
+            gesture::click(x.screen.todaysList, row);
             x.dialogs.inputs = {"Changed entry"};
         },
-        [](Bench& x) { gesture::pressEnter(x.screen.form, x.screen.TmpList); }, noFloor,
+        [](Bench& x) { gesture::pressEnter(x.screen.form, x.screen.todaysList); }, noFloor,
         [&](Bench& x) {
-            x.screen.TmpList.RemoveItem(0);
-            x.screen.TmpList.AddItem(old);
+            x.screen.todaysList.removeItem(0);
+            x.screen.todaysList.addItem(old);
         });
 }
 
@@ -516,9 +519,9 @@ void BM_TickOnToday(benchmark::State& state) {
     paired(
         state, b, [](Bench&) {},
         [](Bench& x) {
-            const int row = x.screen.TmpList.ListCount() / 2;
-            gesture::click(x.screen.TmpList, row);
-            x.screen.TmpList.setChecked(row, !x.screen.TmpList.checked(row));
+            const int row = x.screen.todaysList.count() / 2;
+            gesture::click(x.screen.todaysList, row);
+            x.screen.todaysList.setChecked(row, !x.screen.todaysList.checked(row));
         },
         noFloor);
 }
@@ -528,12 +531,12 @@ void BM_TickOnToday(benchmark::State& state) {
 void BM_LoadTodaysList(benchmark::State& state) {
     Bench& b = targetBench();
     b.restore();
-    b.screen.SaveListFile();
+    b.screen.saveListFile();
     paired(
-        state, b, [](Bench& x) { x.screen.TmpList.Clear(); },
-        [](Bench& x) { x.screen.LoadListFile(); },
-        [](Bench& x) { readOnce(x.screen.CurrentListFile); });
-    if (b.screen.TmpList.ListCount() != 10'000)
+        state, b, [](Bench& x) { x.screen.todaysList.clear(); },
+        [](Bench& x) { x.screen.loadListFile(); },
+        [](Bench& x) { readOnce(x.screen.currentListFile); });
+    if (b.screen.todaysList.count() != 10'000)
         state.SkipWithError("the list did not load whole");
 }
 
@@ -553,7 +556,7 @@ void BM_Purge(benchmark::State& state) {
             x.restore();
             x.clickCategory(kBig);
         },
-        [](Bench& x) { x.screen.MU_Purge_Click(); },
+        [](Bench& x) { x.screen.purgeOrphanItems(); },
         [&](Bench& x) {
             readOnce(x.file(kItemFile));
             readOnce(x.file(kCategoryFile));

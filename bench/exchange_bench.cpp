@@ -215,7 +215,7 @@ struct Window {
     QuietServices quiet;
     MainScreen screen{quiet.with(dialogs)};
     Folder folder;
-    Window() { screen.DataFolder = folder.name(); }
+    Window() { screen.dataFolder = folder.name(); }
     void restore(const Data& d, const std::string& import) {
         writeBytes(folder.name() + kItemFile, d.items);
         writeBytes(folder.name() + kCategoryFile, d.categories);
@@ -233,7 +233,7 @@ void BM_ImportCommand(benchmark::State& state) {
         state.PauseTiming();
         w.restore(d, text);
         state.ResumeTiming();
-        w.screen.MU_Import_Click();
+        w.screen.importCatalogue();
     }
     state.counters["lines"] = 100000;
     state.counters["items"] = static_cast<double>(fileLength(w.folder.name() + kItemFile) / 60);
@@ -244,7 +244,7 @@ void BM_ExportCommand(benchmark::State& state) {
     const Data& d = cached(100000);
     Window w;
     w.restore(d, "");
-    for (auto _ : state) w.screen.mu_export_Click();
+    for (auto _ : state) w.screen.exportCatalogue();
     state.counters["bytes"] = static_cast<double>(fileLength(w.folder.name() + kExportFile));
 }
 BENCHMARK(BM_ExportCommand)->Unit(benchmark::kMillisecond);

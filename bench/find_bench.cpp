@@ -57,12 +57,12 @@ struct Catalogue {
             for (int i = 0; i < kItemsPerCategory; ++i)
                 itemBytes += category + fixedField(itemName(rng), 30);
         }
-        screen.DataFolder = folder.string() + "/";
+        screen.dataFolder = folder.string() + "/";
         replaceFile(screen.dataFile("category.lst"), categoryBytes);
         replaceFile(screen.dataFile("std_item.lst"), itemBytes);
         // The desktop layer follows every change of the rows.
-        screen.FindBox1.setObserver([](Change, int) {});
-        screen.mu_FindItem_Click();
+        screen.findBox.setObserver([](Change, int) {});
+        screen.findItem();
     }
     ~Catalogue() {
         std::error_code ec;
@@ -82,8 +82,8 @@ void BM_FindKeystroke(benchmark::State& state, std::string text) {
     std::int64_t rows = 0;
     for (auto _ : state) {
         typed = typed % text.size() + 1;
-        gesture::type(c.screen.FindBox1, text.substr(0, typed));
-        rows += c.screen.FindBox1.ListCount();
+        gesture::type(c.screen.findBox, text.substr(0, typed));
+        rows += c.screen.findBox.count();
     }
     state.counters["rows"] =
         benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kAvgIterations);

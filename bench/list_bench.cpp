@@ -33,9 +33,9 @@ struct Window {
         folder =
             std::filesystem::temp_directory_path() / ("provendle-bench-" + std::to_string(rd()));
         std::filesystem::create_directory(folder);
-        screen.DataFolder = folder.string() + "/";
-        screen.CurrentListFile = screen.DataFolder + "My Shopping List.pvl";
-        screen.CurrentListName = "My Shopping List";
+        screen.dataFolder = folder.string() + "/";
+        screen.currentListFile = screen.dataFolder + "My Shopping List.pvl";
+        screen.currentListName = "My Shopping List";
         std::vector<std::string> texts;
         texts.reserve(static_cast<std::size_t>(n));
         const std::string sep(1, kSeparator);
@@ -45,12 +45,12 @@ struct Window {
             texts.push_back("Category " + std::to_string(i % 40) + sep + " " +
                             fixedField(name, 30));
         }
-        screen.TmpList.AddItems(std::move(texts));
-        for (int i = 0; i < n; i += 7) screen.TmpList.setChecked(i, true);
-        screen.CatEdit.setText(fixedField("Category 17", 30));
-        screen.StdList.AddItem(fixedField("Zz new item", 30));
-        screen.StdList.setListIndex(0);
-        screen.TmpList.setObserver([this](Change, int) { ++notices; });
+        screen.todaysList.addItems(std::move(texts));
+        for (int i = 0; i < n; i += 7) screen.todaysList.setChecked(i, true);
+        screen.categoryEdit.setText(fixedField("Category 17", 30));
+        screen.itemList.addItem(fixedField("Zz new item", 30));
+        screen.itemList.setCurrentIndex(0);
+        screen.todaysList.setObserver([this](Change, int) { ++notices; });
     }
     ~Window() {
         std::error_code ec;
@@ -64,53 +64,53 @@ void BM_AddFromCatalogue(benchmark::State& state) {
     const std::string entry =
         "Category 17" + std::string(1, kSeparator) + " " + fixedField("Zz new item", 30);
     for (auto _ : state) {
-        s.StdList_DblClick();
+        s.onItemDoubleClick();
         state.PauseTiming();
-        s.TmpList.RemoveItem(s.TmpList.ListIndex());
-        s.CatEdit.setText(fixedField("Category 17", 30));
+        s.todaysList.removeItem(s.todaysList.currentIndex());
+        s.categoryEdit.setText(fixedField("Category 17", 30));
         state.ResumeTiming();
     }
     state.counters["notices/add"] = benchmark::Counter(static_cast<double>(w.notices) /
                                                        static_cast<double>(state.iterations()));
-    if (s.TmpList.ListCount() != state.range(0))
+    if (s.todaysList.count() != state.range(0))
         state.SkipWithError("the list did not come back to its size");
 }
 BENCHMARK(BM_AddFromCatalogue)->Arg(10)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
-// Adding a line item that is already there: the scan, the refresh and CenterOn, no insert.
+// Adding a line item that is already there: the scan, the refresh and centerOn, no insert.
 void BM_AddDuplicateFromCatalogue(benchmark::State& state) {
     Window w(static_cast<int>(state.range(0)));
     auto& s = w.screen;
-    s.StdList_DblClick();
+    s.onItemDoubleClick();
     for (auto _ : state) {
-        s.CatEdit.setText(fixedField("Category 17", 30));
-        s.StdList_DblClick();
+        s.categoryEdit.setText(fixedField("Category 17", 30));
+        s.onItemDoubleClick();
     }
-    if (s.TmpList.ListCount() != state.range(0) + 1)
+    if (s.todaysList.count() != state.range(0) + 1)
         state.SkipWithError("a duplicate was added");
 }
 BENCHMARK(BM_AddDuplicateFromCatalogue)->Arg(10)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
-// For comparison: the duplicate scan and CenterOn done by stepping the current entry through the
+// For comparison: the duplicate scan and centerOn done by stepping the current entry through the
 // list, one change notice per step, as a list box walk does.
 void BM_AddDuplicateByStepping(benchmark::State& state) {
     Window w(static_cast<int>(state.range(0)));
-    auto& list = w.screen.TmpList;
-    const std::string entry(list.List(list.ListCount() / 2));
+    auto& list = w.screen.todaysList;
+    const std::string entry(list.textAt(list.count() / 2));
     for (auto _ : state) {
         list.setVisible(false);
         bool found = false;
-        list.setListIndex(0);
-        for (int k = 0; k <= list.ListCount(); ++k) {
-            if (Trim(entry) == Trim(list.Text()))
+        list.setCurrentIndex(0);
+        for (int k = 0; k <= list.count(); ++k) {
+            if (Trim(entry) == Trim(list.text()))
                 found = true;
-            if (list.ListIndex() < list.ListCount() - 1)
-                list.setListIndex(list.ListIndex() + 1);
+            if (list.currentIndex() < list.count() - 1)
+                list.setCurrentIndex(list.currentIndex() + 1);
         }
         list.setVisible(true);
-        for (int i = 0; i < list.ListCount(); ++i) {
-            list.setListIndex(i);
-            if (Trim(list.List(i)) == Trim(entry))
+        for (int i = 0; i < list.count(); ++i) {
+            list.setCurrentIndex(i);
+            if (Trim(list.textAt(i)) == Trim(entry))
                 break;
         }
         benchmark::DoNotOptimize(found);
@@ -123,21 +123,21 @@ BENCHMARK(BM_AddDuplicateByStepping)->Arg(10)->Arg(10'000)->Unit(benchmark::kMic
 void BM_SaveListFile(benchmark::State& state) {
     Window w(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        if (!w.screen.SaveListFile())
+        if (!w.screen.saveListFile())
             state.SkipWithError("the save failed");
     }
-    state.counters["bytes"] = static_cast<double>(fileLength(w.screen.CurrentListFile));
+    state.counters["bytes"] = static_cast<double>(fileLength(w.screen.currentListFile));
 }
 BENCHMARK(BM_SaveListFile)->Arg(10)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadListFile(benchmark::State& state) {
     Window w(static_cast<int>(state.range(0)));
-    w.screen.SaveListFile();
+    w.screen.saveListFile();
     for (auto _ : state) {
-        w.screen.TmpList.Clear();
-        w.screen.LoadListFile();
+        w.screen.todaysList.clear();
+        w.screen.loadListFile();
     }
-    if (w.screen.TmpList.ListCount() != state.range(0))
+    if (w.screen.todaysList.count() != state.range(0))
         state.SkipWithError("the list did not load whole");
 }
 BENCHMARK(BM_LoadListFile)->Arg(10)->Arg(10'000)->Unit(benchmark::kMicrosecond);

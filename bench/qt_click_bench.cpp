@@ -117,8 +117,8 @@ void painted(qt::ListView* v) {
 
 int rowOf(const ListBox& l, const std::string& name) {
     const std::string field = fixedField(name, kNameLength);
-    for (int i = 0; i < l.ListCount(); ++i)
-        if (l.List(i) == field)
+    for (int i = 0; i < l.count(); ++i)
+        if (l.textAt(i) == field)
             return i;
     return -1;
 }
@@ -148,30 +148,30 @@ int main(int argc, char* argv[]) {
         window.handle([&] {
             screen.form.move(450, 825, 9015, 5910);
             screen.form.setClientSize(8895, 5220);
-            screen.Form_Load();
+            screen.startUp();
         });
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             std::fprintf(stderr, "the window was not shown\n");
         QCoreApplication::processEvents();
-        auto* cats = qobject_cast<qt::ListView*>(window.widgetOf(screen.CatList));
-        auto* items = qobject_cast<qt::ListView*>(window.widgetOf(screen.StdList));
-        auto* tmp = qobject_cast<qt::ListView*>(window.widgetOf(screen.TmpList));
+        auto* cats = qobject_cast<qt::ListView*>(window.widgetOf(screen.categoryList));
+        auto* items = qobject_cast<qt::ListView*>(window.widgetOf(screen.itemList));
+        auto* tmp = qobject_cast<qt::ListView*>(window.widgetOf(screen.todaysList));
         std::printf("today's list: %d entries; catalogue: %d categories\n",
-                    screen.TmpList.ListCount(), screen.CatList.ListCount());
+                    screen.todaysList.count(), screen.categoryList.count());
 
         for (const std::string& name : {kBig, std::string("Category 1000")}) {
             std::vector<double> click, add, remove;
             for (int r = 0; r < runs; ++r) {
                 // Another category first, so that each click loads its list anew.
-                clickRow(cats, rowOf(screen.CatList, "Category 500"), false);
+                clickRow(cats, rowOf(screen.categoryList, "Category 500"), false);
                 painted(items);
                 auto t0 = Steady::now();
-                clickRow(cats, rowOf(screen.CatList, name), false);
+                clickRow(cats, rowOf(screen.categoryList, name), false);
                 painted(items);
                 click.push_back(ms(Steady::now() - t0));
 
-                const int row = (r * 37) % screen.StdList.ListCount();
+                const int row = (r * 37) % screen.itemList.count();
                 items->scrollTo(items->model()->index(row, 0));
                 painted(items);
                 t0 = Steady::now();
@@ -179,21 +179,22 @@ int main(int argc, char* argv[]) {
                 painted(tmp);
                 add.push_back(ms(Steady::now() - t0));
                 // Back to 10,000 entries.
-                window.handle([&] { screen.TmpList.RemoveItem(screen.TmpList.ListIndex()); });
+                window.handle(
+                    [&] { screen.todaysList.removeItem(screen.todaysList.currentIndex()); });
                 painted(tmp);
 
-                const int gone = (r * 53) % screen.StdList.ListCount();
+                const int gone = (r * 53) % screen.itemList.count();
                 items->scrollTo(items->model()->index(gone, 0));
                 clickRow(items, gone, false);
                 painted(items);
                 dialogs.yes = true;
                 t0 = Steady::now();
-                window.handle([&] { screen.mu_DeleteItem_Click(); });
+                window.handle([&] { screen.deleteSelectedItem(); });
                 painted(items);
                 remove.push_back(ms(Steady::now() - t0));
                 dialogs.yes = false;
             }
-            std::printf("%s: %d items\n", name.c_str(), screen.StdList.ListCount());
+            std::printf("%s: %d items\n", name.c_str(), screen.itemList.count());
             report(("click on " + name + " until painted").c_str(), click);
             report(("double-click add from " + name + " until painted").c_str(), add);
             report(("Delete Item in " + name + " until painted").c_str(), remove);

@@ -41,11 +41,11 @@ struct RecipeWindow {
         folder = std::filesystem::temp_directory_path() /
                  ("provendle-recipe-bench-" + std::to_string(rd()));
         std::filesystem::create_directory(folder);
-        screen.DataFolder = folder.string() + "/";
-        screen.CurrentListName = "My Shopping List";
-        screen.File1.setObserver([this](Change, int) { ++notices; });
-        screen.TmpList.setObserver([this](Change, int) { ++notices; });
-        screen.EditorBox.setObserver([this](Change, int) { ++notices; });
+        screen.dataFolder = folder.string() + "/";
+        screen.currentListName = "My Shopping List";
+        screen.recipeList.setObserver([this](Change, int) { ++notices; });
+        screen.todaysList.setObserver([this](Change, int) { ++notices; });
+        screen.notesEditor.setObserver([this](Change, int) { ++notices; });
     }
     ~RecipeWindow() {
         std::error_code ec;
@@ -64,13 +64,13 @@ void BM_SelectRecipeWithLargeNotes(benchmark::State& state) {
     w.write("Big.rcp", "");
     w.write("Big.txt", notes);
     w.write("Small.rcp", "");
-    w.screen.File1.setPath(w.screen.DataFolder);
-    w.screen.File1.setListIndex(0);
+    w.screen.recipeList.setPath(w.screen.dataFolder);
+    w.screen.recipeList.setCurrentIndex(0);
     for (auto _ : state) {
-        w.screen.File1_Click();
-        benchmark::DoNotOptimize(w.screen.EditorBox.Text().size());
+        w.screen.onRecipeClick();
+        benchmark::DoNotOptimize(w.screen.notesEditor.text().size());
         // The same recipe again: the notes are read and set anew each time.
-        w.screen.EditorBox.setText("");
+        w.screen.notesEditor.setText("");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * notes.size()));
 }
@@ -86,13 +86,13 @@ void BM_ReadMacIntoLongList(benchmark::State& state) {
     w.write("Stew.rcp", ingredients);
     for (auto _ : state) {
         state.PauseTiming();
-        w.screen.TmpList.Clear();
-        w.screen.TmpList.AddItems(list);
+        w.screen.todaysList.clear();
+        w.screen.todaysList.addItems(list);
         state.ResumeTiming();
-        w.screen.ReadMac("Stew");
-        benchmark::DoNotOptimize(w.screen.TmpList.ListCount());
+        w.screen.addIngredientsFrom("Stew");
+        benchmark::DoNotOptimize(w.screen.todaysList.count());
     }
-    if (w.screen.TmpList.ListCount() != 10'500)
+    if (w.screen.todaysList.count() != 10'500)
         state.SkipWithError("the new ingredients were not all added once");
 }
 BENCHMARK(BM_ReadMacIntoLongList)->Unit(benchmark::kMillisecond);
@@ -106,13 +106,13 @@ void BM_RecipeListRefresh(benchmark::State& state) {
         if (i % 5 == 0)
             w.write(std::string(name, std::strlen(name) - 4) + ".txt", "");
     }
-    w.screen.File1.setPath(w.screen.DataFolder);
-    w.screen.CurrentRecipeBase = "Main Dish - Recipe 4999";
+    w.screen.recipeList.setPath(w.screen.dataFolder);
+    w.screen.currentRecipeBase = "Main Dish - Recipe 4999";
     for (auto _ : state) {
         w.screen.refreshRecipeList();
-        benchmark::DoNotOptimize(w.screen.File1.ListIndex());
+        benchmark::DoNotOptimize(w.screen.recipeList.currentIndex());
     }
-    if (w.screen.File1.ListCount() != 5'000 || w.screen.File1.ListIndex() != 4'999)
+    if (w.screen.recipeList.count() != 5'000 || w.screen.recipeList.currentIndex() != 4'999)
         state.SkipWithError("the recipe list is not what the folder holds");
 }
 BENCHMARK(BM_RecipeListRefresh)->Unit(benchmark::kMillisecond);

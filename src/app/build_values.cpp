@@ -15,8 +15,8 @@ namespace pv {
 BuildValues buildValues() {
     BuildValues v{PROVENDLE_DISTRIBUTOR_NAME, PROVENDLE_DISTRIBUTOR_URL, PROVENDLE_HOME_URL};
     // A distributor build that names no site of its own sends its users to the maker's.
-    if (v.DistributorUrl.empty())
-        v.DistributorUrl = v.HomeUrl;
+    if (v.distributorUrl.empty())
+        v.distributorUrl = v.HomeUrl;
     return v;
 }
 

@@ -6,8 +6,8 @@
 namespace pv {
 
 struct BuildValues {
-    std::string DistributorName;
-    std::string DistributorUrl;
+    std::string distributorName;
+    std::string distributorUrl;
     std::string HomeUrl;
 };
 

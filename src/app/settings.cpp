@@ -5,7 +5,7 @@
 
 namespace pv {
 
-void MainScreen::LoadSettings() {
+void MainScreen::loadSettings() {
     const std::string path = dataFile(kSettingsFile);
     settings = SettingsRecord::creationValues();
     // When the file fails the program runs on with the creation values in memory.
@@ -19,10 +19,10 @@ void MainScreen::LoadSettings() {
             reportSettingsFailure(*failure);
     }
     if (settings.ToolTipsOn() == 'N')
-        ClearToolTips();
+        clearToolTips();
 }
 
-bool MainScreen::SaveConfig() {
+bool MainScreen::saveSettings() {
     if (const auto failure =
             fileFailure([&] { writeSettingsFile(dataFile(kSettingsFile), settings); })) {
         reportSettingsFailure(*failure);

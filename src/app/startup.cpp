@@ -24,34 +24,34 @@ void applyFlag(char flag, MenuItem& item) {
 
 }  // namespace
 
-void MainScreen::Form_Load() {
-    InitHelp();
-    DataFolder = dataFolderOf(programFolder);
+void MainScreen::startUp() {
+    initHelp();
+    dataFolder = dataFolderOf(programFolder);
     if (!takeDataFolder())
         return;
     // Only now, with the folder ours: a folder with no catalogue yet gets the starter one, which
     // the merge below takes over as a first installation.
     if (!starterCatalogue.empty())
-        fileFailure([&] { plantStarterCatalogue(DataFolder, starterCatalogue); });
-    File1.setPath(DataFolder);
+        fileFailure([&] { plantStarterCatalogue(dataFolder, starterCatalogue); });
+    recipeList.setPath(dataFolder);
     // The help engine knows the manual by this name; it is read from no folder.
     helpFile = "pvdle20.hlp";
 
-    fileStep([&] { makeCurrentFolder(DataFolder); });
+    fileStep([&] { makeCurrentFolder(dataFolder); });
 
-    LoadSettings();
+    loadSettings();
 
     splash.Show();
-    DistributorName = build.DistributorName;
-    DistributorUrl = build.DistributorUrl;
-    if (DistributorName != "Brimcote") {
-        MU_HostBrowse.setCaption("Visit " + DistributorName + " Website");
-        MU_HostBrowse.setVisible(true);
+    distributorName = build.distributorName;
+    distributorUrl = build.distributorUrl;
+    if (distributorName != "Brimcote") {
+        menuVisitDistributor.setCaption("Visit " + distributorName + " Website");
+        menuVisitDistributor.setVisible(true);
     }
-    CatList.Clear();
+    categoryList.clear();
 
     // The catalogue files are final from here on. Its question, if any, shows over the splash.
-    MergeUpgradeData(0);
+    mergeUpgrade(0);
 
     // The splash stays up for two seconds by a monotonic clock, so that a start just before
     // midnight (or a clock change) neither shortens nor stretches it. The user may close it
@@ -65,29 +65,29 @@ void MainScreen::Form_Load() {
     // The category list was cleared before the merge.
     addCategoryRecords();
 
-    CurrentListFile = dataFile("My Shopping List.pvl");
-    CurrentListName = "My Shopping List";
-    LoadListFile();
+    currentListFile = dataFile("My Shopping List.pvl");
+    currentListName = "My Shopping List";
+    loadListFile();
 
-    CatEdit.setText("");
-    StdEdit.setText("");
+    categoryEdit.setText("");
+    itemEdit.setText("");
 
     applyOptionFlags();
-    AdjustFonts();
+    adjustFonts();
 
-    for (MenuItem* m : {&mu_NewRecipe, &mu_DeleteRecipe, &mu_SaveIngredientList,
-                        &mu_GetIngredientList, &mu_ReNameRecipe})
+    for (MenuItem* m : {&menuNewRecipe, &menuDeleteRecipe, &menuSaveIngredientList,
+                        &menuGetIngredientList, &menuRenameRecipe})
         m->setEnabled(false);
 
-    Form_Resize();
+    arrangeControls();
 }
 
 bool MainScreen::takeDataFolder() {
-    folderLock = FolderLock::take(DataFolder);
+    folderLock = FolderLock::take(dataFolder);
     if (folderLock.state() == FolderLock::State::HeldElsewhere) {
         // Nothing has been read or written yet, and nothing will be: the other copy's files are
         // its own until it ends.
-        svc.dialogs.msgBox({"Provendle! is already running on the data folder " + DataFolder +
+        svc.dialogs.msgBox({"Provendle! is already running on the data folder " + dataFolder +
                                 kCrLf + kCrLf +
                                 "Please use the window that is open already. Only one "
                                 "Provendle! at a time can work on a data folder, so this one "
@@ -98,39 +98,39 @@ bool MainScreen::takeDataFolder() {
     }
     // Another copy's temporary files could still be in use; without the lock they stay.
     if (folderLock.held())
-        removeLeftovers(DataFolder);
-    fileStep([&] { finishCategoryRename(DataFolder); });
+        removeLeftovers(dataFolder);
+    fileStep([&] { finishCategoryRename(dataFolder); });
     return true;
 }
 
 void MainScreen::applyOptionFlags() {
-    applyFlag(settings.ToolTipsOn(), MU_TT);
-    applyFlag(settings.TwoColumns(), mu_Print2Columns);
-    applyFlag(settings.BoldFonts(), mu_FontToggle);
-    applyFlag(settings.ShowToolbar(), mu_ToolbarToggle);
+    applyFlag(settings.ToolTipsOn(), menuToolTips);
+    applyFlag(settings.TwoColumns(), menuPrintTwoColumns);
+    applyFlag(settings.BoldFonts(), menuBoldFonts);
+    applyFlag(settings.ShowToolbar(), menuShowToolbar);
     if (settings.ShowToolbar() == 'Y')
-        Toolbar1.setVisible(true);
+        toolbar.setVisible(true);
     if (settings.ShowToolbar() == 'N')
-        Toolbar1.setVisible(false);
-    applyFlag(settings.LargePrint(), MU_LP);
+        toolbar.setVisible(false);
+    applyFlag(settings.LargePrint(), menuLargePrint);
 }
 
-void MainScreen::Form_Unload() {
-    QuitHelp();
+void MainScreen::shutDown() {
+    quitHelp();
     // Typing not yet saved would otherwise be lost with the window; a failure has told the user.
-    if (NotesChanged)
-        SaveNotes();
-    SaveConfig();
-    SaveListFile();
+    if (notesChanged)
+        saveCurrentNotes();
+    saveSettings();
+    saveListFile();
 }
 
-void MainScreen::MU_File_Exit_Click() {
+void MainScreen::exitProgram() {
     // No file stays open between events, so there is nothing to close first. When the notes or
     // the list cannot be saved the user has been told why, and the program stays open rather than
     // lose them.
-    if (NotesChanged && !SaveNotes())
+    if (notesChanged && !saveCurrentNotes())
         return;
-    if (!SaveListFile())
+    if (!saveListFile())
         return;
     svc.events.endProgram();
 }

@@ -16,7 +16,7 @@ std::string categoryPrompt(const std::string& firstLine) {
 
 }  // namespace
 
-void MainScreen::mu_NewCategory_Click() {
+void MainScreen::newCategory() {
     const std::string answer = svc.dialogs.inputBox(categoryPrompt("New category name..."),
                                                     "New Category", "", kNameLength);
     if (answer.empty())
@@ -26,27 +26,28 @@ void MainScreen::mu_NewCategory_Click() {
     // when it showed those bytes before the new record, by one sorted insert.
     std::string categories;
     bool added = false;
-    if (!fileStep([&] { added = addCategory(DataFolder, answer, &categories); }))
+    if (!fileStep([&] { added = addCategory(dataFolder, answer, &categories); }))
         return;
     const std::size_t before = categoriesShown.size();
-    if (added && CatList.revision() == categoriesShownRevision &&
+    if (added && categoryList.revision() == categoriesShownRevision &&
         categories.size() == before + kCategoryRecordLength &&
         std::string_view(categories).substr(0, before) == categoriesShown) {
-        CatList.AddItem(RecordView(std::string_view(categories).substr(before)).category());
+        categoryList.addItem(RecordView(std::string_view(categories).substr(before)).category());
         // As after a reload: no current entry.
-        CatList.setListIndex(-1);
+        categoryList.setCurrentIndex(-1);
         showingCategories(std::move(categories));
         return;
     }
-    CatList.Clear();
+    categoryList.clear();
     addCategoriesFrom(std::move(categories));
 }
 
-void MainScreen::mu_EditCategory_Click() {
-    if (!selectionOrComplaint(svc.dialogs, CatEdit.Text(), "Please pick a category to edit."))
+void MainScreen::editSelectedCategory() {
+    if (!selectionOrComplaint(svc.dialogs, categoryEdit.text(), "Please pick a category to edit."))
         return;
-    const std::string answer = svc.dialogs.inputBox(categoryPrompt("Change category name..."),
-                                                    "New Category", CatEdit.Text(), kNameLength);
+    const std::string answer =
+        svc.dialogs.inputBox(categoryPrompt("Change category name..."), "New Category",
+                             categoryEdit.text(), kNameLength);
     if (answer.empty())
         return;
     catalogueWritten();
@@ -55,7 +56,7 @@ void MainScreen::mu_EditCategory_Click() {
             const std::string cats = readFile(dataFile(kCategoryFile), true);
             std::string& items = itemFile.bytes(dataFile(kItemFile));
             try {
-                renameCategoryIn(DataFolder, cats, items, SelectedCategory, answer);
+                renameCategoryIn(dataFolder, cats, items, selectedCategory, answer);
             } catch (...) {
                 itemFile.forget();
                 throw;
@@ -68,15 +69,16 @@ void MainScreen::mu_EditCategory_Click() {
         if (failure->operation() != FileOperation::Write)
             return;
     }
-    ClearEditBoxes();
-    StdList.Clear();
-    LoadCategories();
+    clearSelectionBoxes();
+    itemList.clear();
+    loadCategories();
 }
 
-void MainScreen::mu_DeleteCategory_Click() {
-    if (!selectionOrComplaint(svc.dialogs, CatEdit.Text(), "Please pick a category to delete."))
+void MainScreen::deleteSelectedCategory() {
+    if (!selectionOrComplaint(svc.dialogs, categoryEdit.text(),
+                              "Please pick a category to delete."))
         return;
-    const std::string name = Trim(CatEdit.Text());
+    const std::string name = Trim(categoryEdit.text());
     if (!confirmed(svc.dialogs, "Delete Category: " + name + " ?"))
         return;
     const std::string warning =
@@ -86,12 +88,12 @@ void MainScreen::mu_DeleteCategory_Click() {
     if (!confirmed(svc.dialogs, warning, Icon::Exclamation))
         return;
     catalogueWritten();
-    if (!fileStep([&] { deleteCategory(DataFolder, CatEdit.Text()); }))
+    if (!fileStep([&] { deleteCategory(dataFolder, categoryEdit.text()); }))
         return;
-    CatEdit.setText("");
-    LoadCategories();
-    StdList.Clear();
-    ClearEditBoxes();
+    categoryEdit.setText("");
+    loadCategories();
+    itemList.clear();
+    clearSelectionBoxes();
 }
 
 }  // namespace pv

@@ -37,27 +37,27 @@ const char* const kImportFailed =
 
 }  // namespace
 
-bool MainScreen::MergeUpgradeData(int automerge) {
+bool MainScreen::mergeUpgrade(int automerge) {
     auto ask = [this] {
         return svc.dialogs.msgBox({kUpgradeQuestion, "Upgrade Installation", Buttons::YesNo,
                                    Icon::Question, 1}) == Answer::Yes;
     };
     catalogueWritten();
-    return fileStep([&] { mergeUpgradeData(DataFolder, automerge, ask); });
+    return fileStep([&] { mergeUpgradeData(dataFolder, automerge, ask); });
 }
 
-void MainScreen::mu_export_Click() {
+void MainScreen::exportCatalogue() {
     // Every file name below carries the data folder already; the current folder only matters to
     // the user's idea of where the file went, so a failure here is no reason to stop.
     std::error_code ec;
-    std::filesystem::current_path(DataFolder, ec);
+    std::filesystem::current_path(dataFolder, ec);
     if (svc.dialogs.msgBox({"Data will be exported to file EXPORT.TXT", "Ready to export...",
                             Buttons::YesNo, Icon::Question, 2}) != Answer::Yes)
         return;
     std::optional<FileError> failure;
     {
         WaitCursor wait(svc.cursor);
-        failure = fileFailure([&] { exportCatalog(DataFolder); });
+        failure = fileFailure([&] { exportCatalog(dataFolder); });
     }
     if (failure) {
         showFileError(*failure);
@@ -66,9 +66,9 @@ void MainScreen::mu_export_Click() {
     svc.dialogs.msgBox({kExportDone, "Export complete!", Buttons::OK, Icon::None, 1});
 }
 
-void MainScreen::MU_Import_Click() {
+void MainScreen::importCatalogue() {
     std::error_code ec;
-    std::filesystem::current_path(DataFolder, ec);
+    std::filesystem::current_path(dataFolder, ec);
     if (svc.dialogs.msgBox({kImportQuestion, "Ready to import...", Buttons::YesNo, Icon::Question,
                             2}) != Answer::Yes)
         return;
@@ -82,9 +82,9 @@ void MainScreen::MU_Import_Click() {
         WaitCursor wait(svc.cursor);
         try {
             // A merge an earlier run left unfinished still needs the .new files it was given.
-            finishPendingMerge(DataFolder);
+            finishPendingMerge(dataFolder);
             try {
-                writeImportFiles(DataFolder);
+                writeImportFiles(dataFolder);
             } catch (const ImportFileMissing&) {
                 importFailed = true;
             } catch (const FileError& e) {
@@ -107,13 +107,13 @@ void MainScreen::MU_Import_Click() {
         std::optional<FileError> mergeFailure;
         {
             WaitCursor wait(svc.cursor);
-            mergeFailure = fileFailure([&] { mergeUpgradeData(DataFolder, 1, {}); });
+            mergeFailure = fileFailure([&] { mergeUpgradeData(dataFolder, 1, {}); });
         }
         if (mergeFailure)
             showFileError(*mergeFailure);
     }
-    ClearEditBoxes();
-    LoadCategories();
+    clearSelectionBoxes();
+    loadCategories();
 }
 
 }  // namespace pv

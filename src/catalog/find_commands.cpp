@@ -26,47 +26,47 @@ const FindIndex& MainScreen::findIndex() {
     return findIndex_;
 }
 
-void MainScreen::mu_FindItem_Click() {
+void MainScreen::findItem() {
     if (findIndexFailed_)
         findIndexBuilt_ = false;
-    FindBox1.setVisible(true);
-    FindBox1_Change();
-    FindBox1.SetFocus();
+    findBox.setVisible(true);
+    onFindTextChange();
+    findBox.setFocus();
 }
 
-void MainScreen::FindBox1_Change() {
+void MainScreen::onFindTextChange() {
     const FindIndex& index = findIndex();
-    std::vector<int> matches = index.find(FindBox1.Text());
+    std::vector<int> matches = index.find(findBox.text());
     // A name that no item bears can still go on the list, as a one-time item.
     const bool offer =
-        !trimmedView(FindBox1.Text()).empty() && !index.namesItem(matches, FindBox1.Text());
-    FindBox1.setRows(index, std::move(matches), offer);
+        !trimmedView(findBox.text()).empty() && !index.namesItem(matches, findBox.text());
+    findBox.setRows(index, std::move(matches), offer);
 }
 
 namespace {
 
 // Adds what the current row of the find box stands for.
 void addFound(MainScreen& s) {
-    FindBox& box = s.FindBox1;
-    int row = box.ListIndex();
+    FindBox& box = s.findBox;
+    int row = box.currentIndex();
     if (row < 0)
         return;
     if (s.catalogueGeneration != s.catalogueGenerationShown()) {
         // The catalogue changed while the box stood open: the row is looked up again, and an
         // item that has gone is not added.
-        const std::string chosen = box.List(row);
-        s.FindBox1_Change();
+        const std::string chosen = box.textAt(row);
+        s.onFindTextChange();
         row = -1;
-        for (int r = 0; r < box.ListCount() && row < 0; ++r) {
-            if (box.List(r) == chosen)
+        for (int r = 0; r < box.count() && row < 0; ++r) {
+            if (box.textAt(r) == chosen)
                 row = r;
         }
         if (row < 0)
             return;
-        box.setListIndex(row);
+        box.setCurrentIndex(row);
     }
     if (box.offers(row)) {
-        s.addOneTimeItem(Trim(box.Text()));
+        s.addOneTimeItem(Trim(box.text()));
         return;
     }
     const FindIndex& index = s.findIndex();
@@ -75,16 +75,16 @@ void addFound(MainScreen& s) {
 
 }  // namespace
 
-void MainScreen::FindBox1_DblClick() {
+void MainScreen::onFindDoubleClick() {
     addFound(*this);
 }
 
-void MainScreen::FindBox1_KeyPress(int KeyAscii) {
-    if (KeyAscii == kKeyEnter) {
+void MainScreen::onFindKeyPress(int keyAscii) {
+    if (keyAscii == kKeyEnter) {
         addFound(*this);
-    } else if (KeyAscii == kKeyEscape) {
-        FindBox1.setVisible(false);
-        StdList.SetFocus();
+    } else if (keyAscii == kKeyEscape) {
+        findBox.setVisible(false);
+        itemList.setFocus();
     }
 }
 

@@ -1,4 +1,4 @@
-// Items menu: New Item, Edit Item, Delete Item, and the "Edit Item" box (MoveBox) with its
+// Items menu: New Item, Edit Item, Delete Item, and the "Edit Item" box (editItemBox) with its
 // buttons and the move by a double-click (or Enter) on a category.
 
 #include <vector>
@@ -19,17 +19,17 @@ std::string itemPrompt(const std::string& firstLine) {
 
 }  // namespace
 
-void MainScreen::mu_NewItem_Click() {
-    if (!selectionOrComplaint(svc.dialogs, CatEdit.Text(),
+void MainScreen::newItem() {
+    if (!selectionOrComplaint(svc.dialogs, categoryEdit.text(),
                               "Please pick a category, then add an item to it."))
         return;
     const std::string answer = svc.dialogs.inputBox(
-        itemPrompt("New item for category: " + CatEdit.Text()), "New item", "", kNameLength);
+        itemPrompt("New item for category: " + categoryEdit.text()), "New item", "", kNameLength);
     if (Trim(answer).empty())
         return;
-    const ItemRecord record = ItemRecord::of(CatEdit.Text(), answer);
-    StdEdit.setText("");
-    TmpList.setListIndex(-1);
+    const ItemRecord record = ItemRecord::of(categoryEdit.text(), answer);
+    itemEdit.setText("");
+    todaysList.setCurrentIndex(-1);
     catalogueWritten();
     const std::string path = dataFile(kItemFile);
     bool showed = false, added = false;
@@ -39,27 +39,27 @@ void MainScreen::mu_NewItem_Click() {
         }))
         return;
     itemRecordChanged(showed, {}, added ? record.bytes() : std::string(), true);
-    ClearEditBoxes();
+    clearSelectionBoxes();
 }
 
-void MainScreen::mu_EditItem_Click() {
-    const std::string entry = Trim(StdList.Text());
+void MainScreen::editSelectedItem() {
+    const std::string entry = Trim(itemList.text());
     if (entry.empty())
         return;
-    MoveEd.setText(entry);
+    editItemName.setText(entry);
     // The item list shows the items of this category.
-    moveFromCategory = CatEdit.Text();
-    MoveBox.setVisible(true);
+    moveFromCategory = categoryEdit.text();
+    editItemBox.setVisible(true);
 }
 
-void MainScreen::StdList_MouseDown(int Button, int /*Shift*/, int /*x*/, int /*y*/) {
-    if (Button == kRightButton)
-        mu_EditItem_Click();
+void MainScreen::onItemMouseDown(int button, int /*shift*/, int /*x*/, int /*y*/) {
+    if (button == kRightButton)
+        editSelectedItem();
 }
 
-void MainScreen::ChangeName_Click() {
+void MainScreen::onChangeNameButtonClick() {
     const std::string answer = svc.dialogs.inputBox(
-        itemPrompt("Change item name..."), "Change Name", Trim(StdEdit.Text()), kNameLength);
+        itemPrompt("Change item name..."), "Change Name", Trim(itemEdit.text()), kNameLength);
     if (answer.empty())
         return;
     // The box is not modal: the rename goes by the selection as it is now, not as it was when
@@ -69,71 +69,72 @@ void MainScreen::ChangeName_Click() {
     bool showed = false;
     RecordChange change;
     if (!itemStep(showed, [&](std::string& bytes) {
-            change = renameItemIn(path, bytes, SelectedCategory, StdEdit.Text(), answer);
+            change = renameItemIn(path, bytes, selectedCategory, itemEdit.text(), answer);
             return change.record != kNoRecord;
         }))
         return;
-    MoveBox.setVisible(false);
+    editItemBox.setVisible(false);
     itemRecordChanged(showed, change.before, change.after, false);
 }
 
-void MainScreen::DeleteItem_Click() {
-    mu_DeleteItem_Click();
-    MoveBox.setVisible(false);
+void MainScreen::onDeleteItemButtonClick() {
+    deleteSelectedItem();
+    editItemBox.setVisible(false);
 }
 
-void MainScreen::MoveCancel_Click() {
-    MoveBox.setVisible(false);
+void MainScreen::onEditItemCancelClick() {
+    editItemBox.setVisible(false);
 }
 
-void MainScreen::CatList_DblClick() {
+void MainScreen::onCategoryDoubleClick() {
     // Enter can reach the list while no entry is current; moving the item to an empty category
     // name would hide it under no category at all.
-    if (CatList.ListIndex() < 0)
+    if (categoryList.currentIndex() < 0)
         return;
-    CatEdit.setText(CatList.Text());
-    if (!MoveBox.visible())
+    categoryEdit.setText(categoryList.text());
+    if (!editItemBox.visible())
         return;
     catalogueWritten();
     const std::string path = dataFile(kItemFile);
     bool showed = false;
     RecordChange change;
     if (!itemStep(showed, [&](std::string& bytes) {
-            change = moveItemIn(path, bytes, moveFromCategory, MoveEd.Text(), CatList.Text());
+            change =
+                moveItemIn(path, bytes, moveFromCategory, editItemName.text(), categoryList.text());
             return change.record != kNoRecord;
         }))
         return;
-    MoveBox.setVisible(false);
-    CatList.Refresh();
+    editItemBox.setVisible(false);
+    categoryList.refresh();
     itemRecordChanged(showed, change.before, change.after, false);
 }
 
-void MainScreen::CatList_KeyPress(int KeyAscii) {
-    if (KeyAscii == kKeyEnter && MoveBox.visible())
-        CatList_DblClick();
+void MainScreen::onCategoryKeyPress(int keyAscii) {
+    if (keyAscii == kKeyEnter && editItemBox.visible())
+        onCategoryDoubleClick();
 }
 
-void MainScreen::mu_DeleteItem_Click() {
-    if (Trim(StdEdit.Text()).empty()) {
+void MainScreen::deleteSelectedItem() {
+    if (Trim(itemEdit.text()).empty()) {
         tellNothingToDo(svc.dialogs, "Please pick an item (on the left) to delete.");
         return;
     }
     // The question names the item as the boxes show it; the records go by the selection holders,
     // which a click on an item sets to the same names.
     const std::string question =
-        "Delete Item: " + Trim(CatEdit.Text()) + " " + Trim(StdEdit.Text()) + " ?";
+        "Delete Item: " + Trim(categoryEdit.text()) + " " + Trim(itemEdit.text()) + " ?";
     if (!confirmed(svc.dialogs, question))
         return;
     catalogueWritten();
     bool showed = false;
     std::vector<std::string> removed;
     if (!itemStep(showed, [&](std::string& bytes) {
-            removed = deleteItemIn(DataFolder, bytes, SelectedCategory, SelectedItem.item);
+            removed = deleteItemIn(dataFolder, bytes, selectedCategory, selectedItem.item);
             return true;
         }))
         return;
     itemRecordsRemoved(showed, removed);
-    ClearEditBoxes();
+    clearSelectionBoxes();
 }
 
 }  // namespace pv

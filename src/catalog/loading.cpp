@@ -10,8 +10,8 @@
 
 namespace pv {
 
-void MainScreen::LoadCategories() {
-    CatList.Clear();
+void MainScreen::loadCategories() {
+    categoryList.clear();
     addCategoryRecords();
 }
 
@@ -34,8 +34,8 @@ void MainScreen::addCategoryRecords() {
 }
 
 void MainScreen::addCategoriesFrom(std::string categoryFileBytes) {
-    const bool empty = CatList.ListCount() == 0;
-    CatList.AddItemViews(categoryNameViews(categoryFileBytes));
+    const bool empty = categoryList.count() == 0;
+    categoryList.addItemViews(categoryNameViews(categoryFileBytes));
     categoriesShownRevision = static_cast<std::uint64_t>(-1);
     if (empty)
         showingCategories(std::move(categoryFileBytes));
@@ -43,7 +43,7 @@ void MainScreen::addCategoriesFrom(std::string categoryFileBytes) {
 
 void MainScreen::showingCategories(std::string categoryFileBytes) {
     categoriesShown = std::move(categoryFileBytes);
-    categoriesShownRevision = CatList.revision();
+    categoriesShownRevision = categoryList.revision();
 }
 
 std::vector<std::string_view> itemViewsOfCategory(std::string_view itemFileBytes,
@@ -65,25 +65,25 @@ std::vector<std::string> itemsOfCategory(const std::string& itemFileBytes,
     return {views.begin(), views.end()};
 }
 
-void MainScreen::LoadItems() {
-    if (CatEdit.Text().empty())
+void MainScreen::loadItems() {
+    if (categoryEdit.text().empty())
         return;
-    StdList.Clear();
+    itemList.clear();
     fileStep([&] {
-        StdList.AddItemViews(
-            itemViewsOfCategory(itemFile.read(dataFile(kItemFile)), CatEdit.Text()));
-        itemFile.shownIn(StdList, CatEdit.Text());
+        itemList.addItemViews(
+            itemViewsOfCategory(itemFile.read(dataFile(kItemFile)), categoryEdit.text()));
+        itemFile.shownIn(itemList, categoryEdit.text());
     });
 }
 
 void MainScreen::reloadItems() {
-    if (CatEdit.Text().empty())
+    if (categoryEdit.text().empty())
         return;
-    StdList.Clear();
+    itemList.clear();
     fileStep([&] {
-        StdList.AddItemViews(
-            itemViewsOfCategory(itemFile.bytes(dataFile(kItemFile)), CatEdit.Text()));
-        itemFile.shownIn(StdList, CatEdit.Text());
+        itemList.addItemViews(
+            itemViewsOfCategory(itemFile.bytes(dataFile(kItemFile)), categoryEdit.text()));
+        itemFile.shownIn(itemList, categoryEdit.text());
     });
 }
 
@@ -92,7 +92,7 @@ bool MainScreen::itemStep(bool& listShowed, const std::function<bool(std::string
     listShowed = false;
     return fileStep([&] {
         std::string& bytes = itemFile.bytes(path);
-        listShowed = itemFile.shows(StdList, CatEdit.Text());
+        listShowed = itemFile.shows(itemList, categoryEdit.text());
         try {
             if (change(bytes))
                 itemFile.wrote(path);
@@ -105,7 +105,7 @@ bool MainScreen::itemStep(bool& listShowed, const std::function<bool(std::string
 }
 
 void MainScreen::itemRecordsRemoved(bool listShowed, const std::vector<std::string>& removed) {
-    const std::string& category = CatEdit.Text();
+    const std::string& category = categoryEdit.text();
     if (category.empty())
         return;
     // Removing entries leaves the others in their order; of entries with the same text any one
@@ -117,24 +117,24 @@ void MainScreen::itemRecordsRemoved(bool listShowed, const std::vector<std::stri
         const RecordView r(rec);
         if (r.category() != category)
             continue;
-        const int i = StdList.findSorted(r.item());
+        const int i = itemList.findSorted(r.item());
         if (i < 0) {
             inPlace = false;
         } else {
-            StdList.RemoveItem(i);
+            itemList.removeItem(i);
         }
     }
     if (!inPlace) {
         reloadItems();
         return;
     }
-    StdList.setListIndex(-1);
-    itemFile.shownIn(StdList, category);
+    itemList.setCurrentIndex(-1);
+    itemFile.shownIn(itemList, category);
 }
 
 void MainScreen::itemRecordChanged(bool listShowed, std::string_view before, std::string_view after,
                                    bool appended) {
-    const std::string& category = CatEdit.Text();
+    const std::string& category = categoryEdit.text();
     if (category.empty())
         return;
     // The item of a record shown under the category, empty for a record not shown there.
@@ -150,18 +150,18 @@ void MainScreen::itemRecordChanged(bool listShowed, std::string_view before, std
     }
     bool inPlace = listShowed;
     if (inPlace && !gone.empty()) {
-        const int i = StdList.findSorted(gone);
+        const int i = itemList.findSorted(gone);
         if (i < 0) {
             inPlace = false;
         } else {
-            StdList.RemoveItem(i);
+            itemList.removeItem(i);
         }
     }
     // A record that stays where it is in the file takes its place among entries that sort equal
     // to it by file order, which the list does not know; an appended one goes after them all.
     if (inPlace && !come.empty()) {
-        if (appended || StdList.equalCount(come) == 0) {
-            StdList.AddItem(std::string(come));
+        if (appended || itemList.equalCount(come) == 0) {
+            itemList.addItem(std::string(come));
         } else {
             inPlace = false;
         }
@@ -170,15 +170,15 @@ void MainScreen::itemRecordChanged(bool listShowed, std::string_view before, std
         reloadItems();
         return;
     }
-    StdList.setListIndex(-1);
-    itemFile.shownIn(StdList, category);
+    itemList.setCurrentIndex(-1);
+    itemFile.shownIn(itemList, category);
 }
 
-void MainScreen::CatList_Click() {
-    SelectedCategory = fixedField(CatList.Text(), kNameLength);
-    CatEdit.setText(CatList.Text());
-    CatList.Refresh();
-    LoadItems();
+void MainScreen::onCategoryClick() {
+    selectedCategory = fixedField(categoryList.text(), kNameLength);
+    categoryEdit.setText(categoryList.text());
+    categoryList.refresh();
+    loadItems();
 }
 
 }  // namespace pv

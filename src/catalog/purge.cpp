@@ -9,7 +9,7 @@
 
 namespace pv {
 
-void MainScreen::MU_Purge_Click() {
+void MainScreen::purgeOrphanItems() {
     const std::string question =
         "When you delete a category, the line items remain (but hidden from view). (You may "
         "recover items "
@@ -28,7 +28,7 @@ void MainScreen::MU_Purge_Click() {
         failure = fileFailure([&] {
             std::string& items = itemFile.bytes(dataFile(kItemFile));
             try {
-                counts = purgeOrphansIn(DataFolder, items);
+                counts = purgeOrphansIn(dataFolder, items);
             } catch (...) {
                 itemFile.forget();
                 throw;
@@ -36,7 +36,7 @@ void MainScreen::MU_Purge_Click() {
             itemFile.wrote(dataFile(kItemFile));
             // The list comes from the bytes just written, without reading them back.
             reloadItems();
-            ClearEditBoxes();
+            clearSelectionBoxes();
         });
     }
     if (failure) {
@@ -49,14 +49,14 @@ void MainScreen::MU_Purge_Click() {
                         "Complete", Buttons::OK, Icon::Information, 1});
 }
 
-void MainScreen::mu_DataInformation_Click() {
+void MainScreen::showDataInformation() {
     DataSummary summary;
-    if (!fileStep([&] { summary = dataSummary(DataFolder); }))
+    if (!fileStep([&] { summary = dataSummary(dataFolder); }))
         return;
     svc.dialogs.msgBox({"You have " + std::to_string(summary.categories) +
                             " categories with a total of " + std::to_string(summary.items) +
                             " unique line items!" + kCrLf + kCrLf +
-                            "The data files are in folder " + DataFolder,
+                            "The data files are in folder " + dataFolder,
                         "Your Shopping List Data...", Buttons::OK, Icon::Information, 1});
 }
 

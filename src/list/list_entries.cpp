@@ -6,8 +6,8 @@ namespace pv {
 
 int findTrimmed(const ListBox& list, std::string_view text) {
     const std::string_view want = trimmedView(text);
-    for (int i = 0; i < list.ListCount(); ++i) {
-        if (trimmedView(list.List(i)) == want)
+    for (int i = 0; i < list.count(); ++i) {
+        if (trimmedView(list.textAt(i)) == want)
             return i;
     }
     return -1;
@@ -24,11 +24,11 @@ std::string catalogueEntry(std::string_view category, std::string_view item) {
 // Each check mark travels with its entry, so it lands on the very entry that carried it even
 // among entries that sort equal but differ in case.
 void addEntries(ListBox& list, const std::vector<ListBox::Entry>& entries) {
-    list.AddItems(entries);
+    list.addItems(entries);
 }
 
 void addEntries(ListBox& list, std::span<const ListBox::EntryView> entries) {
-    list.AddItemViews(entries);
+    list.addItemViews(entries);
 }
 
 }  // namespace pv

@@ -15,7 +15,7 @@ int findTrimmed(const ListBox& list, std::string_view text);
 // The text of an entry made from the catalogue: trimmed category label, separator, space, item.
 std::string catalogueEntry(std::string_view category, std::string_view item);
 
-// Adds the entries to a sorted list as one AddItem after another would, each followed by its
+// Adds the entries to a sorted list as one addItem after another would, each followed by its
 // check mark, but in O(n log n): a list file of thousands of lines loads at once.
 void addEntries(ListBox& list, const std::vector<ListBox::Entry>& entries);
 void addEntries(ListBox& list, std::span<const ListBox::EntryView> entries);

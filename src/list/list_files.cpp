@@ -8,42 +8,42 @@
 
 namespace pv {
 
-void MainScreen::LoadListFile() {
+void MainScreen::loadListFile() {
     listFileUnread = false;
     startListHistory();
     if (const auto failure = fileFailure([&] {
-            const std::string bytes = readFile(CurrentListFile, true);
-            addEntries(TmpList, listFileEntryViews(bytes));
+            const std::string bytes = readFile(currentListFile, true);
+            addEntries(todaysList, listFileEntryViews(bytes));
         })) {
-        listFileUnread = fileExists(CurrentListFile);
+        listFileUnread = fileExists(currentListFile);
         showFileError(*failure);
     }
-    RefreshStatusText();
+    refreshStatusText();
 }
 
-bool MainScreen::SaveListFile() {
+bool MainScreen::saveListFile() {
     // A list file that could not be read still holds a list nobody has seen; it is not replaced
     // without asking.
     if (listFileUnread) {
-        const Answer a = svc.dialogs.msgBox({"The list file " + CurrentListFile +
+        const Answer a = svc.dialogs.msgBox({"The list file " + currentListFile +
                                                  " could not be read when it was opened." + kCrLf +
                                                  kCrLf + "Replace it with the list shown now?",
                                              "Provendle!", Buttons::YesNo, Icon::Exclamation, 2});
         if (a != Answer::Yes)
             return false;
     }
-    TmpList.setListIndex(-1);
-    const std::string bytes = formatListFile(TmpList.entries());
+    todaysList.setCurrentIndex(-1);
+    const std::string bytes = formatListFile(todaysList.entries());
     // Writing the list walks it to its end, which leaves the last entry current.
-    TmpList.setListIndex(TmpList.ListCount() - 1);
+    todaysList.setCurrentIndex(todaysList.count() - 1);
     // The new list takes the old one's place only once it is whole on disk.
-    if (!fileStep([&] { replaceFile(CurrentListFile, bytes); }))
+    if (!fileStep([&] { replaceFile(currentListFile, bytes); }))
         return false;
     listFileUnread = false;
     return true;
 }
 
-void MainScreen::mu_SelectList_Click() {
+void MainScreen::selectList() {
     OpenFileRequest request;
     request.title = "Select a file...";
     request.fileName = kDefaultListFile;
@@ -75,16 +75,16 @@ void MainScreen::mu_SelectList_Click() {
     }
 
     // The old list must be safe in its own file before the window lets go of it.
-    if (!SaveListFile()) {
+    if (!saveListFile()) {
         if (!existed)
             forget();
         return;
     }
-    CurrentListName = listNameOf(path);
-    CurrentListFile = path;
-    TmpList.Clear();
-    LoadListFile();
-    RefreshStatusText();
+    currentListName = listNameOf(path);
+    currentListFile = path;
+    todaysList.clear();
+    loadListFile();
+    refreshStatusText();
 }
 
 }  // namespace pv

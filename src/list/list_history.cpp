@@ -45,17 +45,17 @@ EntryRef entryBefore(const ListBox& now, const std::vector<ListHistory::Piece>& 
         }
         k += sizeOf(p.after) - sizeOf(p.before);
     }
-    return {now.List(k), now.checked(k)};
+    return {now.textAt(k), now.checked(k)};
 }
 
 bool sameEntry(EntryRef a, const ListBox& list, int k) {
-    return a.text == list.List(k) && a.checked == list.checked(k);
+    return a.text == list.textAt(k) && a.checked == list.checked(k);
 }
 
 // Whether `list` stands as `pieces` left it, `countAfter` entries long.
 bool standsAfter(const ListBox& list, const std::vector<ListHistory::Piece>& pieces,
                  int countAfter) {
-    if (list.ListCount() != countAfter)
+    if (list.count() != countAfter)
         return false;
     int count = countAfter;
     for (std::size_t j = pieces.size(); j-- > 0;) {
@@ -77,7 +77,7 @@ bool standsAfter(const ListBox& list, const std::vector<ListHistory::Piece>& pie
 
 void ListHistory::record(std::string caption, std::vector<Piece> pieces, int countBefore,
                          const ListBox& now) {
-    const int nb = countBefore, nn = now.ListCount();
+    const int nb = countBefore, nn = now.count();
     const int shorter = std::min(nb, nn);
     // What lies before the first piece and after the last is the same entry before and after;
     // from there on the run is found as listChange finds it.
@@ -111,7 +111,7 @@ void ListHistory::record(std::string caption, std::vector<Piece> pieces, int cou
             step.before.push_back({std::string(e.text), e.checked});
         }
         for (int k = head; k < nn - tail; ++k)
-            step.after.push_back({std::string(now.List(k)), now.checked(k)});
+            step.after.push_back({std::string(now.textAt(k)), now.checked(k)});
     } else {
         step.pieces = std::move(pieces);
         step.runBefore = runBefore;
@@ -141,21 +141,21 @@ void ListHistory::record(Step step) {
 bool ListHistory::replace(ListBox& list, int at, const Entries& from, const Entries& to,
                           int countFrom) {
     const int n = static_cast<int>(from.size());
-    if (list.ListCount() != countFrom || at < 0 || at + n > countFrom)
+    if (list.count() != countFrom || at < 0 || at + n > countFrom)
         return false;
     for (int i = 0; i < n; ++i) {
         const ListBox::Entry& was = from[static_cast<std::size_t>(i)];
-        if (list.List(at + i) != was.text || list.checked(at + i) != was.checked)
+        if (list.textAt(at + i) != was.text || list.checked(at + i) != was.checked)
             return false;
     }
     if (at == 0 && n == countFrom) {
-        list.Clear();
+        list.clear();
     } else {
         // From the end of the run, so that each removal moves only what follows the run.
-        for (int i = at + n - 1; i >= at; --i) list.RemoveItem(i);
+        for (int i = at + n - 1; i >= at; --i) list.removeItem(i);
     }
     for (std::size_t i = 0; i < to.size(); ++i) {
-        const int row = list.AddItem(to[i].text, at + static_cast<int>(i));
+        const int row = list.addItem(to[i].text, at + static_cast<int>(i));
         list.setChecked(row, to[i].checked);
     }
     return true;

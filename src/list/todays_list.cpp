@@ -22,74 +22,74 @@ constexpr const char* kOneTimeLabel = "special";
 // entry through the list to get there would cost one change notice per entry, which the view
 // follows, so with thousands of entries the result is worked out in one pass and the current entry
 // set once, to the same place. The list is still hidden while it is scanned.
-bool MainScreen::CheckForDuplicate(const std::string& candidate) {
-    TmpList.setVisible(false);
+bool MainScreen::scanTodaysListFor(const std::string& candidate) {
+    todaysList.setVisible(false);
     const std::string_view want = trimmedView(candidate);
     // With no entries the one comparison is with the empty text, so a blank candidate counts as
     // present.
-    const bool found = TmpList.ListCount() == 0 ? want.empty() : findTrimmed(TmpList, want) >= 0;
-    if (TmpList.ListCount() > 0)
-        TmpList.setListIndex(TmpList.ListCount() - 1);
-    TmpList.setVisible(true);
+    const bool found = todaysList.count() == 0 ? want.empty() : findTrimmed(todaysList, want) >= 0;
+    if (todaysList.count() > 0)
+        todaysList.setCurrentIndex(todaysList.count() - 1);
+    todaysList.setVisible(true);
     return found;
 }
 
 // The first matching entry becomes current; with no match the last one is left current, where a
 // walk through the list ends.
-void MainScreen::CenterOn(const std::string& newentry) {
-    const int count = TmpList.ListCount();
+void MainScreen::centerOn(const std::string& newentry) {
+    const int count = todaysList.count();
     if (count == 0)
         return;
-    const int at = findTrimmed(TmpList, newentry);
-    TmpList.setListIndex(at >= 0 ? at : count - 1);
+    const int at = findTrimmed(todaysList, newentry);
+    todaysList.setCurrentIndex(at >= 0 ? at : count - 1);
 }
 
-void MainScreen::ClearEditBoxes() {
-    StdEdit.setText("");
-    TmpEdit.setText("");
+void MainScreen::clearSelectionBoxes() {
+    itemEdit.setText("");
+    todaysEdit.setText("");
 }
 
-void MainScreen::RefreshStatusText() {
-    StatusBar1.setPanelText(
-        "sb_today", std::to_string(TmpList.ListCount()) + " Items listed for: " + CurrentListName);
+void MainScreen::refreshStatusText() {
+    statusBar.setPanelText(
+        "sb_today", std::to_string(todaysList.count()) + " Items listed for: " + currentListName);
 }
 
-void MainScreen::StdList_Click() {
-    SelectedItem = ItemRecord::of(CatEdit.Text(), StdList.Text());
-    StdEdit.setText(StdList.Text());
-    RefreshStatusText();
+void MainScreen::onItemClick() {
+    selectedItem = ItemRecord::of(categoryEdit.text(), itemList.text());
+    itemEdit.setText(itemList.text());
+    refreshStatusText();
 }
 
-void MainScreen::StdList_DblClick() {
+void MainScreen::onItemDoubleClick() {
     // A double-click beside the entries has no line item to add; an entry made of the label alone
     // would be meaningless.
-    if (StdList.ListIndex() < 0)
+    if (itemList.currentIndex() < 0)
         return;
-    addCatalogueEntry(CatEdit.Text(), StdList.Text());
+    addCatalogueEntry(categoryEdit.text(), itemList.text());
 }
 
 void MainScreen::addCatalogueEntry(const std::string& category, const std::string& item) {
     const std::string entry = catalogueEntry(category, item);
     ListChange change(*this, "Add " + entry, ListChange::ByEntries{});
-    if (!CheckForDuplicate(entry))
+    if (!scanTodaysListFor(entry))
         change.add(entry);
-    RefreshStatusText();
-    CenterOn(entry);
-    ClearEditBoxes();
+    refreshStatusText();
+    centerOn(entry);
+    clearSelectionBoxes();
 }
 
-void MainScreen::StdList_KeyPress(int KeyAscii) {
-    if (KeyAscii == kKeyEnter)
-        StdList_DblClick();
+void MainScreen::onItemKeyPress(int keyAscii) {
+    if (keyAscii == kKeyEnter)
+        onItemDoubleClick();
 }
 
-void MainScreen::TmpList_DblClick() {
-    if (TmpList.ListIndex() < 0)
+void MainScreen::onTodaysListDoubleClick() {
+    if (todaysList.currentIndex() < 0)
         return;
-    ListChange change(*this, "Remove " + TmpList.Text(), ListChange::ByEntries{});
-    change.remove(TmpList.ListIndex());
-    RefreshStatusText();
-    ClearEditBoxes();
+    ListChange change(*this, "Remove " + todaysList.text(), ListChange::ByEntries{});
+    change.remove(todaysList.currentIndex());
+    refreshStatusText();
+    clearSelectionBoxes();
 }
 
 namespace {
@@ -98,39 +98,39 @@ namespace {
 // unchecked. After Enter the changed entry becomes current; after a right click the list is left
 // without a current entry.
 void modifyCurrentEntry(MainScreen& s, bool byEnter) {
-    ListBox& list = s.TmpList;
-    if (list.ListIndex() < 0)
+    ListBox& list = s.todaysList;
+    if (list.currentIndex() < 0)
         return;
-    MainScreen::ListChange change(s, "Modify " + list.Text(), MainScreen::ListChange::ByEntries{});
+    MainScreen::ListChange change(s, "Modify " + list.text(), MainScreen::ListChange::ByEntries{});
     const std::string answer =
-        s.svc.dialogs.inputBox("Modify item...", "Make changes", list.Text());
+        s.svc.dialogs.inputBox("Modify item...", "Make changes", list.text());
     if (answer.empty())
         return;
     const std::string text = Left(answer, kModifiedLength);
-    change.remove(list.ListIndex());
+    change.remove(list.currentIndex());
     // Without a current entry "one after the current position" is position 0.
-    const int position = list.ListIndex() + 1;
+    const int position = list.currentIndex() + 1;
     change.add(text, position);
     if (byEnter)
-        list.setListIndex(list.ListIndex() + 1);
+        list.setCurrentIndex(list.currentIndex() + 1);
 }
 
 }  // namespace
 
-void MainScreen::TmpList_KeyDown(int KeyCode, int /*Shift*/) {
-    if (KeyCode == kKeyDelete) {
-        TmpList_DblClick();
-    } else if (KeyCode == kKeyEnter) {
+void MainScreen::onTodaysListKeyDown(int keyCode, int /*shift*/) {
+    if (keyCode == kKeyDelete) {
+        onTodaysListDoubleClick();
+    } else if (keyCode == kKeyEnter) {
         modifyCurrentEntry(*this, true);
     }
 }
 
-void MainScreen::TmpList_MouseDown(int Button, int /*Shift*/, int /*x*/, int /*y*/) {
-    if (Button == kRightButton)
+void MainScreen::onTodaysListMouseDown(int button, int /*shift*/, int /*x*/, int /*y*/) {
+    if (button == kRightButton)
         modifyCurrentEntry(*this, false);
 }
 
-void MainScreen::mu_OneTime_Click() {
+void MainScreen::oneTimeItem() {
     const std::string answer =
         svc.dialogs.inputBox(std::string("Special item...") + kCrLf + kCrLf +
                                  "(maximum length of item limited to 30 characters)",
@@ -147,20 +147,20 @@ void MainScreen::addOneTimeItem(const std::string& name) {
     entry += Left(name, kOneTimeLength);
     ListChange change(*this, "Add " + entry, ListChange::ByEntries{});
     change.add(entry);
-    CenterOn(entry);
+    centerOn(entry);
 }
 
-void MainScreen::mu_ClearList_Click() {
-    if (!confirmed(svc.dialogs, "Clear " + CurrentListName + " and Start Over ?"))
+void MainScreen::clearList() {
+    if (!confirmed(svc.dialogs, "Clear " + currentListName + " and Start Over ?"))
         return;
     {
         // Only the entries can be undone; the list file is written again as at every save.
         const ListChange change(*this, "Clear List");
-        TmpList.Clear();
+        todaysList.clear();
     }
-    fileStep([&] { deleteThroughLink(CurrentListFile); });
-    RefreshStatusText();
-    ClearEditBoxes();
+    fileStep([&] { deleteThroughLink(currentListFile); });
+    refreshStatusText();
+    clearSelectionBoxes();
 }
 
 }  // namespace pv

@@ -33,44 +33,45 @@ std::string menuCaption(const char* command, const std::string& step) {
 }  // namespace
 
 MainScreen::ListChange::ListChange(MainScreen& s, std::string caption)
-    : s_(s), caption_(std::move(caption)), whole_(true), before_(s.TmpList.entries()) {}
+    : s_(s), caption_(std::move(caption)), whole_(true), before_(s.todaysList.entries()) {}
 
 MainScreen::ListChange::ListChange(MainScreen& s, std::string caption, ByEntries)
     : s_(s),
       caption_(std::move(caption)),
       whole_(false),
-      countBefore_(s.TmpList.ListCount()),
-      revision_(s.TmpList.revision()) {}
+      countBefore_(s.todaysList.count()),
+      revision_(s.todaysList.revision()) {}
 
 int MainScreen::ListChange::add(std::string_view text) {
     return add(text,
-               s_.TmpList.sorted() ? s_.TmpList.sortedPosition(text) : s_.TmpList.ListCount());
+               s_.todaysList.sorted() ? s_.todaysList.sortedPosition(text) : s_.todaysList.count());
 }
 
 int MainScreen::ListChange::add(std::string_view text, int index) {
-    const int row = s_.TmpList.AddItem(text, index);
-    pieces_.push_back({row, {}, {{std::string(s_.TmpList.List(row)), s_.TmpList.checked(row)}}});
-    revision_ = s_.TmpList.revision();
+    const int row = s_.todaysList.addItem(text, index);
+    pieces_.push_back(
+        {row, {}, {{std::string(s_.todaysList.textAt(row)), s_.todaysList.checked(row)}}});
+    revision_ = s_.todaysList.revision();
     return row;
 }
 
 void MainScreen::ListChange::remove(int index) {
     ListHistory::Piece piece{
-        index, {{std::string(s_.TmpList.List(index)), s_.TmpList.checked(index)}}, {}};
-    s_.TmpList.RemoveItem(index);
+        index, {{std::string(s_.todaysList.textAt(index)), s_.todaysList.checked(index)}}, {}};
+    s_.todaysList.removeItem(index);
     pieces_.push_back(std::move(piece));
-    revision_ = s_.TmpList.revision();
+    revision_ = s_.todaysList.revision();
 }
 
 MainScreen::ListChange::~ListChange() {
     if (whole_) {
-        s_.listHistory.record(std::move(caption_), before_, s_.TmpList.entries());
-    } else if (s_.TmpList.revision() != revision_) {
+        s_.listHistory.record(std::move(caption_), before_, s_.todaysList.entries());
+    } else if (s_.todaysList.revision() != revision_) {
         // Changed past the pieces: the history no longer knows what the list was.
         assert(!"today's list changed outside its ListChange");
         s_.listHistory.clear();
     } else {
-        s_.listHistory.record(std::move(caption_), std::move(pieces_), countBefore_, s_.TmpList);
+        s_.listHistory.record(std::move(caption_), std::move(pieces_), countBefore_, s_.todaysList);
     }
     s_.refreshUndoMenus();
 }
@@ -81,41 +82,41 @@ void MainScreen::startListHistory() {
 }
 
 void MainScreen::refreshUndoMenus() {
-    mu_Undo.setCaption(listHistory.canUndo() ? menuCaption("Undo", listHistory.undoCaption())
-                                             : "Undo");
-    mu_Undo.setEnabled(listHistory.canUndo());
-    mu_Redo.setCaption(listHistory.canRedo() ? menuCaption("Redo", listHistory.redoCaption())
-                                             : "Redo");
-    mu_Redo.setEnabled(listHistory.canRedo());
+    menuUndo.setCaption(listHistory.canUndo() ? menuCaption("Undo", listHistory.undoCaption())
+                                              : "Undo");
+    menuUndo.setEnabled(listHistory.canUndo());
+    menuRedo.setCaption(listHistory.canRedo() ? menuCaption("Redo", listHistory.redoCaption())
+                                              : "Redo");
+    menuRedo.setEnabled(listHistory.canRedo());
 }
 
 namespace {
 
 void showStep(MainScreen& s, int restoredAt) {
     // The entry put back is the one the user looks for; after an undone addition there is none.
-    s.TmpList.setListIndex(restoredAt >= 0 ? restoredAt : -1);
-    s.RefreshStatusText();
+    s.todaysList.setCurrentIndex(restoredAt >= 0 ? restoredAt : -1);
+    s.refreshStatusText();
     s.refreshUndoMenus();
 }
 
 }  // namespace
 
-void MainScreen::mu_Undo_Click() {
-    showStep(*this, listHistory.undo(TmpList));
+void MainScreen::undo() {
+    showStep(*this, listHistory.undo(todaysList));
 }
 
-void MainScreen::mu_Redo_Click() {
-    showStep(*this, listHistory.redo(TmpList));
+void MainScreen::redo() {
+    showStep(*this, listHistory.redo(todaysList));
 }
 
-void MainScreen::TmpList_ItemCheck(int Index) {
-    const ListBox::Entry now{std::string(TmpList.List(Index)), TmpList.checked(Index)};
+void MainScreen::onTodaysListItemCheck(int index) {
+    const ListBox::Entry now{std::string(todaysList.textAt(index)), todaysList.checked(index)};
     ListHistory::Step step;
     step.caption = (now.checked ? "Check " : "Uncheck ") + now.text;
-    step.at = Index;
+    step.at = index;
     step.before = {{now.text, !now.checked}};
     step.after = {now};
-    step.countAfter = TmpList.ListCount();
+    step.countAfter = todaysList.count();
     listHistory.record(std::move(step));
     refreshUndoMenus();
 }

@@ -9,35 +9,35 @@ namespace pv {
 namespace {
 
 void putOnClipboard(MainScreen& s, const std::string& text) {
-    s.TmpList.setListIndex(-1);
+    s.todaysList.setCurrentIndex(-1);
     s.svc.clipboard.clear();
     s.svc.clipboard.setText(text);
 }
 
 }  // namespace
 
-void MainScreen::mu_Clipboard_Click() {
-    if (TmpList.ListCount() == 0) {
+void MainScreen::copyListToClipboard() {
+    if (todaysList.count() == 0) {
         tellNothingToDo(svc.dialogs, "Please build a list to print.");
         return;
     }
     const Answer answer =
-        svc.dialogs.msgBox({"Copy " + CurrentListName + " to the Windows Clipboard?",
+        svc.dialogs.msgBox({"Copy " + currentListName + " to the Windows Clipboard?",
                             "Copy list to clipboard", Buttons::YesNo, Icon::Question, 1});
     if (answer != Answer::Yes)
         return;
     if (settings.TwoColumns() == 'Y') {
-        ClipBoard2Col();
+        copyTwoColumns();
         return;
     }
-    putOnClipboard(*this, oneColumnText(printEntries(TmpList.entries()),
-                                        listTitle(DistributorName, CurrentListName),
+    putOnClipboard(*this, oneColumnText(printEntries(todaysList.entries()),
+                                        listTitle(distributorName, currentListName),
                                         printDate(svc.clock.today())));
 }
 
-void MainScreen::ClipBoard2Col() {
-    putOnClipboard(*this, twoColumnText(printEntries(TmpList.entries()),
-                                        listTitle(DistributorName, CurrentListName),
+void MainScreen::copyTwoColumns() {
+    putOnClipboard(*this, twoColumnText(printEntries(todaysList.entries()),
+                                        listTitle(distributorName, currentListName),
                                         printDate(svc.clock.today())));
 }
 

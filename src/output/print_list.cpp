@@ -27,11 +27,11 @@ void printTodaysList(MainScreen& s, bool twoColumns) {
     if (answer == Answer::Cancel)
         return;
 
-    const bool large = s.MU_LP.Checked();
-    const ListPrintout printout{listTitle(s.DistributorName, s.CurrentListName),
+    const bool large = s.menuLargePrint.checked();
+    const ListPrintout printout{listTitle(s.distributorName, s.currentListName),
                                 printDate(s.svc.clock.today()), answer == Answer::Yes,
                                 pageLimit(s.settings.PageOffset(), large)};
-    const auto entries = printEntries(s.TmpList.entries());
+    const auto entries = printEntries(s.todaysList.entries());
     const Documents docs =
         twoColumns ? twoColumnDocuments(entries, printout) : oneColumnDocuments(entries, printout);
 
@@ -39,8 +39,8 @@ void printTodaysList(MainScreen& s, bool twoColumns) {
     std::optional<std::size_t> refused;
     std::string why;
     printer.beginCommand();
-    printer.setFont(printFont(large, s.mu_FontToggle.Checked()));
-    s.TmpList.setListIndex(-1);
+    printer.setFont(printFont(large, s.menuBoldFonts.checked()));
+    s.todaysList.setCurrentIndex(-1);
     {
         WaitCursor wait(s.svc.cursor);
         for (std::size_t i = 0; i < docs.size() && !refused; ++i) {
@@ -54,30 +54,30 @@ void printTodaysList(MainScreen& s, bool twoColumns) {
         }
     }
     printer.endCommand();
-    s.TmpList.setListIndex(-1);
+    s.todaysList.setCurrentIndex(-1);
     if (refused)
         tellRefused(s, *refused, why);
 }
 
 }  // namespace
 
-void MainScreen::Menu_Print_Click() {
-    if (TmpList.ListCount() == 0) {
+void MainScreen::printShoppingList() {
+    if (todaysList.count() == 0) {
         tellNothingToDo(svc.dialogs, "Please build a list to print.");
         return;
     }
-    PrintTempList();
+    printOneColumn();
 }
 
-void MainScreen::PrintTempList() {
+void MainScreen::printOneColumn() {
     if (settings.TwoColumns() == 'Y') {
-        PrintTempList2Col();
+        printTwoColumns();
         return;
     }
     printTodaysList(*this, false);
 }
 
-void MainScreen::PrintTempList2Col() {
+void MainScreen::printTwoColumns() {
     printTodaysList(*this, true);
 }
 

@@ -29,29 +29,29 @@ void changePageOffset(MainScreen& s, int step, const std::string& title) {
         return;
     }
     s.settings.setPageOffset(static_cast<std::int16_t>(next));
-    s.SaveConfig();
+    s.saveSettings();
     offsetMessage(s, next, "", title);
 }
 
 }  // namespace
 
-void MainScreen::MU_LP_Click() {
-    MU_LP.setChecked(!MU_LP.Checked());
-    const char flag = flagOf(MU_LP.Checked());
+void MainScreen::toggleLargePrint() {
+    menuLargePrint.setChecked(!menuLargePrint.checked());
+    const char flag = flagOf(menuLargePrint.checked());
     changeSettings([flag](SettingsRecord& r) { r.setLargePrint(flag); });
 }
 
-void MainScreen::mu_Print2Columns_Click() {
-    mu_Print2Columns.setChecked(!mu_Print2Columns.Checked());
-    const char flag = flagOf(mu_Print2Columns.Checked());
+void MainScreen::togglePrintTwoColumns() {
+    menuPrintTwoColumns.setChecked(!menuPrintTwoColumns.checked());
+    const char flag = flagOf(menuPrintTwoColumns.checked());
     changeSettings([flag](SettingsRecord& r) { r.setTwoColumns(flag); });
 }
 
-void MainScreen::mu_PrintLonger_Click() {
+void MainScreen::printLongerPage() {
     changePageOffset(*this, 2, "Page Length Increased");
 }
 
-void MainScreen::mu_PrintShorter_Click() {
+void MainScreen::printShorterPage() {
     changePageOffset(*this, -2, "Page Length Decreased");
 }
 

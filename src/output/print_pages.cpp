@@ -36,7 +36,7 @@ Printer& MainScreen::printer() {
     return printRedirect ? *printRedirect : svc.printer;
 }
 
-void MainScreen::mu_PrintPreview_Click() {
+void MainScreen::printPreview() {
     PageRecorder pages;
     {
         // The command runs as it does for the printer, questions and all; only its pages stay
@@ -50,9 +50,9 @@ void MainScreen::mu_PrintPreview_Click() {
         } restore{*this, was};
         // As the toolbar's Print button: the recipe in the recipe view, else today's list.
         if (recipeListShown()) {
-            mu_PrintRecipe_Click();
+            printRecipe();
         } else {
-            Menu_Print_Click();
+            printShoppingList();
         }
     }
     if (!pages.documents().empty() && preview)

@@ -6,36 +6,36 @@
 
 namespace pv {
 
-void MainScreen::mu_PrintRecipe_Click() {
-    if (Trim(CurrentRecipeBase).empty()) {
+void MainScreen::printRecipe() {
+    if (Trim(currentRecipeBase).empty()) {
         svc.dialogs.msgBox({"Please select a recipe to print.", "Nothing to do!", Buttons::OK,
                             Icon::Information, 1});
         return;
     }
     const Answer answer = svc.dialogs.msgBox(
-        {CurrentRecipeBase + kCrLf + kCrLf + "...do you want to print your shopping list too?",
+        {currentRecipeBase + kCrLf + kCrLf + "...do you want to print your shopping list too?",
          "Ready to print recipe...", Buttons::YesNoCancel, Icon::Question, 2});
     if (answer == Answer::Cancel)
         return;
 
-    const bool large = MU_LP.Checked();
+    const bool large = menuLargePrint.checked();
     const SimplePrintLayout layout = recipeLayout(settings.PageOffset(), large);
     // The text as shown, saved or not; the trimming is done on a copy.
-    std::string notes = EditorBox.Text();
+    std::string notes = notesEditor.text();
     SimplePrintResult result;
     // One command around both printouts, so that without a printer they share one file.
     printer().beginCommand();
     {
         WaitCursor wait(svc.cursor);
-        printer().setFont(printFont(large, mu_FontToggle.Checked()));
+        printer().setFont(printFont(large, menuBoldFonts.checked()));
         result = SimplePrint(printer(), notes, layout.topPad, layout.leftPad, layout.lineLen,
                              static_cast<std::int16_t>(layout.numLines));
     }
     if (!result.complete()) {
         std::string text = result.accepted == 0
-                               ? "The recipe " + CurrentRecipeBase + " could not be printed."
+                               ? "The recipe " + currentRecipeBase + " could not be printed."
                                : "Page " + std::to_string(result.accepted + 1) + " of the recipe " +
-                                     CurrentRecipeBase +
+                                     currentRecipeBase +
                                      " could not be printed; the pages before it were.";
         const std::string why = printer().error();
         if (!why.empty())
@@ -43,7 +43,7 @@ void MainScreen::mu_PrintRecipe_Click() {
         svc.dialogs.msgBox({text, "Print Recipe", Buttons::OK, Icon::Exclamation, 1});
     } else if (answer == Answer::Yes) {
         // A separate printout, with its own question.
-        PrintTempList();
+        printOneColumn();
     }
     printer().endCommand();
 }

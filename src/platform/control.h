@@ -62,9 +62,9 @@ class Control {
     int helpContext() const { return helpContext_; }
     void setHelpContext(int id) { set(helpContext_, id); }
 
-    void SetFocus() { notify(Change::Focus); }
+    void setFocus() { notify(Change::Focus); }
     // Repaint requests are the desktop layer's business; the logic may still ask for one.
-    void Refresh() { notify(Change::Property); }
+    void refresh() { notify(Change::Property); }
 
     void setObserver(Observer o) { observer_ = std::move(o); }
 

@@ -10,7 +10,7 @@ void TextBox::setText(std::string t) {
     if (t == text_)
         return;
     set(text_, std::move(t));
-    Change();
+    onChange();
 }
 
 void Toolbar::addButton(std::string key, std::string toolTip, std::string picture) {

@@ -13,10 +13,10 @@ class TextBox : public Control {
   public:
     explicit TextBox(std::string name, bool multiLine = false)
         : Control(std::move(name)), multiLine_(multiLine) {}
-    const std::string& Text() const { return text_; }
+    const std::string& text() const { return text_; }
     // A user edit or a program assignment; both count as a change of the text and raise Change.
     void setText(std::string t);
-    Event<> Change;
+    Event<> onChange;
     bool multiLine() const { return multiLine_; }
     // 0 means no limit.
     int maxLength() const { return maxLength_; }
@@ -40,7 +40,7 @@ class TextBox : public Control {
 class Label : public Control {
   public:
     explicit Label(std::string name) : Control(std::move(name)) {}
-    const std::string& Caption() const { return caption_; }
+    const std::string& caption() const { return caption_; }
     void setCaption(std::string c) { set(caption_, std::move(c)); }
     bool centered() const { return centered_; }
     void setCentered(bool c) { set(centered_, c); }
@@ -54,11 +54,11 @@ class Button : public Control {
   public:
     // A picture button shows `picture` (a resource name) instead of a caption.
     explicit Button(std::string name) : Control(std::move(name)) {}
-    const std::string& Caption() const { return caption_; }
+    const std::string& caption() const { return caption_; }
     void setCaption(std::string c) { set(caption_, std::move(c)); }
     const std::string& picture() const { return picture_; }
     void setPicture(std::string p) { set(picture_, std::move(p)); }
-    Event<> Click;
+    Event<> onClick;
 
   private:
     std::string caption_;
@@ -68,7 +68,7 @@ class Button : public Control {
 class Frame : public Control {
   public:
     explicit Frame(std::string name) : Control(std::move(name)) {}
-    const std::string& Caption() const { return caption_; }
+    const std::string& caption() const { return caption_; }
     void setCaption(std::string c) { set(caption_, std::move(c)); }
     bool border() const { return border_; }
     void setBorder(bool b) { set(border_, b); }
@@ -86,17 +86,17 @@ class MenuItem : public Control {
   public:
     explicit MenuItem(std::string name, std::string caption = {}, std::string shortcut = {})
         : Control(std::move(name)), caption_(std::move(caption)), shortcut_(std::move(shortcut)) {}
-    const std::string& Caption() const { return caption_; }
+    const std::string& caption() const { return caption_; }
     void setCaption(std::string c) { set(caption_, std::move(c)); }
     bool isSeparator() const { return caption_ == "-"; }
-    bool Checked() const { return checked_; }
+    bool checked() const { return checked_; }
     void setChecked(bool c) { set(checked_, c); }
     // In the portable form "Ctrl+C"; empty for none.
     const std::string& shortcut() const { return shortcut_; }
     const std::vector<MenuItem*>& children() const { return children_; }
     void addChild(MenuItem& m) { children_.push_back(&m); }
     // The command the item runs; a title or a separator has none bound.
-    Event<> Click;
+    Event<> onClick;
 
   private:
     std::string caption_;
@@ -123,7 +123,7 @@ class Toolbar : public Control {
     const ButtonInfo& button(const std::string& key) const;
     void setButtonEnabled(const std::string& key, bool enabled);
     void setButtonToolTip(std::size_t position, std::string toolTip);
-    Event<const std::string&> ButtonClick;  // the button's key
+    Event<const std::string&> onButtonClick;  // the button's key
 
   private:
     ButtonInfo& find(const std::string& key);

@@ -30,11 +30,11 @@ class Event {
 
 // The events of a list of entries with a current one (list boxes and file list boxes).
 struct ListEvents {
-    Event<> Click;
-    Event<> DblClick;
-    Event<int> KeyPress;                  // KeyAscii
-    Event<int, int> KeyDown;              // KeyCode, Shift
-    Event<int, int, int, int> MouseDown;  // Button, Shift, x, y (twips)
+    Event<> onClick;
+    Event<> onDoubleClick;
+    Event<int> onKeyPress;                  // keyAscii
+    Event<int, int> onKeyDown;              // keyCode, Shift
+    Event<int, int, int, int> onMouseDown;  // Button, Shift, x, y (twips)
 };
 
 }  // namespace pv

@@ -10,12 +10,12 @@ namespace pv {
 
 void FileListBox::setPath(std::string folder) {
     path_ = std::move(folder);
-    Refresh();
+    refresh();
 }
 
 void FileListBox::setPattern(std::string pattern) {
     pattern_ = std::move(pattern);
-    Refresh();
+    refresh();
 }
 
 bool FileListBox::matches(const std::string& pattern, const std::string& name) {
@@ -43,7 +43,7 @@ bool FileListBox::matches(const std::string& pattern, const std::string& name) {
     return p == pattern.size();
 }
 
-void FileListBox::Refresh() {
+void FileListBox::refresh() {
     // Each name with its upper-cased form: the byte order of those is listOrder, and a folder of
     // thousands of files is sorted without upper-casing every name at every comparison.
     std::vector<std::pair<std::string, std::string>> keyed;
@@ -70,8 +70,8 @@ void FileListBox::Refresh() {
     notify(Change::Reset);
 }
 
-void FileListBox::setListIndex(int i) {
-    setIndex(listIndex_, i, ListCount());
+void FileListBox::setCurrentIndex(int i) {
+    setIndex(listIndex_, i, count());
 }
 
 }  // namespace pv

@@ -14,21 +14,21 @@ class FileListBox : public Control, public ListEvents {
   public:
     explicit FileListBox(std::string name) : Control(std::move(name)) {}
 
-    const std::string& Path() const { return path_; }
+    const std::string& path() const { return path_; }
     // Setting the folder or the pattern re-reads the folder.
     void setPath(std::string folder);
-    const std::string& Pattern() const { return pattern_; }
+    const std::string& pattern() const { return pattern_; }
     void setPattern(std::string pattern);
     // Re-reads the folder.
-    void Refresh();
+    void refresh();
 
-    int ListCount() const { return static_cast<int>(files_.size()); }
-    const std::string& List(int i) const { return files_.at(static_cast<std::size_t>(i)); }
+    int count() const { return static_cast<int>(files_.size()); }
+    const std::string& textAt(int i) const { return files_.at(static_cast<std::size_t>(i)); }
     const std::vector<std::string>& files() const { return files_; }
-    int ListIndex() const { return listIndex_; }
-    void setListIndex(int i);
+    int currentIndex() const { return listIndex_; }
+    void setCurrentIndex(int i);
     // Name of the current file, empty when there is none.
-    std::string FileName() const { return listIndex_ < 0 ? std::string() : List(listIndex_); }
+    std::string fileName() const { return listIndex_ < 0 ? std::string() : textAt(listIndex_); }
 
     // Pattern match as the file system's own lists do it: "*" and "?" wildcards, letters in
     // either case.

@@ -12,14 +12,14 @@ namespace pv {
 class Form : public Control {
   public:
     explicit Form(std::string name) : Control(std::move(name)) { setVisible(false); }
-    const std::string& Caption() const { return caption_; }
+    const std::string& caption() const { return caption_; }
     void setCaption(std::string c) { set(caption_, std::move(c)); }
     // Outer size, frame and menu bar included.
     int outerWidth() const { return width(); }
     int outerHeight() const { return height(); }
     // The client area below the menu bar: toolbar, lists and status bar share it.
-    int ScaleWidth() const { return scaleWidth_; }
-    int ScaleHeight() const { return scaleHeight_; }
+    int scaleWidth() const { return scaleWidth_; }
+    int scaleHeight() const { return scaleHeight_; }
     void setClientSize(int w, int h) {
         set(scaleWidth_, w);
         set(scaleHeight_, h);
@@ -27,8 +27,8 @@ class Form : public Control {
     bool minimized() const { return minimized_; }
     void setMinimized(bool m) { set(minimized_, m); }
     // The window sees a key going down on any of its controls first (the F1 key, whichever
-    // control has the focus): the control, KeyCode, Shift.
-    Event<Control&, int, int> KeyDown;
+    // control has the focus): the control, keyCode, Shift.
+    Event<Control&, int, int> onKeyDown;
 
   private:
     std::string caption_;

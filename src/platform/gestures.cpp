@@ -4,22 +4,22 @@ namespace pv::gesture {
 
 void pressKey(Form& form, Control& focused, int keyCode, int shift) {
     if (keyCode != 0)
-        form.KeyDown(focused, keyCode, shift);
+        form.onKeyDown(focused, keyCode, shift);
 }
 
 void click(Button& button) {
     if (button.enabled())
-        button.Click();
+        button.onClick();
 }
 
 void choose(MenuItem& item) {
     if (item.enabled())
-        item.Click();
+        item.onClick();
 }
 
 void click(Toolbar& toolbar, const std::string& key) {
     if (toolbar.enabled() && toolbar.button(key).enabled)
-        toolbar.ButtonClick(key);
+        toolbar.onButtonClick(key);
 }
 
 void type(TextBox& box, std::string text) {

@@ -3,7 +3,7 @@
 // layer and the tests both come through here, so the order of the events is written once.
 //
 // On a list, the current entry moves before Click is raised, because the handlers read
-// ListIndex; a double-click is its first click followed by DblClick; a right press is a
+// currentIndex; a double-click is its first click followed by DblClick; a right press is a
 // MouseDown only and leaves the current entry where it is; a key raises KeyDown with the key
 // code, then KeyPress with the character it types.
 
@@ -19,18 +19,18 @@ namespace pv::gesture {
 
 template <typename List>
 concept EntryList = requires(List& l, int i) {
-    l.setListIndex(i);
-    { l.ListIndex() } -> std::convertible_to<int>;
-    { l.ListCount() } -> std::convertible_to<int>;
-    l.Click();
+    l.setCurrentIndex(i);
+    { l.currentIndex() } -> std::convertible_to<int>;
+    { l.count() } -> std::convertible_to<int>;
+    l.onClick();
 };
 
 // The current entry moves to `row` (a click on it, an arrow key, a drag): then Click. Click is
 // raised even when the row was current already, as a click on it is still a click.
 template <EntryList List>
 void choose(List& list, int row) {
-    list.setListIndex(row);
-    list.Click();
+    list.setCurrentIndex(row);
+    list.onClick();
 }
 
 // A press of a mouse button at (x, y) twips, over entry `row` (-1 for below the entries). The
@@ -39,7 +39,7 @@ template <EntryList List>
 void press(List& list, int button, int row, int shift, int x, int y) {
     if (button == kLeftButton && row >= 0)
         choose(list, row);
-    list.MouseDown(button, shift, x, y);
+    list.onMouseDown(button, shift, x, y);
 }
 
 template <EntryList List>
@@ -56,9 +56,9 @@ void rightClick(List& list, int x = 0, int y = 0) {
 // already, unless it landed on another entry.
 template <EntryList List>
 void secondClick(List& list, int row) {
-    if (row != list.ListIndex())
+    if (row != list.currentIndex())
         choose(list, row);
-    list.DblClick();
+    list.onDoubleClick();
 }
 
 template <EntryList List>
@@ -72,11 +72,11 @@ void doubleClick(List& list, int row) {
 template <EntryList List>
 void pressKey(Form& form, List& list, int keyCode, int keyAscii, int shift) {
     if (keyCode != 0) {
-        form.KeyDown(list, keyCode, shift);
-        list.KeyDown(keyCode, shift);
+        form.onKeyDown(list, keyCode, shift);
+        list.onKeyDown(keyCode, shift);
     }
     if (keyAscii > 0)
-        list.KeyPress(keyAscii);
+        list.onKeyPress(keyAscii);
 }
 
 template <EntryList List>
@@ -94,10 +94,10 @@ void pressDelete(Form& form, List& list) {
 template <EntryList List>
 void pressArrow(Form& form, List& list, int keyCode) {
     pressKey(form, list, keyCode, 0, 0);
-    const int n = list.ListCount();
+    const int n = list.count();
     if (n == 0)
         return;
-    const int from = list.ListIndex();
+    const int from = list.currentIndex();
     int to = from < 0 ? 0 : from + (keyCode == kKeyUp ? -1 : 1);
     to = to < 0 ? 0 : (to >= n ? n - 1 : to);
     if (to != from)
@@ -107,10 +107,10 @@ void pressArrow(Form& form, List& list, int keyCode) {
 // The user ticks or clears the check box of entry `row`: the mark changes, then ItemCheck. A box
 // that already shows the mark raises nothing.
 inline void tick(ListBox& list, int row, bool on) {
-    if (row < 0 || row >= list.ListCount() || list.checked(row) == on)
+    if (row < 0 || row >= list.count() || list.checked(row) == on)
         return;
     list.setChecked(row, on);
-    list.ItemCheck(row);
+    list.onItemCheck(row);
 }
 
 // A key on any other control: only the window sees it.

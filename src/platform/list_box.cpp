@@ -110,22 +110,22 @@ std::vector<ListBox::Entry> ListBox::entries() const {
     return out;
 }
 
-void ListBox::setListIndex(int i) {
-    setIndex(listIndex_, i, ListCount());
+void ListBox::setCurrentIndex(int i) {
+    setIndex(listIndex_, i, count());
 }
 
-std::string ListBox::Text() const {
-    return listIndex_ < 0 ? std::string() : std::string(List(listIndex_));
+std::string ListBox::text() const {
+    return listIndex_ < 0 ? std::string() : std::string(textAt(listIndex_));
 }
 
 int ListBox::sortedPosition(std::string_view text) const {
     if (!sorted_) {
         // An unsorted list is in no order of its own; its order is asked for seldom.
         int lo = 0;
-        int hi = ListCount();
+        int hi = count();
         while (lo < hi) {
             const int mid = lo + (hi - lo) / 2;
-            if (listOrder(text, List(mid)) < 0) {
+            if (listOrder(text, textAt(mid)) < 0) {
                 hi = mid;
             } else {
                 lo = mid + 1;
@@ -148,34 +148,34 @@ int ListBox::sortedPosition(std::string_view text) const {
 int ListBox::equalCount(std::string_view text) const {
     const int end = sortedPosition(text);
     int first = end;
-    while (first > 0 && listOrder(List(first - 1), text) == 0) --first;
+    while (first > 0 && listOrder(textAt(first - 1), text) == 0) --first;
     return end - first;
 }
 
 int ListBox::findSorted(std::string_view text) const {
     const int end = sortedPosition(text);
     int found = -1;
-    for (int i = end - 1; i >= 0 && listOrder(List(i), text) == 0; --i) {
-        if (List(i) == text)
+    for (int i = end - 1; i >= 0 && listOrder(textAt(i), text) == 0; --i) {
+        if (textAt(i) == text)
             found = i;
     }
     return found;
 }
 
-int ListBox::AddItem(std::string_view text) {
-    const int at = sorted_ ? sortedPosition(text) : ListCount();
-    return AddItem(text, at);
+int ListBox::addItem(std::string_view text) {
+    const int at = sorted_ ? sortedPosition(text) : count();
+    return addItem(text, at);
 }
 
-int ListBox::AddItem(std::string_view text, int index) {
+int ListBox::addItem(std::string_view text, int index) {
     if (index < 0)
         throw std::out_of_range("ListBox::AddItem: negative index");
     // A text taken from this list itself would move when the buffer is compacted or grows.
     const std::less<const char*> below;
     if (!text.empty() && !below(text.data(), text_.data()) &&
         below(text.data(), text_.data() + text_.size()))
-        return AddItem(std::string(text), index);
-    index = std::min(index, ListCount());
+        return addItem(std::string(text), index);
+    index = std::min(index, count());
     compactIfSparse();
     slots_.insert(slots_.begin() + index, slotFor(text, false));
     newIndex_ = index;
@@ -244,7 +244,7 @@ void ListBox::addAll(std::size_t n, std::size_t bytes, Each each) {
                 listIndex_ +=
                     static_cast<int>(std::lower_bound(mid, slots_.end(), current, less) - mid);
             }
-            // Existing entries go first among equals, as with one AddItem after another.
+            // Existing entries go first among equals, as with one addItem after another.
             std::inplace_merge(slots_.begin(), mid, slots_.end(), less);
         }
     }
@@ -253,19 +253,19 @@ void ListBox::addAll(std::size_t n, std::size_t bytes, Each each) {
     notify(Change::Reset);
 }
 
-void ListBox::AddItems(const std::vector<std::string>& texts) {
+void ListBox::addItems(const std::vector<std::string>& texts) {
     std::size_t bytes = 0;
     for (const auto& t : texts) bytes += t.size();
     addAll(texts.size(), bytes, [&](std::size_t i) { return EntryView{texts[i], false}; });
 }
 
-void ListBox::AddItemViews(std::span<const std::string_view> texts) {
+void ListBox::addItemViews(std::span<const std::string_view> texts) {
     std::size_t bytes = 0;
     for (const auto t : texts) bytes += t.size();
     addAll(texts.size(), bytes, [&](std::size_t i) { return EntryView{texts[i], false}; });
 }
 
-void ListBox::AddItems(const std::vector<Entry>& added) {
+void ListBox::addItems(const std::vector<Entry>& added) {
     std::size_t bytes = 0;
     for (const auto& e : added) bytes += e.text.size();
     addAll(added.size(), bytes, [&](std::size_t i) {
@@ -273,14 +273,14 @@ void ListBox::AddItems(const std::vector<Entry>& added) {
     });
 }
 
-void ListBox::AddItemViews(std::span<const EntryView> added) {
+void ListBox::addItemViews(std::span<const EntryView> added) {
     std::size_t bytes = 0;
     for (const auto& e : added) bytes += e.text.size();
     addAll(added.size(), bytes, [&](std::size_t i) { return added[i]; });
 }
 
-void ListBox::RemoveItem(int i) {
-    if (i < 0 || i >= ListCount())
+void ListBox::removeItem(int i) {
+    if (i < 0 || i >= count())
         throw std::out_of_range("ListBox::RemoveItem: no such entry");
     unused_ += slots_[static_cast<std::size_t>(i)].size;
     slots_.erase(slots_.begin() + i);
@@ -293,7 +293,7 @@ void ListBox::RemoveItem(int i) {
     notify(Change::Removed, i);
 }
 
-void ListBox::Clear() {
+void ListBox::clear() {
     slots_.clear();
     text_.clear();
     unused_ = 0;

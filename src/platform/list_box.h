@@ -1,6 +1,6 @@
 #pragma once
 // A list box: entries of text with a check mark each, optionally kept sorted, with one current
-// entry (ListIndex, -1 for none).
+// entry (currentIndex, -1 for none).
 
 #include <cstdint>
 #include <span>
@@ -32,37 +32,37 @@ class ListBox : public Control, public ListEvents {
     bool sorted() const { return sorted_; }
     bool hasCheckBoxes() const { return checkBoxes_; }
 
-    int ListCount() const { return static_cast<int>(slots_.size()); }
+    int count() const { return static_cast<int>(slots_.size()); }
     // The text of entry i, valid until the list next changes.
-    std::string_view List(int i) const { return textOf(slots_.at(static_cast<std::size_t>(i))); }
+    std::string_view textAt(int i) const { return textOf(slots_.at(static_cast<std::size_t>(i))); }
     // The check mark of entry i (the list box's "Selected" of a check-box list).
     bool checked(int i) const { return slots_.at(static_cast<std::size_t>(i)).checked; }
     void setChecked(int i, bool on);
     // A copy of the entries, in order.
     std::vector<Entry> entries() const;
 
-    int ListIndex() const { return listIndex_; }
-    // Any value outside 0 .. ListCount-1 means no current entry.
-    void setListIndex(int i);
+    int currentIndex() const { return listIndex_; }
+    // Any value outside 0 .. count-1 means no current entry.
+    void setCurrentIndex(int i);
     // Index of the entry last added or inserted (-1 before any).
-    int NewIndex() const { return newIndex_; }
+    int newIndex() const { return newIndex_; }
     // Text of the current entry, empty when there is none.
-    std::string Text() const;
+    std::string text() const;
 
     // Sorted lists put the text in its sorted position (after equal entries); unsorted ones
     // append. Returns the position.
-    int AddItem(std::string_view text);
+    int addItem(std::string_view text);
     // Inserts at `index` regardless of sorting; an index past the end appends.
-    int AddItem(std::string_view text, int index);
-    // Adds many entries at once, as successive AddItem calls would, in O(n log n).
-    void AddItems(const std::vector<std::string>& texts);
-    void AddItemViews(std::span<const std::string_view> texts);
+    int addItem(std::string_view text, int index);
+    // Adds many entries at once, as successive addItem calls would, in O(n log n).
+    void addItems(const std::vector<std::string>& texts);
+    void addItemViews(std::span<const std::string_view> texts);
     // The same with check marks: each mark stays on the entry that carried it, as when every
-    // AddItem is followed by setting the mark of the entry just added.
-    void AddItems(const std::vector<Entry>& entries);
-    void AddItemViews(std::span<const EntryView> entries);
-    void RemoveItem(int i);
-    void Clear();
+    // addItem is followed by setting the mark of the entry just added.
+    void addItems(const std::vector<Entry>& entries);
+    void addItemViews(std::span<const EntryView> entries);
+    void removeItem(int i);
+    void clear();
 
     // Where a sorted list would put `text`.
     int sortedPosition(std::string_view text) const;
@@ -75,7 +75,7 @@ class ListBox : public Control, public ListEvents {
     std::uint64_t revision() const { return revision_; }
 
     // The user ticked or cleared the check box of entry `Index`; the mark has changed already.
-    Event<int> ItemCheck;
+    Event<int> onItemCheck;
 
   private:
     // One entry: its text as a span of `text_`, and the first 16 bytes of its sort key packed

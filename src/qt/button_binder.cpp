@@ -30,7 +30,7 @@ QAbstractButton* createButton(BindingHost& host, Button& button, QWidget* parent
     auto* push = new QPushButton(parent);
     push->setAutoDefault(false);
     return placeWidget(host, button, push, [&host, push, &button] {
-        push->setText(toQString(button.Caption()));
+        push->setText(toQString(button.caption()));
         const QFont f = fittedFont(*push, host.controlFont(button.bold()));
         if (push->font() != f)
             push->setFont(f);

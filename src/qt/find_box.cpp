@@ -17,11 +17,11 @@ namespace {
 
 class FindModel : public ListModel {
   public:
-    FindModel(FindBox& box, QObject* parent) : ListModel(box.ListCount(), parent), box_(box) {}
+    FindModel(FindBox& box, QObject* parent) : ListModel(box.count(), parent), box_(box) {}
 
   protected:
-    int sourceCount() const override { return box_.ListCount(); }
-    QString text(int row) const override { return toQString(box_.List(row)); }
+    int sourceCount() const override { return box_.count(); }
+    QString text(int row) const override { return toQString(box_.textAt(row)); }
 
   private:
     FindBox& box_;
@@ -104,14 +104,14 @@ QWidget* bindWidget(BindingHost& host, FindBox& box, QWidget* parent) {
 
     Binding& b = host.bind(box, frame, [&host, &box, edit](Binding& b) {
         syncCommon(host, b);
-        const QString text = toQString(box.Text());
+        const QString text = toQString(box.text());
         if (edit->text() != text)
             edit->setText(text);
     });
     b.placed = true;
     b.listModel = model;
     b.view = view;
-    b.current = [&box] { return box.ListIndex(); };
+    b.current = [&box] { return box.currentIndex(); };
     connectListGestures(host, box, *view);
 
     QObject::connect(edit, &QLineEdit::textEdited, frame, [&host, &box](const QString& text) {

@@ -13,7 +13,7 @@ QWidget* bindWidget(BindingHost& host, Frame& frame, QWidget* parent) {
         // The box lies over the item list and must hide it.
         group->setAutoFillBackground(true);
         return placeWidget(host, frame, group,
-                           [group, &frame] { group->setTitle(toQString(frame.Caption())); });
+                           [group, &frame] { group->setTitle(toQString(frame.caption())); });
     }
     auto* plain = new QFrame(parent);
     plain->setFrameShape(QFrame::NoFrame);

@@ -11,7 +11,7 @@ QWidget* bindWidget(BindingHost& host, Label& label, QWidget* parent) {
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     return placeWidget(host, label, l, [&host, l, &label] {
-        l->setText(toQString(label.Caption()));
+        l->setText(toQString(label.caption()));
         l->setAlignment(label.centered() ? Qt::AlignHCenter | Qt::AlignTop
                                          : Qt::AlignLeft | Qt::AlignTop);
         const QFont f = fittedFont(*l, host.controlFont(label.bold()));

@@ -22,7 +22,7 @@ QWidget* placeList(BindingHost& host, List& list, ListView* view, ListModel* mod
     Binding& b = host.bind(list, view, [&host](Binding& b) { syncCommon(host, b); });
     b.listModel = model;
     b.view = view;
-    b.current = [&list] { return list.ListIndex(); };
+    b.current = [&list] { return list.currentIndex(); };
     b.placed = true;
     connectListGestures(host, list, *view);
     return view;
@@ -30,7 +30,7 @@ QWidget* placeList(BindingHost& host, List& list, ListView* view, ListModel* mod
 
 template <gesture::EntryList List>
 void connectListGestures(BindingHost& host, List& list, ListView& view) {
-    view.modelRow = [&list] { return list.ListIndex(); };
+    view.modelRow = [&list] { return list.currentIndex(); };
     view.onChoose = [&host, &list](int row) { host.handle([&] { gesture::choose(list, row); }); };
     view.onPress = [&host, &list](int button, int row, int shift, QPoint pos) {
         const Resolution r = host.resolution();
@@ -50,7 +50,7 @@ void connectListGestures(BindingHost& host, List& list, ListView& view) {
         });
         // Enter is the list's own key where the list takes characters; the others keep their
         // usual work in the view too (arrows move, Space ticks).
-        return ascii == kKeyEnter && list.KeyPress.bound();
+        return ascii == kKeyEnter && list.onKeyPress.bound();
     };
 }
 

@@ -89,11 +89,11 @@ bool ListBoxModel::setData(const QModelIndex& index, const QVariant& value, int 
 }
 
 QString ListBoxModel::text(int row) const {
-    return toQString(box_.List(row));
+    return toQString(box_.textAt(row));
 }
 
 QString FileListModel::text(int row) const {
-    return toQString(box_.List(row));
+    return toQString(box_.textAt(row));
 }
 
 }  // namespace pv::qt

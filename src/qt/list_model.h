@@ -50,13 +50,13 @@ class ListBoxModel : public ListModel {
   public:
     // `onUserCheck` runs when the user ticks or clears an entry's check box.
     ListBoxModel(ListBox& box, std::function<void(int row, bool on)> onUserCheck, QObject* parent)
-        : ListModel(box.ListCount(), parent), box_(box), onUserCheck_(std::move(onUserCheck)) {}
+        : ListModel(box.count(), parent), box_(box), onUserCheck_(std::move(onUserCheck)) {}
 
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
   protected:
-    int sourceCount() const override { return box_.ListCount(); }
+    int sourceCount() const override { return box_.count(); }
     QString text(int row) const override;
     bool checkable() const override { return box_.hasCheckBoxes(); }
     bool checked(int row) const override { return box_.checked(row); }
@@ -69,11 +69,10 @@ class ListBoxModel : public ListModel {
 class FileListModel : public ListModel {
     Q_OBJECT
   public:
-    FileListModel(FileListBox& box, QObject* parent)
-        : ListModel(box.ListCount(), parent), box_(box) {}
+    FileListModel(FileListBox& box, QObject* parent) : ListModel(box.count(), parent), box_(box) {}
 
   protected:
-    int sourceCount() const override { return box_.ListCount(); }
+    int sourceCount() const override { return box_.count(); }
     QString text(int row) const override;
 
   private:

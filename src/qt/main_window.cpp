@@ -69,7 +69,7 @@ MainWindow::MainWindow(MainScreen& screen, QWidget* parent) : QMainWindow(parent
     screen_.form.setObserver([this](Change c, int) {
         if (c != Change::Property)
             return;
-        const QString title = toQString(screen_.form.Caption());
+        const QString title = toQString(screen_.form.caption());
         if (windowTitle() != title)
             setWindowTitle(title);
         if (screen_.form.visible() == shownByModel_ || ending_)
@@ -77,7 +77,7 @@ MainWindow::MainWindow(MainScreen& screen, QWidget* parent) : QMainWindow(parent
         shownByModel_ = screen_.form.visible();
         setVisible(shownByModel_);
     });
-    setWindowTitle(toQString(screen_.form.Caption()));
+    setWindowTitle(toQString(screen_.form.caption()));
 
     const Resolution r = Resolution::of(*this);
     const Rect g = screen_.form.geometry();
@@ -130,7 +130,7 @@ void MainWindow::buildClient() {
         }
     }
     for (Control* c : screen_.controls()) {
-        if (c == &screen_.Toolbar1 || c == &screen_.StatusBar1)
+        if (c == &screen_.toolbar || c == &screen_.statusBar)
             continue;
         auto it = frameOf.find(c);
         QWidget* parent = it == frameOf.end() ? client_ : widgetOf(*it->second);
@@ -141,12 +141,12 @@ void MainWindow::buildClient() {
 
     // Bottom to top: the recipe panel and the editor cover the lists exactly, the item box covers
     // the item list.
-    for (Control* c : std::initializer_list<Control*>{&screen_.CatList, &screen_.TmpList,
-                                                      &screen_.StdList, &screen_.MoveBox,
-                                                      &screen_.MacroFrame, &screen_.EditorBox}) {
+    for (Control* c : std::initializer_list<Control*>{&screen_.categoryList, &screen_.todaysList,
+                                                      &screen_.itemList, &screen_.editItemBox,
+                                                      &screen_.recipePanel, &screen_.notesEditor}) {
         widgetOf(*c)->raise();
     }
-    bindWidget(*this, screen_.FindBox1, client_)->raise();
+    bindWidget(*this, screen_.findBox, client_)->raise();
     toolbar_->raise();
     status_->raise();
 
@@ -159,24 +159,26 @@ void MainWindow::buildClient() {
 
 void MainWindow::orderTabs() {
     // Where a list is built: the categories, their items, today's list; then the recipe panel.
-    const std::vector<Control*> chain{
-        &screen_.CatList,      &screen_.StdList,    &screen_.TmpList,  &screen_.ChangeName,
-        &screen_.DeleteItem,   &screen_.MoveCancel, &screen_.File1,    &screen_.NewRecipeButton,
-        &screen_.DeleteRecipe, &screen_.SaveMacro,  &screen_.RunMacro, &screen_.EditorBox};
+    const std::vector<Control*> chain{&screen_.categoryList,         &screen_.itemList,
+                                      &screen_.todaysList,           &screen_.changeNameButton,
+                                      &screen_.deleteItemButton,     &screen_.editItemCancelButton,
+                                      &screen_.recipeList,           &screen_.newRecipeButton,
+                                      &screen_.deleteRecipeButton,   &screen_.saveIngredientsButton,
+                                      &screen_.getIngredientsButton, &screen_.notesEditor};
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(widgetOf(*chain[i - 1]), widgetOf(*chain[i]));
 }
 
 void MainWindow::nameForAssistiveTechnology() {
     const std::pair<Control*, const char*> names[] = {
-        {&screen_.CatList, "Categories"},     {&screen_.StdList, "Line items"},
-        {&screen_.TmpList, "Today's list"},   {&screen_.File1, "Available Recipes"},
-        {&screen_.EditorBox, "Recipe notes"}, {&screen_.MoveEd, "Item being edited"},
+        {&screen_.categoryList, "Categories"},  {&screen_.itemList, "Line items"},
+        {&screen_.todaysList, "Today's list"},  {&screen_.recipeList, "Available Recipes"},
+        {&screen_.notesEditor, "Recipe notes"}, {&screen_.editItemName, "Item being edited"},
     };
     for (const auto& [control, name] : names) widgetOf(*control)->setAccessibleName(tr(name));
     // A toolbar button is known by what its design tool tip says; the name stays when tool tips
     // are turned off.
-    for (const auto& info : screen_.Toolbar1.buttons()) {
+    for (const auto& info : screen_.toolbar.buttons()) {
         if (info.separator())
             continue;
         if (QAction* a = toolbarAction(info.key)) {
@@ -191,16 +193,16 @@ void MainWindow::giveListsHints() {
         if (auto* v = qobject_cast<ListView*>(widgetOf(list)))
             v->emptyHint = std::move(text);
     };
-    hint(screen_.CatList,
+    hint(screen_.categoryList,
          [] { return tr("No categories yet.\nItems > New Category makes the first one."); });
-    hint(screen_.StdList, [this] {
-        if (screen_.CatEdit.Text().empty())
+    hint(screen_.itemList, [this] {
+        if (screen_.categoryEdit.text().empty())
             return tr("Click a category below to see its items.");
         return tr("No items in this category yet.\nItems > New Item adds one.");
     });
-    hint(screen_.TmpList,
+    hint(screen_.todaysList,
          [] { return tr("Today's list is empty.\nDouble-click an item to put it on the list."); });
-    hint(screen_.File1,
+    hint(screen_.recipeList,
          [] { return tr("No recipes yet.\nRecipes > New Recipe keeps today's list as one."); });
 }
 
@@ -233,7 +235,7 @@ void MainWindow::buildToolbar() {
     toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     const int side = Resolution::of(*this).xPixels(kToolbarIconTwips);
     toolbar_->setIconSize(QSize(side, side));
-    for (const auto& info : screen_.Toolbar1.buttons()) {
+    for (const auto& info : screen_.toolbar.buttons()) {
         if (info.separator()) {
             toolbarActions_.push_back(toolbar_->addSeparator());
             continue;
@@ -243,10 +245,10 @@ void MainWindow::buildToolbar() {
         a->setObjectName(QString::fromStdString(info.key));
         const std::string key = info.key;
         connect(a, &QAction::triggered, this,
-                [this, key] { handle([this, key] { gesture::click(screen_.Toolbar1, key); }); });
+                [this, key] { handle([this, key] { gesture::click(screen_.toolbar, key); }); });
         toolbarActions_.push_back(a);
     }
-    bind(screen_.Toolbar1, toolbar_, [this](Binding&) { syncToolbar(); });
+    bind(screen_.toolbar, toolbar_, [this](Binding&) { syncToolbar(); });
 }
 
 void MainWindow::buildStatusBar() {
@@ -264,19 +266,19 @@ void MainWindow::buildStatusBar() {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(2, 3, 2, 2);
     row->setSpacing(3);
-    for (std::size_t i = 0; i < screen_.StatusBar1.panels().size(); ++i) {
+    for (std::size_t i = 0; i < screen_.statusBar.panels().size(); ++i) {
         auto* panel = new QLabel(bar);
         panel->setTextFormat(Qt::PlainText);
-        panel->setObjectName(QString::fromStdString(screen_.StatusBar1.panels()[i].key));
-        const bool last = i + 1 == screen_.StatusBar1.panels().size();
+        panel->setObjectName(QString::fromStdString(screen_.statusBar.panels()[i].key));
+        const bool last = i + 1 == screen_.statusBar.panels().size();
         row->addWidget(panel, last ? 1 : 0);
         statusPanels_.push_back(panel);
         // Bold or not, the bar keeps the height it has in bold type.
         panel->setFont(controlFont(true));
     }
     statusHeight_ = bar->sizeHint().height();
-    bind(screen_.StatusBar1, bar, [this](Binding&) {
-        const StatusBar& sb = screen_.StatusBar1;
+    bind(screen_.statusBar, bar, [this](Binding&) {
+        const StatusBar& sb = screen_.statusBar;
         const QFont f = controlFont(sb.bold());
         for (std::size_t i = 0; i < statusPanels_.size() && i < sb.panels().size(); ++i) {
             QLabel* p = statusPanels_[i];
@@ -288,7 +290,7 @@ void MainWindow::buildStatusBar() {
         if (!statusPanels_.empty() && statusPanels_.size() > 1) {
             const QFontMetrics fm(controlFont(true));
             const int design =
-                fm.horizontalAdvance(toQString(screen_.StatusBar1.panels().front().text)) + 12;
+                fm.horizontalAdvance(toQString(screen_.statusBar.panels().front().text)) + 12;
             statusPanels_.front()->setFixedWidth(
                 std::max(design, resolution().xPixels(kMinCatPanelTwips)));
         }
@@ -299,7 +301,7 @@ void MainWindow::buildStatusBar() {
 
 void MainWindow::buildMenus() {
     for (MenuItem* top : screen_.menuBar) {
-        QMenu* menu = menuBar()->addMenu(toQString(top->Caption()));
+        QMenu* menu = menuBar()->addMenu(toQString(top->caption()));
         QAction* title = menu->menuAction();
         title->setObjectName(QString::fromStdString(top->name()));
         actions_[top] = title;
@@ -307,7 +309,7 @@ void MainWindow::buildMenus() {
         bind(*top, nullptr, [this, title, top](Binding&) { syncMenuItem(title, *top); });
         for (MenuItem* m : top->children()) {
             QAction* a =
-                m->isSeparator() ? menu->addSeparator() : menu->addAction(toQString(m->Caption()));
+                m->isSeparator() ? menu->addSeparator() : menu->addAction(toQString(m->caption()));
             a->setObjectName(QString::fromStdString(m->name()));
             if (!m->shortcut().empty()) {
                 a->setShortcut(QKeySequence::fromString(QString::fromStdString(m->shortcut()),
@@ -394,7 +396,7 @@ void MainWindow::handle(const std::function<void()>& handler) {
 }
 
 void MainWindow::load() {
-    handle([this] { screen_.Form_Load(); });
+    handle([this] { screen_.startUp(); });
 }
 
 void MainWindow::syncNow() {
@@ -443,7 +445,7 @@ Resolution MainWindow::resolution() const {
 }
 
 void MainWindow::syncToolbar() {
-    const Toolbar& tb = screen_.Toolbar1;
+    const Toolbar& tb = screen_.toolbar;
     const auto& buttons = tb.buttons();
     for (std::size_t i = 0; i < buttons.size() && i < toolbarActions_.size(); ++i) {
         if (buttons[i].separator())
@@ -458,15 +460,15 @@ void MainWindow::syncToolbar() {
 
 void MainWindow::syncMenuItem(QAction* a, const MenuItem& m) {
     if (!m.isSeparator()) {
-        const QString text = toQString(m.Caption());
+        const QString text = toQString(m.caption());
         if (a->text() != text)
             a->setText(text);
     }
     a->setEnabled(m.enabled());
     a->setVisible(m.visible());
     // Only a ticked item shows a tick box, so plain commands keep a plain look.
-    a->setCheckable(m.Checked());
-    a->setChecked(m.Checked());
+    a->setCheckable(m.checked());
+    a->setChecked(m.checked());
 }
 
 // ---------------------------------------------------------------- window geometry and events
@@ -481,10 +483,10 @@ void MainWindow::layoutClient() {
     toolbar_->setGeometry(0, 0, w, th);
     const int sh = statusHeight_;
     status_->setGeometry(0, h - sh, w, sh);
-    screen_.Toolbar1.setGeometry({0, 0, r.xTwips(w), r.yTwips(th)});
-    screen_.StatusBar1.setGeometry({0, r.yTwips(h - sh), r.xTwips(w), r.yTwips(sh)});
+    screen_.toolbar.setGeometry({0, 0, r.xTwips(w), r.yTwips(th)});
+    screen_.statusBar.setGeometry({0, r.yTwips(h - sh), r.xTwips(w), r.yTwips(sh)});
     reportFormGeometry();
-    handle([this] { screen_.Form_Resize(); });
+    handle([this] { screen_.arrangeControls(); });
 }
 
 void MainWindow::reportFormGeometry() {
@@ -523,7 +525,7 @@ void MainWindow::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) {
         screen_.form.setMinimized(isMinimized());
-        handle([this] { screen_.Form_Resize(); });
+        handle([this] { screen_.arrangeControls(); });
     }
 }
 
@@ -531,7 +533,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     // The window-closing steps run once, and never after "Exit".
     if (!unloaded_ && !ending_) {
         unloaded_ = true;
-        handle([this] { screen_.Form_Unload(); });
+        handle([this] { screen_.shutDown(); });
     }
     e->accept();
     shownByModel_ = false;
@@ -576,7 +578,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     }
     // A key on a control that is not a list reaches the window's KeyDown (the lists raise their
     // own keys); only when that is bound, so typing costs nothing otherwise.
-    if (e->type() == QEvent::KeyPress && screen_.form.KeyDown.bound()) {
+    if (e->type() == QEvent::KeyPress && screen_.form.onKeyDown.bound()) {
         auto* w = qobject_cast<QWidget*>(watched);
         // Only where the key arrives first: a key a widget passes on reaches its parents too.
         if (w && w == QApplication::focusWidget() && isAncestorOf(w) &&

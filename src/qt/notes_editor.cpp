@@ -34,10 +34,10 @@ void NotesEditor::showModel() {
     setReadOnly(model_.readOnly());
     setPlaceholderText(model_.readOnly() ? tr("Select a recipe to read or write its notes.")
                                          : QString());
-    if (model_.Text() == shown_)
+    if (model_.text() == shown_)
         return;
     QScopedValueRollback<bool> guard(showing_, true);
-    shown_ = model_.Text();
+    shown_ = model_.text();
     // A lone CR, from a file another program wrote, shows as a line break too.
     setPlainText(toQStringLines(shown_).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }

@@ -45,7 +45,7 @@ SplashWindow::SplashWindow(Splash& splash, QWidget* parent)
       splash_(splash) {
     loadResources();
     setObjectName(QStringLiteral("Splash"));
-    setWindowTitle(toQString(splash_.form.Caption()));
+    setWindowTitle(toQString(splash_.form.caption()));
     setWindowIcon(QIcon(QStringLiteral(":/provendle.svg")));
     const Resolution r = Resolution::of(*this);
     setFixedSize(r.pixels(kWindow).size());
@@ -75,7 +75,7 @@ SplashWindow::~SplashWindow() {
 }
 
 void SplashWindow::follow() {
-    setWindowTitle(toQString(splash_.form.Caption()));
+    setWindowTitle(toQString(splash_.form.caption()));
     notice_->setText(toQString(splash_.notice));
     if (splash_.form.visible() == isVisible())
         return;

@@ -23,7 +23,7 @@ QWidget* bindEditor(BindingHost& host, TextBox& box, QWidget* parent) {
 
 QWidget* bindLine(BindingHost& host, TextBox& box, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
-    if (&box == &host.screen().MoveEd) {
+    if (&box == &host.screen().editItemName) {
         // The item being edited stands out in the colours of an active title bar.
         QPalette p = edit->palette();
         p.setColor(QPalette::Base, p.color(QPalette::Active, QPalette::Highlight));
@@ -39,7 +39,7 @@ QWidget* bindLine(BindingHost& host, TextBox& box, QWidget* parent) {
         edit->setFrame(box.border());
         edit->setAlignment(box.centered() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         edit->setMaxLength(box.maxLength() > 0 ? box.maxLength() : 32767);
-        const QString t = toQString(box.Text());
+        const QString t = toQString(box.text());
         if (edit->text() != t)
             edit->setText(t);
     });

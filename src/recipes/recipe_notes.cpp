@@ -8,38 +8,38 @@
 
 namespace pv {
 
-void MainScreen::EditorBox_Change() {
-    NotesChanged = true;
+void MainScreen::onNotesChange() {
+    notesChanged = true;
 }
 
-void MainScreen::LoadNotes() {
+void MainScreen::loadCurrentNotes() {
     // With no recipe selected there is no notes file to read, and none is made.
-    if (CurrentRecipeBase.empty())
+    if (currentRecipeBase.empty())
         return;
     std::string text;
-    fileStep([&] { text = loadNotes(DataFolder, CurrentRecipeBase); });
-    EditorBox.setText(std::move(text));
-    NotesChanged = false;
+    fileStep([&] { text = loadNotes(dataFolder, currentRecipeBase); });
+    notesEditor.setText(std::move(text));
+    notesChanged = false;
 }
 
-bool MainScreen::SaveNotes() {
+bool MainScreen::saveCurrentNotes() {
     // Text typed while no recipe is selected belongs to no recipe.
-    if (CurrentRecipeBase.empty()) {
-        NotesChanged = false;
+    if (currentRecipeBase.empty()) {
+        notesChanged = false;
         return true;
     }
-    if (!fileStep([&] { saveNotes(DataFolder, CurrentRecipeBase, EditorBox.Text()); }))
+    if (!fileStep([&] { saveNotes(dataFolder, currentRecipeBase, notesEditor.text()); }))
         return false;
-    NotesChanged = false;
+    notesChanged = false;
     return true;
 }
 
-void MainScreen::mu_ReNameRecipe_Click() {
-    if (CurrentRecipeBase.empty())
+void MainScreen::renameSelectedRecipe() {
+    if (currentRecipeBase.empty())
         return;
     const std::string prompt =
-        "New name for " + Trim(CurrentRecipeBase) + kCrLf + kCrLf + categoryHint();
-    const std::string answer = svc.dialogs.inputBox(prompt, "New Name ", CurrentRecipeBase);
+        "New name for " + Trim(currentRecipeBase) + kCrLf + kCrLf + categoryHint();
+    const std::string answer = svc.dialogs.inputBox(prompt, "New Name ", currentRecipeBase);
     if (answer.empty())
         return;
     // Blanks only leave no name, as with a new recipe.
@@ -52,59 +52,59 @@ void MainScreen::mu_ReNameRecipe_Click() {
     }
     const std::string title = "Re-Name a Recipe";
     try {
-        if (renameRecipe(DataFolder, CurrentRecipeBase, name) == RenameResult::Taken) {
+        if (renameRecipe(dataFolder, currentRecipeBase, name) == RenameResult::Taken) {
             svc.dialogs.msgBox({"There is already a recipe named " + name + "." + kCrLf + kCrLf +
-                                    CurrentRecipeBase + " keeps its name.",
+                                    currentRecipeBase + " keeps its name.",
                                 title, Buttons::OK, Icon::Exclamation, 1});
             return;
         }
     } catch (const FileError& e) {
-        svc.dialogs.msgBox({CurrentRecipeBase + " could not be renamed to " + name + "." + kCrLf +
+        svc.dialogs.msgBox({currentRecipeBase + " could not be renamed to " + name + "." + kCrLf +
                                 kCrLf + e.reason(),
                             title, Buttons::OK, Icon::Exclamation, 1});
         return;
     }
-    // The editor and NotesChanged stay: unsaved notes go to the new name later.
-    CurrentRecipeBase = name;
+    // The editor and notesChanged stay: unsaved notes go to the new name later.
+    currentRecipeBase = name;
     refreshRecipeList();
 }
 
-void MainScreen::mu_DeleteRecipe_Click() {
-    if (CurrentRecipeBase.empty())
+void MainScreen::deleteSelectedRecipe() {
+    if (currentRecipeBase.empty())
         return;
-    if (!confirmed(svc.dialogs, "Delete recipe: " + CurrentRecipeBase + " ?"))
+    if (!confirmed(svc.dialogs, "Delete recipe: " + currentRecipeBase + " ?"))
         return;
     // A recipe whose ingredient file stays is still there, whole; nothing else changes.
-    if (!fileStep([&] { deleteFile(ingredientFile(DataFolder, CurrentRecipeBase)); }))
+    if (!fileStep([&] { deleteFile(ingredientFile(dataFolder, currentRecipeBase)); }))
         return;
-    StatusBar1.setPanelText("sb_cat", "(No Recipe Selected)");
-    File1.Refresh();
-    fileStep([&] { deleteFile(notesFile(DataFolder, CurrentRecipeBase)); });
-    CurrentRecipeBase.clear();
-    EditorBox.setText("");
-    NotesChanged = false;
-    EditorBox.setReadOnly(true);
+    statusBar.setPanelText("sb_cat", "(No Recipe Selected)");
+    recipeList.refresh();
+    fileStep([&] { deleteFile(notesFile(dataFolder, currentRecipeBase)); });
+    currentRecipeBase.clear();
+    notesEditor.setText("");
+    notesChanged = false;
+    notesEditor.setReadOnly(true);
 }
 
-void MainScreen::mu_ClipNotes_Click() {
-    if (Trim(CurrentRecipeBase).empty()) {
+void MainScreen::copyNotesToClipboard() {
+    if (Trim(currentRecipeBase).empty()) {
         tellNothingToDo(svc.dialogs, "Please select a recipe...");
         return;
     }
-    if (svc.dialogs.msgBox({"Copy " + CurrentRecipeBase + " to the Windows Clipboard?",
+    if (svc.dialogs.msgBox({"Copy " + currentRecipeBase + " to the Windows Clipboard?",
                             "Copy recipe to clipboard", Buttons::YesNo, Icon::Question, 1}) !=
         Answer::Yes)
         return;
     // The notes as last saved: changes still in the editor are not part of it.
     std::string text;
-    if (!fileStep([&] { text = loadNotes(DataFolder, CurrentRecipeBase); }))
+    if (!fileStep([&] { text = loadNotes(dataFolder, currentRecipeBase); }))
         return;
     svc.clipboard.clear();
     svc.clipboard.setText(text);
 }
 
-void MainScreen::DeleteRecipe_Click() {
-    mu_DeleteRecipe_Click();
+void MainScreen::onDeleteRecipeButtonClick() {
+    deleteSelectedRecipe();
 }
 
 }  // namespace pv

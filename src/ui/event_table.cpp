@@ -19,82 +19,82 @@ void MainScreen::bindEvents() {
     auto& s = *this;
 
     // ---- lists
-    on(CatList.Click, s, &S::CatList_Click);
-    on(CatList.DblClick, s, &S::CatList_DblClick);
-    on(CatList.KeyPress, s, &S::CatList_KeyPress);
-    on(StdList.Click, s, &S::StdList_Click);
-    on(StdList.DblClick, s, &S::StdList_DblClick);
-    on(StdList.KeyPress, s, &S::StdList_KeyPress);
-    on(StdList.MouseDown, s, &S::StdList_MouseDown);
-    on(TmpList.DblClick, s, &S::TmpList_DblClick);
-    on(TmpList.KeyDown, s, &S::TmpList_KeyDown);
-    on(TmpList.MouseDown, s, &S::TmpList_MouseDown);
-    on(TmpList.ItemCheck, s, &S::TmpList_ItemCheck);
-    on(FindBox1.Change, s, &S::FindBox1_Change);
-    on(FindBox1.DblClick, s, &S::FindBox1_DblClick);
-    on(FindBox1.KeyPress, s, &S::FindBox1_KeyPress);
-    on(File1.Click, s, &S::File1_Click);
-    on(File1.MouseDown, s, &S::File1_MouseDown);
+    on(categoryList.onClick, s, &S::onCategoryClick);
+    on(categoryList.onDoubleClick, s, &S::onCategoryDoubleClick);
+    on(categoryList.onKeyPress, s, &S::onCategoryKeyPress);
+    on(itemList.onClick, s, &S::onItemClick);
+    on(itemList.onDoubleClick, s, &S::onItemDoubleClick);
+    on(itemList.onKeyPress, s, &S::onItemKeyPress);
+    on(itemList.onMouseDown, s, &S::onItemMouseDown);
+    on(todaysList.onDoubleClick, s, &S::onTodaysListDoubleClick);
+    on(todaysList.onKeyDown, s, &S::onTodaysListKeyDown);
+    on(todaysList.onMouseDown, s, &S::onTodaysListMouseDown);
+    on(todaysList.onItemCheck, s, &S::onTodaysListItemCheck);
+    on(findBox.onChange, s, &S::onFindTextChange);
+    on(findBox.onDoubleClick, s, &S::onFindDoubleClick);
+    on(findBox.onKeyPress, s, &S::onFindKeyPress);
+    on(recipeList.onClick, s, &S::onRecipeClick);
+    on(recipeList.onMouseDown, s, &S::onRecipeMouseDown);
 
     // ---- the recipe panel and the notes editor
-    on(NewRecipeButton.Click, s, &S::NewRecipeButton_Click);
-    on(SaveMacro.Click, s, &S::SaveMacro_Click);
-    on(RunMacro.Click, s, &S::RunMacro_Click);
-    on(DeleteRecipe.Click, s, &S::DeleteRecipe_Click);
-    on(EditorBox.Change, s, &S::EditorBox_Change);
+    on(newRecipeButton.onClick, s, &S::onNewRecipeButtonClick);
+    on(saveIngredientsButton.onClick, s, &S::onSaveIngredientsButtonClick);
+    on(getIngredientsButton.onClick, s, &S::onGetIngredientsButtonClick);
+    on(deleteRecipeButton.onClick, s, &S::onDeleteRecipeButtonClick);
+    on(notesEditor.onChange, s, &S::onNotesChange);
 
     // ---- the "Edit Item" box
-    on(DeleteItem.Click, s, &S::DeleteItem_Click);
-    on(ChangeName.Click, s, &S::ChangeName_Click);
-    on(MoveCancel.Click, s, &S::MoveCancel_Click);
+    on(deleteItemButton.onClick, s, &S::onDeleteItemButtonClick);
+    on(changeNameButton.onClick, s, &S::onChangeNameButtonClick);
+    on(editItemCancelButton.onClick, s, &S::onEditItemCancelClick);
 
     // ---- the window: F1 on any control
-    on(form.KeyDown, s, &S::Form_KeyDown);
+    on(form.onKeyDown, s, &S::onWindowKeyDown);
 
     // ---- toolbar
-    on(Toolbar1.ButtonClick, s, &S::Toolbar1_ButtonClick);
+    on(toolbar.onButtonClick, s, &S::onToolbarButton);
 
     // ---- menus
-    on(mu_ClearList.Click, s, &S::mu_ClearList_Click);
-    on(mu_SelectList.Click, s, &S::mu_SelectList_Click);
-    on(Menu_Print.Click, s, &S::Menu_Print_Click);
-    on(mu_PrintRecipe.Click, s, &S::mu_PrintRecipe_Click);
-    on(mu_ClipBoard.Click, s, &S::mu_Clipboard_Click);
-    on(mu_ClipNotes.Click, s, &S::mu_ClipNotes_Click);
-    on(MU_Import.Click, s, &S::MU_Import_Click);
-    on(mu_export.Click, s, &S::mu_export_Click);
-    on(mu_DataInformation.Click, s, &S::mu_DataInformation_Click);
-    on(MU_Purge.Click, s, &S::MU_Purge_Click);
-    on(MU_File_Exit.Click, s, &S::MU_File_Exit_Click);
-    on(mu_ShowItemLists.Click, s, &S::mu_ShowItemLists_Click);
-    on(mu_OneTime.Click, s, &S::mu_OneTime_Click);
-    on(mu_NewItem.Click, s, &S::mu_NewItem_Click);
-    on(mu_EditItem.Click, s, &S::mu_EditItem_Click);
-    on(mu_DeleteItem.Click, s, &S::mu_DeleteItem_Click);
-    on(mu_NewCategory.Click, s, &S::mu_NewCategory_Click);
-    on(mu_EditCategory.Click, s, &S::mu_EditCategory_Click);
-    on(mu_DeleteCategory.Click, s, &S::mu_DeleteCategory_Click);
-    on(mu_ShowRecipeCollection.Click, s, &S::mu_ShowRecipeCollection_Click);
-    on(mu_NewRecipe.Click, s, &S::mu_NewRecipe_Click);
-    on(mu_DeleteRecipe.Click, s, &S::mu_DeleteRecipe_Click);
-    on(mu_SaveIngredientList.Click, s, &S::mu_SaveIngredientList_Click);
-    on(mu_GetIngredientList.Click, s, &S::mu_GetIngredientList_Click);
-    on(mu_ReNameRecipe.Click, s, &S::mu_ReNameRecipe_Click);
-    on(MU_LP.Click, s, &S::MU_LP_Click);
-    on(mu_Print2Columns.Click, s, &S::mu_Print2Columns_Click);
-    on(MU_TT.Click, s, &S::MU_TT_Click);
-    on(mu_FontToggle.Click, s, &S::mu_FontToggle_Click);
-    on(mu_ToolbarToggle.Click, s, &S::mu_ToolbarToggle_Click);
-    on(mu_PrintLonger.Click, s, &S::mu_PrintLonger_Click);
-    on(mu_PrintShorter.Click, s, &S::mu_PrintShorter_Click);
-    on(MU_Inst.Click, s, &S::MU_Inst_Click);
-    on(MU_About.Click, s, &S::MU_About_Click);
-    on(MU_BrowseDefault.Click, s, &S::MU_BrowseDefault_Click);
-    on(MU_HostBrowse.Click, s, &S::MU_HostBrowse_Click);
-    on(mu_PrintPreview.Click, s, &S::mu_PrintPreview_Click);
-    on(mu_FindItem.Click, s, &S::mu_FindItem_Click);
-    on(mu_Undo.Click, s, &S::mu_Undo_Click);
-    on(mu_Redo.Click, s, &S::mu_Redo_Click);
+    on(menuClearList.onClick, s, &S::clearList);
+    on(menuSelectList.onClick, s, &S::selectList);
+    on(menuPrintList.onClick, s, &S::printShoppingList);
+    on(menuPrintRecipe.onClick, s, &S::printRecipe);
+    on(menuCopyList.onClick, s, &S::copyListToClipboard);
+    on(menuCopyNotes.onClick, s, &S::copyNotesToClipboard);
+    on(menuImport.onClick, s, &S::importCatalogue);
+    on(menuExport.onClick, s, &S::exportCatalogue);
+    on(menuDataInformation.onClick, s, &S::showDataInformation);
+    on(menuPurge.onClick, s, &S::purgeOrphanItems);
+    on(menuExit.onClick, s, &S::exitProgram);
+    on(menuShowItemLists.onClick, s, &S::showItemLists);
+    on(menuOneTimeItem.onClick, s, &S::oneTimeItem);
+    on(menuNewItem.onClick, s, &S::newItem);
+    on(menuEditItem.onClick, s, &S::editSelectedItem);
+    on(menuDeleteItem.onClick, s, &S::deleteSelectedItem);
+    on(menuNewCategory.onClick, s, &S::newCategory);
+    on(menuEditCategory.onClick, s, &S::editSelectedCategory);
+    on(menuDeleteCategory.onClick, s, &S::deleteSelectedCategory);
+    on(menuShowRecipeCollection.onClick, s, &S::showRecipeCollection);
+    on(menuNewRecipe.onClick, s, &S::newRecipe);
+    on(menuDeleteRecipe.onClick, s, &S::deleteSelectedRecipe);
+    on(menuSaveIngredientList.onClick, s, &S::saveIngredientList);
+    on(menuGetIngredientList.onClick, s, &S::getIngredientList);
+    on(menuRenameRecipe.onClick, s, &S::renameSelectedRecipe);
+    on(menuLargePrint.onClick, s, &S::toggleLargePrint);
+    on(menuPrintTwoColumns.onClick, s, &S::togglePrintTwoColumns);
+    on(menuToolTips.onClick, s, &S::toggleToolTips);
+    on(menuBoldFonts.onClick, s, &S::toggleBoldFonts);
+    on(menuShowToolbar.onClick, s, &S::toggleToolbar);
+    on(menuPrintLonger.onClick, s, &S::printLongerPage);
+    on(menuPrintShorter.onClick, s, &S::printShorterPage);
+    on(menuHelpContents.onClick, s, &S::showHelpContents);
+    on(menuAbout.onClick, s, &S::showAbout);
+    on(menuVisitMaker.onClick, s, &S::visitMakerWebsite);
+    on(menuVisitDistributor.onClick, s, &S::visitDistributorWebsite);
+    on(menuPrintPreview.onClick, s, &S::printPreview);
+    on(menuFindItem.onClick, s, &S::findItem);
+    on(menuUndo.onClick, s, &S::undo);
+    on(menuRedo.onClick, s, &S::redo);
 }
 
 }  // namespace pv

@@ -6,7 +6,7 @@ void FindBox::setRows(const FindIndex& index, std::vector<int> matches, bool off
     index_ = &index;
     matches_ = std::move(matches);
     offer_ = offer;
-    listIndex_ = ListCount() > 0 ? 0 : -1;
+    listIndex_ = count() > 0 ? 0 : -1;
     notify(Change::Reset);
     notify(Change::Index, listIndex_);
 }
@@ -19,7 +19,7 @@ void FindBox::clearRows() {
     notify(Change::Index, listIndex_);
 }
 
-std::string FindBox::List(int row) const {
+std::string FindBox::textAt(int row) const {
     if (offers(row))
         return kOfferOneTime;
     return index_->shown(match(row));

@@ -18,20 +18,20 @@ class FindBox : public Control, public ListEvents {
   public:
     explicit FindBox(std::string name) : Control(std::move(name)) {}
 
-    const std::string& Text() const { return text_; }
+    const std::string& text() const { return text_; }
     void setText(std::string t) { set(text_, std::move(t)); }
     // The user changed the text.
-    Event<> Change;
+    Event<> onChange;
 
     // The rows: the matches of `index`, then the offer when `offer` is set. The index must stay
     // as it is while the rows show it. The first row becomes current.
     void setRows(const FindIndex& index, std::vector<int> matches, bool offer);
     void clearRows();
 
-    int ListCount() const { return static_cast<int>(matches_.size()) + (offer_ ? 1 : 0); }
-    std::string List(int row) const;
-    int ListIndex() const { return listIndex_; }
-    void setListIndex(int i) { setIndex(listIndex_, i, ListCount()); }
+    int count() const { return static_cast<int>(matches_.size()) + (offer_ ? 1 : 0); }
+    std::string textAt(int row) const;
+    int currentIndex() const { return listIndex_; }
+    void setCurrentIndex(int i) { setIndex(listIndex_, i, count()); }
     // Whether `row` is the offer of a one-time item.
     bool offers(int row) const { return offer_ && row == static_cast<int>(matches_.size()); }
     // The index row a match row stands for.
@@ -53,7 +53,7 @@ namespace pv::gesture {
 // The user typed in the find box: the text changes, then Change.
 inline void type(FindBox& box, std::string text) {
     box.setText(std::move(text));
-    box.Change();
+    box.onChange();
 }
 
 }  // namespace pv::gesture

@@ -20,30 +20,32 @@ int helpContextFor(const MenuItem* openMenu, const Control* focused) {
 }
 
 void MainScreen::setHelpContexts() {
-    CatList.setHelpContext(20);
-    StdList.setHelpContext(30);
-    TmpList.setHelpContext(40);
-    for (Control* c : std::initializer_list<Control*>{&MoveBox, &MoveCancel}) c->setHelpContext(70);
-    for (Control* c : std::initializer_list<Control*>{&MacroFrame, &File1, &NewRecipeButton,
-                                                      &SaveMacro, &RunMacro})
+    categoryList.setHelpContext(20);
+    itemList.setHelpContext(30);
+    todaysList.setHelpContext(40);
+    for (Control* c : std::initializer_list<Control*>{&editItemBox, &editItemCancelButton})
+        c->setHelpContext(70);
+    for (Control* c :
+         std::initializer_list<Control*>{&recipePanel, &recipeList, &newRecipeButton,
+                                         &saveIngredientsButton, &getIngredientsButton})
         c->setHelpContext(100);
-    MU_File.setHelpContext(310);
-    MU_Options.setHelpContext(320);
-    MU_Help.setHelpContext(330);
+    fileMenu.setHelpContext(310);
+    optionsMenu.setHelpContext(320);
+    helpMenu.setHelpContext(330);
 }
 
-void MainScreen::InitHelp() {
+void MainScreen::initHelp() {
     // Where the manual would lie beside the program; start-up names it relative to the data
     // folder right after.
     helpFile = dataFolderOf(programFolder) + "pvdle20.HLP";
     svc.help.init(helpFile);
 }
 
-void MainScreen::QuitHelp() {
+void MainScreen::quitHelp() {
     svc.help.quit();
 }
 
-void MainScreen::MU_Inst_Click() {
+void MainScreen::showHelpContents() {
     svc.help.contents(helpFile);
 }
 
@@ -56,17 +58,17 @@ void MainScreen::showContextHelp(const MenuItem* openMenu, const Control* focuse
     }
 }
 
-void MainScreen::Form_KeyDown(Control& focused, int KeyCode, int /*Shift*/) {
-    if (KeyCode == kKeyF1)
+void MainScreen::onWindowKeyDown(Control& focused, int keyCode, int /*shift*/) {
+    if (keyCode == kKeyF1)
         showContextHelp(nullptr, &focused);
 }
 
-void MainScreen::MU_About_Click() {
+void MainScreen::showAbout() {
     std::string text = std::string("Provendle! 2.0") + kCrLf + "Copyright \xA9 " + kMaker +
                        ". All rights reserved.";
-    if (DistributorName != kMaker) {
-        text += std::string(kCrLf) + "Distributed by " + DistributorName + "." + kCrLf + "Visit " +
-                DistributorName + " at " + DistributorUrl;
+    if (distributorName != kMaker) {
+        text += std::string(kCrLf) + "Distributed by " + distributorName + "." + kCrLf + "Visit " +
+                distributorName + " at " + distributorUrl;
     }
     svc.dialogs.msgBox({text, "Provendle!", Buttons::OK, Icon::Information, 1});
 }
@@ -94,12 +96,12 @@ void visitWebsite(Services& svc, const std::string& url, Icon icon, const std::s
 
 }  // namespace
 
-void MainScreen::MU_BrowseDefault_Click() {
+void MainScreen::visitMakerWebsite() {
     visitWebsite(svc, build.HomeUrl, Icon::Information, "Visit our Website");
 }
 
-void MainScreen::MU_HostBrowse_Click() {
-    visitWebsite(svc, DistributorUrl, Icon::Exclamation, "Run default web browser");
+void MainScreen::visitDistributorWebsite() {
+    visitWebsite(svc, distributorUrl, Icon::Exclamation, "Run default web browser");
 }
 
 }  // namespace pv

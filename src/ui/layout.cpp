@@ -12,15 +12,15 @@ Layout computeLayout(const LayoutInput& in, const Layout& current) {
     const int T = in.toolbarHeight;
     const int A = in.clientHeight - (T + in.statusHeight);
 
-    out.StdList = {0, T, kStdListWidth, A / 2};
-    out.TmpList = {kTmpListLeft, T, std::max(0, W - kStdListWidth), in.recipeView ? A / 2 : A};
-    out.CatList = {0, T + A / 2, kStdListWidth, A / 2};
-    out.EditorBox = {0, out.CatList.top, W, out.CatList.height};
-    out.MacroFrame = {0, T, out.StdList.width, out.StdList.height};
-    // File1's top counts inside the panel, the panel's top in the window.
-    out.File1 = {0, kFile1Top, out.MacroFrame.width,
-                 std::max(0, out.MacroFrame.height - (kFile1Top - T) - T)};
-    out.MoveBox = out.StdList;
+    out.itemList = {0, T, kStdListWidth, A / 2};
+    out.todaysList = {kTmpListLeft, T, std::max(0, W - kStdListWidth), in.recipeView ? A / 2 : A};
+    out.categoryList = {0, T + A / 2, kStdListWidth, A / 2};
+    out.notesEditor = {0, out.categoryList.top, W, out.categoryList.height};
+    out.recipePanel = {0, T, out.itemList.width, out.itemList.height};
+    // recipeList's top counts inside the panel, the panel's top in the window.
+    out.recipeList = {0, kFile1Top, out.recipePanel.width,
+                      std::max(0, out.recipePanel.height - (kFile1Top - T) - T)};
+    out.editItemBox = out.itemList;
     return out;
 }
 

@@ -15,7 +15,7 @@ struct LayoutInput {
 };
 
 struct Layout {
-    Rect StdList, TmpList, CatList, EditorBox, MacroFrame, File1, MoveBox;
+    Rect itemList, todaysList, categoryList, notesEditor, recipePanel, recipeList, editItemBox;
 };
 
 inline constexpr int kStdListWidth = 3735;

@@ -26,101 +26,103 @@ void MainScreen::buildControls() {
     form.move(450, 825, 9015, 5910);
     form.setForeColor(kBlue);
 
-    Toolbar1.move(0, 0, 9015, 660);
+    toolbar.move(0, 0, 9015, 660);
 
-    EditorBox.move(0, 3480, 3615, 735);
-    EditorBox.setBackColor(kLightCyan);
-    EditorBox.setVisible(false);
-    EditorBox.setToolTip("Type recipe instructions here (right-click to cut & paste)");
+    notesEditor.move(0, 3480, 3615, 735);
+    notesEditor.setBackColor(kLightCyan);
+    notesEditor.setVisible(false);
+    notesEditor.setToolTip("Type recipe instructions here (right-click to cut & paste)");
     // Notes belong to a recipe: until one is selected there is nowhere to keep typing, so the
     // editor takes none rather than lose it.
-    EditorBox.setReadOnly(true);
+    notesEditor.setReadOnly(true);
 
-    MoveBox.move(4920, 3120, 3735, 2055);
-    MoveBox.setCaption("Edit Item");
-    MoveBox.setForeColor(kBlue);
-    MoveBox.setVisible(false);
+    editItemBox.move(4920, 3120, 3735, 2055);
+    editItemBox.setCaption("Edit Item");
+    editItemBox.setForeColor(kBlue);
+    editItemBox.setVisible(false);
     for (Control* c :
-         std::initializer_list<Control*>{&MoveEd, &Label1, &DeleteItem, &ChangeName, &MoveCancel})
-        MoveBox.addChild(*c);
-    MoveEd.move(120, 300, 3495, 285);
-    MoveEd.setText("Text1");
-    MoveEd.setCentered(true);
-    MoveEd.setBorder(false);
-    MoveEd.setReadOnly(true);
-    MoveEd.setMaxLength(30);
-    MoveEd.setBackColor(Control::kSystemColor);
-    Label1.move(120, 720, 3495, 615);
-    Label1.setForeColor(kBlue);
-    Label1.setCaption(
+         std::initializer_list<Control*>{&editItemName, &editItemHint, &deleteItemButton,
+                                         &changeNameButton, &editItemCancelButton})
+        editItemBox.addChild(*c);
+    editItemName.move(120, 300, 3495, 285);
+    editItemName.setText("Text1");
+    editItemName.setCentered(true);
+    editItemName.setBorder(false);
+    editItemName.setReadOnly(true);
+    editItemName.setMaxLength(30);
+    editItemName.setBackColor(Control::kSystemColor);
+    editItemHint.move(120, 720, 3495, 615);
+    editItemHint.setForeColor(kBlue);
+    editItemHint.setCaption(
         "Double-click the category (on the list below) where you want this item to appear...");
     // "Change Name" is wider than the other two captions, in bold type too.
-    DeleteItem.move(120, 1440, 900, 375);
-    DeleteItem.setCaption("Delete");
-    DeleteItem.setToolTip("Delete this item");
-    ChangeName.move(1110, 1440, 1500, 375);
-    ChangeName.setCaption("Change Name");
-    ChangeName.setToolTip("Change the name of this item");
-    MoveCancel.move(2700, 1440, 915, 375);
-    MoveCancel.setCaption("Cancel");
-    MoveCancel.setToolTip("Quit with no changes");
+    deleteItemButton.move(120, 1440, 900, 375);
+    deleteItemButton.setCaption("Delete");
+    deleteItemButton.setToolTip("Delete this item");
+    changeNameButton.move(1110, 1440, 1500, 375);
+    changeNameButton.setCaption("Change Name");
+    changeNameButton.setToolTip("Change the name of this item");
+    editItemCancelButton.move(2700, 1440, 915, 375);
+    editItemCancelButton.setCaption("Cancel");
+    editItemCancelButton.setToolTip("Quit with no changes");
 
-    MacroFrame.move(0, 960, 3735, 1095);
-    MacroFrame.setBorder(false);
-    MacroFrame.setVisible(false);
-    for (Control* c : std::initializer_list<Control*>{&DeleteRecipe, &RunMacro, &SaveMacro,
-                                                      &NewRecipeButton, &File1, &Label2})
-        MacroFrame.addChild(*c);
-    NewRecipeButton.move(1800, 120, 375, 375);
-    NewRecipeButton.setPicture("recipe-new");
-    NewRecipeButton.setToolTip("Start a new recipe");
-    DeleteRecipe.move(2280, 120, 375, 375);
-    DeleteRecipe.setPicture("recipe-delete");
-    DeleteRecipe.setToolTip("Delete recipe");
-    SaveMacro.move(2760, 120, 375, 375);
-    SaveMacro.setPicture("recipe-save");
-    SaveMacro.setToolTip("Save your shopping list as ingredients for this recipe");
-    RunMacro.move(3240, 120, 375, 375);
-    RunMacro.setPicture("recipe-paste");
-    RunMacro.setToolTip("Paste the ingredients for this recipe to your shopping list");
-    File1.move(0, 600, 2055, 285);
-    File1.setPattern("*.rcp");
-    File1.setBackColor(kLightCyan);
-    File1.setToolTip("Right-click to rename");
-    Label2.move(120, 240, 1575, 255);
-    Label2.setCaption("Available Recipes");
-    Label2.setCentered(true);
-    Label2.setForeColor(kBlue);
+    recipePanel.move(0, 960, 3735, 1095);
+    recipePanel.setBorder(false);
+    recipePanel.setVisible(false);
+    for (Control* c : std::initializer_list<Control*>{&deleteRecipeButton, &getIngredientsButton,
+                                                      &saveIngredientsButton, &newRecipeButton,
+                                                      &recipeList, &recipeListLabel})
+        recipePanel.addChild(*c);
+    newRecipeButton.move(1800, 120, 375, 375);
+    newRecipeButton.setPicture("recipe-new");
+    newRecipeButton.setToolTip("Start a new recipe");
+    deleteRecipeButton.move(2280, 120, 375, 375);
+    deleteRecipeButton.setPicture("recipe-delete");
+    deleteRecipeButton.setToolTip("Delete recipe");
+    saveIngredientsButton.move(2760, 120, 375, 375);
+    saveIngredientsButton.setPicture("recipe-save");
+    saveIngredientsButton.setToolTip("Save your shopping list as ingredients for this recipe");
+    getIngredientsButton.move(3240, 120, 375, 375);
+    getIngredientsButton.setPicture("recipe-paste");
+    getIngredientsButton.setToolTip("Paste the ingredients for this recipe to your shopping list");
+    recipeList.move(0, 600, 2055, 285);
+    recipeList.setPattern("*.rcp");
+    recipeList.setBackColor(kLightCyan);
+    recipeList.setToolTip("Right-click to rename");
+    recipeListLabel.move(120, 240, 1575, 255);
+    recipeListLabel.setCaption("Available Recipes");
+    recipeListLabel.setCentered(true);
+    recipeListLabel.setForeColor(kBlue);
 
-    StatusBar1.move(0, 5535, 9015, 375);
-    StatusBar1.addPanel("sb_cat", "(No Recipe Selected)");
-    StatusBar1.addPanel("sb_today", "Today's List");
+    statusBar.move(0, 5535, 9015, 375);
+    statusBar.addPanel("sb_cat", "(No Recipe Selected)");
+    statusBar.addPanel("sb_today", "Today's List");
 
-    CatEdit.setVisible(false);
-    CatEdit.setText("keep me!");
-    CatEdit.setToolTip("category edit box");
+    categoryEdit.setVisible(false);
+    categoryEdit.setText("keep me!");
+    categoryEdit.setToolTip("category edit box");
 
-    CatList.move(0, 4440, 3735, 1380);
-    CatList.setBackColor(kWhite);
-    CatList.setToolTip("Click a category to display the line items");
+    categoryList.move(0, 4440, 3735, 1380);
+    categoryList.setBackColor(kWhite);
+    categoryList.setToolTip("Click a category to display the line items");
 
-    TmpEdit.setVisible(false);
-    TmpEdit.setToolTip("today's list edit box");
+    todaysEdit.setVisible(false);
+    todaysEdit.setToolTip("today's list edit box");
 
-    StdEdit.setVisible(false);
-    StdEdit.setText("keep me!");
-    StdEdit.setToolTip("line item edit box");
+    itemEdit.setVisible(false);
+    itemEdit.setText("keep me!");
+    itemEdit.setToolTip("line item edit box");
 
-    TmpList.move(3720, 960, 1215, 2760);
-    TmpList.setBackColor(kWhite);
-    TmpList.setForeColor(kBlack);
-    TmpList.setToolTip("Right-click to modify item, DEL to remove, check if special");
+    todaysList.move(3720, 960, 1215, 2760);
+    todaysList.setBackColor(kWhite);
+    todaysList.setForeColor(kBlack);
+    todaysList.setToolTip("Right-click to modify item, DEL to remove, check if special");
 
-    StdList.move(0, 960, 3735, 3060);
-    StdList.setBackColor(kWhite);
-    StdList.setToolTip("Double-click to add to list, right-click to edit");
+    itemList.move(0, 960, 3735, 3060);
+    itemList.setBackColor(kWhite);
+    itemList.setToolTip("Double-click to add to list, right-click to edit");
 
-    FindBox1.setVisible(false);
+    findBox.setVisible(false);
 
     // The window's own type is bold; the controls follow it until the display options say
     // otherwise.
@@ -128,52 +130,72 @@ void MainScreen::buildControls() {
 }
 
 void MainScreen::buildToolbar() {
-    Toolbar1.addButton("NewCat", "Create a new category", "new-category");
-    Toolbar1.addButton("NewItem", "Add a new item to this category", "new-item");
-    Toolbar1.addSeparator();
-    Toolbar1.addButton("Special", "Add a one-time item to your shopping list", "one-time");
-    Toolbar1.addSeparator();
-    Toolbar1.addButton("Open", "Select a shopping list to work with", "open-list");
-    Toolbar1.addButton("Clear", "Erase your shopping list and start over", "clear-list");
-    Toolbar1.addSeparator();
-    Toolbar1.addButton("Print", "Print your shopping list or recipe", "print");
-    Toolbar1.addButton("ClipBoard", "Copy your shopping list or recipe to clipboard", "clipboard");
-    Toolbar1.addSeparator();
-    Toolbar1.addButton("Help", "Help contents", "help");
-    Toolbar1.addButton("Web", "Visit our website!", "web");
-    Toolbar1.addSeparator();
-    Toolbar1.addButton("Recipes", "Show the recipe collection", "recipes");
-    Toolbar1.addButton("Items", "Show the categories and line items", "items");
-    Toolbar1.setButtonEnabled("Items", false);
+    toolbar.addButton("NewCat", "Create a new category", "new-category");
+    toolbar.addButton("NewItem", "Add a new item to this category", "new-item");
+    toolbar.addSeparator();
+    toolbar.addButton("Special", "Add a one-time item to your shopping list", "one-time");
+    toolbar.addSeparator();
+    toolbar.addButton("Open", "Select a shopping list to work with", "open-list");
+    toolbar.addButton("Clear", "Erase your shopping list and start over", "clear-list");
+    toolbar.addSeparator();
+    toolbar.addButton("Print", "Print your shopping list or recipe", "print");
+    toolbar.addButton("ClipBoard", "Copy your shopping list or recipe to clipboard", "clipboard");
+    toolbar.addSeparator();
+    toolbar.addButton("Help", "Help contents", "help");
+    toolbar.addButton("Web", "Visit our website!", "web");
+    toolbar.addSeparator();
+    toolbar.addButton("Recipes", "Show the recipe collection", "recipes");
+    toolbar.addButton("Items", "Show the categories and line items", "items");
+    toolbar.setButtonEnabled("Items", false);
 }
 
 void MainScreen::buildMenus() {
     auto fill = [](MenuItem& top, std::initializer_list<MenuItem*> items) {
         for (MenuItem* m : items) top.addChild(*m);
     };
-    fill(MU_File, {&mu_ClearList, &mu_SelectList, &fileSep1, &Menu_Print, &mu_PrintRecipe,
-                   &mu_ClipBoard, &mu_ClipNotes, &fileSep2, &MU_Import, &mu_export,
-                   &mu_DataInformation, &MU_Purge, &MU_File_Exit, &fileSep3, &mu_PrintPreview});
-    fill(mu_Items, {&mu_ShowItemLists, &itemsSep1, &mu_OneTime, &itemsSep2, &mu_NewItem,
-                    &mu_EditItem, &mu_DeleteItem, &itemsSep3, &mu_NewCategory, &mu_EditCategory,
-                    &mu_DeleteCategory, &itemsSep4, &mu_FindItem, &itemsSep5, &mu_Undo, &mu_Redo});
-    fill(mu_RecipeTop, {&mu_ShowRecipeCollection, &recipeSep1, &mu_NewRecipe, &mu_DeleteRecipe,
-                        &mu_SaveIngredientList, &mu_GetIngredientList, &mu_ReNameRecipe});
-    fill(MU_Options, {&MU_LP, &mu_Print2Columns, &MU_TT, &mu_FontToggle, &mu_ToolbarToggle,
-                      &optionsSep1, &mu_PrintLonger, &mu_PrintShorter});
-    fill(MU_Help, {&MU_Inst, &MU_About, &MU_BrowseDefault, &MU_HostBrowse});
-    menuBar = {&MU_File, &mu_Items, &mu_RecipeTop, &MU_Options, &MU_Help};
+    fill(fileMenu, {&menuClearList, &menuSelectList, &fileSep1, &menuPrintList, &menuPrintRecipe,
+                    &menuCopyList, &menuCopyNotes, &fileSep2, &menuImport, &menuExport,
+                    &menuDataInformation, &menuPurge, &menuExit, &fileSep3, &menuPrintPreview});
+    fill(itemsMenu,
+         {&menuShowItemLists, &itemsSep1, &menuOneTimeItem, &itemsSep2, &menuNewItem, &menuEditItem,
+          &menuDeleteItem, &itemsSep3, &menuNewCategory, &menuEditCategory, &menuDeleteCategory,
+          &itemsSep4, &menuFindItem, &itemsSep5, &menuUndo, &menuRedo});
+    fill(recipesMenu, {&menuShowRecipeCollection, &recipeSep1, &menuNewRecipe, &menuDeleteRecipe,
+                       &menuSaveIngredientList, &menuGetIngredientList, &menuRenameRecipe});
+    fill(optionsMenu, {&menuLargePrint, &menuPrintTwoColumns, &menuToolTips, &menuBoldFonts,
+                       &menuShowToolbar, &optionsSep1, &menuPrintLonger, &menuPrintShorter});
+    fill(helpMenu, {&menuHelpContents, &menuAbout, &menuVisitMaker, &menuVisitDistributor});
+    menuBar = {&fileMenu, &itemsMenu, &recipesMenu, &optionsMenu, &helpMenu};
 
-    for (MenuItem* m : {&MU_LP, &MU_TT, &mu_FontToggle, &mu_ToolbarToggle}) m->setChecked(true);
-    MU_HostBrowse.setVisible(false);
+    for (MenuItem* m : {&menuLargePrint, &menuToolTips, &menuBoldFonts, &menuShowToolbar})
+        m->setChecked(true);
+    menuVisitDistributor.setVisible(false);
     refreshUndoMenus();
 }
 
 std::vector<Control*> MainScreen::controls() {
-    return {&Toolbar1,        &EditorBox, &MoveBox,    &DeleteItem,   &ChangeName, &MoveEd,
-            &MoveCancel,      &Label1,    &MacroFrame, &DeleteRecipe, &RunMacro,   &SaveMacro,
-            &NewRecipeButton, &File1,     &Label2,     &StatusBar1,   &CatEdit,    &CatList,
-            &TmpEdit,         &StdEdit,   &TmpList,    &StdList};
+    return {&toolbar,
+            &notesEditor,
+            &editItemBox,
+            &deleteItemButton,
+            &changeNameButton,
+            &editItemName,
+            &editItemCancelButton,
+            &editItemHint,
+            &recipePanel,
+            &deleteRecipeButton,
+            &getIngredientsButton,
+            &saveIngredientsButton,
+            &newRecipeButton,
+            &recipeList,
+            &recipeListLabel,
+            &statusBar,
+            &categoryEdit,
+            &categoryList,
+            &todaysEdit,
+            &itemEdit,
+            &todaysList,
+            &itemList};
 }
 
 std::vector<MenuItem*> MainScreen::menuItems() {

@@ -25,7 +25,7 @@ class Splash {
             onUnload();
     }
     bool isOpen() const { return form.visible(); }
-    // Form_Unload of the splash window: set by MainScreen to show itself.
+    // shutDown of the splash window: set by MainScreen to show itself.
     std::function<void()> onUnload;
 };
 

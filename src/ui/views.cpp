@@ -8,97 +8,97 @@
 
 namespace pv {
 
-void MainScreen::Form_Resize() {
-    const Layout current{StdList.geometry(),   TmpList.geometry(),    CatList.geometry(),
-                         EditorBox.geometry(), MacroFrame.geometry(), File1.geometry(),
-                         MoveBox.geometry()};
+void MainScreen::arrangeControls() {
+    const Layout current{itemList.geometry(),    todaysList.geometry(),  categoryList.geometry(),
+                         notesEditor.geometry(), recipePanel.geometry(), recipeList.geometry(),
+                         editItemBox.geometry()};
     LayoutInput in;
     in.outerHeight = form.minimized() ? 0 : form.outerHeight();
-    in.clientWidth = form.ScaleWidth();
-    in.clientHeight = form.ScaleHeight();
-    in.toolbarHeight = Toolbar1.visible() ? Toolbar1.height() : 0;
-    in.statusHeight = StatusBar1.height();
+    in.clientWidth = form.scaleWidth();
+    in.clientHeight = form.scaleHeight();
+    in.toolbarHeight = toolbar.visible() ? toolbar.height() : 0;
+    in.statusHeight = statusBar.height();
     in.recipeView = recipeView();
     const Layout l = computeLayout(in, current);
-    TmpList.setGeometry(l.TmpList);
-    EditorBox.setGeometry(l.EditorBox);
-    StdList.setGeometry(l.StdList);
-    CatList.setGeometry(l.CatList);
-    MacroFrame.setGeometry(l.MacroFrame);
-    File1.setGeometry(l.File1);
-    MoveBox.setGeometry(l.MoveBox);
+    todaysList.setGeometry(l.todaysList);
+    notesEditor.setGeometry(l.notesEditor);
+    itemList.setGeometry(l.itemList);
+    categoryList.setGeometry(l.categoryList);
+    recipePanel.setGeometry(l.recipePanel);
+    recipeList.setGeometry(l.recipeList);
+    editItemBox.setGeometry(l.editItemBox);
     // The find box stands over the item list.
-    FindBox1.setGeometry(l.StdList);
+    findBox.setGeometry(l.itemList);
 }
 
 namespace {
 
 void setItemViewMenus(MainScreen& s, bool itemView) {
-    for (MenuItem* m : {&s.mu_NewRecipe, &s.mu_DeleteRecipe, &s.mu_SaveIngredientList,
-                        &s.mu_GetIngredientList, &s.mu_ReNameRecipe})
+    for (MenuItem* m : {&s.menuNewRecipe, &s.menuDeleteRecipe, &s.menuSaveIngredientList,
+                        &s.menuGetIngredientList, &s.menuRenameRecipe})
         m->setEnabled(!itemView);
-    for (MenuItem* m : {&s.mu_NewItem, &s.mu_EditItem, &s.mu_DeleteItem, &s.mu_NewCategory,
-                        &s.mu_EditCategory, &s.mu_DeleteCategory, &s.mu_FindItem})
+    for (MenuItem* m : {&s.menuNewItem, &s.menuEditItem, &s.menuDeleteItem, &s.menuNewCategory,
+                        &s.menuEditCategory, &s.menuDeleteCategory, &s.menuFindItem})
         m->setEnabled(itemView);
     for (const char* key : {"NewCat", "NewItem", "Recipes"})
-        s.Toolbar1.setButtonEnabled(key, itemView);
-    s.Toolbar1.setButtonEnabled("Items", !itemView);
+        s.toolbar.setButtonEnabled(key, itemView);
+    s.toolbar.setButtonEnabled("Items", !itemView);
 }
 
 }  // namespace
 
-void MainScreen::mu_ShowItemLists_Click() {
+void MainScreen::showItemLists() {
     // A failed save has told the user; the hidden editor keeps the text and its change flag.
-    if (NotesChanged)
-        SaveNotes();
-    EditorBox.setVisible(false);
-    MacroFrame.setVisible(false);
+    if (notesChanged)
+        saveCurrentNotes();
+    notesEditor.setVisible(false);
+    recipePanel.setVisible(false);
     setItemViewMenus(*this, true);
-    Form_Resize();
+    arrangeControls();
 }
 
-void MainScreen::mu_ShowRecipeCollection_Click() {
+void MainScreen::showRecipeCollection() {
     setItemViewMenus(*this, false);
-    FindBox1.setVisible(false);
+    findBox.setVisible(false);
     std::error_code ec;
-    std::filesystem::current_path(DataFolder, ec);
-    MacroFrame.setVisible(true);
-    EditorBox.setVisible(true);
-    Form_Resize();
+    std::filesystem::current_path(dataFolder, ec);
+    recipePanel.setVisible(true);
+    notesEditor.setVisible(true);
+    arrangeControls();
     // The recipe list takes the input focus, so the keys work in it at once.
-    File1.SetFocus();
+    recipeList.setFocus();
 }
 
-void MainScreen::Toolbar1_ButtonClick(const std::string& key) {
+void MainScreen::onToolbarButton(const std::string& key) {
     if (key == "NewCat") {
-        mu_NewCategory_Click();
+        newCategory();
     } else if (key == "NewItem") {
-        mu_NewItem_Click();
+        newItem();
     } else if (key == "Special") {
-        mu_OneTime_Click();
+        oneTimeItem();
     } else if (key == "Open") {
-        mu_SelectList_Click();
+        selectList();
     } else if (key == "Clear") {
-        mu_ClearList_Click();
+        clearList();
     } else if (key == "Print") {
         // The view is told by the recipe list being on screen; neither command changes it.
         if (!recipeListShown())
-            Menu_Print_Click();
+            printShoppingList();
         if (recipeListShown())
-            mu_PrintRecipe_Click();
+            printRecipe();
     } else if (key == "ClipBoard") {
         if (!recipeListShown())
-            mu_Clipboard_Click();
+            copyListToClipboard();
         if (recipeListShown())
-            mu_ClipNotes_Click();
+            copyNotesToClipboard();
     } else if (key == "Recipes") {
-        mu_ShowRecipeCollection_Click();
+        showRecipeCollection();
     } else if (key == "Items") {
-        mu_ShowItemLists_Click();
+        showItemLists();
     } else if (key == "Help") {
-        MU_Inst_Click();
+        showHelpContents();
     } else if (key == "Web") {
-        MU_BrowseDefault_Click();
+        visitMakerWebsite();
     }
 }
 

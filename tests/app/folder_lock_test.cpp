@@ -38,7 +38,7 @@ TEST(OneProgramPerFolder, ASecondStartSaysSoAndEndsWithoutTouchingAFile) {
     Harness first;
     first.folder.write("category.lst", test::categories({"Bakery"}));
     first.load();
-    first.screen.TmpList.AddItem("special\xB0 candles");
+    first.screen.todaysList.addItem("special\xB0 candles");
     first.folder.write(".My Shopping List.pvl.123.part", "half a list");
     const auto before = snapshot(first.folder.path());
 
@@ -50,19 +50,19 @@ TEST(OneProgramPerFolder, ASecondStartSaysSoAndEndsWithoutTouchingAFile) {
     const auto& box = second.dialogs.shown[0].box;
     EXPECT_EQ(box.title, "Provendle!");
     EXPECT_EQ(box.text, "Provendle! is already running on the data folder " +
-                            second.screen.DataFolder +
+                            second.screen.dataFolder +
                             "\r\n\r\nPlease use the window that is open "
                             "already. Only one Provendle! at a time can work on a data folder, "
                             "so this one closes now.");
     EXPECT_EQ(box.buttons, Buttons::OK);
     EXPECT_TRUE(second.clock.ended);
     EXPECT_FALSE(second.screen.splash.isOpen());
-    EXPECT_EQ(second.screen.CatList.ListCount(), 0);
+    EXPECT_EQ(second.screen.categoryList.count(), 0);
     // Not even the other copy's temporary file: it may be in use.
     EXPECT_EQ(snapshot(first.folder.path()), before);
 
     // The first copy's list is the one that is saved.
-    first.screen.Form_Unload();
+    first.screen.shutDown();
     EXPECT_EQ(first.folder.read("My Shopping List.pvl"), "special\xB0 candles\r\n");
 }
 

@@ -87,8 +87,8 @@ void catalogue(const TempFolder& f) {
 }
 
 void addToList(Harness& h) {
-    h.screen.TmpList.AddItem("Bakery" + kDeg + " Rolls");
-    h.screen.TmpList.AddItem("*starred", 0);
+    h.screen.todaysList.addItem("Bakery" + kDeg + " Rolls");
+    h.screen.todaysList.addItem("*starred", 0);
 }
 
 std::vector<SavePath> savePaths() {
@@ -99,16 +99,16 @@ std::vector<SavePath> savePaths() {
     p.push_back({.name = "close the window", .command = [](H& h, D) {
                      addToList(h);
                      h.screen.settings.setBoldFonts('Y');
-                     h.screen.Form_Unload();
+                     h.screen.shutDown();
                  }});
     p.push_back({.name = "Exit", .command = [](H& h, D) {
                      addToList(h);
-                     h.screen.MU_File_Exit_Click();
+                     h.screen.exitProgram();
                  }});
     p.push_back({.name = "switch to a new list", .command = [](H& h, D dir) {
                      addToList(h);
                      h.dialogs.openFileAnswer((dir / "Party.pvl").string()).answer(Answer::Yes);
-                     h.screen.mu_SelectList_Click();
+                     h.screen.selectList();
                  }});
     p.push_back(
         {.name = "switch to an existing list",
@@ -118,106 +118,106 @@ std::vector<SavePath> savePaths() {
              [](H& h, D dir) {
                  addToList(h);
                  h.dialogs.openFileAnswer((dir / "Party.pvl").string());
-                 h.screen.mu_SelectList_Click();
+                 h.screen.selectList();
              }});
     p.push_back({.name = "Clear List and Start Over", .command = [](H& h, D) {
                      h.dialogs.answer(Answer::Yes);
-                     h.screen.mu_ClearList_Click();
+                     h.screen.clearList();
                  }});
     p.push_back({.name = "Tool Tips (read, change, write pv20.ini)",
-                 .command = [](H& h, D) { h.screen.MU_TT_Click(); }});
+                 .command = [](H& h, D) { h.screen.toggleToolTips(); }});
     p.push_back({.name = "Bold Fonts (write pv20.ini)",
-                 .command = [](H& h, D) { h.screen.mu_FontToggle_Click(); }});
+                 .command = [](H& h, D) { h.screen.toggleBoldFonts(); }});
     p.push_back({.name = "New Category", .command = [](H& h, D) {
                      h.dialogs.input("Spices");
-                     h.screen.mu_NewCategory_Click();
+                     h.screen.newCategory();
                  }});
     p.push_back({.name = "Edit Category",
-                 .prepare = [=](H& h) { click(h.screen.CatList, "Dairy"); },
+                 .prepare = [=](H& h) { click(h.screen.categoryList, "Dairy"); },
                  .command =
                      [](H& h, D) {
                          h.dialogs.input("Chilled");
-                         h.screen.mu_EditCategory_Click();
+                         h.screen.editSelectedCategory();
                      },
                  .together = {"category.lst", "std_item.lst"}});
     p.push_back({.name = "Delete Category",
-                 .prepare = [=](H& h) { click(h.screen.CatList, "Bakery"); },
+                 .prepare = [=](H& h) { click(h.screen.categoryList, "Bakery"); },
                  .command =
                      [](H& h, D) {
                          h.dialogs.answer(Answer::Yes).answer(Answer::Yes);
-                         h.screen.mu_DeleteCategory_Click();
+                         h.screen.deleteSelectedCategory();
                      }});
     p.push_back({.name = "New Item",
-                 .prepare = [=](H& h) { click(h.screen.CatList, "Dairy"); },
+                 .prepare = [=](H& h) { click(h.screen.categoryList, "Dairy"); },
                  .command =
                      [](H& h, D) {
                          h.dialogs.input("Cream");
-                         h.screen.mu_NewItem_Click();
+                         h.screen.newItem();
                      }});
     p.push_back({.name = "Change Name",
                  .prepare =
                      [=](H& h) {
-                         click(h.screen.CatList, "Dairy");
-                         click(h.screen.StdList, "Milk");
-                         h.screen.mu_EditItem_Click();
+                         click(h.screen.categoryList, "Dairy");
+                         click(h.screen.itemList, "Milk");
+                         h.screen.editSelectedItem();
                      },
                  .command =
                      [](H& h, D) {
                          h.dialogs.input("Whole milk");
-                         h.screen.ChangeName_Click();
+                         h.screen.onChangeNameButtonClick();
                      }});
     p.push_back(
         {.name = "move an item",
          .prepare =
              [=](H& h) {
-                 click(h.screen.CatList, "Dairy");
-                 click(h.screen.StdList, "Butter");
-                 h.screen.mu_EditItem_Click();
+                 click(h.screen.categoryList, "Dairy");
+                 click(h.screen.itemList, "Butter");
+                 h.screen.editSelectedItem();
              },
-         .command = [](H& h, D) { test::doubleClickName(h.screen.CatList, pad("Bakery")); }});
+         .command = [](H& h, D) { test::doubleClickName(h.screen.categoryList, pad("Bakery")); }});
     p.push_back({.name = "Delete Item",
                  .prepare =
                      [=](H& h) {
-                         click(h.screen.CatList, "Dairy");
-                         click(h.screen.StdList, "Butter");
+                         click(h.screen.categoryList, "Dairy");
+                         click(h.screen.itemList, "Butter");
                      },
                  .command =
                      [](H& h, D) {
                          h.dialogs.answer(Answer::Yes);
-                         h.screen.mu_DeleteItem_Click();
+                         h.screen.deleteSelectedItem();
                      }});
     p.push_back({.name = "Purge", .command = [](H& h, D) {
                      h.dialogs.answer(Answer::Yes);
-                     h.screen.MU_Purge_Click();
+                     h.screen.purgeOrphanItems();
                  }});
     p.push_back({.name = "New Recipe (ingredient file)", .command = [](H& h, D) {
                      h.dialogs.input("Stew");
-                     h.screen.mu_NewRecipe_Click();
+                     h.screen.newRecipe();
                  }});
     p.push_back({.name = "Save Ingredient List over a recipe", .command = [](H& h, D) {
-                     h.screen.CurrentRecipeBase = "Soup";
+                     h.screen.currentRecipeBase = "Soup";
                      h.dialogs.answer(Answer::Yes);
-                     h.screen.mu_SaveIngredientList_Click();
+                     h.screen.saveIngredientList();
                  }});
     p.push_back({.name = "save notes", .command = [](H& h, D) {
-                     h.screen.CurrentRecipeBase = "Soup";
-                     h.screen.EditorBox.setText("Boil.\r\nThen simmer.");
-                     h.screen.NotesChanged = true;
-                     h.screen.SaveNotes();
+                     h.screen.currentRecipeBase = "Soup";
+                     h.screen.notesEditor.setText("Boil.\r\nThen simmer.");
+                     h.screen.notesChanged = true;
+                     h.screen.saveCurrentNotes();
                  }});
     p.push_back({.name = "Re-Name a Recipe", .command = [](H& h, D) {
-                     h.screen.CurrentRecipeBase = "Soup";
+                     h.screen.currentRecipeBase = "Soup";
                      h.dialogs.input("Broth");
-                     h.screen.mu_ReNameRecipe_Click();
+                     h.screen.renameSelectedRecipe();
                  }});
     p.push_back({.name = "Delete Recipe", .command = [](H& h, D) {
-                     h.screen.CurrentRecipeBase = "Soup";
+                     h.screen.currentRecipeBase = "Soup";
                      h.dialogs.answer(Answer::Yes);
-                     h.screen.mu_DeleteRecipe_Click();
+                     h.screen.deleteSelectedRecipe();
                  }});
     p.push_back({.name = "Export", .command = [](H& h, D) {
                      h.dialogs.answer(Answer::Yes);
-                     h.screen.mu_export_Click();
+                     h.screen.exportCatalogue();
                  }});
     // An import stopped before its items were written leaves its categories in category.new, as
     // an import of categories alone does: the next import replaces it, and nothing else reads it.
@@ -230,7 +230,7 @@ std::vector<SavePath> savePaths() {
                  .command =
                      [](H& h, D) {
                          h.dialogs.answer(Answer::Yes);
-                         h.screen.MU_Import_Click();
+                         h.screen.importCatalogue();
                      },
                  .together = {"category.lst", "std_item.lst", "std_item.new"},
                  .finishedAtNextStart = true,

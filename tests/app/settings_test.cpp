@@ -45,12 +45,12 @@ TEST(Settings, FirstStartCreatesTheFileWithItsCreationBytes) {
         EXPECT_EQ(h.folder.read("pv20.ini"), creationBytes()) << emptyFile;
         EXPECT_EQ(h.screen.settings.bytes(), creationBytes());
         auto& s = h.screen;
-        EXPECT_TRUE(s.MU_TT.Checked());
-        EXPECT_FALSE(s.mu_Print2Columns.Checked());
-        EXPECT_FALSE(s.mu_FontToggle.Checked());
-        EXPECT_TRUE(s.mu_ToolbarToggle.Checked());
-        EXPECT_TRUE(s.Toolbar1.visible());
-        EXPECT_FALSE(s.MU_LP.Checked());
+        EXPECT_TRUE(s.menuToolTips.checked());
+        EXPECT_FALSE(s.menuPrintTwoColumns.checked());
+        EXPECT_FALSE(s.menuBoldFonts.checked());
+        EXPECT_TRUE(s.menuShowToolbar.checked());
+        EXPECT_TRUE(s.toolbar.visible());
+        EXPECT_FALSE(s.menuLargePrint.checked());
         EXPECT_TRUE(h.dialogs.shown.empty());
     }
 }
@@ -77,14 +77,14 @@ TEST(Settings, FlagsSetTheMenuMarksAndOtherValuesLeaveTheDesign) {
         h.folder.write("pv20.ini", b);
         h.load();
         auto& s = h.screen;
-        EXPECT_EQ(s.MU_TT.Checked(), c.tt) << c.flag;
-        EXPECT_EQ(s.mu_Print2Columns.Checked(), c.twoCol) << c.flag;
-        EXPECT_EQ(s.mu_FontToggle.Checked(), c.bold) << c.flag;
-        EXPECT_EQ(s.mu_ToolbarToggle.Checked(), c.toolbar) << c.flag;
-        EXPECT_EQ(s.Toolbar1.visible(), c.toolbar) << c.flag;
-        EXPECT_EQ(s.MU_LP.Checked(), c.lp) << c.flag;
+        EXPECT_EQ(s.menuToolTips.checked(), c.tt) << c.flag;
+        EXPECT_EQ(s.menuPrintTwoColumns.checked(), c.twoCol) << c.flag;
+        EXPECT_EQ(s.menuBoldFonts.checked(), c.bold) << c.flag;
+        EXPECT_EQ(s.menuShowToolbar.checked(), c.toolbar) << c.flag;
+        EXPECT_EQ(s.toolbar.visible(), c.toolbar) << c.flag;
+        EXPECT_EQ(s.menuLargePrint.checked(), c.lp) << c.flag;
         // Only an upper-case N removes the tool tips.
-        EXPECT_EQ(s.TmpList.toolTip().empty(), c.flag == 'N') << c.flag;
+        EXPECT_EQ(s.todaysList.toolTip().empty(), c.flag == 'N') << c.flag;
         EXPECT_EQ(h.folder.read("pv20.ini"), b) << "start-up does not rewrite an existing file";
     }
 }
@@ -112,7 +112,7 @@ TEST(Settings, PageOffsetSurvivesARestartThroughTheFile) {
     Harness h;
     h.load();
     h.screen.settings.setPageOffset(-6);
-    ASSERT_TRUE(h.screen.SaveConfig());
+    ASSERT_TRUE(h.screen.saveSettings());
     const std::string b = h.folder.read("pv20.ini");
     EXPECT_EQ(b.substr(0, 2), std::string("\xFA\xFF"));
     Harness again;
@@ -128,11 +128,11 @@ TEST(Settings, ReservedBytesSurviveEveryOptionChangeAndTheClose) {
     h.load();
     auto& s = h.screen;
     h.dialogs.answer(Answer::OK);  // "Tool Tips On"
-    s.mu_FontToggle_Click();
-    s.mu_ToolbarToggle_Click();
-    s.MU_TT_Click();
-    s.MU_TT_Click();
-    s.Form_Unload();
+    s.toggleBoldFonts();
+    s.toggleToolbar();
+    s.toggleToolTips();
+    s.toggleToolTips();
+    s.shutDown();
     std::string want = before;
     want[92] = 'Y';  // bold on
     want[93] = 'N';  // toolbar off
@@ -144,8 +144,8 @@ TEST(Settings, ExtraBytesAfterTheRecordAreKept) {
     const std::string tail = "trailing bytes of another program";
     h.folder.write("pv20.ini", creationBytes() + tail);
     h.load();
-    h.screen.mu_FontToggle_Click();
-    h.screen.Form_Unload();
+    h.screen.toggleBoldFonts();
+    h.screen.shutDown();
     std::string want = creationBytes() + tail;
     want[92] = 'Y';
     EXPECT_EQ(h.folder.read("pv20.ini"), want);
@@ -160,12 +160,12 @@ TEST(Settings, AShortFileKeepsWhatItHasAndTakesCreationValuesForTheRest) {
     std::string want = shortFile + creationBytes().substr(93);
     EXPECT_EQ(s.settings.bytes(), want);
     EXPECT_EQ(s.settings.PageOffset(), -6);
-    EXPECT_FALSE(s.MU_TT.Checked());
-    EXPECT_TRUE(s.mu_Print2Columns.Checked());
-    EXPECT_TRUE(s.mu_FontToggle.Checked());
-    EXPECT_TRUE(s.mu_ToolbarToggle.Checked()) << "a creation value";
+    EXPECT_FALSE(s.menuToolTips.checked());
+    EXPECT_TRUE(s.menuPrintTwoColumns.checked());
+    EXPECT_TRUE(s.menuBoldFonts.checked());
+    EXPECT_TRUE(s.menuShowToolbar.checked()) << "a creation value";
     EXPECT_EQ(h.folder.read("pv20.ini"), shortFile) << "not rewritten at start-up";
-    s.Form_Unload();
+    s.shutDown();
     EXPECT_EQ(h.folder.read("pv20.ini"), want);
 }
 
@@ -173,13 +173,13 @@ TEST(Settings, ExitDoesNotRewriteTheSettingsButTheCloseDoes) {
     Harness h;
     h.load();
     h.screen.settings.setBoldFonts('Y');  // in memory only
-    h.screen.MU_File_Exit_Click();
+    h.screen.exitProgram();
     EXPECT_EQ(h.folder.read("pv20.ini"), creationBytes());
 
     Harness other;
     other.load();
     other.screen.settings.setBoldFonts('Y');
-    other.screen.Form_Unload();
+    other.screen.shutDown();
     EXPECT_EQ(other.folder.read("pv20.ini")[92], 'Y');
 }
 
@@ -192,15 +192,15 @@ void expectOneSettingsMessage(Harness& h) {
 
 void runOptionsAndClose(Harness& h) {
     auto& s = h.screen;
-    s.mu_FontToggle_Click();
-    EXPECT_TRUE(s.mu_FontToggle.Checked());
+    s.toggleBoldFonts();
+    EXPECT_TRUE(s.menuBoldFonts.checked());
     EXPECT_EQ(s.settings.BoldFonts(), 'Y');
-    EXPECT_TRUE(s.TmpList.bold());
-    s.mu_ToolbarToggle_Click();
-    EXPECT_FALSE(s.Toolbar1.visible());
-    s.MU_TT_Click();
+    EXPECT_TRUE(s.todaysList.bold());
+    s.toggleToolbar();
+    EXPECT_FALSE(s.toolbar.visible());
+    s.toggleToolTips();
     EXPECT_EQ(s.settings.ToolTipsOn(), 'N');
-    s.Form_Unload();
+    s.shutDown();
 }
 
 TEST(Settings, AFolderInTheFilesPlaceGivesOneMessage) {
@@ -234,13 +234,13 @@ TEST(Settings, OptionsHeldInMemoryAfterAFailedWriteAreNotReadOverFromTheFile) {
     fs::remove(h.folder.file("pv20.ini"));
     fs::create_directory(h.folder.file("pv20.ini"));
     h.dialogs.answer(Answer::OK);
-    s.mu_FontToggle_Click();
-    s.mu_ToolbarToggle_Click();
+    s.toggleBoldFonts();
+    s.toggleToolbar();
     expectOneSettingsMessage(h);
 
     fs::remove(h.folder.file("pv20.ini"));
     h.folder.write("pv20.ini", onDisk);
-    s.MU_TT_Click();
+    s.toggleToolTips();
     EXPECT_EQ(s.settings.BoldFonts(), 'Y');
     EXPECT_EQ(s.settings.ShowToolbar(), 'N');
     std::string want = onDisk;

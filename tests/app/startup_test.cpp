@@ -15,29 +15,29 @@ TEST(StartUp, FirstStartInAnEmptyFolder) {
     h.load();
     auto& s = h.screen;
     const std::string folder = h.folder.path().string() + "/";
-    EXPECT_EQ(s.DataFolder, folder);
+    EXPECT_EQ(s.dataFolder, folder);
     EXPECT_EQ(std::filesystem::current_path(), h.folder.path());
-    EXPECT_EQ(s.File1.Path(), folder);
+    EXPECT_EQ(s.recipeList.path(), folder);
     for (const char* f : {"category.lst", "std_item.lst"}) {
         EXPECT_TRUE(h.folder.exists(f)) << f;
         EXPECT_EQ(h.folder.read(f), "") << f;
     }
-    EXPECT_EQ(s.CatList.ListCount(), 0);
-    EXPECT_EQ(s.StdList.ListCount(), 0);
-    EXPECT_EQ(s.CatEdit.Text(), "");
-    EXPECT_EQ(s.StdEdit.Text(), "");
-    EXPECT_EQ(s.CurrentListFile, folder + "My Shopping List.pvl");
-    EXPECT_EQ(s.CurrentListName, "My Shopping List");
-    EXPECT_EQ(s.form.Caption(), "Provendle! 2.0");
+    EXPECT_EQ(s.categoryList.count(), 0);
+    EXPECT_EQ(s.itemList.count(), 0);
+    EXPECT_EQ(s.categoryEdit.text(), "");
+    EXPECT_EQ(s.itemEdit.text(), "");
+    EXPECT_EQ(s.currentListFile, folder + "My Shopping List.pvl");
+    EXPECT_EQ(s.currentListName, "My Shopping List");
+    EXPECT_EQ(s.form.caption(), "Provendle! 2.0");
     EXPECT_TRUE(s.form.visible());
     EXPECT_FALSE(s.splash.isOpen());
-    EXPECT_FALSE(s.MU_HostBrowse.visible());
-    for (MenuItem* m : {&s.mu_NewRecipe, &s.mu_DeleteRecipe, &s.mu_SaveIngredientList,
-                        &s.mu_GetIngredientList, &s.mu_ReNameRecipe})
+    EXPECT_FALSE(s.menuVisitDistributor.visible());
+    for (MenuItem* m : {&s.menuNewRecipe, &s.menuDeleteRecipe, &s.menuSaveIngredientList,
+                        &s.menuGetIngredientList, &s.menuRenameRecipe})
         EXPECT_FALSE(m->enabled()) << m->name();
     EXPECT_FALSE(s.recipeView());
     // The first layout pass ran.
-    EXPECT_EQ(s.TmpList.width(), 8895 - 3735);
+    EXPECT_EQ(s.todaysList.width(), 8895 - 3735);
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
 
@@ -75,28 +75,28 @@ TEST(StartUp, ClosingTheSplashEarlyShowsTheWindowAtOnce) {
     h.load();
     EXPECT_EQ(h.clock.pumps, 3);
     EXPECT_TRUE(h.screen.form.visible());
-    EXPECT_EQ(h.screen.form.Caption(), "Provendle! 2.0");
+    EXPECT_EQ(h.screen.form.caption(), "Provendle! 2.0");
 }
 
 TEST(Shutdown, ExitEndsTheProgram) {
     Harness h;
     h.load();
-    h.screen.MU_File_Exit_Click();
+    h.screen.exitProgram();
     EXPECT_TRUE(h.clock.ended);
 }
 
 TEST(Shutdown, ExitStaysOpenWhenTheListCannotBeSaved) {
     Harness h;
     h.load();
-    h.screen.TmpList.AddItem("special\xB0 bread");
+    h.screen.todaysList.addItem("special\xB0 bread");
     std::filesystem::remove(h.folder.path() / "My Shopping List.pvl");
     std::filesystem::create_directory(h.folder.path() / "My Shopping List.pvl");
     h.dialogs.answer(Answer::OK);
-    h.screen.MU_File_Exit_Click();
+    h.screen.exitProgram();
     EXPECT_FALSE(h.clock.ended);
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     EXPECT_NE(h.dialogs.shown[0].box.text.find("My Shopping List.pvl"), std::string::npos);
-    EXPECT_EQ(h.screen.TmpList.ListCount(), 1);
+    EXPECT_EQ(h.screen.todaysList.count(), 1);
 }
 
 }  // namespace

@@ -52,40 +52,40 @@ class CatalogTest : public ::testing::Test {
         h.folder.write("std_item.lst", itemBytes);
         h.load();
         ASSERT_EQ(h.dialogs.shown.size(), 0u);
-        s.TmpList.AddItem("Dairy" + std::string(1, kSeparator) + " " + pad("Milk"));
-        s.TmpList.AddItem("special" + std::string(1, kSeparator) + " candles");
-        s.TmpList.setChecked(1, true);
-        s.TmpList.setListIndex(1);
-        today = s.TmpList.entries();
+        s.todaysList.addItem("Dairy" + std::string(1, kSeparator) + " " + pad("Milk"));
+        s.todaysList.addItem("special" + std::string(1, kSeparator) + " candles");
+        s.todaysList.setChecked(1, true);
+        s.todaysList.setCurrentIndex(1);
+        today = s.todaysList.entries();
         listFileBefore = listFile();
     }
 
     void TearDown() override {
         // Maintenance works on the catalogue only: today's list keeps its entries and marks.
         if (!today.empty()) {
-            EXPECT_EQ(s.TmpList.entries(), today);
+            EXPECT_EQ(s.todaysList.entries(), today);
             EXPECT_EQ(listFile(), listFileBefore);
         }
         EXPECT_EQ(h.dialogs.pending(), 0u) << "scripted answers left unused";
     }
 
     int indexIn(const ListBox& l, const std::string& name) {
-        for (int i = 0; i < l.ListCount(); ++i)
-            if (l.List(i) == pad(name))
+        for (int i = 0; i < l.count(); ++i)
+            if (l.textAt(i) == pad(name))
                 return i;
         ADD_FAILURE() << "no entry " << name << " in " << l.name();
         return -1;
     }
     // The k-th entry of that name (from 0), for names that stand twice.
-    void clickCategory(const std::string& name, int k = 0) { clickName(s.CatList, name, k); }
-    void clickItem(const std::string& name) { clickName(s.StdList, name); }
-    void doubleClickCategory(const std::string& name) { doubleClickName(s.CatList, name); }
+    void clickCategory(const std::string& name, int k = 0) { clickName(s.categoryList, name, k); }
+    void clickItem(const std::string& name) { clickName(s.itemList, name); }
+    void doubleClickCategory(const std::string& name) { doubleClickName(s.categoryList, name); }
 
     std::string file(const std::string& name) { return h.folder.read(name); }
     // The list file's bytes, or a mark for its absence.
     std::string listFile() {
-        return std::filesystem::exists(s.CurrentListFile)
-                   ? h.folder.read(std::filesystem::path(s.CurrentListFile).filename().string())
+        return std::filesystem::exists(s.currentListFile)
+                   ? h.folder.read(std::filesystem::path(s.currentListFile).filename().string())
                    : "(none)";
     }
 

@@ -41,24 +41,24 @@ const CompanionCase kCases[] = {
      "category.lst",
      "category.tmp",
      nullptr,
-     {&MainScreen::mu_DeleteCategory_Click},
+     {&MainScreen::deleteSelectedCategory},
      {Answer::Yes, Answer::Yes, Answer::OK},
      padded({"Dairy", "Produce"}),
      padded({"Milk"}),
-     [](Harness& h) { EXPECT_EQ(h.screen.CatEdit.Text(), pad("Dairy")); }},
+     [](Harness& h) { EXPECT_EQ(h.screen.categoryEdit.text(), pad("Dairy")); }},
     {"DeleteItem",
      categories({"Dairy"}),
      items({{"Dairy", "Milk"}, {"Dairy", "Cheese"}}),
      "std_item.lst",
      "std_item.tmp",
      "Milk",
-     {&MainScreen::mu_EditItem_Click, &MainScreen::DeleteItem_Click},
+     {&MainScreen::editSelectedItem, &MainScreen::onDeleteItemButtonClick},
      {Answer::Yes, Answer::OK},
      padded({"Dairy"}),
      padded({"Cheese", "Milk"}),
      [](Harness& h) {
-         EXPECT_EQ(h.screen.StdEdit.Text(), pad("Milk"));
-         EXPECT_FALSE(h.screen.MoveBox.visible());
+         EXPECT_EQ(h.screen.itemEdit.text(), pad("Milk"));
+         EXPECT_FALSE(h.screen.editItemBox.visible());
      }},
     {"Purge",
      categories({"Dairy"}),
@@ -66,12 +66,12 @@ const CompanionCase kCases[] = {
      "std_item.lst",
      "std_item.tmp",
      "Milk",
-     {&MainScreen::MU_Purge_Click},
+     {&MainScreen::purgeOrphanItems},
      {Answer::Yes, Answer::OK},
      padded({"Dairy"}),
      padded({"Milk"}),
      [](Harness& h) {
-         EXPECT_EQ(h.screen.StdEdit.Text(), pad("Milk"));
+         EXPECT_EQ(h.screen.itemEdit.text(), pad("Milk"));
          EXPECT_EQ(h.cursor.waits, (std::vector<bool>{true, false}));
      }},
 };
@@ -92,8 +92,8 @@ TEST_P(CompanionFolder, IsReportedAndChangesNothing) {
                   " could not be written.\r\n\r\nis a folder, not a file",
               Buttons::OK, Icon::Exclamation, 1);
     EXPECT_EQ(file(c.lst), before);
-    EXPECT_EQ(texts(s.CatList), c.categoriesShown);
-    EXPECT_EQ(texts(s.StdList), c.itemsShown);
+    EXPECT_EQ(texts(s.categoryList), c.categoriesShown);
+    EXPECT_EQ(texts(s.itemList), c.itemsShown);
     c.alsoCheck(h);
 }
 

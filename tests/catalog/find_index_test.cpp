@@ -119,13 +119,13 @@ class FindBoxTest : public testing::Test {
                                                     {"Produce", "Apples"}}));
         h.load();
     }
-    void type(const std::string& text) { gesture::type(s.FindBox1, text); }
+    void type(const std::string& text) { gesture::type(s.findBox, text); }
     std::vector<std::string> rows() const {
         std::vector<std::string> out;
-        for (int r = 0; r < s.FindBox1.ListCount(); ++r) out.push_back(s.FindBox1.List(r));
+        for (int r = 0; r < s.findBox.count(); ++r) out.push_back(s.findBox.textAt(r));
         return out;
     }
-    void enter() { gesture::pressEnter(s.form, s.FindBox1); }
+    void enter() { gesture::pressEnter(s.form, s.findBox); }
 
     test::Harness h;
     MainScreen& s = h.screen;
@@ -141,31 +141,31 @@ TEST_F(FindBoxTest, EnterAddsAsADoubleClickInTheItemListDoes) {
     test::addFromCatalogue(other, "Dairy", "Milk");
     test::addFromCatalogue(other, "Dairy", "Milk");
 
-    gesture::choose(s.mu_FindItem);
-    EXPECT_TRUE(s.FindBox1.visible());
+    gesture::choose(s.menuFindItem);
+    EXPECT_TRUE(s.findBox.visible());
     type("milk");
     EXPECT_EQ(rows(),
               (std::vector<std::string>{"Dairy" + kDeg + " Milk", "Produce" + kDeg + " Oat milk"}));
-    EXPECT_EQ(s.FindBox1.ListIndex(), 0);
-    gesture::pressArrow(s.form, s.FindBox1, kKeyDown);
+    EXPECT_EQ(s.findBox.currentIndex(), 0);
+    gesture::pressArrow(s.form, s.findBox, kKeyDown);
     enter();
-    gesture::pressArrow(s.form, s.FindBox1, kKeyUp);
-    s.StdEdit.setText("selected");
+    gesture::pressArrow(s.form, s.findBox, kKeyUp);
+    s.itemEdit.setText("selected");
     enter();
     // Again: the duplicate test keeps one entry and makes it current.
-    gesture::doubleClick(s.FindBox1, 0);
+    gesture::doubleClick(s.findBox, 0);
 
-    EXPECT_EQ(s.TmpList.entries(), other.screen.TmpList.entries());
-    EXPECT_EQ(s.TmpList.List(1), entryOf("Produce", "Oat milk"));
-    EXPECT_EQ(s.TmpList.ListIndex(), other.screen.TmpList.ListIndex());
+    EXPECT_EQ(s.todaysList.entries(), other.screen.todaysList.entries());
+    EXPECT_EQ(s.todaysList.textAt(1), entryOf("Produce", "Oat milk"));
+    EXPECT_EQ(s.todaysList.currentIndex(), other.screen.todaysList.currentIndex());
     EXPECT_EQ(test::statusText(h), "2 Items listed for: My Shopping List");
-    EXPECT_EQ(s.StdEdit.Text(), "");
-    EXPECT_TRUE(s.FindBox1.visible());
+    EXPECT_EQ(s.itemEdit.text(), "");
+    EXPECT_TRUE(s.findBox.visible());
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
 
 TEST_F(FindBoxTest, ANameNoItemBearsCanBeAddedAsAOneTimeItem) {
-    gesture::choose(s.mu_FindItem);
+    gesture::choose(s.menuFindItem);
     type("Mil");
     // Part of a name is not the name: the offer stands after the matches.
     EXPECT_EQ(rows(), (std::vector<std::string>{"Dairy" + kDeg + " Milk",
@@ -174,22 +174,22 @@ TEST_F(FindBoxTest, ANameNoItemBearsCanBeAddedAsAOneTimeItem) {
     EXPECT_EQ(rows().size(), 2u);
     type(" Candles ");
     EXPECT_EQ(rows(), std::vector<std::string>{kOfferOneTime});
-    ASSERT_TRUE(s.FindBox1.offers(0));
+    ASSERT_TRUE(s.findBox.offers(0));
     enter();
-    EXPECT_EQ(test::texts(s.TmpList), std::vector<std::string>{"special" + kDeg + " Candles"});
-    EXPECT_FALSE(s.TmpList.checked(0));
+    EXPECT_EQ(test::texts(s.todaysList), std::vector<std::string>{"special" + kDeg + " Candles"});
+    EXPECT_FALSE(s.todaysList.checked(0));
     // No duplicate test, as with "One-Time Item".
     enter();
-    EXPECT_EQ(s.TmpList.ListCount(), 2);
+    EXPECT_EQ(s.todaysList.count(), 2);
     type("");
-    EXPECT_EQ(s.FindBox1.ListCount(), 0);
+    EXPECT_EQ(s.findBox.count(), 0);
     enter();
-    EXPECT_EQ(s.TmpList.ListCount(), 2);
+    EXPECT_EQ(s.todaysList.count(), 2);
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
 
 TEST_F(FindBoxTest, TheIndexFollowsTheCatalogueCommandsNotEveryKey) {
-    gesture::choose(s.mu_FindItem);
+    gesture::choose(s.menuFindItem);
     type("pear");
     EXPECT_EQ(rows(), std::vector<std::string>{kOfferOneTime});
     // A change behind the program's back is not read at every key...
@@ -200,32 +200,32 @@ TEST_F(FindBoxTest, TheIndexFollowsTheCatalogueCommandsNotEveryKey) {
     // ...but the program's own change of the catalogue is.
     test::clickCategory(h, "Produce");
     h.dialogs.input("Pear drops");
-    s.mu_NewItem_Click();
+    s.newItem();
     type("pear");
     EXPECT_EQ(rows(), (std::vector<std::string>{"Produce" + kDeg + " Pear drops",
                                                 "Produce" + kDeg + " Pears", kOfferOneTime}));
 
     // A row found before a change of the catalogue is looked up again before it is added.
-    s.FindBox1.setListIndex(1);
+    s.findBox.setCurrentIndex(1);
     test::clickCategory(h, "Produce");
     test::clickItem(h, "Pears");
     h.dialogs.answer(Answer::Yes);
-    s.mu_DeleteItem_Click();
+    s.deleteSelectedItem();
     enter();
-    EXPECT_EQ(s.TmpList.ListCount(), 0);
+    EXPECT_EQ(s.todaysList.count(), 0);
     EXPECT_EQ(rows(), (std::vector<std::string>{"Produce" + kDeg + " Pear drops", kOfferOneTime}));
 }
 
 TEST_F(FindBoxTest, EscapeClosesTheBoxAndTheRecipeViewHidesIt) {
-    gesture::choose(s.mu_FindItem);
-    gesture::pressKey(s.form, s.FindBox1, kKeyEscape, kKeyEscape, 0);
-    EXPECT_FALSE(s.FindBox1.visible());
-    gesture::choose(s.mu_FindItem);
-    s.mu_ShowRecipeCollection_Click();
-    EXPECT_FALSE(s.FindBox1.visible());
-    EXPECT_FALSE(s.mu_FindItem.enabled());
-    s.mu_ShowItemLists_Click();
-    EXPECT_TRUE(s.mu_FindItem.enabled());
+    gesture::choose(s.menuFindItem);
+    gesture::pressKey(s.form, s.findBox, kKeyEscape, kKeyEscape, 0);
+    EXPECT_FALSE(s.findBox.visible());
+    gesture::choose(s.menuFindItem);
+    s.showRecipeCollection();
+    EXPECT_FALSE(s.findBox.visible());
+    EXPECT_FALSE(s.menuFindItem.enabled());
+    s.showItemLists();
+    EXPECT_TRUE(s.menuFindItem.enabled());
 }
 
 }  // namespace

@@ -36,13 +36,13 @@ void PrintTo(const Window& w, std::ostream* os) {
 
 Window windowOf(Harness& h) {
     MainScreen& s = h.screen;
-    return {s.StdList.entries(),   s.CatList.entries(),
-            s.TmpList.entries(),   s.StdList.ListIndex(),
-            s.CatList.ListIndex(), s.TmpList.ListIndex(),
-            s.CatEdit.Text(),      s.StdEdit.Text(),
-            s.TmpEdit.Text(),      s.SelectedCategory,
-            s.MoveEd.Text(),       s.SelectedItem,
-            s.MoveBox.visible(),   h.folder.read("std_item.lst")};
+    return {s.itemList.entries(),          s.categoryList.entries(),
+            s.todaysList.entries(),        s.itemList.currentIndex(),
+            s.categoryList.currentIndex(), s.todaysList.currentIndex(),
+            s.categoryEdit.text(),         s.itemEdit.text(),
+            s.todaysEdit.text(),           s.selectedCategory,
+            s.editItemName.text(),         s.selectedItem,
+            s.editItemBox.visible(),       h.folder.read("std_item.lst")};
 }
 
 // One window through one case.
@@ -56,7 +56,7 @@ struct CommandRun : CatalogTest {
     void clickItem(const std::string& name) { CatalogTest::clickItem(name); }
     // The second press of a double-click on a category, whose first press has come already.
     void secondClickCategory(const std::string& name) {
-        gesture::secondClick(s.CatList, rowOfName(s.CatList, name));
+        gesture::secondClick(s.categoryList, rowOfName(s.categoryList, name));
     }
     // The command's resets of the item list, which a reload makes and an update in place does not.
     int resets = 0;
@@ -67,9 +67,9 @@ struct CommandRun : CatalogTest {
         c.prepare(*this);
         if (forget)
             s.itemFile.forget();
-        s.StdList.setObserver([this](Change k, int) { resets += k == Change::Reset; });
+        s.itemList.setObserver([this](Change k, int) { resets += k == Change::Reset; });
         c.command(*this);
-        s.StdList.setObserver({});
+        s.itemList.setObserver({});
         Window w = windowOf(h);
         TearDown();
         today.clear();
@@ -112,46 +112,46 @@ void pick(CommandRun& t, const char* category, const char* item = nullptr, bool 
     if (item)
         t.clickItem(item);
     if (box)
-        t.s.mu_EditItem_Click();
+        t.s.editSelectedItem();
 }
 
 const InPlaceCase kCases[] = {
     {"NewItem", kItems, [](CommandRun& t) { pick(t, "Dairy"); },
      [](CommandRun& t) {
          t.h.dialogs.input("Cream");
-         t.s.mu_NewItem_Click();
+         t.s.newItem();
      },
      true},
     {"NewItemSortingEqualToOthers", kItems, [](CommandRun& t) { pick(t, "Dairy"); },
      [](CommandRun& t) {
          t.h.dialogs.input("MILK");
-         t.s.mu_NewItem_Click();
+         t.s.newItem();
      },
      true},
     {"NewItemThatIsThereAlready", kItems, [](CommandRun& t) { pick(t, "Dairy", "Butter"); },
      [](CommandRun& t) {
          t.h.dialogs.input("Butter");
-         t.s.mu_NewItem_Click();
+         t.s.newItem();
      },
      true},
     {"ChangeName", kItems, [](CommandRun& t) { pick(t, "Dairy", "Cheese", true); },
      [](CommandRun& t) {
          t.h.dialogs.input("Brie");
-         t.s.ChangeName_Click();
+         t.s.onChangeNameButtonClick();
      },
      true},
     {"ChangeNameToOneThatSortsEqual", kItems,
      [](CommandRun& t) { pick(t, "Dairy", "Cheese", true); },
      [](CommandRun& t) {
          t.h.dialogs.input("  yogurt ");
-         t.s.ChangeName_Click();
+         t.s.onChangeNameButtonClick();
      },
      false},
     {"ChangeNameOfAnItemStandingTwice", kItems,
      [](CommandRun& t) { pick(t, "Dairy", "Milk", true); },
      [](CommandRun& t) {
          t.h.dialogs.input("Skimmed milk");
-         t.s.ChangeName_Click();
+         t.s.onChangeNameButtonClick();
      },
      true},
     {"ChangeNameAfterAnotherCategoryWasClicked", kItems,
@@ -161,7 +161,7 @@ const InPlaceCase kCases[] = {
      },
      [](CommandRun& t) {
          t.h.dialogs.input("Brie");
-         t.s.ChangeName_Click();
+         t.s.onChangeNameButtonClick();
      },
      true},
     {"Move", kItems,
@@ -192,26 +192,26 @@ const InPlaceCase kCases[] = {
     {"DeleteItemStandingTwice", kItems, [](CommandRun& t) { pick(t, "Dairy", "Milk"); },
      [](CommandRun& t) {
          t.h.dialogs.answer(Answer::Yes);
-         t.s.mu_DeleteItem_Click();
+         t.s.deleteSelectedItem();
      },
      true},
     {"DeleteItemFromTheBox", kItems, [](CommandRun& t) { pick(t, "Dairy", "Butter", true); },
      [](CommandRun& t) {
          t.h.dialogs.answer(Answer::Yes);
-         t.s.DeleteItem_Click();
+         t.s.onDeleteItemButtonClick();
      },
      true},
     {"Purge", kItems + items({{"Gone", "Soap"}, {"Dairy", "   "}}),
      [](CommandRun& t) { pick(t, "Dairy", "Cheese"); },
      [](CommandRun& t) {
          t.h.dialogs.answer(Answer::Yes).answer(Answer::OK);
-         t.s.MU_Purge_Click();
+         t.s.purgeOrphanItems();
      },
      false},
     {"EditCategory", kItems, [](CommandRun& t) { pick(t, "Dairy", "Cheese"); },
      [](CommandRun& t) {
          t.h.dialogs.input("Milk products");
-         t.s.mu_EditCategory_Click();
+         t.s.editSelectedCategory();
          t.clickCategory("Milk products");
      },
      false},
@@ -226,9 +226,9 @@ TEST_P(InPlaceUpdate, EndsAsAReloadWould) {
     EXPECT_EQ(first.resets == 0, c.inPlace) << first.resets << " resets";
     EXPECT_GT(second.resets, 0);
     // And a reload from the file as it now stands shows the same list.
-    const auto shown = first.s.StdList.entries();
-    first.s.LoadItems();
-    EXPECT_EQ(first.s.StdList.entries(), shown);
+    const auto shown = first.s.itemList.entries();
+    first.s.loadItems();
+    EXPECT_EQ(first.s.itemList.entries(), shown);
 }
 
 // New Category fills the category list from the bytes it read and wrote, not from another read:
@@ -258,13 +258,13 @@ TEST(CategoryListAfterNewCategory, IsTheListAReloadGives) {
         if (!c.outside.empty())
             run.h.folder.write("category.lst", c.outside);
         run.h.dialogs.input(c.typed);
-        run.s.mu_NewCategory_Click();
-        const auto shown = run.s.CatList.entries();
-        const int current = run.s.CatList.ListIndex();
+        run.s.newCategory();
+        const auto shown = run.s.categoryList.entries();
+        const int current = run.s.categoryList.currentIndex();
         const std::string file = run.h.folder.read("category.lst");
-        run.s.LoadCategories();
-        EXPECT_EQ(run.s.CatList.entries(), shown) << c.name;
-        EXPECT_EQ(run.s.CatList.ListIndex(), current) << c.name;
+        run.s.loadCategories();
+        EXPECT_EQ(run.s.categoryList.entries(), shown) << c.name;
+        EXPECT_EQ(run.s.categoryList.currentIndex(), current) << c.name;
         EXPECT_EQ(run.h.folder.read("category.lst"), file) << c.name;
         run.TearDown();
     }
@@ -277,8 +277,8 @@ TEST(ItemFileMemory, AFileChangedSinceItWasReadIsReadAgain) {
     run.clickCategory("Dairy");
     run.h.folder.write("std_item.lst", items({{"Dairy", "Milk"}, {"Dairy", "Eggs"}}));
     run.h.dialogs.input("Cream");
-    run.s.mu_NewItem_Click();
-    EXPECT_EQ(texts(run.s.StdList), padded({"Cream", "Eggs", "Milk"}));
+    run.s.newItem();
+    EXPECT_EQ(texts(run.s.itemList), padded({"Cream", "Eggs", "Milk"}));
     EXPECT_EQ(run.h.folder.read("std_item.lst"),
               items({{"Dairy", "Milk"}, {"Dairy", "Eggs"}, {"Dairy", "Cream"}}));
     run.TearDown();

@@ -23,8 +23,9 @@ TEST(Loading, CategoriesShowPaddedAndSortedDuplicatesTwice) {
     Harness h;
     h.folder.write("category.lst", categories({"Produce", "Dairy", "bakery", "Dairy"}));
     h.load();
-    EXPECT_EQ(texts(h.screen.CatList), (std::vector<std::string>{pad("bakery"), pad("Dairy"),
-                                                                 pad("Dairy"), pad("Produce")}));
+    EXPECT_EQ(
+        texts(h.screen.categoryList),
+        (std::vector<std::string>{pad("bakery"), pad("Dairy"), pad("Dairy"), pad("Produce")}));
 }
 
 TEST(Loading, ClickListsTheItemsOfExactlyThatCategory) {
@@ -39,17 +40,17 @@ TEST(Loading, ClickListsTheItemsOfExactlyThatCategory) {
     h.load();
     auto& s = h.screen;
     for (int entry : {0, 1}) {  // both records of the duplicated category list the same items
-        s.CatList.setListIndex(entry);
-        s.CatList_Click();
-        EXPECT_EQ(texts(s.StdList), (std::vector<std::string>{pad("Cheese"), pad("Milk")}));
-        EXPECT_EQ(s.CatEdit.Text(), pad("Dairy"));
-        EXPECT_EQ(s.SelectedCategory, pad("Dairy"));
+        s.categoryList.setCurrentIndex(entry);
+        s.onCategoryClick();
+        EXPECT_EQ(texts(s.itemList), (std::vector<std::string>{pad("Cheese"), pad("Milk")}));
+        EXPECT_EQ(s.categoryEdit.text(), pad("Dairy"));
+        EXPECT_EQ(s.selectedCategory, pad("Dairy"));
     }
-    s.CatList.setListIndex(indexOf(s.CatList, pad("Empty")));
-    s.CatList_Click();
-    EXPECT_EQ(s.StdList.ListCount(), 0);
+    s.categoryList.setCurrentIndex(indexOf(s.categoryList, pad("Empty")));
+    s.onCategoryClick();
+    EXPECT_EQ(s.itemList.count(), 0);
     // The click leaves the status bar and today's list alone.
-    EXPECT_EQ(s.TmpList.ListCount(), 0);
+    EXPECT_EQ(s.todaysList.count(), 0);
 }
 
 TEST(Loading, ATrailingPartialItemRecordIsNotRead) {
@@ -58,9 +59,9 @@ TEST(Loading, ATrailingPartialItemRecordIsNotRead) {
     h.folder.write("std_item.lst", items({{"A", "one"}, {"A", "two"}}) + "A    ");
     ASSERT_EQ(h.folder.read("std_item.lst").size(), 125u);
     h.load();
-    h.screen.CatList.setListIndex(0);
-    h.screen.CatList_Click();
-    EXPECT_EQ(h.screen.StdList.ListCount(), 2);
+    h.screen.categoryList.setCurrentIndex(0);
+    h.screen.onCategoryClick();
+    EXPECT_EQ(h.screen.itemList.count(), 2);
 }
 
 TEST(Loading, LoadItemsWithNoSelectedCategoryKeepsTheList) {
@@ -68,12 +69,12 @@ TEST(Loading, LoadItemsWithNoSelectedCategoryKeepsTheList) {
     h.folder.write("category.lst", categories({"A"}));
     h.folder.write("std_item.lst", items({{"A", "one"}}));
     h.load();
-    EXPECT_EQ(h.screen.CatEdit.Text(), "");
-    h.screen.StdList.AddItem("left over");
-    h.screen.LoadItems();
-    EXPECT_EQ(texts(h.screen.StdList), (std::vector<std::string>{"left over"}));
-    h.screen.LoadCategories();
-    EXPECT_EQ(h.screen.CatList.ListCount(), 1);
+    EXPECT_EQ(h.screen.categoryEdit.text(), "");
+    h.screen.itemList.addItem("left over");
+    h.screen.loadItems();
+    EXPECT_EQ(texts(h.screen.itemList), (std::vector<std::string>{"left over"}));
+    h.screen.loadCategories();
+    EXPECT_EQ(h.screen.categoryList.count(), 1);
 }
 
 TEST(Loading, AnUnreadableCatalogueFileIsNamedAndStartUpGoesOn) {
@@ -84,14 +85,14 @@ TEST(Loading, AnUnreadableCatalogueFileIsNamedAndStartUpGoesOn) {
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     EXPECT_NE(h.dialogs.shown[0].box.text.find(h.folder.file("category.lst")), std::string::npos);
     EXPECT_TRUE(h.screen.form.visible());
-    EXPECT_EQ(h.screen.form.Caption(), "Provendle! 2.0");
+    EXPECT_EQ(h.screen.form.caption(), "Provendle! 2.0");
 
     std::filesystem::remove(h.folder.path() / "std_item.lst");
     std::filesystem::create_directory(h.folder.path() / "std_item.lst");
-    h.screen.CatList.AddItem(pad("A"));
-    h.screen.CatList.setListIndex(0);
+    h.screen.categoryList.addItem(pad("A"));
+    h.screen.categoryList.setCurrentIndex(0);
     h.dialogs.answer(Answer::OK);
-    h.screen.CatList_Click();
+    h.screen.onCategoryClick();
     ASSERT_EQ(h.dialogs.shown.size(), 2u);
     EXPECT_NE(h.dialogs.shown[1].box.text.find(h.folder.file("std_item.lst")), std::string::npos);
 }

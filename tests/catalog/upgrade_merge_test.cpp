@@ -406,7 +406,7 @@ TEST(StartUpMerge, AFirstInstallationStartsWithTheShippedCatalogueWithoutAQuesti
     h.folder.write("std_item.new", items({{"Dairy", "Milk"}}));
     h.load();
     EXPECT_TRUE(h.dialogs.shown.empty());
-    EXPECT_EQ(texts(h.screen.CatList), padded({"Bakery", "Dairy"}));
+    EXPECT_EQ(texts(h.screen.categoryList), padded({"Bakery", "Dairy"}));
     EXPECT_EQ(h.folder.read("std_item.lst"), items({{"Dairy", "Milk"}}));
     EXPECT_FALSE(h.folder.exists("std_item.new"));
     EXPECT_FALSE(h.folder.exists("category.new"));
@@ -427,7 +427,7 @@ TEST(StartUpMerge, AnUpgradeAsksAndFollowsTheAnswer) {
         EXPECT_TRUE(askedFirst);
         const bool yes = a == Answer::Yes;
         EXPECT_EQ(h.folder.read("std_item.lst"), yes ? kOld + kAppended : kOld);
-        EXPECT_EQ(h.screen.CatList.ListCount(), yes ? 5 : 2);
+        EXPECT_EQ(h.screen.categoryList.count(), yes ? 5 : 2);
         EXPECT_FALSE(h.folder.exists("std_item.new"));
         EXPECT_FALSE(h.folder.exists("category.new"));
     }
@@ -441,7 +441,7 @@ TEST(StartUpMerge, NothingAtAllLeavesEmptyFilesAndAsksNothing) {
         EXPECT_TRUE(h.folder.exists(n)) << n;
         EXPECT_EQ(h.folder.read(n), "") << n;
     }
-    EXPECT_EQ(h.screen.CatList.ListCount(), 0);
+    EXPECT_EQ(h.screen.categoryList.count(), 0);
 }
 
 TEST(StartUpMerge, AMergeStoppedByACrashIsFinishedWithoutAskingAgain) {
@@ -466,7 +466,7 @@ TEST(StartUpMerge, AFileErrorIsShownOnceAndStartUpGoesOn) {
               "The file " + h.folder.file("std_item.new") +
                   " could not be deleted.\r\n\r\nis a folder, not a file",
               Buttons::OK, Icon::Exclamation, 1);
-    EXPECT_EQ(h.screen.CatList.ListCount(), 2);
+    EXPECT_EQ(h.screen.categoryList.count(), 2);
     EXPECT_TRUE(h.screen.form.visible());
 }
 

@@ -103,11 +103,11 @@ TEST(ListFileFormat, ListNameIsTheBareFileNameWithoutExtension) {
     EXPECT_EQ(listNameOf("/data/.pvl"), "");
 }
 
-// The reference: one AddItem after another, each followed by its check mark.
+// The reference: one addItem after another, each followed by its check mark.
 std::vector<Entry> oneByOne(std::vector<Entry> before, const std::vector<Entry>& added) {
     ListBox list("ref", true, true);
-    for (const auto& e : before) list.setChecked(list.AddItem(e.text), e.checked);
-    for (const auto& e : added) list.setChecked(list.AddItem(e.text), e.checked);
+    for (const auto& e : before) list.setChecked(list.addItem(e.text), e.checked);
+    for (const auto& e : added) list.setChecked(list.addItem(e.text), e.checked);
     return list.entries();
 }
 
@@ -128,7 +128,7 @@ TEST(AddEntries, MarksLandOnTheEntriesThatCarriedThem) {
     };
     for (const auto& c : cases) {
         ListBox list("TmpList", true, true);
-        for (const auto& e : c.before) list.setChecked(list.AddItem(e.text), e.checked);
+        for (const auto& e : c.before) list.setChecked(list.addItem(e.text), e.checked);
         addEntries(list, c.added);
         EXPECT_EQ(list.entries(), oneByOne(c.before, c.added)) << c.why;
     }
@@ -142,7 +142,7 @@ TEST(AddEntries, ManyRandomEntriesMatchOneByOne) {
     for (int i = 0; i < 40; ++i) before.push_back({words[rng() % words.size()], rng() % 2 == 0});
     for (int i = 0; i < 400; ++i) added.push_back({words[rng() % words.size()], rng() % 3 == 0});
     ListBox list("TmpList", true, true);
-    for (const auto& e : before) list.setChecked(list.AddItem(e.text), e.checked);
+    for (const auto& e : before) list.setChecked(list.addItem(e.text), e.checked);
     addEntries(list, added);
     EXPECT_EQ(list.entries(), oneByOne(before, added));
 }

@@ -31,7 +31,8 @@ class ListFiles : public ::testing::Test {
         h.load();
     }
     void fill(std::initializer_list<Entry> entries) {
-        for (const auto& e : entries) s.TmpList.setChecked(s.TmpList.AddItem(e.text), e.checked);
+        for (const auto& e : entries)
+            s.todaysList.setChecked(s.todaysList.addItem(e.text), e.checked);
     }
     // Names of the files a safe replace leaves beside its target while it writes.
     std::vector<std::string> leftovers() const {
@@ -54,12 +55,12 @@ class ListFiles : public ::testing::Test {
 
 TEST_F(ListFiles, StartUpLoadsTheDefaultListSortedWithItsMarks) {
     start("Produce\xB0 Kale\r\n*Dairy\xB0 Milk\r\n*\r\n\r\nbread\r\n*Bread\r\n");
-    EXPECT_EQ(s.TmpList.entries(), (std::vector<Entry>{{"", true},
-                                                       {"", false},
-                                                       {"bread", false},
-                                                       {"Bread", true},
-                                                       {"Dairy" + kDeg + " Milk", true},
-                                                       {"Produce" + kDeg + " Kale", false}}));
+    EXPECT_EQ(s.todaysList.entries(), (std::vector<Entry>{{"", true},
+                                                          {"", false},
+                                                          {"bread", false},
+                                                          {"Bread", true},
+                                                          {"Dairy" + kDeg + " Milk", true},
+                                                          {"Produce" + kDeg + " Kale", false}}));
     EXPECT_EQ(statusText(h), "6 Items listed for: My Shopping List");
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
@@ -77,11 +78,11 @@ TEST_F(ListFiles, LinesEndedByLfOrCrAloneLoadWithoutStrayCarriageReturns) {
         other.folder.write(kList, "Tea" + eol + "*Milk" + eol + eol + "Bread" + eol);
         other.load();
         EXPECT_EQ(
-            other.screen.TmpList.entries(),
+            other.screen.todaysList.entries(),
             (std::vector<Entry>{{"", false}, {"Bread", false}, {"Milk", true}, {"Tea", false}}))
             << (eol == "\n" ? "LF" : "CR");
         // Written back the program's way.
-        ASSERT_TRUE(other.screen.SaveListFile());
+        ASSERT_TRUE(other.screen.saveListFile());
         EXPECT_EQ(other.folder.read(kList), "Bread\r\n*Milk\r\nTea\r\n");
     }
 }
@@ -89,8 +90,8 @@ TEST_F(ListFiles, LinesEndedByLfOrCrAloneLoadWithoutStrayCarriageReturns) {
 TEST_F(ListFiles, LoadingAddsToWhatIsThere) {
     start("Milk\r\n");
     fill({{"Bread", true}});
-    s.LoadListFile();
-    EXPECT_EQ(s.TmpList.entries(),
+    s.loadListFile();
+    EXPECT_EQ(s.todaysList.entries(),
               (std::vector<Entry>{{"Bread", true}, {"Milk", false}, {"Milk", false}}));
     EXPECT_EQ(statusText(h), "3 Items listed for: My Shopping List");
 }
@@ -101,50 +102,50 @@ TEST_F(ListFiles, SaveWritesTrimmedLinesInListOrder) {
     addFromCatalogue(h, "Dairy", "Milk");
     addFromCatalogue(h, "Dairy", "Butter");
     fill({{"   ", true}, {"  special" + kDeg + " Cake  ", false}});
-    s.TmpList.setChecked(test::indexOf(s.TmpList, entryOf("Dairy", "Milk")), true);
+    s.todaysList.setChecked(test::indexOf(s.todaysList, entryOf("Dairy", "Milk")), true);
     // Modify puts the changed entry on top, out of order; the file keeps the list's order.
-    s.TmpList.setListIndex(test::indexOf(s.TmpList, entryOf("Produce", "Kale")));
+    s.todaysList.setCurrentIndex(test::indexOf(s.todaysList, entryOf("Produce", "Kale")));
     h.dialogs.input("Zz" + kDeg + " changed  ");
-    s.TmpList_KeyDown(kKeyEnter, 0);
+    s.onTodaysListKeyDown(kKeyEnter, 0);
 
-    ASSERT_TRUE(s.SaveListFile());
+    ASSERT_TRUE(s.saveListFile());
     EXPECT_EQ(h.folder.read(kList),
               "Zz\xB0 changed\r\nspecial\xB0 Cake\r\nDairy\xB0 Butter\r\n*Dairy\xB0 Milk\r\n");
-    EXPECT_EQ(s.TmpList.ListIndex(), s.TmpList.ListCount() - 1) << "the last entry is current";
+    EXPECT_EQ(s.todaysList.currentIndex(), s.todaysList.count() - 1) << "the last entry is current";
     EXPECT_TRUE(leftovers().empty()) << leftovers().front();
 }
 
 TEST_F(ListFiles, SaveOfAnEmptyListLeavesAnEmptyFile) {
     start("Milk\r\n");
-    s.TmpList.Clear();
-    ASSERT_TRUE(s.SaveListFile());
+    s.todaysList.clear();
+    ASSERT_TRUE(s.saveListFile());
     EXPECT_EQ(h.folder.read(kList), "");
-    EXPECT_EQ(s.TmpList.ListIndex(), -1);
+    EXPECT_EQ(s.todaysList.currentIndex(), -1);
 }
 
 TEST_F(ListFiles, RoundTripThroughARestartKeepsTheMarks) {
     start();
     addFromCatalogue(h, "Dairy", "Milk");
     addFromCatalogue(h, "Produce", "Kale");
-    s.TmpList.setChecked(0, true);
-    s.TmpList.setListIndex(1);
+    s.todaysList.setChecked(0, true);
+    s.todaysList.setCurrentIndex(1);
     h.dialogs.input("Aa top");
-    s.TmpList_MouseDown(kRightButton, 0, 0, 0);
-    s.Form_Unload();
+    s.onTodaysListMouseDown(kRightButton, 0, 0, 0);
+    s.shutDown();
     const std::string saved = h.folder.read(kList);
     EXPECT_EQ(saved, "Aa top\r\n*Dairy\xB0 Milk\r\n");
 
     Harness again;
     again.folder.write(kList, saved);
     again.load();
-    EXPECT_EQ(again.screen.TmpList.entries(),
+    EXPECT_EQ(again.screen.todaysList.entries(),
               (std::vector<Entry>{{"Aa top", false}, {"Dairy" + kDeg + " Milk", true}}));
 }
 
 TEST_F(ListFiles, ExitSavesTheList) {
     start();
     addFromCatalogue(h, "Dairy", "Milk");
-    s.MU_File_Exit_Click();
+    s.exitProgram();
     EXPECT_EQ(h.folder.read(kList), "Dairy\xB0 Milk\r\n");
     EXPECT_TRUE(h.clock.ended);
 }
@@ -172,10 +173,10 @@ TEST_F(ListFiles, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
                                          fs::perms::group_read | fs::perms::group_exec |
                                          fs::perms::others_read | fs::perms::others_exec);
     h.dialogs.answer(Answer::OK);
-    EXPECT_FALSE(s.SaveListFile());
+    EXPECT_FALSE(s.saveListFile());
     fs::permissions(h.folder.path(), fs::perms::owner_all, fs::perm_options::add);
     EXPECT_EQ(h.folder.read(kList), "Tea\r\n*Milk\r\n");
-    expectFailedSaveMessage(h, s.CurrentListFile);
+    expectFailedSaveMessage(h, s.currentListFile);
     EXPECT_TRUE(leftovers().empty()) << leftovers().front();
 }
 
@@ -186,10 +187,10 @@ TEST_F(ListFiles, SaveOntoAFolderInTheFilesPlaceFails) {
     fs::create_directory(path(kList));
     fs::create_directory(path(kList) + "/inside");
     h.dialogs.answer(Answer::OK);
-    EXPECT_FALSE(s.SaveListFile());
-    expectFailedSaveMessage(h, s.CurrentListFile);
+    EXPECT_FALSE(s.saveListFile());
+    expectFailedSaveMessage(h, s.currentListFile);
     EXPECT_TRUE(fs::is_directory(path(kList) + "/inside"));
-    EXPECT_EQ(s.TmpList.ListCount(), 1);
+    EXPECT_EQ(s.todaysList.count(), 1);
 }
 
 TEST_F(ListFiles, FormUnloadStillWritesTheSettingsWhenTheListCannotBeSaved) {
@@ -198,7 +199,7 @@ TEST_F(ListFiles, FormUnloadStillWritesTheSettingsWhenTheListCannotBeSaved) {
     fs::create_directory(path(kList));
     s.settings.setBoldFonts('Y');
     h.dialogs.answer(Answer::OK);
-    s.Form_Unload();
+    s.shutDown();
     EXPECT_EQ(h.folder.read("pv20.ini")[92], 'Y');
     EXPECT_EQ(h.dialogs.shown.size(), 1u);
 }
@@ -214,19 +215,19 @@ TEST_F(ListFiles, AListFileThatCouldNotBeReadIsReplacedOnlyWithConsent) {
     fill({{"Bread", false}});
 
     h.dialogs.answer(Answer::No);
-    EXPECT_FALSE(s.SaveListFile());
+    EXPECT_FALSE(s.saveListFile());
     const auto& ask = h.dialogs.shown.back().box;
     EXPECT_EQ(ask.buttons, Buttons::YesNo);
     EXPECT_EQ(ask.defaultButton, 2);
-    EXPECT_NE(ask.text.find(s.CurrentListFile), std::string::npos);
+    EXPECT_NE(ask.text.find(s.currentListFile), std::string::npos);
     fs::permissions(path(kList), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(h.folder.read(kList), "Tea\r\n");
 
     h.dialogs.answer(Answer::Yes);
-    EXPECT_TRUE(s.SaveListFile());
+    EXPECT_TRUE(s.saveListFile());
     EXPECT_EQ(h.folder.read(kList), "Bread\r\n");
     // Once replaced, later saves go ahead without asking.
-    EXPECT_TRUE(s.SaveListFile());
+    EXPECT_TRUE(s.saveListFile());
     EXPECT_EQ(h.dialogs.shown.size(), 3u);
 }
 
@@ -235,7 +236,7 @@ TEST_F(ListFiles, AListFileThatCouldNotBeReadIsReplacedOnlyWithConsent) {
 TEST_F(ListFiles, SelectShowsTheOpenDialogAndCancelChangesNothing) {
     start("Milk\r\n");
     h.dialogs.openFileAnswer("");
-    s.mu_SelectList_Click();
+    s.selectList();
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     const auto& request = h.dialogs.shown[0].open;
     EXPECT_EQ(h.dialogs.shown[0].kind, Kind::OpenFile);
@@ -243,8 +244,8 @@ TEST_F(ListFiles, SelectShowsTheOpenDialogAndCancelChangesNothing) {
     EXPECT_EQ(request.fileName, "My Shopping List.pvl");
     EXPECT_EQ(request.filterDescription, "Provendle! list files");
     EXPECT_EQ(request.filterPattern, "*.pvl");
-    EXPECT_EQ(s.CurrentListFile, path(kList));
-    EXPECT_EQ(s.TmpList.ListCount(), 1);
+    EXPECT_EQ(s.currentListFile, path(kList));
+    EXPECT_EQ(s.todaysList.count(), 1);
 }
 
 TEST_F(ListFiles, SelectRefusesNamesWithoutTheExactExtension) {
@@ -252,7 +253,7 @@ TEST_F(ListFiles, SelectRefusesNamesWithoutTheExactExtension) {
     for (const char* name : {"Other.PVL", "Other.txt", "Other.pvl.bak"}) {
         h.dialogs.shown.clear();
         h.dialogs.openFileAnswer(path(name)).answer(Answer::OK);
-        s.mu_SelectList_Click();
+        s.selectList();
         ASSERT_EQ(h.dialogs.shown.size(), 2u) << name;
         const auto& box = h.dialogs.shown[1].box;
         EXPECT_EQ(box.title, "Try again!");
@@ -261,8 +262,8 @@ TEST_F(ListFiles, SelectRefusesNamesWithoutTheExactExtension) {
         EXPECT_EQ(box.icon, Icon::Information);
         EXPECT_FALSE(h.folder.exists(name)) << name;
     }
-    EXPECT_EQ(s.CurrentListFile, path(kList));
-    EXPECT_EQ(s.TmpList.ListCount(), 1);
+    EXPECT_EQ(s.currentListFile, path(kList));
+    EXPECT_EQ(s.todaysList.count(), 1);
 }
 
 TEST_F(ListFiles, SelectExistingListSavesTheOldOneAndLoadsTheNew) {
@@ -271,15 +272,15 @@ TEST_F(ListFiles, SelectExistingListSavesTheOldOneAndLoadsTheNew) {
     h.folder.write("Party.pvl", "*Cake\r\nCandles\r\n");
     // Blanks around the returned path are trimmed.
     h.dialogs.openFileAnswer("  " + path("Party.pvl") + " ");
-    s.mu_SelectList_Click();
+    s.selectList();
     EXPECT_EQ(h.dialogs.shown.size(), 1u) << "a file with content needs no question";
     EXPECT_EQ(h.folder.read(kList), "Dairy\xB0 Milk\r\n");
-    EXPECT_EQ(s.CurrentListFile, path("Party.pvl"));
-    EXPECT_EQ(s.CurrentListName, "Party");
-    EXPECT_EQ(s.TmpList.entries(), (std::vector<Entry>{{"Cake", true}, {"Candles", false}}));
+    EXPECT_EQ(s.currentListFile, path("Party.pvl"));
+    EXPECT_EQ(s.currentListName, "Party");
+    EXPECT_EQ(s.todaysList.entries(), (std::vector<Entry>{{"Cake", true}, {"Candles", false}}));
     EXPECT_EQ(statusText(h), "2 Items listed for: Party");
     // The next save goes to the new file.
-    s.Form_Unload();
+    s.shutDown();
     EXPECT_EQ(h.folder.read("Party.pvl"), "*Cake\r\nCandles\r\n");
     EXPECT_EQ(h.folder.read(kList), "Dairy\xB0 Milk\r\n");
 }
@@ -293,10 +294,10 @@ TEST_F(ListFiles, TypingANewNameAsksBeforeCreatingTheList) {
         Harness other;
         other.load();
         auto& o = other.screen;
-        o.TmpList.AddItem("Milk");
+        o.todaysList.addItem("Milk");
         const std::string fresh = other.folder.file("Weekend.pvl");
         other.dialogs.openFileAnswer(fresh).answer(c.answer);
-        o.mu_SelectList_Click();
+        o.selectList();
 
         ASSERT_EQ(other.dialogs.shown.size(), 2u);
         const auto& box = other.dialogs.shown[1].box;
@@ -309,15 +310,15 @@ TEST_F(ListFiles, TypingANewNameAsksBeforeCreatingTheList) {
         if (c.switched) {
             EXPECT_EQ(other.folder.read("Weekend.pvl"), "");
             EXPECT_EQ(other.folder.read(kList), "Milk\r\n");
-            EXPECT_EQ(o.CurrentListFile, fresh);
-            EXPECT_EQ(o.CurrentListName, "Weekend");
-            EXPECT_EQ(o.TmpList.ListCount(), 0);
-            EXPECT_EQ(o.StatusBar1.panelText("sb_today"), "0 Items listed for: Weekend");
+            EXPECT_EQ(o.currentListFile, fresh);
+            EXPECT_EQ(o.currentListName, "Weekend");
+            EXPECT_EQ(o.todaysList.count(), 0);
+            EXPECT_EQ(o.statusBar.panelText("sb_today"), "0 Items listed for: Weekend");
         } else {
             EXPECT_EQ(other.folder.read(kList), "") << "nothing saved";
-            EXPECT_EQ(o.CurrentListFile, other.folder.file(kList));
-            EXPECT_EQ(o.CurrentListName, "My Shopping List");
-            EXPECT_EQ(o.TmpList.ListCount(), 1);
+            EXPECT_EQ(o.currentListFile, other.folder.file(kList));
+            EXPECT_EQ(o.currentListName, "My Shopping List");
+            EXPECT_EQ(o.todaysList.count(), 1);
         }
     }
 }
@@ -326,20 +327,20 @@ TEST_F(ListFiles, AnExistingEmptyListAnsweredNoIsDeleted) {
     start("Milk\r\n");
     h.folder.write("Empty.pvl", "");
     h.dialogs.openFileAnswer(path("Empty.pvl")).answer(Answer::No);
-    s.mu_SelectList_Click();
+    s.selectList();
     EXPECT_FALSE(h.folder.exists("Empty.pvl"));
-    EXPECT_EQ(s.CurrentListName, "My Shopping List");
-    EXPECT_EQ(s.TmpList.ListCount(), 1);
+    EXPECT_EQ(s.currentListName, "My Shopping List");
+    EXPECT_EQ(s.todaysList.count(), 1);
 }
 
 TEST_F(ListFiles, ChoosingTheCurrentListSavesAndLoadsItBack) {
     start("Tea\r\n");
     fill({{"Bread", true}, {"  Jam  ", false}});
     h.dialogs.openFileAnswer(path(kList));
-    s.mu_SelectList_Click();
+    s.selectList();
     // Saved in the list's order ("  Jam  " sorts first), loaded back in sorted order.
     EXPECT_EQ(h.folder.read(kList), "Jam\r\n*Bread\r\nTea\r\n");
-    EXPECT_EQ(s.TmpList.entries(),
+    EXPECT_EQ(s.todaysList.entries(),
               (std::vector<Entry>{{"Bread", true}, {"Jam", false}, {"Tea", false}}));
     EXPECT_EQ(statusText(h), "3 Items listed for: My Shopping List");
 }
@@ -349,8 +350,8 @@ TEST_F(ListFiles, AListInAnotherFolderIsNamedByItsBareName) {
     test::TempFolder elsewhere;
     elsewhere.write("Camping Trip.pvl", "Tent\r\n");
     h.dialogs.openFileAnswer(elsewhere.file("Camping Trip.pvl"));
-    s.mu_SelectList_Click();
-    EXPECT_EQ(s.CurrentListName, "Camping Trip");
+    s.selectList();
+    EXPECT_EQ(s.currentListName, "Camping Trip");
     EXPECT_EQ(statusText(h), "1 Items listed for: Camping Trip");
 }
 
@@ -362,11 +363,11 @@ TEST_F(ListFiles, NoSwitchWhenTheOldListCannotBeSaved) {
     fs::create_directory(path(kList));
     h.folder.write("Other.pvl", "Tea\r\n");
     h.dialogs.openFileAnswer(path("Other.pvl")).answer(Answer::OK);
-    s.mu_SelectList_Click();
+    s.selectList();
     expectFailedSaveMessage(h, path(kList));
-    EXPECT_EQ(s.CurrentListFile, path(kList));
-    EXPECT_EQ(s.CurrentListName, "My Shopping List");
-    EXPECT_EQ(s.TmpList.entries(), (std::vector<Entry>{{"Bread", true}, {"Milk", false}}));
+    EXPECT_EQ(s.currentListFile, path(kList));
+    EXPECT_EQ(s.currentListName, "My Shopping List");
+    EXPECT_EQ(s.todaysList.entries(), (std::vector<Entry>{{"Bread", true}, {"Milk", false}}));
     EXPECT_EQ(h.folder.read("Other.pvl"), "Tea\r\n");
 }
 
@@ -376,21 +377,21 @@ TEST_F(ListFiles, NoSwitchToANewListWhenTheOldCannotBeSavedLeavesNoNewFile) {
     fs::remove(path(kList));
     fs::create_directory(path(kList));
     h.dialogs.openFileAnswer(path("New.pvl")).answer(Answer::Yes).answer(Answer::OK);
-    s.mu_SelectList_Click();
+    s.selectList();
     EXPECT_FALSE(h.folder.exists("New.pvl"));
-    EXPECT_EQ(s.CurrentListFile, path(kList));
-    EXPECT_EQ(s.TmpList.ListCount(), 1);
+    EXPECT_EQ(s.currentListFile, path(kList));
+    EXPECT_EQ(s.todaysList.count(), 1);
 }
 
 TEST_F(ListFiles, AChosenListThatIsAFolderIsReportedAndNothingChanges) {
     start("Milk\r\n");
     fs::create_directory(path("Odd.pvl"));
     h.dialogs.openFileAnswer(path("Odd.pvl")).answer(Answer::OK);
-    s.mu_SelectList_Click();
+    s.selectList();
     ASSERT_EQ(h.dialogs.shown.size(), 2u);
     EXPECT_NE(h.dialogs.shown[1].box.text.find(path("Odd.pvl")), std::string::npos);
-    EXPECT_EQ(s.CurrentListFile, path(kList));
-    EXPECT_EQ(s.TmpList.ListCount(), 1);
+    EXPECT_EQ(s.currentListFile, path(kList));
+    EXPECT_EQ(s.todaysList.count(), 1);
     EXPECT_TRUE(fs::is_directory(path("Odd.pvl")));
 }
 

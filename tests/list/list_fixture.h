@@ -20,17 +20,17 @@ inline std::string entryOf(const std::string& category, const std::string& item)
 }
 
 inline void clickCategory(Harness& h, const std::string& name) {
-    clickName(h.screen.CatList, name);
+    clickName(h.screen.categoryList, name);
 }
 
 inline void clickItem(Harness& h, const std::string& name) {
-    clickName(h.screen.StdList, name);
+    clickName(h.screen.itemList, name);
 }
 
 // Click on the category, then double-click the item (whose first click selects it).
 inline void addFromCatalogue(Harness& h, const std::string& category, const std::string& item) {
     clickCategory(h, category);
-    doubleClickName(h.screen.StdList, item);
+    doubleClickName(h.screen.itemList, item);
 }
 
 // Texts and check marks of a list, for whole-list comparisons.
@@ -39,7 +39,7 @@ inline std::vector<ListBox::Entry> entriesOf(const ListBox& list) {
 }
 
 inline std::string statusText(Harness& h) {
-    return h.screen.StatusBar1.panelText("sb_today");
+    return h.screen.statusBar.panelText("sb_today");
 }
 
 }  // namespace pv::test

@@ -62,9 +62,9 @@ TEST(ListHistory, AListChangedBehindItsBackIsNotTouched) {
     ListBox list("TmpList", true, true);
     ListHistory history;
     const Entries before = list.entries();
-    list.AddItem("b");
+    list.addItem("b");
     history.record("Add b", before, list.entries());
-    list.AddItem("a");  // not recorded
+    list.addItem("a");  // not recorded
     EXPECT_EQ(history.undo(list), -2);
     EXPECT_EQ(test::texts(list), (std::vector<std::string>{"a", "b"}));
     EXPECT_FALSE(history.canUndo());
@@ -81,19 +81,19 @@ TEST(ListHistory, PiecesOfAChangeUndoAsTheWholeListDoes) {
     for (int k = 0; k < 12; ++k) {
         const std::string text = k % 4 == 0 ? "x" : "e" + std::to_string(k % 5);
         for (ListBox* l : {&byPieces, &byWhole}) {
-            l->AddItem(text);
+            l->addItem(text);
             l->setChecked(k, k % 3 == 0);
         }
     }
     // Each change as (list) -> pieces, made on the list it is given.
     using Change = std::function<std::vector<Piece>(ListBox&)>;
     auto removeAt = [](ListBox& l, int i) {
-        Piece p{i, {{std::string(l.List(i)), l.checked(i)}}, {}};
-        l.RemoveItem(i);
+        Piece p{i, {{std::string(l.textAt(i)), l.checked(i)}}, {}};
+        l.removeItem(i);
         return p;
     };
     auto addAt = [](ListBox& l, const std::string& text, int i) {
-        const int row = l.AddItem(text, i);
+        const int row = l.addItem(text, i);
         return Piece{row, {}, {{text, false}}};
     };
     const std::pair<const char*, Change> changes[] = {
@@ -109,7 +109,7 @@ TEST(ListHistory, PiecesOfAChangeUndoAsTheWholeListDoes) {
         {"removed", [&](ListBox& l) { return std::vector{removeAt(l, 10)}; }},
         {"put back where it was",
          [&](ListBox& l) {
-             const std::string text(l.List(3));
+             const std::string text(l.textAt(3));
              const bool mark = l.checked(3);
              auto pieces = std::vector{removeAt(l, 3), addAt(l, text, 3)};
              l.setChecked(3, mark);
@@ -124,7 +124,7 @@ TEST(ListHistory, PiecesOfAChangeUndoAsTheWholeListDoes) {
     ListHistory pieceHistory, wholeHistory;
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
-        const int count = byPieces.ListCount();
+        const int count = byPieces.count();
         pieceHistory.record(what, change(byPieces), count, byPieces);
         const Entries before = byWhole.entries();
         change(byWhole);
@@ -147,7 +147,7 @@ TEST(ListHistory, PiecesOfAChangeUndoAsTheWholeListDoes) {
     EXPECT_FALSE(pieceHistory.canUndo());
     ASSERT_TRUE(pieceHistory.canRedo());
     // An entry added behind the history's back.
-    byPieces.AddItem("w");
+    byPieces.addItem("w");
     const Entries changed = byPieces.entries();
     EXPECT_EQ(pieceHistory.redo(byPieces), -2);
     EXPECT_EQ(byPieces.entries(), changed);
@@ -169,9 +169,9 @@ class UndoTest : public testing::Test {
         h.folder.write("Soup.rcp", "Produce\xB0 Leeks\r\nDairy\xB0 Butter\r\nDairy\xB0 Cream\r\n");
         h.load();
         // Modified entries stand at the top, out of order.
-        s.TmpList.setListIndex(test::indexOf(s.TmpList, "zz top"));
+        s.todaysList.setCurrentIndex(test::indexOf(s.todaysList, "zz top"));
         h.dialogs.input("Top entry");
-        s.TmpList_KeyDown(kKeyEnter, 0);
+        s.onTodaysListKeyDown(kKeyEnter, 0);
         s.startListHistory();
         catalogue = h.folder.read("std_item.lst") + h.folder.read("category.lst");
     }
@@ -193,131 +193,131 @@ TEST_F(UndoTest, EveryChangeIsOneStepBackAndForth) {
         {"Undo Add Dairy\xB0 Milk", [](Harness& h) { test::addFromCatalogue(h, "Dairy", "Milk"); }},
         {"Undo Remove Dairy\xB0 Butter",
          [](Harness& h) {
-             gesture::click(h.screen.TmpList, 1);
-             gesture::pressDelete(h.screen.form, h.screen.TmpList);
+             gesture::click(h.screen.todaysList, 1);
+             gesture::pressDelete(h.screen.form, h.screen.todaysList);
          }},
         {"Undo Modify Dairy\xB0 Butter",
          [](Harness& h) {
-             gesture::click(h.screen.TmpList, 1);
+             gesture::click(h.screen.todaysList, 1);
              h.dialogs.input("Dairy\xB0 Salted butter");
-             gesture::pressEnter(h.screen.form, h.screen.TmpList);
+             gesture::pressEnter(h.screen.form, h.screen.todaysList);
          }},
         {"Undo Modify Produce\xB0 Apples",
          [](Harness& h) {
-             gesture::click(h.screen.TmpList, 2);
+             gesture::click(h.screen.todaysList, 2);
              h.dialogs.input("Produce\xB0 Cox apples");
-             gesture::rightClick(h.screen.TmpList);
+             gesture::rightClick(h.screen.todaysList);
          }},
         {"Undo Uncheck Dairy\xB0 Butter",
-         [](Harness& h) { gesture::tick(h.screen.TmpList, 1, false); }},
+         [](Harness& h) { gesture::tick(h.screen.todaysList, 1, false); }},
         {"Undo Check Produce\xB0 Apples",
-         [](Harness& h) { gesture::tick(h.screen.TmpList, 2, true); }},
+         [](Harness& h) { gesture::tick(h.screen.todaysList, 2, true); }},
         {"Undo Add special\xB0 Candles && matches",
          [](Harness& h) {
              h.dialogs.input("Candles & matches");
-             gesture::choose(h.screen.mu_OneTime);
+             gesture::choose(h.screen.menuOneTimeItem);
          }},
         {"Undo Clear List",
          [](Harness& h) {
              h.dialogs.answer(Answer::Yes);
-             gesture::choose(h.screen.mu_ClearList);
+             gesture::choose(h.screen.menuClearList);
          }},
         {"Undo Get Ingredient List",
          [](Harness& h) {
-             h.screen.CurrentRecipeBase = "Soup";
-             h.screen.mu_ShowRecipeCollection_Click();
+             h.screen.currentRecipeBase = "Soup";
+             h.screen.showRecipeCollection();
              h.dialogs.answer(Answer::Yes);
-             gesture::choose(h.screen.mu_GetIngredientList);
-             h.screen.mu_ShowItemLists_Click();
+             gesture::choose(h.screen.menuGetIngredientList);
+             h.screen.showItemLists();
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
-        const Entries before = s.TmpList.entries();
+        const Entries before = s.todaysList.entries();
         const std::string status = test::statusText(h);
         c.change(h);
-        const Entries after = s.TmpList.entries();
+        const Entries after = s.todaysList.entries();
         ASSERT_NE(after, before);
-        ASSERT_TRUE(s.mu_Undo.enabled());
-        EXPECT_EQ(s.mu_Undo.Caption(), c.caption);
-        EXPECT_FALSE(s.mu_Redo.enabled());
+        ASSERT_TRUE(s.menuUndo.enabled());
+        EXPECT_EQ(s.menuUndo.caption(), c.caption);
+        EXPECT_FALSE(s.menuRedo.enabled());
 
-        gesture::choose(s.mu_Undo);
-        EXPECT_EQ(s.TmpList.entries(), before);
+        gesture::choose(s.menuUndo);
+        EXPECT_EQ(s.todaysList.entries(), before);
         EXPECT_EQ(test::statusText(h), status);
-        EXPECT_FALSE(s.mu_Undo.enabled());
-        EXPECT_EQ(s.mu_Undo.Caption(), "Undo");
-        EXPECT_EQ(s.mu_Redo.Caption(), std::string("Redo") + (c.caption + 4));
+        EXPECT_FALSE(s.menuUndo.enabled());
+        EXPECT_EQ(s.menuUndo.caption(), "Undo");
+        EXPECT_EQ(s.menuRedo.caption(), std::string("Redo") + (c.caption + 4));
 
-        gesture::choose(s.mu_Redo);
-        EXPECT_EQ(s.TmpList.entries(), after);
-        EXPECT_EQ(s.mu_Undo.Caption(), c.caption);
-        gesture::choose(s.mu_Undo);
-        EXPECT_EQ(s.TmpList.entries(), before);
+        gesture::choose(s.menuRedo);
+        EXPECT_EQ(s.todaysList.entries(), after);
+        EXPECT_EQ(s.menuUndo.caption(), c.caption);
+        gesture::choose(s.menuUndo);
+        EXPECT_EQ(s.todaysList.entries(), before);
         s.startListHistory();
     }
 }
 
 TEST_F(UndoTest, StepsGoBackOneByOneToTheListAsLoaded) {
-    const Entries loaded = s.TmpList.entries();
+    const Entries loaded = s.todaysList.entries();
     std::vector<Entries> states{loaded};
     test::addFromCatalogue(h, "Produce", "Pears");
-    states.push_back(s.TmpList.entries());
-    gesture::tick(s.TmpList, 0, true);
-    states.push_back(s.TmpList.entries());
+    states.push_back(s.todaysList.entries());
+    gesture::tick(s.todaysList, 0, true);
+    states.push_back(s.todaysList.entries());
     h.dialogs.answer(Answer::Yes);
-    s.mu_ClearList_Click();
-    states.push_back(s.TmpList.entries());
+    s.clearList();
+    states.push_back(s.todaysList.entries());
     // A step that changes nothing is no step.
     h.dialogs.answer(Answer::No);
-    s.mu_ClearList_Click();
+    s.clearList();
     test::addFromCatalogue(h, "Dairy", "Milk");
     test::addFromCatalogue(h, "Dairy", "Milk");
-    states.push_back(s.TmpList.entries());
+    states.push_back(s.todaysList.entries());
 
     for (std::size_t i = states.size() - 1; i > 0; --i) {
-        gesture::choose(s.mu_Undo);
-        EXPECT_EQ(s.TmpList.entries(), states[i - 1]) << i;
+        gesture::choose(s.menuUndo);
+        EXPECT_EQ(s.todaysList.entries(), states[i - 1]) << i;
     }
-    EXPECT_FALSE(s.mu_Undo.enabled());
-    gesture::choose(s.mu_Undo);
-    EXPECT_EQ(s.TmpList.entries(), loaded);
+    EXPECT_FALSE(s.menuUndo.enabled());
+    gesture::choose(s.menuUndo);
+    EXPECT_EQ(s.todaysList.entries(), loaded);
     for (std::size_t i = 1; i < states.size(); ++i) {
-        gesture::choose(s.mu_Redo);
-        EXPECT_EQ(s.TmpList.entries(), states[i]) << i;
+        gesture::choose(s.menuRedo);
+        EXPECT_EQ(s.todaysList.entries(), states[i]) << i;
     }
     // A new change after an undo ends what could be redone.
-    gesture::choose(s.mu_Undo);
+    gesture::choose(s.menuUndo);
     test::addFromCatalogue(h, "Produce", "Apples");
-    EXPECT_FALSE(s.mu_Redo.enabled());
+    EXPECT_FALSE(s.menuRedo.enabled());
 }
 
 TEST_F(UndoTest, UndoneClearListIsSavedAsUsualAndAnotherListStartsAfresh) {
     h.dialogs.answer(Answer::Yes);
-    s.mu_ClearList_Click();
+    s.clearList();
     EXPECT_FALSE(h.folder.exists("My Shopping List.pvl"));
-    gesture::choose(s.mu_Undo);
+    gesture::choose(s.menuUndo);
     EXPECT_EQ(test::statusText(h), "3 Items listed for: My Shopping List");
     // The entry put back is current, as the one the user looks for.
-    EXPECT_EQ(s.TmpList.ListIndex(), 0);
+    EXPECT_EQ(s.todaysList.currentIndex(), 0);
 
     h.folder.write("Other.pvl", "Dairy\xB0 Milk\r\n");
     h.dialogs.openFileAnswer(h.folder.file("Other.pvl"));
-    s.mu_SelectList_Click();
+    s.selectList();
     EXPECT_EQ(h.folder.read("My Shopping List.pvl"),
               "Top entry\r\n*Dairy\xB0 Butter\r\nProduce\xB0 Apples\r\n");
-    EXPECT_FALSE(s.mu_Undo.enabled());
-    EXPECT_FALSE(s.mu_Redo.enabled());
-    EXPECT_EQ(s.mu_Undo.Caption(), "Undo");
+    EXPECT_FALSE(s.menuUndo.enabled());
+    EXPECT_FALSE(s.menuRedo.enabled());
+    EXPECT_EQ(s.menuUndo.caption(), "Undo");
 }
 
 TEST_F(UndoTest, LongEntriesAreCutInTheMenu) {
-    gesture::click(s.TmpList, 0);
+    gesture::click(s.todaysList, 0);
     h.dialogs.input(std::string(62, 'x'));
-    gesture::pressEnter(s.form, s.TmpList);
+    gesture::pressEnter(s.form, s.todaysList);
     h.dialogs.input("short");
-    gesture::pressEnter(s.form, s.TmpList);
-    EXPECT_EQ(s.mu_Undo.Caption(), "Undo Modify " + std::string(38, 'x') + "...");
+    gesture::pressEnter(s.form, s.todaysList);
+    EXPECT_EQ(s.menuUndo.caption(), "Undo Modify " + std::string(38, 'x') + "...");
 }
 
 }  // namespace

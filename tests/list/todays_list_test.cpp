@@ -30,8 +30,8 @@ class TodaysList : public ::testing::Test {
     }
     void fill(std::initializer_list<Entry> entries) {
         for (const auto& e : entries) {
-            const int at = s.TmpList.AddItem(e.text);
-            s.TmpList.setChecked(at, e.checked);
+            const int at = s.todaysList.addItem(e.text);
+            s.todaysList.setChecked(at, e.checked);
         }
     }
     Harness h;
@@ -41,34 +41,34 @@ class TodaysList : public ::testing::Test {
 TEST_F(TodaysList, AddingALineItemMakesTheEntryCurrentAndCountsIt) {
     clickCategory(h, "Dairy");
     clickItem(h, "Milk");
-    EXPECT_EQ(s.StdEdit.Text(), fixedField("Milk", 30));
-    EXPECT_EQ(s.SelectedItem, ItemRecord::of("Dairy", "Milk"));
-    s.TmpEdit.setText("something");
-    s.StdList_DblClick();
+    EXPECT_EQ(s.itemEdit.text(), fixedField("Milk", 30));
+    EXPECT_EQ(s.selectedItem, ItemRecord::of("Dairy", "Milk"));
+    s.todaysEdit.setText("something");
+    s.onItemDoubleClick();
 
-    ASSERT_EQ(s.TmpList.ListCount(), 1);
-    EXPECT_EQ(s.TmpList.List(0), "Dairy\xB0 Milk                          ");
-    EXPECT_FALSE(s.TmpList.checked(0));
-    EXPECT_EQ(s.TmpList.ListIndex(), 0);
+    ASSERT_EQ(s.todaysList.count(), 1);
+    EXPECT_EQ(s.todaysList.textAt(0), "Dairy\xB0 Milk                          ");
+    EXPECT_FALSE(s.todaysList.checked(0));
+    EXPECT_EQ(s.todaysList.currentIndex(), 0);
     EXPECT_EQ(statusText(h), "1 Items listed for: My Shopping List");
-    EXPECT_EQ(s.StdEdit.Text(), "");
-    EXPECT_EQ(s.TmpEdit.Text(), "");
+    EXPECT_EQ(s.itemEdit.text(), "");
+    EXPECT_EQ(s.todaysEdit.text(), "");
 }
 
 TEST_F(TodaysList, TheCategoryLabelIsTrimmedAtBothEnds) {
     addFromCatalogue(h, "  Spaced", "Tea");
-    ASSERT_EQ(s.TmpList.ListCount(), 1);
-    EXPECT_EQ(s.TmpList.List(0), entryOf("Spaced", "Tea"));
+    ASSERT_EQ(s.todaysList.count(), 1);
+    EXPECT_EQ(s.todaysList.textAt(0), entryOf("Spaced", "Tea"));
 }
 
 TEST_F(TodaysList, EnterInTheCatalogueAddsOtherKeysDoNot) {
     clickCategory(h, "Dairy");
     clickItem(h, "Butter");
-    s.StdList_KeyPress(' ');
-    s.StdList_KeyPress('a');
-    EXPECT_EQ(s.TmpList.ListCount(), 0);
-    s.StdList_KeyPress(kKeyEnter);
-    EXPECT_EQ(texts(s.TmpList), std::vector<std::string>{entryOf("Dairy", "Butter")});
+    s.onItemKeyPress(' ');
+    s.onItemKeyPress('a');
+    EXPECT_EQ(s.todaysList.count(), 0);
+    s.onItemKeyPress(kKeyEnter);
+    EXPECT_EQ(texts(s.todaysList), std::vector<std::string>{entryOf("Dairy", "Butter")});
 }
 
 TEST_F(TodaysList, EntriesStandInSortedOrderIgnoringCase) {
@@ -77,7 +77,7 @@ TEST_F(TodaysList, EntriesStandInSortedOrderIgnoringCase) {
     addFromCatalogue(h, "Produce", "Milk");
     addFromCatalogue(h, "Dairy", "Butter");
     fill({{"dairy" + kDeg + " Cream", false}});
-    EXPECT_EQ(texts(s.TmpList),
+    EXPECT_EQ(texts(s.todaysList),
               (std::vector<std::string>{entryOf("Dairy", "Butter"), "dairy" + kDeg + " Cream",
                                         entryOf("Dairy", "Milk"), entryOf("Produce", "apples"),
                                         entryOf("Produce", "Milk")}));
@@ -87,15 +87,15 @@ TEST_F(TodaysList, AddingTheSameItemTwiceKeepsOneAndMakesItCurrent) {
     addFromCatalogue(h, "Dairy", "Milk");
     addFromCatalogue(h, "Produce", "apples");
     addFromCatalogue(h, "Dairy", "Butter");
-    s.TmpList.setChecked(1, true);  // Dairy° Milk, after Butter
-    s.StatusBar1.setPanelText("sb_today", "stale");
+    s.todaysList.setChecked(1, true);  // Dairy° Milk, after Butter
+    s.statusBar.setPanelText("sb_today", "stale");
     addFromCatalogue(h, "Dairy", "Milk");
 
-    EXPECT_EQ(s.TmpList.ListCount(), 3);
-    EXPECT_EQ(s.TmpList.ListIndex(), 1);
-    EXPECT_TRUE(s.TmpList.checked(1));
+    EXPECT_EQ(s.todaysList.count(), 3);
+    EXPECT_EQ(s.todaysList.currentIndex(), 1);
+    EXPECT_TRUE(s.todaysList.checked(1));
     EXPECT_EQ(statusText(h), "3 Items listed for: My Shopping List");
-    EXPECT_EQ(s.StdEdit.Text(), "");
+    EXPECT_EQ(s.itemEdit.text(), "");
 }
 
 TEST_F(TodaysList, WhatCountsAsAlreadyOnTheList) {
@@ -113,10 +113,10 @@ TEST_F(TodaysList, WhatCountsAsAlreadyOnTheList) {
         {"differs only in blanks at the ends", {"   " + milkFromFile + " "}, "Dairy", "Milk", 1},
     };
     for (const auto& c : cases) {
-        s.TmpList.Clear();
-        for (const auto& t : c.onList) s.TmpList.AddItem(t);
+        s.todaysList.clear();
+        for (const auto& t : c.onList) s.todaysList.addItem(t);
         addFromCatalogue(h, c.category, c.item);
-        EXPECT_EQ(s.TmpList.ListCount(), c.countAfter) << c.why;
+        EXPECT_EQ(s.todaysList.count(), c.countAfter) << c.why;
     }
 }
 
@@ -141,31 +141,31 @@ TEST_F(TodaysList, CheckForDuplicateComparesTrimmedTextsExactly) {
         {{"Milk\t"}, "Milk", false},  // only spaces are trimmed
     };
     for (const auto& c : cases) {
-        s.TmpList.Clear();
-        for (const auto& t : c.onList) s.TmpList.AddItem(t);
+        s.todaysList.clear();
+        for (const auto& t : c.onList) s.todaysList.addItem(t);
         const std::string candidate = c.candidate;
-        EXPECT_EQ(s.CheckForDuplicate(candidate), c.found) << "'" << c.candidate << "'";
+        EXPECT_EQ(s.scanTodaysListFor(candidate), c.found) << "'" << c.candidate << "'";
         EXPECT_EQ(candidate, c.candidate);
-        EXPECT_EQ(s.TmpList.ListIndex(), static_cast<int>(c.onList.size()) - 1)
+        EXPECT_EQ(s.todaysList.currentIndex(), static_cast<int>(c.onList.size()) - 1)
             << "the last entry is current";
-        EXPECT_TRUE(s.TmpList.visible());
+        EXPECT_TRUE(s.todaysList.visible());
     }
 }
 
 TEST_F(TodaysList, CheckForDuplicateMovesTheCurrentEntryWhileTheListIsHidden) {
     fill({{"a", false}, {"b", false}, {"c", false}});
-    s.TmpList.setListIndex(0);
+    s.todaysList.setCurrentIndex(0);
     std::vector<bool> visibleAtMove;
-    s.TmpList.setObserver([&](Change c, int) {
+    s.todaysList.setObserver([&](Change c, int) {
         if (c == Change::Index)
-            visibleAtMove.push_back(s.TmpList.visible());
+            visibleAtMove.push_back(s.todaysList.visible());
     });
-    s.CheckForDuplicate("b");
-    s.TmpList.setObserver(nullptr);
+    s.scanTodaysListFor("b");
+    s.todaysList.setObserver(nullptr);
     ASSERT_FALSE(visibleAtMove.empty());
     for (bool v : visibleAtMove) EXPECT_FALSE(v);
-    EXPECT_TRUE(s.TmpList.visible());
-    EXPECT_EQ(s.TmpList.ListIndex(), 2);
+    EXPECT_TRUE(s.todaysList.visible());
+    EXPECT_EQ(s.todaysList.currentIndex(), 2);
 }
 
 TEST_F(TodaysList, CenterOnMakesTheFirstMatchCurrentOrElseTheLast) {
@@ -178,62 +178,62 @@ TEST_F(TodaysList, CenterOnMakesTheFirstMatchCurrentOrElseTheLast) {
     const Case cases[] = {{"Bread", 1}, {" Milk ", 0}, {"Milk", 0}, {"Tea", 3},
                           {"milk", 3},  {"Coffee", 3}, {"", 3}};
     for (const auto& c : cases) {
-        s.TmpList.setListIndex(-1);
-        s.CenterOn(c.newentry);
-        EXPECT_EQ(s.TmpList.ListIndex(), c.current) << c.newentry;
+        s.todaysList.setCurrentIndex(-1);
+        s.centerOn(c.newentry);
+        EXPECT_EQ(s.todaysList.currentIndex(), c.current) << c.newentry;
     }
-    s.TmpList.Clear();
-    s.CenterOn("Bread");
-    EXPECT_EQ(s.TmpList.ListIndex(), -1);
+    s.todaysList.clear();
+    s.centerOn("Bread");
+    EXPECT_EQ(s.todaysList.currentIndex(), -1);
 }
 
 TEST_F(TodaysList, ClearEditBoxesEmptiesTheItemAndListHolders) {
-    s.CatEdit.setText("Dairy");
-    s.StdEdit.setText("Milk");
-    s.TmpEdit.setText("x");
-    s.ClearEditBoxes();
-    EXPECT_EQ(s.StdEdit.Text(), "");
-    EXPECT_EQ(s.TmpEdit.Text(), "");
-    EXPECT_EQ(s.CatEdit.Text(), "Dairy");
+    s.categoryEdit.setText("Dairy");
+    s.itemEdit.setText("Milk");
+    s.todaysEdit.setText("x");
+    s.clearSelectionBoxes();
+    EXPECT_EQ(s.itemEdit.text(), "");
+    EXPECT_EQ(s.todaysEdit.text(), "");
+    EXPECT_EQ(s.categoryEdit.text(), "Dairy");
 }
 
 TEST_F(TodaysList, DoubleClickBesideTheCatalogueEntriesAddsNothing) {
     clickCategory(h, "Dairy");
-    s.StdList.setListIndex(-1);
-    s.StdList_DblClick();
-    s.StdList_KeyPress(kKeyEnter);
-    EXPECT_EQ(s.TmpList.ListCount(), 0);
+    s.itemList.setCurrentIndex(-1);
+    s.onItemDoubleClick();
+    s.onItemKeyPress(kKeyEnter);
+    EXPECT_EQ(s.todaysList.count(), 0);
 }
 
 TEST_F(TodaysList, DoubleClickOrDeleteRemovesTheCurrentEntry) {
     for (bool byKey : {false, true}) {
-        s.TmpList.Clear();
+        s.todaysList.clear();
         fill({{"Bread", false}, {"Milk", true}, {"Tea", false}});
-        s.TmpList.setListIndex(1);
-        s.StdEdit.setText("x");
-        s.TmpEdit.setText("y");
+        s.todaysList.setCurrentIndex(1);
+        s.itemEdit.setText("x");
+        s.todaysEdit.setText("y");
         if (byKey) {
-            s.TmpList_KeyDown(kKeyDelete, 0);
+            s.onTodaysListKeyDown(kKeyDelete, 0);
         } else {
-            s.TmpList_DblClick();
+            s.onTodaysListDoubleClick();
         }
-        EXPECT_EQ(texts(s.TmpList), (std::vector<std::string>{"Bread", "Tea"})) << byKey;
+        EXPECT_EQ(texts(s.todaysList), (std::vector<std::string>{"Bread", "Tea"})) << byKey;
         EXPECT_EQ(statusText(h), "2 Items listed for: My Shopping List");
-        EXPECT_EQ(s.StdEdit.Text(), "");
-        EXPECT_EQ(s.TmpEdit.Text(), "");
+        EXPECT_EQ(s.itemEdit.text(), "");
+        EXPECT_EQ(s.todaysEdit.text(), "");
     }
 }
 
 TEST_F(TodaysList, RemoveWithoutACurrentEntryDoesNothing) {
-    s.TmpList_DblClick();
-    s.TmpList_KeyDown(kKeyDelete, 0);
+    s.onTodaysListDoubleClick();
+    s.onTodaysListKeyDown(kKeyDelete, 0);
     fill({{"Bread", false}});
-    s.TmpList.setListIndex(-1);
-    s.StatusBar1.setPanelText("sb_today", "stale");
-    s.TmpList_DblClick();
-    s.TmpList_KeyDown(kKeyDelete, 0);
-    s.TmpList_KeyDown('A', 0);
-    EXPECT_EQ(s.TmpList.ListCount(), 1);
+    s.todaysList.setCurrentIndex(-1);
+    s.statusBar.setPanelText("sb_today", "stale");
+    s.onTodaysListDoubleClick();
+    s.onTodaysListKeyDown(kKeyDelete, 0);
+    s.onTodaysListKeyDown('A', 0);
+    EXPECT_EQ(s.todaysList.count(), 1);
     EXPECT_EQ(statusText(h), "stale");
 }
 
@@ -252,72 +252,72 @@ TEST_F(TodaysList, ModifyPutsTheChangedTextUncheckedAtTheTop) {
         {false, "Zz" + kDeg + " top", "Zz" + kDeg + " top", -1},
     };
     for (const auto& c : cases) {
-        s.TmpList.Clear();
+        s.todaysList.clear();
         fill({{"Bread", false}, {"Milk", true}, {"Tea", false}});
-        s.TmpList.setListIndex(1);
-        s.StatusBar1.setPanelText("sb_today", "stale");
+        s.todaysList.setCurrentIndex(1);
+        s.statusBar.setPanelText("sb_today", "stale");
         h.dialogs.shown.clear();
         h.dialogs.input(c.answer);
         if (c.byEnter) {
-            s.TmpList_KeyDown(kKeyEnter, 0);
+            s.onTodaysListKeyDown(kKeyEnter, 0);
         } else {
-            s.TmpList_MouseDown(kRightButton, 0, 10, 10);
+            s.onTodaysListMouseDown(kRightButton, 0, 10, 10);
         }
         ASSERT_EQ(h.dialogs.shown.size(), 1u);
         EXPECT_EQ(h.dialogs.shown[0].kind, test::FakeDialogs::Kind::Input);
         EXPECT_EQ(h.dialogs.shown[0].title, "Make changes");
         EXPECT_EQ(h.dialogs.shown[0].prompt, "Modify item...");
         EXPECT_EQ(h.dialogs.shown[0].defaultText, "Milk");
-        EXPECT_EQ(s.TmpList.entries(),
+        EXPECT_EQ(s.todaysList.entries(),
                   (std::vector<Entry>{{c.stored, false}, {"Bread", false}, {"Tea", false}}));
-        EXPECT_EQ(s.TmpList.ListIndex(), c.currentAfter) << c.byEnter;
+        EXPECT_EQ(s.todaysList.currentIndex(), c.currentAfter) << c.byEnter;
         EXPECT_EQ(statusText(h), "stale") << "the count did not change";
     }
 }
 
 TEST_F(TodaysList, ModifyMakesNoDuplicateTest) {
     fill({{"Bread", false}, {"Milk", false}});
-    s.TmpList.setListIndex(1);
+    s.todaysList.setCurrentIndex(1);
     h.dialogs.input("Bread");
-    s.TmpList_KeyDown(kKeyEnter, 0);
-    EXPECT_EQ(texts(s.TmpList), (std::vector<std::string>{"Bread", "Bread"}));
+    s.onTodaysListKeyDown(kKeyEnter, 0);
+    EXPECT_EQ(texts(s.todaysList), (std::vector<std::string>{"Bread", "Bread"}));
 }
 
 TEST_F(TodaysList, ModifyCancelledOrWithoutACurrentEntryChangesNothing) {
     // No entry: no box at all (an unexpected box fails the test).
-    s.TmpList_KeyDown(kKeyEnter, 0);
-    s.TmpList_MouseDown(kRightButton, 0, 0, 0);
+    s.onTodaysListKeyDown(kKeyEnter, 0);
+    s.onTodaysListMouseDown(kRightButton, 0, 0, 0);
     fill({{"Bread", false}, {"Milk", true}});
-    s.TmpList.setListIndex(-1);
-    s.TmpList_KeyDown(kKeyEnter, 0);
-    s.TmpList_MouseDown(kRightButton, 0, 0, 0);
+    s.todaysList.setCurrentIndex(-1);
+    s.onTodaysListKeyDown(kKeyEnter, 0);
+    s.onTodaysListMouseDown(kRightButton, 0, 0, 0);
     EXPECT_TRUE(h.dialogs.shown.empty());
     // A left button press is no modify.
-    s.TmpList.setListIndex(1);
-    s.TmpList_MouseDown(kLeftButton, 0, 0, 0);
+    s.todaysList.setCurrentIndex(1);
+    s.onTodaysListMouseDown(kLeftButton, 0, 0, 0);
     EXPECT_TRUE(h.dialogs.shown.empty());
     // Cancelled.
     h.dialogs.input("");
-    s.TmpList_KeyDown(kKeyEnter, 0);
-    EXPECT_EQ(s.TmpList.entries(), (std::vector<Entry>{{"Bread", false}, {"Milk", true}}));
-    EXPECT_EQ(s.TmpList.ListIndex(), 1);
+    s.onTodaysListKeyDown(kKeyEnter, 0);
+    EXPECT_EQ(s.todaysList.entries(), (std::vector<Entry>{{"Bread", false}, {"Milk", true}}));
+    EXPECT_EQ(s.todaysList.currentIndex(), 1);
 }
 
 TEST_F(TodaysList, OneTimeItemsAreSpecialCutTo30AndMayStandTwice) {
     const std::string forty = "Birthday candles and a very long name xx";
     ASSERT_EQ(forty.size(), 40u);
     addFromCatalogue(h, "Dairy", "Milk");
-    s.StatusBar1.setPanelText("sb_today", "stale");
+    s.statusBar.setPanelText("sb_today", "stale");
     h.dialogs.input(forty).input(forty).input("  Ice  ");
-    s.mu_OneTime_Click();
-    s.mu_OneTime_Click();
-    s.mu_OneTime_Click();
+    s.oneTimeItem();
+    s.oneTimeItem();
+    s.oneTimeItem();
 
     const std::string once = "special" + kDeg + " " + forty.substr(0, 30);
-    EXPECT_EQ(texts(s.TmpList),
+    EXPECT_EQ(texts(s.todaysList),
               (std::vector<std::string>{entryOf("Dairy", "Milk"), "special" + kDeg + "   Ice  ",
                                         once, once}));
-    EXPECT_EQ(s.TmpList.ListIndex(), 1) << "CenterOn the last one added";
+    EXPECT_EQ(s.todaysList.currentIndex(), 1) << "CenterOn the last one added";
     EXPECT_EQ(statusText(h), "stale") << "a one-time item does not refresh the count";
     ASSERT_EQ(h.dialogs.shown.size(), 3u);
     EXPECT_EQ(h.dialogs.shown[0].title, "One-time item");
@@ -328,16 +328,16 @@ TEST_F(TodaysList, OneTimeItemsAreSpecialCutTo30AndMayStandTwice) {
 
 TEST_F(TodaysList, OneTimeItemCancelledAddsNothing) {
     h.dialogs.input("");
-    s.mu_OneTime_Click();
-    EXPECT_EQ(s.TmpList.ListCount(), 0);
+    s.oneTimeItem();
+    EXPECT_EQ(s.todaysList.count(), 0);
 }
 
 TEST_F(TodaysList, ClearAsksFirstAndNoChangesNothing) {
     fill({{"Bread", false}, {"Milk", true}});
-    s.SaveListFile();
+    s.saveListFile();
     const std::string saved = h.folder.read("My Shopping List.pvl");
     h.dialogs.answer(Answer::No);
-    s.mu_ClearList_Click();
+    s.clearList();
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     const auto& box = h.dialogs.shown[0].box;
     EXPECT_EQ(box.title, "Confirm");
@@ -345,23 +345,23 @@ TEST_F(TodaysList, ClearAsksFirstAndNoChangesNothing) {
     EXPECT_EQ(box.buttons, Buttons::YesNo);
     EXPECT_EQ(box.icon, Icon::Question);
     EXPECT_EQ(box.defaultButton, 2);
-    EXPECT_EQ(s.TmpList.ListCount(), 2);
+    EXPECT_EQ(s.todaysList.count(), 2);
     EXPECT_EQ(h.folder.read("My Shopping List.pvl"), saved);
 }
 
 TEST_F(TodaysList, ClearYesEmptiesTheListAndDeletesItsFile) {
     fill({{"Bread", false}, {"Milk", true}});
-    s.SaveListFile();
-    s.StdEdit.setText("x");
+    s.saveListFile();
+    s.itemEdit.setText("x");
     h.dialogs.answer(Answer::Yes);
-    s.mu_ClearList_Click();
-    EXPECT_EQ(s.TmpList.ListCount(), 0);
+    s.clearList();
+    EXPECT_EQ(s.todaysList.count(), 0);
     EXPECT_FALSE(h.folder.exists("My Shopping List.pvl"));
     EXPECT_EQ(statusText(h), "0 Items listed for: My Shopping List");
-    EXPECT_EQ(s.StdEdit.Text(), "");
+    EXPECT_EQ(s.itemEdit.text(), "");
     // Again, now without a file to delete: no error.
     h.dialogs.answer(Answer::Yes);
-    s.mu_ClearList_Click();
+    s.clearList();
     EXPECT_EQ(h.dialogs.shown.size(), 2u);
 }
 

@@ -19,22 +19,22 @@ const std::string kDeg(1, kSeparator);
 // The commands as plain functions, for tables of cases.
 using Command = void (*)(MainScreen&);
 void printList(MainScreen& m) {
-    m.Menu_Print_Click();
+    m.printShoppingList();
 }
 void copyList(MainScreen& m) {
-    m.mu_Clipboard_Click();
+    m.copyListToClipboard();
 }
 void largePrint(MainScreen& m) {
-    m.MU_LP_Click();
+    m.toggleLargePrint();
 }
 void twoColumns(MainScreen& m) {
-    m.mu_Print2Columns_Click();
+    m.togglePrintTwoColumns();
 }
 void longer(MainScreen& m) {
-    m.mu_PrintLonger_Click();
+    m.printLongerPage();
 }
 void shorter(MainScreen& m) {
-    m.mu_PrintShorter_Click();
+    m.printShorterPage();
 }
 
 std::string entry(const std::string& category, const std::string& item) {
@@ -44,17 +44,17 @@ std::string entry(const std::string& category, const std::string& item) {
 class PrintCommands : public testing::Test {
   protected:
     void SetUp() override {
-        s.DataFolder = h.folder.path().string() + "/";
-        s.DistributorName = "Brimcote";
-        s.CurrentListName = "My Shopping List";
-        s.MU_LP.setChecked(false);
-        s.mu_FontToggle.setChecked(false);
+        s.dataFolder = h.folder.path().string() + "/";
+        s.distributorName = "Brimcote";
+        s.currentListName = "My Shopping List";
+        s.menuLargePrint.setChecked(false);
+        s.menuBoldFonts.setChecked(false);
         h.clock.date = {2001, 4, 5};
     }
 
     void add(const std::string& text, bool special = false) {
-        const int i = s.TmpList.AddItem(text);
-        s.TmpList.setChecked(i, special);
+        const int i = s.todaysList.addItem(text);
+        s.todaysList.setChecked(i, special);
     }
     void addMany(const std::string& category, int n) {
         for (int i = 0; i < n; ++i) {
@@ -114,16 +114,16 @@ TEST_F(PrintCommands, CancelAtTheQuestionPrintsNothingInEitherLayout) {
     add(entry("Dairy", "Eggs"));
     for (char twoColumns : {'N', 'Y'}) {
         s.settings.setTwoColumns(twoColumns);
-        s.TmpList.setListIndex(1);
+        s.todaysList.setCurrentIndex(1);
         h.dialogs.answer(Answer::Cancel);
-        s.Menu_Print_Click();
+        s.printShoppingList();
         const MessageBoxRequest& box = lastBox().box;
         EXPECT_EQ(box.text, "Include Category Names?");
         EXPECT_EQ(box.title, "Ready to print...");
         EXPECT_EQ(box.buttons, Buttons::YesNoCancel);
         EXPECT_EQ(box.icon, Icon::Question);
         EXPECT_EQ(box.defaultButton, 2);
-        EXPECT_EQ(s.TmpList.ListIndex(), 1);
+        EXPECT_EQ(s.todaysList.currentIndex(), 1);
     }
     EXPECT_EQ(h.dialogs.shown.size(), 2u);
     EXPECT_EQ(h.printer.commandsBegun, 0);
@@ -137,9 +137,9 @@ TEST_F(PrintCommands, YesPrintsHeaderHeadingsAndMarksAsOneCommand) {
     add(entry("Dairy", "Milk"), true);
     add(entry("Dairy", "Eggs"));
     add("special" + kDeg + " Birthday candles");
-    s.TmpList.setListIndex(2);
+    s.todaysList.setCurrentIndex(2);
     h.dialogs.answer(Answer::Yes);
-    s.Menu_Print_Click();
+    s.printShoppingList();
 
     ASSERT_EQ(h.printer.documents.size(), 1u);
     EXPECT_EQ(h.printer.texts(0),
@@ -152,9 +152,9 @@ TEST_F(PrintCommands, YesPrintsHeaderHeadingsAndMarksAsOneCommand) {
     EXPECT_EQ(h.printer.commandsBegun, 1);
     EXPECT_EQ(h.printer.commandsEnded, 1);
     EXPECT_EQ(h.cursor.waits, (std::vector<bool>{true, false}));
-    EXPECT_EQ(s.TmpList.ListIndex(), -1);
-    EXPECT_EQ(s.TmpList.ListCount(), 3);
-    EXPECT_TRUE(s.TmpList.checked(1));  // Milk keeps its mark
+    EXPECT_EQ(s.todaysList.currentIndex(), -1);
+    EXPECT_EQ(s.todaysList.count(), 3);
+    EXPECT_TRUE(s.todaysList.checked(1));  // Milk keeps its mark
     EXPECT_EQ(h.dialogs.pending(), 0u);
 }
 
@@ -165,11 +165,11 @@ TEST_F(PrintCommands, FontFollowsLargePrintAndBoldFonts) {
         int points;
     } const cases[] = {{false, false, 10}, {false, true, 10}, {true, false, 12}, {true, true, 12}};
     for (const auto& c : cases) {
-        s.MU_LP.setChecked(c.large);
-        s.mu_FontToggle.setChecked(c.bold);
+        s.menuLargePrint.setChecked(c.large);
+        s.menuBoldFonts.setChecked(c.bold);
         h.printer.documents.clear();
         h.dialogs.answer(Answer::No);
-        s.Menu_Print_Click();
+        s.printShoppingList();
         ASSERT_EQ(h.printer.documents.size(), 1u);
         for (const auto& line : h.printer.documents[0].lines)
             EXPECT_EQ(line.font, (PrintFont{"Courier New", c.points, c.bold}));
@@ -188,7 +188,7 @@ TEST_F(PrintCommands, OnlyAnUpperCaseYHandsOverToTwoColumns) {
         s.settings.setTwoColumns(c.flag);
         h.printer.documents.clear();
         h.dialogs.answer(Answer::No);
-        s.Menu_Print_Click();
+        s.printShoppingList();
         ASSERT_EQ(h.printer.documents.size(), 1u);
         const auto lines = h.printer.texts(0);
         ASSERT_GE(lines.size(), 7u);
@@ -204,11 +204,11 @@ TEST_F(PrintCommands, OnlyAnUpperCaseYHandsOverToTwoColumns) {
 
 TEST_F(PrintCommands, TheHeaderCarriesTheClockDateAndADistributorsName) {
     add(entry("Dairy", "Milk"));
-    s.CurrentListName = "  Weekly  ";
-    s.DistributorName = "Corner Shop: ";
+    s.currentListName = "  Weekly  ";
+    s.distributorName = "Corner Shop: ";
     h.clock.date = {2026, 12, 21};
     h.dialogs.answer(Answer::No);
-    s.Menu_Print_Click();
+    s.printShoppingList();
     const auto lines = h.printer.texts(0);
     EXPECT_EQ(lines[2], "Corner Shop: Weekly");
     EXPECT_EQ(lines[3], "Printed: 12-21-2026");
@@ -232,10 +232,10 @@ TEST_F(PrintCommands, EveryPageIsItsOwnDocumentWithTheLimitOfTheOffset) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.offset << (c.large ? " large" : ""));
         s.settings.setPageOffset(c.offset);
-        s.MU_LP.setChecked(c.large);
+        s.menuLargePrint.setChecked(c.large);
         h.printer.documents.clear();
         h.dialogs.answer(Answer::Yes);
-        s.Menu_Print_Click();
+        s.printShoppingList();
         ASSERT_GE(h.printer.documents.size(), 2u);
         const std::size_t headerAndOpening = c.firstPageEntries ? 7 : 5;
         EXPECT_EQ(h.printer.documents[0].lines.size(), headerAndOpening + c.firstPageEntries);
@@ -253,7 +253,7 @@ TEST_F(PrintCommands, ARefusedJobIsReportedOnceAndPrintingStops) {
     h.printer.refuse = true;
     h.printer.acceptFirst = 1;
     h.dialogs.answer(Answer::No).answer(Answer::OK);
-    s.Menu_Print_Click();
+    s.printShoppingList();
     EXPECT_EQ(h.printer.documents.size(), 1u);
     EXPECT_EQ(h.printer.endDocCalls, 2);
     ASSERT_EQ(h.dialogs.shown.size(), 2u);
@@ -266,12 +266,12 @@ TEST_F(PrintCommands, ARefusedJobIsReportedOnceAndPrintingStops) {
     EXPECT_EQ(h.printer.commandsEnded, 1);
     // The message comes after the wait cursor is gone; the list is as it was.
     EXPECT_EQ(h.cursor.waits, (std::vector<bool>{true, false}));
-    EXPECT_EQ(s.TmpList.ListCount(), 200);
+    EXPECT_EQ(s.todaysList.count(), 200);
 
     h.printer.acceptFirst = 0;
     h.printer.documents.clear();
     h.dialogs.answer(Answer::No).answer(Answer::OK);
-    s.Menu_Print_Click();
+    s.printShoppingList();
     EXPECT_EQ(lastBox().box.text,
               "The shopping list could not be printed.\r\n\r\nthe printer refused the job");
 }
@@ -281,8 +281,8 @@ TEST_F(PrintCommands, LargePrintAndTwoColumnsReadTheFileFlipTheirFlagAndWriteItB
         MenuItem* item;
         Command click;
         std::size_t flag;
-    } const cases[] = {{&s.MU_LP, largePrint, SettingsRecord::kLargePrint},
-                       {&s.mu_Print2Columns, twoColumns, SettingsRecord::kTwoColumns}};
+    } const cases[] = {{&s.menuLargePrint, largePrint, SettingsRecord::kLargePrint},
+                       {&s.menuPrintTwoColumns, twoColumns, SettingsRecord::kTwoColumns}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item->name());
         c.item->setChecked(false);
@@ -292,26 +292,26 @@ TEST_F(PrintCommands, LargePrintAndTwoColumnsReadTheFileFlipTheirFlagAndWriteItB
         s.settings.setBoldFonts('Y');
 
         c.click(s);
-        EXPECT_TRUE(c.item->Checked());
+        EXPECT_TRUE(c.item->checked());
         std::string want(stored.bytes());
         want[c.flag] = 'Y';
         EXPECT_EQ(h.folder.read("pv20.ini"), want);
         EXPECT_EQ(std::string(s.settings.bytes()), want);
 
         c.click(s);
-        EXPECT_FALSE(c.item->Checked());
+        EXPECT_FALSE(c.item->checked());
         EXPECT_EQ(h.folder.read("pv20.ini"), std::string(stored.bytes()));
     }
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
 
 TEST_F(PrintCommands, AnOptionThatCannotReachTheFileStillChangesAndSaysSoOnce) {
-    s.DataFolder = h.folder.path().string() + "/missing/";
-    s.MU_LP.setChecked(false);
+    s.dataFolder = h.folder.path().string() + "/missing/";
+    s.menuLargePrint.setChecked(false);
     h.dialogs.answer(Answer::OK);
-    s.MU_LP_Click();
-    s.MU_LP_Click();
-    EXPECT_FALSE(s.MU_LP.Checked());
+    s.toggleLargePrint();
+    s.toggleLargePrint();
+    EXPECT_FALSE(s.menuLargePrint.checked());
     EXPECT_EQ(s.settings.LargePrint(), 'N');
     EXPECT_EQ(h.dialogs.shown.size(), 1u);
 }
@@ -348,11 +348,11 @@ TEST_F(PrintCommands, LongerAndShorterStepByTwoSaveAndReportTheOffset) {
 TEST_F(PrintCommands, TwoShorterPagesFromZeroPrintWithALimitOf59) {
     storeSettings(0);
     h.dialogs.answer(Answer::OK).answer(Answer::OK);
-    s.mu_PrintShorter_Click();
-    s.mu_PrintShorter_Click();
+    s.printShorterPage();
+    s.printShorterPage();
     addMany("Pantry", 80);
     h.dialogs.answer(Answer::Yes);
-    s.Menu_Print_Click();
+    s.printShoppingList();
     ASSERT_EQ(h.printer.documents.size(), 2u);
     EXPECT_EQ(h.printer.documents[0].lines.size(), 60u);  // 5 + 2 + 53 > 59
 }

@@ -51,9 +51,9 @@ class PreviewTest : public testing::Test {
         for (int i = 0; i < n; ++i) {
             char name[16];
             std::snprintf(name, sizeof name, "Item %03d", i + 1);
-            const int at = s.TmpList.AddItem(category + std::string(1, kSeparator) + " " +
-                                             fixedField(name, 30));
-            s.TmpList.setChecked(at, specialEvery > 0 && i % specialEvery == 0);
+            const int at = s.todaysList.addItem(category + std::string(1, kSeparator) + " " +
+                                                fixedField(name, 30));
+            s.todaysList.setChecked(at, specialEvery > 0 && i % specialEvery == 0);
         }
     }
     // The printed documents and the previewed pages of the same command with the same answers;
@@ -63,7 +63,7 @@ class PreviewTest : public testing::Test {
         h.dialogs.shown.clear();
         h.printer.documents.clear();
         answers();
-        gesture::click(s.Toolbar1, "Print");
+        gesture::click(s.toolbar, "Print");
         const auto asked = h.dialogs.shown;
         const std::vector<PrintedDocument> printed = documentsOf(h.printer);
         EXPECT_FALSE(printed.empty());
@@ -71,7 +71,7 @@ class PreviewTest : public testing::Test {
         h.dialogs.shown.clear();
         h.printer.documents.clear();
         answers();
-        gesture::choose(s.mu_PrintPreview);
+        gesture::choose(s.menuPrintPreview);
         EXPECT_TRUE(h.printer.documents.empty()) << "the preview printed";
         if (preview.shown.size() != 1u) {
             ADD_FAILURE() << preview.shown.size() << " previews";
@@ -115,8 +115,8 @@ TEST_F(PreviewTest, ShowsThePagesOfTheListInEachLayout) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         s.settings.setTwoColumns(c.twoColumns ? 'Y' : 'N');
-        s.MU_LP.setChecked(c.large);
-        s.mu_FontToggle.setChecked(c.bold);
+        s.menuLargePrint.setChecked(c.large);
+        s.menuBoldFonts.setChecked(c.bold);
         // Each layout breaks the list over pages.
         EXPECT_GE(expectPreviewAsPrinted([&] { h.dialogs.answer(c.headings); }), 2u);
     }
@@ -126,10 +126,10 @@ TEST_F(PreviewTest, ShowsTheRecipeAndTheListAfterItInTheRecipeView) {
     fill("Dairy", 70);
     h.folder.write("Soup.rcp", "");
     h.folder.write("Soup.txt", std::string(400, 'w') + " end\r\n\r\nSecond paragraph.\r\n");
-    s.mu_ShowRecipeCollection_Click();
-    s.File1.Refresh();
-    s.File1.setListIndex(0);
-    s.File1_Click();
+    s.showRecipeCollection();
+    s.recipeList.refresh();
+    s.recipeList.setCurrentIndex(0);
+    s.onRecipeClick();
     s.settings.setTwoColumns('Y');
     // The recipe, then the list as its own printout; or the recipe alone.
     EXPECT_EQ(expectPreviewAsPrinted([&] { h.dialogs.answer(Answer::Yes).answer(Answer::No); }),
@@ -140,16 +140,16 @@ TEST_F(PreviewTest, ShowsTheRecipeAndTheListAfterItInTheRecipeView) {
 TEST_F(PreviewTest, NothingToShowShowsNoPreview) {
     // An empty list says so, as printing does; a cancelled question ends the command.
     h.dialogs.answer(Answer::OK);
-    gesture::choose(s.mu_PrintPreview);
+    gesture::choose(s.menuPrintPreview);
     EXPECT_EQ(h.dialogs.shown.back().box.title, "Nothing to do!");
     fill("Dairy", 2);
     h.dialogs.answer(Answer::Cancel);
-    gesture::choose(s.mu_PrintPreview);
+    gesture::choose(s.menuPrintPreview);
     EXPECT_TRUE(preview.shown.empty());
     EXPECT_EQ(h.printer.commandsBegun, 0);
     // The printer is the printer again afterwards.
     h.dialogs.answer(Answer::No);
-    s.Menu_Print_Click();
+    s.printShoppingList();
     EXPECT_EQ(h.printer.documents.size(), 1u);
 }
 

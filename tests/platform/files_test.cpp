@@ -148,8 +148,8 @@ TEST(FileListBox, ListsMatchingFilesSorted) {
     box.setPath(f.path().string());
     EXPECT_EQ(box.files(), (std::vector<std::string>{"Apple cake.RCP", "pie.rcp"}));
     f.write("cake.rcp", "");
-    box.Refresh();
-    EXPECT_EQ(box.ListCount(), 3);
+    box.refresh();
+    EXPECT_EQ(box.count(), 3);
     EXPECT_TRUE(FileListBox::matches("*.*", "README"));
     EXPECT_TRUE(FileListBox::matches("a?c", "abc"));
     EXPECT_FALSE(FileListBox::matches("*.rcp", "x.rcpx"));

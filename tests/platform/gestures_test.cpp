@@ -16,18 +16,18 @@ class Recorder {
   public:
     template <typename List>
     void watch(List& list, Form& form) {
-        auto at = [&list] { return "@" + std::to_string(list.ListIndex()); };
-        list.Click.bind([this, at] { log.push_back("Click" + at()); });
-        list.DblClick.bind([this, at] { log.push_back("DblClick" + at()); });
-        list.KeyPress.bind([this](int k) { log.push_back("KeyPress " + std::to_string(k)); });
-        list.KeyDown.bind([this](int k, int shift) {
+        auto at = [&list] { return "@" + std::to_string(list.currentIndex()); };
+        list.onClick.bind([this, at] { log.push_back("Click" + at()); });
+        list.onDoubleClick.bind([this, at] { log.push_back("DblClick" + at()); });
+        list.onKeyPress.bind([this](int k) { log.push_back("KeyPress " + std::to_string(k)); });
+        list.onKeyDown.bind([this](int k, int shift) {
             log.push_back("KeyDown " + std::to_string(k) + "," + std::to_string(shift));
         });
-        list.MouseDown.bind([this, at](int b, int shift, int x, int y) {
+        list.onMouseDown.bind([this, at](int b, int shift, int x, int y) {
             log.push_back("MouseDown " + std::to_string(b) + "," + std::to_string(shift) + "," +
                           std::to_string(x) + "," + std::to_string(y) + at());
         });
-        form.KeyDown.bind([this](Control& c, int k, int) {
+        form.onKeyDown.bind([this](Control& c, int k, int) {
             log.push_back("Form.KeyDown " + c.name() + " " + std::to_string(k));
         });
     }
@@ -109,13 +109,13 @@ TEST(Gestures, ListsRaiseTheirEventsInThePlatformsOrder) {
         SCOPED_TRACE(c.gesture);
         Form form("F");
         ListBox list("L", false);
-        for (const char* t : {"a", "b", "c"}) list.AddItem(t);
-        list.setListIndex(c.startIndex);
+        for (const char* t : {"a", "b", "c"}) list.addItem(t);
+        list.setCurrentIndex(c.startIndex);
         Recorder r;
         r.watch(list, form);
         c.run(list, form);
         EXPECT_EQ(r.log, c.events);
-        EXPECT_EQ(list.ListIndex(), c.endIndex);
+        EXPECT_EQ(list.currentIndex(), c.endIndex);
     }
 }
 
@@ -130,7 +130,7 @@ TEST(Gestures, FileListsRaiseTheSameEventsAndUnboundSlotsDoNothing) {
     gesture::doubleClick(files, 1);
     gesture::rightClick(files);
     gesture::pressEnter(form, files);
-    EXPECT_EQ(files.FileName(), "b.rcp");
+    EXPECT_EQ(files.fileName(), "b.rcp");
 
     Recorder r;
     r.watch(files, form);
@@ -143,14 +143,14 @@ TEST(Gestures, FileListsRaiseTheSameEventsAndUnboundSlotsDoNothing) {
 TEST(Gestures, DisabledButtonsMenusAndToolbarsTakeNoClicks) {
     int clicks = 0;
     Button button("B");
-    button.Click.bind([&] { ++clicks; });
+    button.onClick.bind([&] { ++clicks; });
     MenuItem item("M", "Item");
-    item.Click.bind([&] { ++clicks; });
+    item.onClick.bind([&] { ++clicks; });
     Toolbar bar("T");
     bar.addButton("Print", "", "print");
     bar.addButton("Open", "", "open-list");
     std::vector<std::string> keys;
-    bar.ButtonClick.bind([&](const std::string& k) { keys.push_back(k); });
+    bar.onButtonClick.bind([&](const std::string& k) { keys.push_back(k); });
 
     gesture::click(button);
     gesture::choose(item);
@@ -173,19 +173,19 @@ TEST(Gestures, DisabledButtonsMenusAndToolbarsTakeNoClicks) {
 TEST(Gestures, ATextBoxRaisesChangeForEveryChangeOfItsTextOnly) {
     TextBox box("EditorBox", true);
     int changes = 0;
-    box.Change.bind([&] { ++changes; });
+    box.onChange.bind([&] { ++changes; });
     gesture::type(box, "Stir");
     box.setText("Stir");   // the same text: no change
     box.setText("Serve");  // the program's own assignment counts too
     EXPECT_EQ(changes, 2);
-    EXPECT_EQ(box.Text(), "Serve");
+    EXPECT_EQ(box.text(), "Serve");
 }
 
 TEST(Gestures, AKeyOnAnyOtherControlReachesOnlyTheWindow) {
     Form form("F");
     TextBox box("EditorBox", true);
     std::vector<std::string> seen;
-    form.KeyDown.bind([&](Control& c, int k, int shift) {
+    form.onKeyDown.bind([&](Control& c, int k, int shift) {
         seen.push_back(c.name() + " " + std::to_string(k) + " " + std::to_string(shift));
     });
     gesture::pressKey(form, box, kKeyF1, 1);

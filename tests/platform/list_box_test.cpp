@@ -14,33 +14,33 @@ using test::texts;
 
 TEST(ListBox, SortedListPutsEveryAddInItsPlace) {
     ListBox l("L", true);
-    for (const char* t : {"pear", "Apple", "banana", "apple", "Cherry"}) l.AddItem(t);
+    for (const char* t : {"pear", "Apple", "banana", "apple", "Cherry"}) l.addItem(t);
     // Equal entries keep the order they came in.
     EXPECT_EQ(texts(l), (std::vector<std::string>{"Apple", "apple", "banana", "Cherry", "pear"}));
-    EXPECT_EQ(l.NewIndex(), 3);
+    EXPECT_EQ(l.newIndex(), 3);
 }
 
 TEST(ListBox, UnsortedListAppendsAndInsertAtIndexIgnoresSorting) {
     ListBox u("U", false);
-    u.AddItem("b");
-    u.AddItem("a");
+    u.addItem("b");
+    u.addItem("a");
     EXPECT_EQ(texts(u), (std::vector<std::string>{"b", "a"}));
 
     ListBox s("S", true);
-    s.AddItem("b");
-    s.AddItem("c");
-    s.AddItem("z", 0);
-    s.AddItem("end", 99);
+    s.addItem("b");
+    s.addItem("c");
+    s.addItem("z", 0);
+    s.addItem("end", 99);
     EXPECT_EQ(texts(s), (std::vector<std::string>{"z", "b", "c", "end"}));
 }
 
 TEST(ListBox, BulkAddMatchesOneByOne) {
     const std::vector<std::string> input{"m", "B", "a", "b", "Z", "a", "c", "M"};
     ListBox one("one", true), bulk("bulk", true);
-    one.AddItem("b");
-    bulk.AddItem("b");
-    for (const auto& t : input) one.AddItem(t);
-    bulk.AddItems(input);
+    one.addItem("b");
+    bulk.addItem("b");
+    for (const auto& t : input) one.addItem(t);
+    bulk.addItems(input);
     EXPECT_EQ(texts(bulk), texts(one));
 }
 
@@ -50,57 +50,57 @@ TEST(ListBox, BulkAddKeepsTheCurrentEntryAsOneByOneDoes) {
     for (int current = -1; current < static_cast<int>(before.size()); ++current) {
         ListBox one("one", true), bulk("bulk", true);
         for (const auto& t : before) {
-            one.AddItem(t);
-            bulk.AddItem(t);
+            one.addItem(t);
+            bulk.addItem(t);
         }
-        one.setListIndex(current);
-        bulk.setListIndex(current);
-        for (const auto& t : input) one.AddItem(t);
-        bulk.AddItems(input);
-        EXPECT_EQ(bulk.ListIndex(), one.ListIndex()) << current;
-        EXPECT_EQ(bulk.Text(), one.Text()) << current;
+        one.setCurrentIndex(current);
+        bulk.setCurrentIndex(current);
+        for (const auto& t : input) one.addItem(t);
+        bulk.addItems(input);
+        EXPECT_EQ(bulk.currentIndex(), one.currentIndex()) << current;
+        EXPECT_EQ(bulk.text(), one.text()) << current;
     }
 }
 
 TEST(ListBox, CurrentEntryFollowsInsertAndRemove) {
     ListBox l("L", true);
-    for (const char* t : {"b", "d", "f"}) l.AddItem(t);
-    l.setListIndex(1);  // d
-    l.AddItem("a");
-    EXPECT_EQ(l.Text(), "d");
-    l.RemoveItem(0);
-    EXPECT_EQ(l.Text(), "d");
-    l.RemoveItem(l.ListIndex());
-    EXPECT_EQ(l.ListIndex(), -1);
-    l.setListIndex(7);
-    EXPECT_EQ(l.ListIndex(), -1);
-    l.setListIndex(0);
-    l.Clear();
-    EXPECT_EQ(l.ListIndex(), -1);
-    EXPECT_EQ(l.ListCount(), 0);
+    for (const char* t : {"b", "d", "f"}) l.addItem(t);
+    l.setCurrentIndex(1);  // d
+    l.addItem("a");
+    EXPECT_EQ(l.text(), "d");
+    l.removeItem(0);
+    EXPECT_EQ(l.text(), "d");
+    l.removeItem(l.currentIndex());
+    EXPECT_EQ(l.currentIndex(), -1);
+    l.setCurrentIndex(7);
+    EXPECT_EQ(l.currentIndex(), -1);
+    l.setCurrentIndex(0);
+    l.clear();
+    EXPECT_EQ(l.currentIndex(), -1);
+    EXPECT_EQ(l.count(), 0);
 }
 
 TEST(ListBox, CheckMarksStayWithTheirEntries) {
     ListBox l("L", true, true);
-    l.AddItem("b");
+    l.addItem("b");
     l.setChecked(0, true);
-    l.AddItem("a");
+    l.addItem("a");
     EXPECT_FALSE(l.checked(0));
     EXPECT_TRUE(l.checked(1));
-    EXPECT_THROW(l.RemoveItem(5), std::out_of_range);
+    EXPECT_THROW(l.removeItem(5), std::out_of_range);
 }
 
 TEST(ListBox, ObserverHearsEachChange) {
     ListBox l("L", true, true);
     std::vector<std::pair<Change, int>> heard;
     l.setObserver([&](Change c, int i) { heard.emplace_back(c, i); });
-    l.AddItem("b");
-    l.AddItem("a");
+    l.addItem("b");
+    l.addItem("a");
     l.setChecked(1, true);
-    l.setListIndex(0);
-    l.setListIndex(0);  // no change, no word
-    l.RemoveItem(1);
-    l.Clear();
+    l.setCurrentIndex(0);
+    l.setCurrentIndex(0);  // no change, no word
+    l.removeItem(1);
+    l.clear();
     const std::vector<std::pair<Change, int>> want{{Change::Inserted, 0}, {Change::Inserted, 0},
                                                    {Change::Entry, 1},    {Change::Index, 0},
                                                    {Change::Removed, 1},  {Change::Reset, -1}};
@@ -194,7 +194,7 @@ TEST(ListOrder, SortedListsKeepTheOldOrderEntryForEntry) {
             std::vector<std::string> sortedBefore = before;
             std::stable_sort(sortedBefore.begin(), sortedBefore.end(),
                              [](const auto& x, const auto& y) { return referenceOrder(x, y) < 0; });
-            // One AddItem after another: each after every entry that sorts equal to it.
+            // One addItem after another: each after every entry that sorts equal to it.
             std::vector<std::string> want = sortedBefore;
             for (const auto& t : added) {
                 auto at = std::upper_bound(
@@ -204,18 +204,18 @@ TEST(ListOrder, SortedListsKeepTheOldOrderEntryForEntry) {
             }
 
             ListBox one("one", true), bulk("bulk", true);
-            for (const auto& t : before) one.AddItem(t);
-            bulk.AddItems(before);
+            for (const auto& t : before) one.addItem(t);
+            bulk.addItems(before);
             ASSERT_EQ(texts(bulk), sortedBefore) << round;
-            for (const auto& t : added) one.AddItem(t);
-            bulk.AddItems(added);
+            for (const auto& t : added) one.addItem(t);
+            bulk.addItems(added);
             ASSERT_EQ(texts(one), want) << round;
             ASSERT_EQ(texts(bulk), want) << round;
             // Every entry is found where the order puts it.
-            for (int i = 0; i < one.ListCount(); ++i) {
-                const int at = one.findSorted(one.List(i));
+            for (int i = 0; i < one.count(); ++i) {
+                const int at = one.findSorted(one.textAt(i));
                 ASSERT_GE(at, 0);
-                EXPECT_EQ(one.List(at), one.List(i));
+                EXPECT_EQ(one.textAt(at), one.textAt(i));
                 EXPECT_LE(at, i);
             }
         }
@@ -236,33 +236,33 @@ TEST(ListOrder, LongTextsAndManyChangesKeepTheOrderAndTheTexts) {
 
     ListBox l("L", true);
     std::vector<std::string> want;
-    l.AddItems(std::vector<std::string>(pool.begin(), pool.begin() + 600));
+    l.addItems(std::vector<std::string>(pool.begin(), pool.begin() + 600));
     want.assign(pool.begin(), pool.begin() + 600);
     std::stable_sort(want.begin(), want.end(), less);
     ASSERT_EQ(texts(l), want);
     // Removals leave unused text behind until the list packs it; adds of the list's own entries
     // read text the list itself holds.
     for (std::size_t k = 600; k < pool.size(); ++k) {
-        const int i = static_cast<int>(rng() % static_cast<unsigned>(l.ListCount()));
+        const int i = static_cast<int>(rng() % static_cast<unsigned>(l.count()));
         if (coin(rng) == 0) {
-            const std::string again(l.List(i));
-            l.AddItem(l.List(i));
+            const std::string again(l.textAt(i));
+            l.addItem(l.textAt(i));
             want.insert(std::upper_bound(want.begin(), want.end(), again, less), again);
         } else {
             // Three out, one in: the list shrinks, and its spare text outgrows what it still uses.
             for (int n = 0; n < 3; ++n) {
-                const int at = std::min(i, l.ListCount() - 1);
-                l.RemoveItem(at);
+                const int at = std::min(i, l.count() - 1);
+                l.removeItem(at);
                 want.erase(want.begin() + at);
             }
         }
-        l.AddItem(pool[k]);
+        l.addItem(pool[k]);
         want.insert(std::upper_bound(want.begin(), want.end(), pool[k], less), pool[k]);
         ASSERT_EQ(texts(l), want) << k;
     }
-    for (int i = 0; i < l.ListCount(); ++i) {
+    for (int i = 0; i < l.count(); ++i) {
         EXPECT_EQ(
-            l.sortedPosition(l.List(i)),
+            l.sortedPosition(l.textAt(i)),
             std::upper_bound(want.begin(), want.end(), want[static_cast<std::size_t>(i)], less) -
                 want.begin());
     }

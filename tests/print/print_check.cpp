@@ -116,14 +116,14 @@ struct Program {
     MainScreen screen{Services{dialogs, printer, clipboard, quiet, quiet, quiet, quiet, quiet}};
 
     Program() {
-        screen.DistributorName = "Brimcote";
-        screen.CurrentListName = "Print Check List";
-        screen.MU_LP.setChecked(false);
-        screen.mu_FontToggle.setChecked(false);
+        screen.distributorName = "Brimcote";
+        screen.currentListName = "Print Check List";
+        screen.menuLargePrint.setChecked(false);
+        screen.menuBoldFonts.setChecked(false);
     }
     void add(const std::string& category, const std::string& item, bool special = false) {
-        const int i = screen.TmpList.AddItem(category + kSeparator + " " + fixedField(item, 30));
-        screen.TmpList.setChecked(i, special);
+        const int i = screen.todaysList.addItem(category + kSeparator + " " + fixedField(item, 30));
+        screen.todaysList.setChecked(i, special);
     }
     void addMany(int n) {
         for (int i = 1; i <= n; ++i) {
@@ -147,7 +147,7 @@ struct Program {
         dialogs.answers = {headings};
         dialogs.answers.insert(dialogs.answers.end(), then.begin(), then.end());
         dialogs.shown.clear();
-        screen.Menu_Print_Click();
+        screen.printShoppingList();
         if (!dialogs.answers.empty())
             fail("a box that was expected did not come");
     }
@@ -197,8 +197,8 @@ void columnsOnPrinter() {
     Program p;
     p.shoppingList();
     p.screen.settings.setTwoColumns('Y');
-    p.screen.MU_LP.setChecked(true);
-    p.screen.mu_FontToggle.setChecked(true);
+    p.screen.menuLargePrint.setChecked(true);
+    p.screen.menuBoldFonts.setChecked(true);
     p.print(Answer::Yes);
     p.expectOnlyTheQuestion();
 }
@@ -219,9 +219,9 @@ void recipeOnPrinter(bool withList) {
         return;
     Program p;
     p.shoppingList();
-    p.screen.CurrentRecipeBase = "Print Check Soup";
+    p.screen.currentRecipeBase = "Print Check Soup";
     // Unsaved notes, as typed: the printout is what the editor shows.
-    p.screen.EditorBox.setText(
+    p.screen.notesEditor.setText(
         "Leek and potato soup\r\n\r\n\r\nMelt the butter in a large pan, add the leeks and "
         "potatoes and stir until they shine, then pour in the stock and simmer for twenty "
         "minutes.\r\nSeason to taste.");
@@ -229,7 +229,7 @@ void recipeOnPrinter(bool withList) {
     if (withList)
         p.dialogs.answers = {Answer::Yes, Answer::Yes};
     p.dialogs.shown.clear();
-    p.screen.mu_PrintRecipe_Click();
+    p.screen.printRecipe();
     if (!p.dialogs.answers.empty())
         fail("a box that was expected did not come");
     if (p.dialogs.shown.size() != (withList ? 2u : 1u) ||

@@ -269,11 +269,11 @@ TEST_F(DarkScheme, FixedBackgroundsBringTheirTextAndFixedTextStaysReadable) {
         const Control* control;
         QColor back;
     } fixed[] = {
-        {&s.CatList, Qt::white},
-        {&s.StdList, Qt::white},
-        {&s.TmpList, Qt::white},
-        {&s.File1, QColor(192, 255, 255)},
-        {&s.EditorBox, QColor(192, 255, 255)},
+        {&s.categoryList, Qt::white},
+        {&s.itemList, Qt::white},
+        {&s.todaysList, Qt::white},
+        {&s.recipeList, QColor(192, 255, 255)},
+        {&s.notesEditor, QColor(192, 255, 255)},
     };
     for (const Fixed& f : fixed) {
         SCOPED_TRACE(f.control->name());
@@ -288,7 +288,8 @@ TEST_F(DarkScheme, FixedBackgroundsBringTheirTextAndFixedTextStaysReadable) {
                   kReadableContrast);
     }
     // Blue text on the scheme's own dark background.
-    for (const Control* c : std::vector<const Control*>{&s.Label1, &s.Label2, &s.MoveBox}) {
+    for (const Control* c :
+         std::vector<const Control*>{&s.editItemHint, &s.recipeListLabel, &s.editItemBox}) {
         SCOPED_TRACE(c->name());
         const QPalette p = widget(*c)->palette();
         EXPECT_GE(contrastRatio(p.color(QPalette::WindowText), p.color(QPalette::Window)),
@@ -297,7 +298,7 @@ TEST_F(DarkScheme, FixedBackgroundsBringTheirTextAndFixedTextStaysReadable) {
     }
 
     // What is painted: dark letters on white in the category list's first row.
-    ListView* cats = view(s.CatList);
+    ListView* cats = view(s.categoryList);
     const QRect row = cats->visualRect(cats->model()->index(0, 0));
     const QImage img = cats->viewport()->grab(row).toImage();
     double darkest = 1;
@@ -316,7 +317,7 @@ TEST_F(DarkScheme, AnInactiveSelectionIsATintOfTheActiveOne) {
     writeCatalogue();
     start();
     for (const Control* c :
-         std::vector<const Control*>{&s.CatList, &s.StdList, &s.TmpList, &s.File1}) {
+         std::vector<const Control*>{&s.categoryList, &s.itemList, &s.todaysList, &s.recipeList}) {
         SCOPED_TRACE(c->name());
         const QPalette p = widget(*c)->palette();
         const QColor active = p.color(QPalette::Active, QPalette::Highlight);
@@ -334,27 +335,27 @@ TEST_F(WindowTest, TabGoesFromTheCategoriesToTheItemsToTodaysList) {
     start();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    widget(s.CatList)->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget(s.CatList)->hasFocus(); }));
+    widget(s.categoryList)->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget(s.categoryList)->hasFocus(); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     settle();
-    EXPECT_EQ(QApplication::focusWidget(), widget(s.StdList));
+    EXPECT_EQ(QApplication::focusWidget(), widget(s.itemList));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     settle();
-    EXPECT_EQ(QApplication::focusWidget(), widget(s.TmpList));
+    EXPECT_EQ(QApplication::focusWidget(), widget(s.todaysList));
 }
 
 TEST_F(WindowTest, ListsEditorAndButtonsHaveNamesThatOutliveTheToolTips) {
     start();
-    EXPECT_EQ(widget(s.CatList)->accessibleName(), QStringLiteral("Categories"));
-    EXPECT_EQ(widget(s.StdList)->accessibleName(), QStringLiteral("Line items"));
-    EXPECT_EQ(widget(s.TmpList)->accessibleName(), QStringLiteral("Today's list"));
-    EXPECT_EQ(widget(s.File1)->accessibleName(), QStringLiteral("Available Recipes"));
-    EXPECT_EQ(widget(s.EditorBox)->accessibleName(), QStringLiteral("Recipe notes"));
-    window->handle([&] { s.ClearToolTips(); });
+    EXPECT_EQ(widget(s.categoryList)->accessibleName(), QStringLiteral("Categories"));
+    EXPECT_EQ(widget(s.itemList)->accessibleName(), QStringLiteral("Line items"));
+    EXPECT_EQ(widget(s.todaysList)->accessibleName(), QStringLiteral("Today's list"));
+    EXPECT_EQ(widget(s.recipeList)->accessibleName(), QStringLiteral("Available Recipes"));
+    EXPECT_EQ(widget(s.notesEditor)->accessibleName(), QStringLiteral("Recipe notes"));
+    window->handle([&] { s.clearToolTips(); });
     settle();
     int named = 0;
-    for (const auto& info : s.Toolbar1.buttons()) {
+    for (const auto& info : s.toolbar.buttons()) {
         if (info.separator())
             continue;
         QWidget* button = window->toolBar()->widgetForAction(window->toolbarAction(info.key));
@@ -365,33 +366,33 @@ TEST_F(WindowTest, ListsEditorAndButtonsHaveNamesThatOutliveTheToolTips) {
     EXPECT_EQ(named, 11);
     EXPECT_EQ(window->toolBar()->widgetForAction(window->toolbarAction("Print"))->accessibleName(),
               QStringLiteral("Print your shopping list or recipe"));
-    EXPECT_EQ(widget(s.RunMacro)->accessibleName(),
+    EXPECT_EQ(widget(s.getIngredientsButton)->accessibleName(),
               QStringLiteral("Paste the ingredients for this recipe to your shopping list"));
 }
 
 TEST_F(WindowTest, EmptyListsSayWhereToBeginWithoutAnEntry) {
     writeCatalogue();
     start();
-    EXPECT_TRUE(view(s.CatList)->emptyHintText().isEmpty());
-    EXPECT_EQ(view(s.StdList)->emptyHintText(),
+    EXPECT_TRUE(view(s.categoryList)->emptyHintText().isEmpty());
+    EXPECT_EQ(view(s.itemList)->emptyHintText(),
               QStringLiteral("Click a category below to see its items."));
-    EXPECT_TRUE(view(s.TmpList)->emptyHintText().contains(QStringLiteral("Double-click")));
-    EXPECT_EQ(view(s.TmpList)->model()->rowCount(), 0);
-    EXPECT_EQ(s.TmpList.ListCount(), 0);
+    EXPECT_TRUE(view(s.todaysList)->emptyHintText().contains(QStringLiteral("Double-click")));
+    EXPECT_EQ(view(s.todaysList)->model()->rowCount(), 0);
+    EXPECT_EQ(s.todaysList.count(), 0);
 
     clickCategory("Dairy");
-    EXPECT_TRUE(view(s.StdList)->emptyHintText().isEmpty());
-    doubleClick(view(s.StdList), 0);
-    EXPECT_TRUE(view(s.TmpList)->emptyHintText().isEmpty());
+    EXPECT_TRUE(view(s.itemList)->emptyHintText().isEmpty());
+    doubleClick(view(s.itemList), 0);
+    EXPECT_TRUE(view(s.todaysList)->emptyHintText().isEmpty());
 
     // A category with no items says so, and the hint is painted.
     window->handle([&] {
-        s.CatEdit.setText(padded("Empty"));
-        s.StdList.Clear();
+        s.categoryEdit.setText(padded("Empty"));
+        s.itemList.clear();
     });
     settle();
-    EXPECT_TRUE(view(s.StdList)->emptyHintText().contains(QStringLiteral("New Item")));
-    const QImage img = view(s.StdList)->viewport()->grab().toImage();
+    EXPECT_TRUE(view(s.itemList)->emptyHintText().contains(QStringLiteral("New Item")));
+    const QImage img = view(s.itemList)->viewport()->grab().toImage();
     int marked = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) marked += img.pixel(x, y) != qRgb(255, 255, 255);
@@ -402,14 +403,14 @@ TEST_F(WindowTest, EveryCaptionFitsItsControlInBoldAndNormal) {
     writeCatalogue();
     start();
     window->handle([&] {
-        s.mu_ShowRecipeCollection_Click();
-        s.MoveBox.setVisible(true);
+        s.showRecipeCollection();
+        s.editItemBox.setVisible(true);
     });
     for (const bool bold : {false, true}) {
         SCOPED_TRACE(bold ? "bold" : "normal");
         window->handle([&] {
-            s.mu_FontToggle.setChecked(bold);
-            s.AdjustFonts();
+            s.menuBoldFonts.setChecked(bold);
+            s.adjustFonts();
         });
         settle();
         int checked = 0;
@@ -436,7 +437,8 @@ TEST_F(WindowTest, EveryCaptionFitsItsControlInBoldAndNormal) {
             EXPECT_LE(need.height(), room.height());
             ++checked;
         }
-        EXPECT_EQ(checked, 5);  // Label1, Label2 and the three buttons of the item box
+        EXPECT_EQ(checked,
+                  5);  // editItemHint, recipeListLabel and the three buttons of the item box
     }
 }
 

@@ -154,14 +154,14 @@ TEST(HelpWindowTest, HelpContentsFromTheMenuOpensTheWindow) {
         Services{h.dialogs, h.printer, h.clipboard, help, h.shell, h.clock, h.clock, h.cursor});
     screen.programFolder = h.folder.path().string();
     screen.form.setClientSize(8895, 5220);
-    screen.Form_Load();
-    screen.MU_Inst.Click();
+    screen.startUp();
+    screen.menuHelpContents.onClick();
     ASSERT_NE(help.window(), nullptr);
     EXPECT_TRUE(help.window()->isVisible());
     EXPECT_EQ(help.window()->currentPage(), QStringLiteral("contents.html"));
-    screen.showContextHelp(nullptr, &screen.File1);
+    screen.showContextHelp(nullptr, &screen.recipeList);
     EXPECT_EQ(help.window()->currentPage(), QStringLiteral("recipe-panel.html"));
-    screen.Form_Unload();
+    screen.shutDown();
     EXPECT_FALSE(help.window()->isVisible());
 }
 

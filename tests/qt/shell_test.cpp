@@ -161,9 +161,9 @@ TEST_F(StandInDesktop, TheWebsiteCommandStartsTheDefaultBrowserWithTheHomeAddres
     screen.programFolder = h.folder.path().string();
     screen.build.HomeUrl = "https://www.brimcote.example/welcome page";
     screen.form.setClientSize(8895, 5220);
-    screen.Form_Load();
+    screen.startUp();
     h.dialogs.answer(Answer::Yes);
-    screen.MU_BrowseDefault.Click();
+    screen.menuVisitMaker.onClick();
     EXPECT_EQ(recorded(record), (std::vector<std::string>{
                                     "--new-window", "https://www.brimcote.example/welcome page"}));
     EXPECT_EQ(h.dialogs.shown.size(), 1u);

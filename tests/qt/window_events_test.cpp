@@ -31,30 +31,30 @@ std::vector<std::string> rows(ListView* v) {
 TEST_F(EventsTest, ClickOnACategoryListsItsItems) {
     writeCatalogue();
     start();
-    ListView* cats = view(s.CatList);
+    ListView* cats = view(s.categoryList);
     EXPECT_EQ(rows(cats),
               (std::vector<std::string>{padded("Bakery"), padded("Dairy"), padded("Produce")}));
-    EXPECT_EQ(view(s.StdList)->model()->rowCount(), 0);
+    EXPECT_EQ(view(s.itemList)->model()->rowCount(), 0);
 
     clickCategory("Dairy");
-    EXPECT_EQ(s.CatList.ListIndex(), 1);
-    EXPECT_EQ(s.CatEdit.Text(), padded("Dairy"));
-    EXPECT_EQ(rows(view(s.StdList)), (std::vector<std::string>{padded("Cheese"), padded("Milk")}));
+    EXPECT_EQ(s.categoryList.currentIndex(), 1);
+    EXPECT_EQ(s.categoryEdit.text(), padded("Dairy"));
+    EXPECT_EQ(rows(view(s.itemList)), (std::vector<std::string>{padded("Cheese"), padded("Milk")}));
     EXPECT_EQ(cats->currentIndex().row(), 1);
 
     // The arrow keys move the current entry and raise the click too.
     cats->setFocus();
     QTest::keyClick(cats, Qt::Key_Down);
     settle();
-    EXPECT_EQ(s.CatEdit.Text(), padded("Produce"));
-    EXPECT_EQ(rows(view(s.StdList)), (std::vector<std::string>{padded("Apples")}));
+    EXPECT_EQ(s.categoryEdit.text(), padded("Produce"));
+    EXPECT_EQ(rows(view(s.itemList)), (std::vector<std::string>{padded("Apples")}));
 }
 
 TEST_F(EventsTest, CtrlCInAListAsksToClearTheList) {
     writeCatalogue();
     start();
-    QSignalSpy fired(window->actionOf(s.mu_ClearList), &QAction::triggered);
-    for (const Control* c : {&s.TmpList, &s.StdList, &s.CatList}) {
+    QSignalSpy fired(window->actionOf(s.menuClearList), &QAction::triggered);
+    for (const Control* c : {&s.todaysList, &s.itemList, &s.categoryList}) {
         SCOPED_TRACE(c->name());
         h.dialogs.answer(Answer::No);
         QWidget* w = widget(*c);
@@ -74,34 +74,34 @@ TEST_F(EventsTest, CtrlCInAListAsksToClearTheList) {
 TEST_F(EventsTest, ResizeLaysTheListsOutAgain) {
     writeCatalogue();
     start();
-    const QRect before = widget(s.CatList)->geometry();
-    const int tmpWidth = widget(s.TmpList)->width();
+    const QRect before = widget(s.categoryList)->geometry();
+    const int tmpWidth = widget(s.todaysList)->width();
     window->resize(window->width() + 150, window->height() + 120);
     settle();
     const Resolution r = Resolution::of(*window->clientArea());
-    for (const Control* c : {&s.StdList, &s.CatList, &s.TmpList})
+    for (const Control* c : {&s.itemList, &s.categoryList, &s.todaysList})
         EXPECT_EQ(widget(*c)->geometry(), r.pixels(c->geometry())) << c->name();
-    EXPECT_GT(widget(s.CatList)->y(), before.y());
-    EXPECT_GT(widget(s.CatList)->height(), before.height());
-    EXPECT_EQ(widget(s.TmpList)->width(), tmpWidth + 150);
+    EXPECT_GT(widget(s.categoryList)->y(), before.y());
+    EXPECT_GT(widget(s.categoryList)->height(), before.height());
+    EXPECT_EQ(widget(s.todaysList)->width(), tmpWidth + 150);
     // The lists fill the space between the toolbar and the status bar.
-    EXPECT_EQ(widget(s.TmpList)->geometry().bottom() + 1,
+    EXPECT_EQ(widget(s.todaysList)->geometry().bottom() + 1,
               window->statusPanel("sb_today")->parentWidget()->y());
-    EXPECT_EQ(widget(s.StdList)->geometry().bottom() + 1, widget(s.CatList)->y());
+    EXPECT_EQ(widget(s.itemList)->geometry().bottom() + 1, widget(s.categoryList)->y());
 }
 
 TEST_F(EventsTest, HidingTheToolbarMovesTheListsUp) {
     start();
-    const int top = widget(s.StdList)->y();
+    const int top = widget(s.itemList)->y();
     EXPECT_EQ(top, window->toolBar()->height());
-    window->actionOf(s.mu_ToolbarToggle)->trigger();
+    window->actionOf(s.menuShowToolbar)->trigger();
     EXPECT_TRUE(window->toolBar()->isHidden());
-    EXPECT_FALSE(window->actionOf(s.mu_ToolbarToggle)->isChecked());
-    EXPECT_EQ(widget(s.StdList)->y(), 0);
-    EXPECT_EQ(widget(s.TmpList)->y(), 0);
-    window->actionOf(s.mu_ToolbarToggle)->trigger();
+    EXPECT_FALSE(window->actionOf(s.menuShowToolbar)->isChecked());
+    EXPECT_EQ(widget(s.itemList)->y(), 0);
+    EXPECT_EQ(widget(s.todaysList)->y(), 0);
+    window->actionOf(s.menuShowToolbar)->trigger();
     EXPECT_FALSE(window->toolBar()->isHidden());
-    EXPECT_EQ(widget(s.StdList)->y(), top);
+    EXPECT_EQ(widget(s.itemList)->y(), top);
 }
 
 TEST_F(EventsTest, ANarrowWindowKeepsTodaysListOnScreen) {
@@ -110,37 +110,37 @@ TEST_F(EventsTest, ANarrowWindowKeepsTodaysListOnScreen) {
     settle();
     const Resolution r = Resolution::of(*window->clientArea());
     EXPECT_GE(window->clientArea()->width(), r.xPixels(kMinClientWidth));
-    EXPECT_GE(s.TmpList.width(), 0);
-    EXPECT_GT(widget(s.TmpList)->width(), 0);
+    EXPECT_GE(s.todaysList.width(), 0);
+    EXPECT_GT(widget(s.todaysList)->width(), 0);
 }
 
 TEST_F(EventsTest, RecipeViewCoversTheListsAndItemViewComesBack) {
     start();
-    QWidget* lists = widget(s.StdList);
+    QWidget* lists = widget(s.itemList);
     QTest::keyClick(lists, Qt::Key_R, Qt::ControlModifier);
     settle();
     EXPECT_TRUE(s.recipeView());
-    EXPECT_TRUE(widget(s.MacroFrame)->isVisible());
-    EXPECT_TRUE(widget(s.EditorBox)->isVisible());
+    EXPECT_TRUE(widget(s.recipePanel)->isVisible());
+    EXPECT_TRUE(widget(s.notesEditor)->isVisible());
     // The panel and the editor lie over the item and category lists, exactly.
     QWidget* client = window->clientArea();
-    EXPECT_EQ(widget(s.MacroFrame)->geometry(), widget(s.StdList)->geometry());
-    EXPECT_EQ(widget(s.EditorBox)->y(), widget(s.CatList)->y());
-    const QPoint overItems = widget(s.StdList)->geometry().center();
-    const QPoint overCategories = widget(s.CatList)->geometry().center();
+    EXPECT_EQ(widget(s.recipePanel)->geometry(), widget(s.itemList)->geometry());
+    EXPECT_EQ(widget(s.notesEditor)->y(), widget(s.categoryList)->y());
+    const QPoint overItems = widget(s.itemList)->geometry().center();
+    const QPoint overCategories = widget(s.categoryList)->geometry().center();
     QWidget* top = client->childAt(overItems);
-    EXPECT_TRUE(top == widget(s.MacroFrame) || widget(s.MacroFrame)->isAncestorOf(top));
+    EXPECT_TRUE(top == widget(s.recipePanel) || widget(s.recipePanel)->isAncestorOf(top));
     top = client->childAt(overCategories);
-    EXPECT_TRUE(top == widget(s.EditorBox) || widget(s.EditorBox)->isAncestorOf(top));
+    EXPECT_TRUE(top == widget(s.notesEditor) || widget(s.notesEditor)->isAncestorOf(top));
     EXPECT_FALSE(window->toolbarAction("Recipes")->isEnabled());
     EXPECT_TRUE(window->toolbarAction("Items")->isEnabled());
-    EXPECT_FALSE(window->actionOf(s.mu_NewItem)->isEnabled());
-    EXPECT_TRUE(window->actionOf(s.mu_NewRecipe)->isEnabled());
-    EXPECT_TRUE(widget(s.File1)->hasFocus());
+    EXPECT_FALSE(window->actionOf(s.menuNewItem)->isEnabled());
+    EXPECT_TRUE(window->actionOf(s.menuNewRecipe)->isEnabled());
+    EXPECT_TRUE(widget(s.recipeList)->hasFocus());
 
     window->toolbarAction("Items")->trigger();
     EXPECT_FALSE(s.recipeView());
-    EXPECT_TRUE(widget(s.MacroFrame)->isHidden());
+    EXPECT_TRUE(widget(s.recipePanel)->isHidden());
     EXPECT_TRUE(window->toolbarAction("Recipes")->isEnabled());
     EXPECT_FALSE(window->toolbarAction("Items")->isEnabled());
 }
@@ -148,24 +148,24 @@ TEST_F(EventsTest, RecipeViewCoversTheListsAndItemViewComesBack) {
 TEST_F(EventsTest, EditorTextGoesToTheModelWithItsLineBreaks) {
     h.folder.write("Soup.rcp", "");
     start();
-    window->actionOf(s.mu_ShowRecipeCollection)->trigger();
-    auto* editor = qobject_cast<QPlainTextEdit*>(widget(s.EditorBox));
+    window->actionOf(s.menuShowRecipeCollection)->trigger();
+    auto* editor = qobject_cast<QPlainTextEdit*>(widget(s.notesEditor));
     editor->setFocus();
     // Until a recipe is selected the notes have nowhere to go, so the editor takes no typing.
     QTest::keyClicks(editor, "Lost");
     settle();
     EXPECT_TRUE(editor->isReadOnly());
-    EXPECT_EQ(s.EditorBox.Text(), "");
-    EXPECT_FALSE(s.NotesChanged);
-    click(view(s.File1), 0);
+    EXPECT_EQ(s.notesEditor.text(), "");
+    EXPECT_FALSE(s.notesChanged);
+    click(view(s.recipeList), 0);
     ASSERT_FALSE(editor->isReadOnly());
     editor->setFocus();
     QTest::keyClicks(editor, "Stir");
     QTest::keyClick(editor, Qt::Key_Return);
     QTest::keyClicks(editor, "Serve");
     settle();
-    EXPECT_EQ(s.EditorBox.Text(), "Stir\r\nServe");
-    window->handle([this] { s.EditorBox.setText("One\r\nTwo"); });
+    EXPECT_EQ(s.notesEditor.text(), "Stir\r\nServe");
+    window->handle([this] { s.notesEditor.setText("One\r\nTwo"); });
     EXPECT_EQ(editor->toPlainText(), QStringLiteral("One\nTwo"));
 }
 
@@ -173,18 +173,18 @@ TEST_F(EventsTest, DoubleClickOnALineItemPutsItOnTodaysList) {
     writeCatalogue();
     start();
     clickCategory("Dairy");
-    ListView* items = view(s.StdList);
+    ListView* items = view(s.itemList);
     doubleClick(items, rowOf(items, padded("Milk")));
     const std::string entry = std::string("Dairy") + kSeparator + " " + padded("Milk");
-    ASSERT_EQ(s.TmpList.ListCount(), 1);
-    EXPECT_EQ(s.TmpList.List(0), entry);
-    EXPECT_EQ(rows(view(s.TmpList)), std::vector<std::string>{entry});
-    EXPECT_EQ(view(s.TmpList)->currentIndex().row(), 0);
+    ASSERT_EQ(s.todaysList.count(), 1);
+    EXPECT_EQ(s.todaysList.textAt(0), entry);
+    EXPECT_EQ(rows(view(s.todaysList)), std::vector<std::string>{entry});
+    EXPECT_EQ(view(s.todaysList)->currentIndex().row(), 0);
     EXPECT_EQ(window->statusPanel("sb_today")->text(),
               QStringLiteral("1 Items listed for: My Shopping List"));
     // The click before the double-click selected the item; adding it emptied the holder again.
-    EXPECT_EQ(s.SelectedItem.item, padded("Milk"));
-    EXPECT_EQ(s.StdEdit.Text(), "");
+    EXPECT_EQ(s.selectedItem.item, padded("Milk"));
+    EXPECT_EQ(s.itemEdit.text(), "");
 
     // Enter adds the current item too; the same item a second time stays one entry.
     click(items, rowOf(items, padded("Cheese")));
@@ -192,7 +192,7 @@ TEST_F(EventsTest, DoubleClickOnALineItemPutsItOnTodaysList) {
     QTest::keyClick(items, Qt::Key_Return);
     doubleClick(items, rowOf(items, padded("Milk")));
     settle();
-    EXPECT_EQ(rows(view(s.TmpList)),
+    EXPECT_EQ(rows(view(s.todaysList)),
               (std::vector<std::string>{std::string("Dairy") + kSeparator + " " + padded("Cheese"),
                                         entry}));
 }
@@ -201,8 +201,8 @@ TEST_F(EventsTest, CheckBoxOfAnEntrySetsItsMark) {
     writeCatalogue();
     start();
     clickCategory("Dairy");
-    doubleClick(view(s.StdList), 0);
-    ListView* today = view(s.TmpList);
+    doubleClick(view(s.itemList), 0);
+    ListView* today = view(s.todaysList);
     ASSERT_EQ(today->model()->rowCount(), 1);
     EXPECT_TRUE(today->model()->flags(today->model()->index(0, 0)) & Qt::ItemIsUserCheckable);
     // The box sits at the left of the row.
@@ -214,24 +214,24 @@ TEST_F(EventsTest, CheckBoxOfAnEntrySetsItsMark) {
         today->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, today).center();
     QTest::mouseClick(today->viewport(), Qt::LeftButton, {}, box);
     settle();
-    EXPECT_TRUE(s.TmpList.checked(0));
+    EXPECT_TRUE(s.todaysList.checked(0));
     EXPECT_EQ(today->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
     // Space ticks the current entry as well.
     today->setFocus();
     QTest::keyClick(today, Qt::Key_Space);
     settle();
-    EXPECT_FALSE(s.TmpList.checked(0));
-    EXPECT_EQ(s.TmpList.ListCount(), 1);
+    EXPECT_FALSE(s.todaysList.checked(0));
+    EXPECT_EQ(s.todaysList.count(), 1);
 }
 
 TEST_F(EventsTest, KeysAndRightClickOnTodaysList) {
     writeCatalogue();
     start();
     clickCategory("Dairy");
-    doubleClick(view(s.StdList), 0);
-    doubleClick(view(s.StdList), 1);
-    ListView* today = view(s.TmpList);
-    ASSERT_EQ(s.TmpList.ListCount(), 2);
+    doubleClick(view(s.itemList), 0);
+    doubleClick(view(s.itemList), 1);
+    ListView* today = view(s.todaysList);
+    ASSERT_EQ(s.todaysList.count(), 2);
 
     // A right click asks to change the current entry, wherever it lands, and does not move it.
     click(today, 1);
@@ -240,21 +240,21 @@ TEST_F(EventsTest, KeysAndRightClickOnTodaysList) {
     settle();
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     EXPECT_EQ(h.dialogs.shown[0].title, "Make changes");
-    EXPECT_EQ(h.dialogs.shown[0].defaultText, s.TmpList.List(1));
-    EXPECT_EQ(s.TmpList.ListIndex(), 1);
+    EXPECT_EQ(h.dialogs.shown[0].defaultText, s.todaysList.textAt(1));
+    EXPECT_EQ(s.todaysList.currentIndex(), 1);
 
     // Enter changes the current entry, which goes to the top.
     h.dialogs.input("Cream");
     today->setFocus();
     QTest::keyClick(today, Qt::Key_Return);
     settle();
-    EXPECT_EQ(s.TmpList.List(0), "Cream");
+    EXPECT_EQ(s.todaysList.textAt(0), "Cream");
     EXPECT_EQ(today->currentIndex().row(), 0);
 
     // Delete removes it.
     QTest::keyClick(today, Qt::Key_Delete);
     settle();
-    EXPECT_EQ(s.TmpList.ListCount(), 1);
+    EXPECT_EQ(s.todaysList.count(), 1);
     EXPECT_EQ(today->model()->rowCount(), 1);
     EXPECT_EQ(h.dialogs.pending(), 0u);
 }
@@ -263,24 +263,25 @@ TEST_F(EventsTest, RightClickOpensTheItemBoxAndADoubleClickedCategoryTakesTheIte
     writeCatalogue();
     start();
     clickCategory("Dairy");
-    ListView* items = view(s.StdList);
+    ListView* items = view(s.itemList);
     const int milk = rowOf(items, padded("Milk"));
     click(items, milk);
     // Right-clicking another row leaves the current entry where it was.
     QTest::mouseClick(items->viewport(), Qt::RightButton, {}, rowCenter(items, 1 - milk));
     settle();
-    EXPECT_EQ(s.StdList.ListIndex(), milk);
-    QWidget* box = widget(s.MoveBox);
+    EXPECT_EQ(s.itemList.currentIndex(), milk);
+    QWidget* box = widget(s.editItemBox);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->geometry(), items->geometry());
-    EXPECT_EQ(qobject_cast<QLineEdit*>(widget(s.MoveEd))->text(), QStringLiteral("Milk"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(widget(s.editItemName))->text(), QStringLiteral("Milk"));
     // The box covers the item list; the category list below stays in sight.
     QWidget* client = window->clientArea();
     QWidget* over = client->childAt(items->geometry().center());
     EXPECT_TRUE(over == box || box->isAncestorOf(over));
-    EXPECT_EQ(client->childAt(view(s.CatList)->geometry().center()), view(s.CatList)->viewport());
+    EXPECT_EQ(client->childAt(view(s.categoryList)->geometry().center()),
+              view(s.categoryList)->viewport());
 
-    doubleClick(view(s.CatList), rowOf(view(s.CatList), padded("Bakery")));
+    doubleClick(view(s.categoryList), rowOf(view(s.categoryList), padded("Bakery")));
     EXPECT_TRUE(box->isHidden());
     EXPECT_EQ(
         h.folder.read("std_item.lst"),
@@ -293,25 +294,26 @@ TEST_F(EventsTest, ButtonsRaiseTheirClicksAndTheRecipeControlsHaveTheirSlots) {
     writeCatalogue();
     start();
     clickCategory("Dairy");
-    ListView* items = view(s.StdList);
+    ListView* items = view(s.itemList);
     click(items, 0);
     click(items, 0, Qt::RightButton);
-    ASSERT_TRUE(widget(s.MoveBox)->isVisible());
-    QTest::mouseClick(widget(s.MoveCancel), Qt::LeftButton);
+    ASSERT_TRUE(widget(s.editItemBox)->isVisible());
+    QTest::mouseClick(widget(s.editItemCancelButton), Qt::LeftButton);
     settle();
-    EXPECT_TRUE(widget(s.MoveBox)->isHidden());
+    EXPECT_TRUE(widget(s.editItemBox)->isHidden());
 
     // Nothing is bound to the recipe controls yet; what a test binds to them runs.
     std::vector<std::string> seen;
-    s.DeleteRecipe.Click.bind([&] { seen.push_back("DeleteRecipe"); });
-    s.File1.Click.bind([&] { seen.push_back("File1 " + std::to_string(s.File1.ListIndex())); });
-    s.File1.MouseDown.bind(
+    s.deleteRecipeButton.onClick.bind([&] { seen.push_back("DeleteRecipe"); });
+    s.recipeList.onClick.bind(
+        [&] { seen.push_back("File1 " + std::to_string(s.recipeList.currentIndex())); });
+    s.recipeList.onMouseDown.bind(
         [&](int button, int, int, int) { seen.push_back("File1 down " + std::to_string(button)); });
     h.folder.write("Soup.rcp", "");
-    window->handle([this] { s.File1.Refresh(); });
-    window->actionOf(s.mu_ShowRecipeCollection)->trigger();
-    QTest::mouseClick(widget(s.DeleteRecipe), Qt::LeftButton);
-    ListView* recipes = view(s.File1);
+    window->handle([this] { s.recipeList.refresh(); });
+    window->actionOf(s.menuShowRecipeCollection)->trigger();
+    QTest::mouseClick(widget(s.deleteRecipeButton), Qt::LeftButton);
+    ListView* recipes = view(s.recipeList);
     ASSERT_EQ(recipes->model()->rowCount(), 1);
     QTest::mouseClick(recipes->viewport(), Qt::LeftButton, {}, rowCenter(recipes, 0));
     QTest::mouseClick(recipes->viewport(), Qt::RightButton, {}, rowCenter(recipes, 0));
@@ -324,16 +326,16 @@ TEST_F(EventsTest, OnceBoundTheWindowsKeyDownHearsAKeyOnAnyControl) {
     writeCatalogue();
     start();
     std::vector<std::string> seen;
-    s.form.KeyDown.bind(
+    s.form.onKeyDown.bind(
         [&](Control& c, int key, int) { seen.push_back(c.name() + " " + std::to_string(key)); });
-    for (const Control* c : std::initializer_list<const Control*>{&s.TmpList, &s.CatList}) {
+    for (const Control* c : std::initializer_list<const Control*>{&s.todaysList, &s.categoryList}) {
         QWidget* w = widget(*c);
         w->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
         QTest::keyClick(w, Qt::Key_F1);
     }
-    window->actionOf(s.mu_ShowRecipeCollection)->trigger();
-    auto* editor = widget(s.EditorBox);
+    window->actionOf(s.menuShowRecipeCollection)->trigger();
+    auto* editor = widget(s.notesEditor);
     editor->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->hasFocus(); }));
     QTest::keyClick(editor, Qt::Key_F1);
@@ -353,23 +355,23 @@ TEST_F(EventsTest, F1OpensTheTopicOfTheFocusedListOrOfTheOpenMenu) {
         settle();
     };
     for (const auto& [list, topic] : std::initializer_list<std::pair<const Control*, int>>{
-             {&s.CatList, 20}, {&s.StdList, 30}, {&s.TmpList, 40}}) {
+             {&s.categoryList, 20}, {&s.itemList, 30}, {&s.todaysList, 40}}) {
         f1On(widget(*list));
         EXPECT_EQ(h.help.calls,
                   (std::vector<std::string>{"topic pvdle20.hlp " + std::to_string(topic)}))
             << list->name();
     }
-    window->actionOf(s.mu_ShowRecipeCollection)->trigger();
+    window->actionOf(s.menuShowRecipeCollection)->trigger();
     settle();
-    f1On(widget(s.File1));
+    f1On(widget(s.recipeList));
     EXPECT_EQ(h.help.calls, (std::vector<std::string>{"topic pvdle20.hlp 100"}));
     // The notes editor has no number of its own: the contents.
-    f1On(widget(s.EditorBox));
+    f1On(widget(s.notesEditor));
     EXPECT_EQ(h.help.calls, (std::vector<std::string>{"contents pvdle20.hlp"}));
 
     // With the Options menu open, F1 opens the menu's topic and closes the menu.
     h.help.calls.clear();
-    QMenu* options = window->actionOf(s.MU_Options)->menu();
+    QMenu* options = window->actionOf(s.optionsMenu)->menu();
     ASSERT_NE(options, nullptr);
     options->popup(window->mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(QTest::qWaitFor([options] { return options->isVisible(); }));
@@ -407,7 +409,7 @@ TEST_F(EventsTest, EndingTheProgramSkipsTheClosingSteps) {
 #if defined(Q_OS_UNIX)
 TEST_F(EventsTest, ATerminationRequestClosesTheWindowAndSavesTheList) {
     start();
-    s.TmpList.AddItem("special\xB0 candles");
+    s.todaysList.addItem("special\xB0 candles");
     QSignalSpy ended(window.get(), &MainWindow::programEnded);
     closeOnTerminationRequest(*window);
     ASSERT_EQ(std::raise(SIGTERM), 0);
@@ -420,11 +422,11 @@ TEST_F(EventsTest, ALongListFollowsAWalkThroughEveryEntry) {
     start();
     std::vector<std::string> many;
     for (int i = 0; i < 10000; ++i) many.push_back("entry " + std::to_string(100000 + i));
-    window->handle([&] { s.TmpList.AddItems(many); });
-    ListView* today = view(s.TmpList);
+    window->handle([&] { s.todaysList.addItems(many); });
+    ListView* today = view(s.todaysList);
     ASSERT_EQ(today->model()->rowCount(), 10000);
     window->handle([&] {
-        for (int i = 0; i < s.TmpList.ListCount(); ++i) s.TmpList.setListIndex(i);
+        for (int i = 0; i < s.todaysList.count(); ++i) s.todaysList.setCurrentIndex(i);
     });
     EXPECT_EQ(today->currentIndex().row(), 9999);
     // The current entry is scrolled into view.
@@ -446,7 +448,7 @@ TEST(ListModelTest, FollowsInsertionsRemovalsAndResetsOfAHugeList) {
     ListBox box("TmpList", true, true);
     std::vector<std::string> many;
     for (int i = 0; i < 100000; ++i) many.push_back("item " + std::to_string(i));
-    box.AddItems(many);
+    box.addItems(many);
     ListBoxModel model(box, nullptr, nullptr);
     box.setObserver([&model](Change c, int i) {
         if (c == Change::Inserted)
@@ -461,15 +463,15 @@ TEST(ListModelTest, FollowsInsertionsRemovalsAndResetsOfAHugeList) {
     QAbstractItemModelTester tester(&model,
                                     QAbstractItemModelTester::FailureReportingMode::Warning);
     EXPECT_EQ(model.rowCount(), 100000);
-    box.AddItem("aaa first");
+    box.addItem("aaa first");
     EXPECT_EQ(model.index(0, 0).data().toString(), QStringLiteral("aaa first"));
-    box.RemoveItem(5);
+    box.removeItem(5);
     box.setChecked(7, true);
     EXPECT_EQ(model.index(7, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
     EXPECT_TRUE(model.setData(model.index(7, 0), Qt::Unchecked, Qt::CheckStateRole));
     EXPECT_FALSE(box.checked(7));
-    EXPECT_EQ(model.rowCount(), box.ListCount());
-    box.Clear();
+    EXPECT_EQ(model.rowCount(), box.count());
+    box.clear();
     EXPECT_EQ(model.rowCount(), 0);
     box.setObserver({});
     qInstallMessageHandler(previous);

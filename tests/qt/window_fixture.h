@@ -73,7 +73,7 @@ class WindowTest : public ::testing::Test {
         settle();
     }
     void clickCategory(const std::string& name) {
-        click(view(s.CatList), rowOf(view(s.CatList), padded(name)));
+        click(view(s.categoryList), rowOf(view(s.categoryList), padded(name)));
     }
 };
 

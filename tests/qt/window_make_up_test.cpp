@@ -44,32 +44,32 @@ TEST_F(MakeUpTest, EveryControlWithItsKindTextToolTipAndState) {
         bool hidden;  // hidden by itself (children of a hidden frame are not)
     };
     const Row rows[] = {
-        {s.EditorBox, "QPlainTextEdit", "",
+        {s.notesEditor, "QPlainTextEdit", "",
          "Type recipe instructions here (right-click to cut & paste)", true},
-        {s.MoveBox, "QGroupBox", "Edit Item", "", true},
-        {s.DeleteItem, "QPushButton", "Delete", "Delete this item", false},
-        {s.ChangeName, "QPushButton", "Change Name", "Change the name of this item", false},
-        {s.MoveEd, "QLineEdit", "Text1", "", false},
-        {s.MoveCancel, "QPushButton", "Cancel", "Quit with no changes", false},
-        {s.Label1, "QLabel",
+        {s.editItemBox, "QGroupBox", "Edit Item", "", true},
+        {s.deleteItemButton, "QPushButton", "Delete", "Delete this item", false},
+        {s.changeNameButton, "QPushButton", "Change Name", "Change the name of this item", false},
+        {s.editItemName, "QLineEdit", "Text1", "", false},
+        {s.editItemCancelButton, "QPushButton", "Cancel", "Quit with no changes", false},
+        {s.editItemHint, "QLabel",
          "Double-click the category (on the list below) where you want this item to appear...", "",
          false},
-        {s.MacroFrame, "QFrame", "", "", true},
-        {s.DeleteRecipe, "QToolButton", "", "Delete recipe", false},
-        {s.RunMacro, "QToolButton", "",
+        {s.recipePanel, "QFrame", "", "", true},
+        {s.deleteRecipeButton, "QToolButton", "", "Delete recipe", false},
+        {s.getIngredientsButton, "QToolButton", "",
          "Paste the ingredients for this recipe to your shopping list", false},
-        {s.SaveMacro, "QToolButton", "", "Save your shopping list as ingredients for this recipe",
-         false},
-        {s.NewRecipeButton, "QToolButton", "", "Start a new recipe", false},
-        {s.File1, "QListView", "", "Right-click to rename", false},
-        {s.Label2, "QLabel", "Available Recipes", "", false},
-        {s.CatEdit, "QLineEdit", "", "category edit box", true},
-        {s.CatList, "QListView", "", "Click a category to display the line items", false},
-        {s.TmpEdit, "QLineEdit", "", "today's list edit box", true},
-        {s.StdEdit, "QLineEdit", "", "line item edit box", true},
-        {s.TmpList, "QListView", "", "Right-click to modify item, DEL to remove, check if special",
-         false},
-        {s.StdList, "QListView", "", "Double-click to add to list, right-click to edit", false},
+        {s.saveIngredientsButton, "QToolButton", "",
+         "Save your shopping list as ingredients for this recipe", false},
+        {s.newRecipeButton, "QToolButton", "", "Start a new recipe", false},
+        {s.recipeList, "QListView", "", "Right-click to rename", false},
+        {s.recipeListLabel, "QLabel", "Available Recipes", "", false},
+        {s.categoryEdit, "QLineEdit", "", "category edit box", true},
+        {s.categoryList, "QListView", "", "Click a category to display the line items", false},
+        {s.todaysEdit, "QLineEdit", "", "today's list edit box", true},
+        {s.itemEdit, "QLineEdit", "", "line item edit box", true},
+        {s.todaysList, "QListView", "",
+         "Right-click to modify item, DEL to remove, check if special", false},
+        {s.itemList, "QListView", "", "Double-click to add to list, right-click to edit", false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.model.name());
@@ -86,21 +86,22 @@ TEST_F(MakeUpTest, EveryControlWithItsKindTextToolTipAndState) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Provendle! 2.0"));
 
     // The item box's name field: centred, borderless, read-only, 30 characters, title-bar colours.
-    auto* moveEd = qobject_cast<QLineEdit*>(widget(s.MoveEd));
+    auto* moveEd = qobject_cast<QLineEdit*>(widget(s.editItemName));
     EXPECT_TRUE(moveEd->isReadOnly());
     EXPECT_FALSE(moveEd->hasFrame());
     EXPECT_EQ(moveEd->maxLength(), 30);
     EXPECT_EQ(moveEd->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     EXPECT_EQ(moveEd->palette().color(QPalette::Base),
               moveEd->palette().color(QPalette::Highlight));
-    EXPECT_TRUE(qobject_cast<QLabel*>(widget(s.Label1))->wordWrap());
-    EXPECT_EQ(qobject_cast<QLabel*>(widget(s.Label2))->alignment() & Qt::AlignHCenter,
+    EXPECT_TRUE(qobject_cast<QLabel*>(widget(s.editItemHint))->wordWrap());
+    EXPECT_EQ(qobject_cast<QLabel*>(widget(s.recipeListLabel))->alignment() & Qt::AlignHCenter,
               Qt::AlignHCenter);
 
     // Children of the frames sit inside them.
-    EXPECT_EQ(widget(s.DeleteItem)->parentWidget(), widget(s.MoveBox));
-    EXPECT_EQ(widget(s.File1)->parentWidget(), widget(s.MacroFrame));
-    for (const Control* c : {&s.DeleteRecipe, &s.RunMacro, &s.SaveMacro, &s.NewRecipeButton})
+    EXPECT_EQ(widget(s.deleteItemButton)->parentWidget(), widget(s.editItemBox));
+    EXPECT_EQ(widget(s.recipeList)->parentWidget(), widget(s.recipePanel));
+    for (const Control* c : {&s.deleteRecipeButton, &s.getIngredientsButton,
+                             &s.saveIngredientsButton, &s.newRecipeButton})
         EXPECT_FALSE(qobject_cast<QToolButton*>(widget(*c))->icon().isNull()) << c->name();
 
     // The status bar: two panels, the second one taking the rest of the width.
@@ -116,14 +117,14 @@ TEST_F(MakeUpTest, EveryControlWithItsKindTextToolTipAndState) {
 TEST_F(MakeUpTest, ColoursFollowTheModels) {
     start();
     const QColor white(255, 255, 255), blue(0, 0, 255), black(0, 0, 0), lightCyan(192, 255, 255);
-    for (const Control* c : {&s.CatList, &s.StdList, &s.TmpList})
+    for (const Control* c : {&s.categoryList, &s.itemList, &s.todaysList})
         EXPECT_EQ(widget(*c)->palette().color(QPalette::Base), white) << c->name();
-    EXPECT_EQ(widget(s.TmpList)->palette().color(QPalette::Text), black);
-    EXPECT_EQ(widget(s.EditorBox)->palette().color(QPalette::Base), lightCyan);
-    EXPECT_EQ(widget(s.File1)->palette().color(QPalette::Base), lightCyan);
-    EXPECT_EQ(widget(s.Label1)->palette().color(QPalette::WindowText), blue);
-    EXPECT_EQ(widget(s.Label2)->palette().color(QPalette::WindowText), blue);
-    EXPECT_EQ(widget(s.MoveBox)->palette().color(QPalette::WindowText), blue);
+    EXPECT_EQ(widget(s.todaysList)->palette().color(QPalette::Text), black);
+    EXPECT_EQ(widget(s.notesEditor)->palette().color(QPalette::Base), lightCyan);
+    EXPECT_EQ(widget(s.recipeList)->palette().color(QPalette::Base), lightCyan);
+    EXPECT_EQ(widget(s.editItemHint)->palette().color(QPalette::WindowText), blue);
+    EXPECT_EQ(widget(s.recipeListLabel)->palette().color(QPalette::WindowText), blue);
+    EXPECT_EQ(widget(s.editItemBox)->palette().color(QPalette::WindowText), blue);
     // The window's own text is blue on the system's colour; the status bar keeps the system's.
     EXPECT_EQ(window->clientArea()->palette().color(QPalette::WindowText), blue);
     EXPECT_EQ(window->statusPanel("sb_today")->palette().color(QPalette::WindowText),
@@ -182,7 +183,7 @@ TEST_F(MakeUpTest, ToolbarHasSixteenPositionsWithPicturesAndTips) {
         EXPECT_EQ(a->toolTip(), QString::fromUtf8(r.toolTip));
         EXPECT_EQ(a->isEnabled(), r.enabled);
         EXPECT_FALSE(a->icon().isNull());
-        const auto& info = s.Toolbar1.button(r.key);
+        const auto& info = s.toolbar.button(r.key);
         EXPECT_TRUE(QFile::exists(picturePath(info.picture))) << info.picture;
     }
     // The toolbar spans the window at its top, the status bar at the bottom; their real heights
@@ -191,16 +192,17 @@ TEST_F(MakeUpTest, ToolbarHasSixteenPositionsWithPicturesAndTips) {
     EXPECT_EQ(window->toolBar()->geometry(),
               QRect(0, 0, client->width(), window->toolBar()->height()));
     const Resolution r = Resolution::of(*client);
-    EXPECT_EQ(s.Toolbar1.height(), r.yTwips(window->toolBar()->height()));
-    EXPECT_EQ(s.StdList.top(), s.Toolbar1.height());
-    EXPECT_EQ(s.TmpList.top() + s.TmpList.height(), s.form.ScaleHeight() - s.StatusBar1.height());
-    EXPECT_EQ(s.form.ScaleWidth(), r.xTwips(client->width()));
+    EXPECT_EQ(s.toolbar.height(), r.yTwips(window->toolBar()->height()));
+    EXPECT_EQ(s.itemList.top(), s.toolbar.height());
+    EXPECT_EQ(s.todaysList.top() + s.todaysList.height(),
+              s.form.scaleHeight() - s.statusBar.height());
+    EXPECT_EQ(s.form.scaleWidth(), r.xTwips(client->width()));
 }
 
 TEST_F(MakeUpTest, ToolTipsOffLeavesNoTipAnywhere) {
     start();
-    window->actionOf(s.MU_TT)->trigger();
-    EXPECT_FALSE(window->actionOf(s.MU_TT)->isChecked());
+    window->actionOf(s.menuToolTips)->trigger();
+    EXPECT_FALSE(window->actionOf(s.menuToolTips)->isChecked());
     for (Control* c : s.controls()) {
         if (QWidget* w = widget(*c)) {
             EXPECT_TRUE(w->toolTip().isEmpty()) << c->name();
@@ -216,12 +218,13 @@ TEST_F(MakeUpTest, ToolTipsOffLeavesNoTipAnywhere) {
 
 TEST_F(MakeUpTest, BoldFontsTurnsBoldOnEverywhereAndOffAgain) {
     start();
-    QAction* bold = window->actionOf(s.mu_FontToggle);
+    QAction* bold = window->actionOf(s.menuBoldFonts);
     for (const bool expected : {true, false}) {
         bold->trigger();
         EXPECT_EQ(bold->isChecked(), expected);
         for (const Control* c : std::initializer_list<const Control*>{
-                 &s.CatList, &s.StdList, &s.TmpList, &s.DeleteItem, &s.Label1, &s.MoveEd})
+                 &s.categoryList, &s.itemList, &s.todaysList, &s.deleteItemButton, &s.editItemHint,
+                 &s.editItemName})
             EXPECT_EQ(widget(*c)->font().bold(), expected) << c->name();
         EXPECT_EQ(window->statusPanel("sb_today")->font().bold(), expected);
         EXPECT_EQ(window->statusPanel("sb_cat")->font().bold(), expected);

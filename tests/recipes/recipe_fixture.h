@@ -17,10 +17,10 @@ namespace pv::test {
 class RecipeTest : public testing::Test {
   protected:
     void SetUp() override {
-        s.DataFolder = h.folder.path().string() + "/";
-        s.CurrentListName = "My Shopping List";
-        s.CurrentListFile = s.DataFolder + "My Shopping List.pvl";
-        s.File1.setPath(s.DataFolder);
+        s.dataFolder = h.folder.path().string() + "/";
+        s.currentListName = "My Shopping List";
+        s.currentListFile = s.dataFolder + "My Shopping List.pvl";
+        s.recipeList.setPath(s.dataFolder);
     }
     void TearDown() override { EXPECT_EQ(h.dialogs.pending(), 0u) << "answers left unused"; }
 
@@ -30,27 +30,27 @@ class RecipeTest : public testing::Test {
         h.folder.write(name + ".rcp", ingredients);
         if (notes)
             h.folder.write(name + ".txt", *notes);
-        s.File1.Refresh();
+        s.recipeList.refresh();
     }
 
     // A click on the recipe list: the current entry moves, then the list's Click runs.
     void select(const std::string& name) {
-        const auto& files = s.File1.files();
+        const auto& files = s.recipeList.files();
         const auto it = std::find(files.begin(), files.end(), name + ".rcp");
         ASSERT_NE(it, files.end()) << name;
-        s.File1.setListIndex(static_cast<int>(it - files.begin()));
-        s.File1_Click();
+        s.recipeList.setCurrentIndex(static_cast<int>(it - files.begin()));
+        s.onRecipeClick();
     }
 
     // Typing in the notes editor: the text changes, then its Change event runs.
     void type(const std::string& text) {
-        s.EditorBox.setText(text);
-        s.EditorBox_Change();
+        s.notesEditor.setText(text);
+        s.onNotesChange();
     }
 
     void add(const std::string& text, bool special = false) {
-        const int i = s.TmpList.AddItem(text);
-        s.TmpList.setChecked(i, special);
+        const int i = s.todaysList.addItem(text);
+        s.todaysList.setChecked(i, special);
     }
 
     const MessageBoxRequest& lastBox() const { return h.dialogs.shown.back().box; }

@@ -11,31 +11,31 @@ namespace fs = std::filesystem;
 
 TEST_F(RecipeTest, ChangedNotesAreSavedOnTheWayOutOfTheRecipeView) {
     recipe("Soup", "");
-    s.mu_ShowRecipeCollection_Click();
+    s.showRecipeCollection();
     select("Soup");
     // Entering the recipe view saves nothing.
     type("One.");
-    s.mu_ShowRecipeCollection_Click();
+    s.showRecipeCollection();
     EXPECT_EQ(h.folder.read("Soup.txt"), "");
-    s.mu_ShowItemLists_Click();
+    s.showItemLists();
     EXPECT_EQ(h.folder.read("Soup.txt"), "One.\r\n");
-    EXPECT_FALSE(s.NotesChanged);
-    s.mu_ShowRecipeCollection_Click();
-    EXPECT_EQ(s.EditorBox.Text(), "One.");
+    EXPECT_FALSE(s.notesChanged);
+    s.showRecipeCollection();
+    EXPECT_EQ(s.notesEditor.text(), "One.");
 
     // Closing the window and File > Exit save them too.
     type("Two.");
-    s.Form_Unload();
+    s.shutDown();
     EXPECT_EQ(h.folder.read("Soup.txt"), "Two.\r\n");
     type("Three.");
-    s.MU_File_Exit_Click();
+    s.exitProgram();
     EXPECT_EQ(h.folder.read("Soup.txt"), "Three.\r\n");
     EXPECT_TRUE(h.clock.ended);
 
     // Unchanged notes are not written again.
     h.folder.write("Soup.txt", "Edited elsewhere");
-    s.Form_Unload();
-    s.mu_ShowItemLists_Click();
+    s.shutDown();
+    s.showItemLists();
     EXPECT_EQ(h.folder.read("Soup.txt"), "Edited elsewhere");
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
@@ -47,7 +47,7 @@ TEST_F(RecipeTest, RenameMovesBothFilesAndKeepsTheEditor) {
     select("Soup");
     type("Boil well.");
     h.dialogs.input("Soup: Tomato");
-    s.mu_ReNameRecipe_Click();
+    s.renameSelectedRecipe();
 
     const auto& asked = h.dialogs.shown.back();
     EXPECT_EQ(asked.title, "New Name ");
@@ -56,11 +56,11 @@ TEST_F(RecipeTest, RenameMovesBothFilesAndKeepsTheEditor) {
     EXPECT_EQ(folderFiles(),
               (std::vector<std::string>{"Cake.rcp", "Soup- Tomato.rcp", "Soup- Tomato.txt"}));
     EXPECT_EQ(h.folder.read("Soup- Tomato.txt"), "Boil.\r\n");
-    EXPECT_EQ(s.CurrentRecipeBase, "Soup- Tomato");
-    EXPECT_EQ(s.File1.FileName(), "Soup- Tomato.rcp");
-    EXPECT_EQ(s.StatusBar1.panelText("sb_cat"), " Soup ");
-    EXPECT_EQ(s.EditorBox.Text(), "Boil well.");
-    EXPECT_TRUE(s.NotesChanged);
+    EXPECT_EQ(s.currentRecipeBase, "Soup- Tomato");
+    EXPECT_EQ(s.recipeList.fileName(), "Soup- Tomato.rcp");
+    EXPECT_EQ(s.statusBar.panelText("sb_cat"), " Soup ");
+    EXPECT_EQ(s.notesEditor.text(), "Boil well.");
+    EXPECT_TRUE(s.notesChanged);
     // The unsaved notes go to the new name.
     select("Cake");
     EXPECT_EQ(h.folder.read("Soup- Tomato.txt"), "Boil well.\r\n");
@@ -71,10 +71,10 @@ TEST_F(RecipeTest, ARightPressOnTheListRenamesTheSelectedRecipe) {
     recipe("Cake", "");
     select("Soup");
     // The press lands on Cake, but the current entry does not move.
-    s.File1_MouseDown(kLeftButton, 0, 10, 10);
+    s.onRecipeMouseDown(kLeftButton, 0, 10, 10);
     EXPECT_TRUE(h.dialogs.shown.empty());
     h.dialogs.input("Stew");
-    s.File1_MouseDown(kRightButton, 0, 10, 300);
+    s.onRecipeMouseDown(kRightButton, 0, 10, 300);
     EXPECT_EQ(h.dialogs.shown.back().defaultText, "Soup");
     EXPECT_TRUE(h.folder.exists("Stew.rcp"));
     EXPECT_TRUE(h.folder.exists("Cake.rcp"));
@@ -87,28 +87,28 @@ TEST_F(RecipeTest, RenameRefusalsChangeNothingAndSayWhy) {
     const auto files = folderFiles();
 
     // Nothing selected, cancelled, blanks only: nothing is shown or changed.
-    s.CurrentRecipeBase.clear();
-    s.mu_ReNameRecipe_Click();
-    s.CurrentRecipeBase = "Soup";
+    s.currentRecipeBase.clear();
+    s.renameSelectedRecipe();
+    s.currentRecipeBase = "Soup";
     h.dialogs.input("").input("   ");
-    s.mu_ReNameRecipe_Click();
-    s.mu_ReNameRecipe_Click();
+    s.renameSelectedRecipe();
+    s.renameSelectedRecipe();
     EXPECT_EQ(h.dialogs.shown.size(), 2u);
 
     h.dialogs.input("Stew").answer(Answer::OK);
-    s.mu_ReNameRecipe_Click();
+    s.renameSelectedRecipe();
     expectBox(lastBox(), "There is already a recipe named Stew.\r\n\r\nSoup keeps its name.",
               "Re-Name a Recipe", Buttons::OK, Icon::Exclamation, 1);
 
     h.dialogs.input("..").answer(Answer::OK);
-    s.mu_ReNameRecipe_Click();
-    expectBox(lastBox(), saveError(s.DataFolder + ".."), "Error saving recipe...", Buttons::OK,
+    s.renameSelectedRecipe();
+    expectBox(lastBox(), saveError(s.dataFolder + ".."), "Error saving recipe...", Buttons::OK,
               Icon::None, 1);
 
     // The ingredient file was removed outside the program: the rename is refused.
     fs::rename(h.folder.path() / "Soup.rcp", h.folder.path() / "Soup.bak");
     h.dialogs.input("Broth").answer(Answer::OK);
-    s.mu_ReNameRecipe_Click();
+    s.renameSelectedRecipe();
     EXPECT_EQ(lastBox().title, "Re-Name a Recipe");
     EXPECT_EQ(lastBox().text.rfind("Soup could not be renamed to Broth.\r\n\r\n", 0), 0u)
         << lastBox().text;
@@ -116,7 +116,7 @@ TEST_F(RecipeTest, RenameRefusalsChangeNothingAndSayWhy) {
 
     EXPECT_EQ(folderFiles(), files);
     EXPECT_EQ(h.folder.read("Stew.rcp"), "B\r\n");
-    EXPECT_EQ(s.CurrentRecipeBase, "Soup");
+    EXPECT_EQ(s.currentRecipeBase, "Soup");
 }
 
 TEST_F(RecipeTest, DeleteRemovesBothFilesAndEmptiesTheEditor) {
@@ -126,28 +126,28 @@ TEST_F(RecipeTest, DeleteRemovesBothFilesAndEmptiesTheEditor) {
     select("Soup");
     type("Unsaved.");
 
-    s.CurrentRecipeBase.clear();
-    s.mu_DeleteRecipe_Click();
+    s.currentRecipeBase.clear();
+    s.deleteSelectedRecipe();
     EXPECT_TRUE(h.dialogs.shown.empty());
-    s.CurrentRecipeBase = "Soup";
+    s.currentRecipeBase = "Soup";
 
     h.dialogs.answer(Answer::No);
-    s.DeleteRecipe_Click();
+    s.onDeleteRecipeButtonClick();
     expectBox(lastBox(), "Delete recipe: Soup ?", "Confirm", Buttons::YesNo, Icon::Question, 2);
     EXPECT_TRUE(h.folder.exists("Soup.rcp"));
-    EXPECT_EQ(s.EditorBox.Text(), "Unsaved.");
+    EXPECT_EQ(s.notesEditor.text(), "Unsaved.");
 
     h.dialogs.answer(Answer::Yes);
-    s.mu_DeleteRecipe_Click();
+    s.deleteSelectedRecipe();
     EXPECT_EQ(folderFiles(), (std::vector<std::string>{"Cake.rcp"}));
-    EXPECT_EQ(s.File1.files(), (std::vector<std::string>{"Cake.rcp"}));
-    EXPECT_EQ(s.StatusBar1.panelText("sb_cat"), "(No Recipe Selected)");
-    EXPECT_EQ(s.CurrentRecipeBase, "");
-    EXPECT_EQ(s.EditorBox.Text(), "");
-    EXPECT_FALSE(s.NotesChanged);
+    EXPECT_EQ(s.recipeList.files(), (std::vector<std::string>{"Cake.rcp"}));
+    EXPECT_EQ(s.statusBar.panelText("sb_cat"), "(No Recipe Selected)");
+    EXPECT_EQ(s.currentRecipeBase, "");
+    EXPECT_EQ(s.notesEditor.text(), "");
+    EXPECT_FALSE(s.notesChanged);
 
     h.dialogs.answer(Answer::OK);
-    s.mu_GetIngredientList_Click();
+    s.getIngredientList();
     EXPECT_EQ(lastBox().text, "Please pick a recipe.");
 }
 
@@ -157,18 +157,18 @@ TEST_F(RecipeTest, ARecipeThatCannotBeDeletedStaysWhole) {
     fs::remove(h.folder.path() / "Soup.rcp");
     fs::create_directory(h.folder.path() / "Soup.rcp");
     h.dialogs.answer(Answer::Yes).answer(Answer::OK);
-    s.mu_DeleteRecipe_Click();
+    s.deleteSelectedRecipe();
     expectBox(lastBox(),
               "The file " + h.folder.file("Soup.rcp") +
                   " could not be deleted.\r\n\r\nis a folder, not a file",
               "Provendle!", Buttons::OK, Icon::Exclamation, 1);
     EXPECT_TRUE(h.folder.exists("Soup.txt"));
-    EXPECT_EQ(s.CurrentRecipeBase, "Soup");
+    EXPECT_EQ(s.currentRecipeBase, "Soup");
 }
 
 TEST_F(RecipeTest, TheClipboardGetsTheNotesAsLastSaved) {
     h.dialogs.answer(Answer::OK);
-    s.mu_ClipNotes_Click();
+    s.copyNotesToClipboard();
     expectBox(lastBox(), "Please select a recipe...", "Nothing to do!", Buttons::OK,
               Icon::Information, 1);
 
@@ -177,16 +177,16 @@ TEST_F(RecipeTest, TheClipboardGetsTheNotesAsLastSaved) {
     select("Soup");
     type("Typed, not saved.");
     h.dialogs.answer(Answer::No);
-    s.mu_ClipNotes_Click();
+    s.copyNotesToClipboard();
     expectBox(lastBox(), "Copy Soup to the Windows Clipboard?", "Copy recipe to clipboard",
               Buttons::YesNo, Icon::Question, 1);
     EXPECT_EQ(h.clipboard.clears + h.clipboard.sets, 0);
 
     h.dialogs.answer(Answer::Yes);
-    s.mu_ClipNotes_Click();
+    s.copyNotesToClipboard();
     EXPECT_EQ(h.clipboard.text, "Boil.\r\n");
     EXPECT_EQ(h.clipboard.clears, 1);
-    EXPECT_TRUE(s.NotesChanged);
+    EXPECT_TRUE(s.notesChanged);
 }
 
 TEST_F(RecipeTest, ToolbarPrintAndClipBoardFollowTheView) {
@@ -197,16 +197,16 @@ TEST_F(RecipeTest, ToolbarPrintAndClipBoardFollowTheView) {
 
     // Item view: the list.
     h.dialogs.answer(Answer::Cancel).answer(Answer::No);
-    s.Toolbar1_ButtonClick("Print");
-    s.Toolbar1_ButtonClick("ClipBoard");
+    s.onToolbarButton("Print");
+    s.onToolbarButton("ClipBoard");
     EXPECT_EQ(h.dialogs.shown[0].box.title, "Ready to print...");
     EXPECT_EQ(h.dialogs.shown[1].box.title, "Copy list to clipboard");
 
     // Recipe view: the recipe.
-    s.mu_ShowRecipeCollection_Click();
+    s.showRecipeCollection();
     h.dialogs.answer(Answer::Cancel).answer(Answer::Yes);
-    s.Toolbar1_ButtonClick("Print");
-    s.Toolbar1_ButtonClick("ClipBoard");
+    s.onToolbarButton("Print");
+    s.onToolbarButton("ClipBoard");
     EXPECT_EQ(h.dialogs.shown[2].box.title, "Ready to print recipe...");
     EXPECT_EQ(h.dialogs.shown[3].box.title, "Copy recipe to clipboard");
     EXPECT_EQ(h.clipboard.text, "Boil.\r\n");
@@ -216,27 +216,27 @@ TEST_F(RecipeTest, ToolbarPrintAndClipBoardFollowTheView) {
 TEST_F(RecipeTest, TheRecipeMenuItemsRunTheirCommands) {
     recipe("Soup", "");
     select("Soup");
-    s.mu_ShowRecipeCollection_Click();
+    s.showRecipeCollection();
     struct Case {
         MenuItem& item;
         std::string title;
     } const cases[] = {
-        {s.mu_SaveIngredientList, "Nothing to do!"},
-        {s.mu_GetIngredientList, "Confirm"},
-        {s.mu_DeleteRecipe, "Confirm"},
-        {s.mu_ClipNotes, "Copy recipe to clipboard"},
-        {s.mu_PrintRecipe, "Ready to print recipe..."},
+        {s.menuSaveIngredientList, "Nothing to do!"},
+        {s.menuGetIngredientList, "Confirm"},
+        {s.menuDeleteRecipe, "Confirm"},
+        {s.menuCopyNotes, "Copy recipe to clipboard"},
+        {s.menuPrintRecipe, "Ready to print recipe..."},
     };
     for (const auto& c : cases) {
         h.dialogs.answer(c.item.name() == "mu_SaveIngredientList" ? Answer::OK : Answer::Cancel);
-        c.item.Click();
+        c.item.onClick();
         EXPECT_EQ(lastBox().title, c.title) << c.item.name();
     }
     h.dialogs.input("");
-    s.mu_NewRecipe.Click();
+    s.menuNewRecipe.onClick();
     EXPECT_EQ(h.dialogs.shown.back().title, "New Recipe");
     h.dialogs.input("");
-    s.mu_ReNameRecipe.Click();
+    s.menuRenameRecipe.onClick();
     EXPECT_EQ(h.dialogs.shown.back().title, "New Name ");
 }
 
@@ -246,10 +246,10 @@ TEST(RecipeStartUp, TheRecipeListShowsTheDataFoldersRecipesSorted) {
     h.folder.write("Cake.rcp", "");
     h.folder.write("Notes.txt", "");
     h.load();
-    EXPECT_EQ(h.screen.File1.Path(), h.screen.DataFolder);
-    EXPECT_EQ(h.screen.File1.files(), (std::vector<std::string>{"Cake.rcp", "soup.rcp"}));
-    EXPECT_EQ(h.screen.CurrentRecipeBase, "");
-    EXPECT_FALSE(h.screen.NotesChanged);
+    EXPECT_EQ(h.screen.recipeList.path(), h.screen.dataFolder);
+    EXPECT_EQ(h.screen.recipeList.files(), (std::vector<std::string>{"Cake.rcp", "soup.rcp"}));
+    EXPECT_EQ(h.screen.currentRecipeBase, "");
+    EXPECT_FALSE(h.screen.notesChanged);
 }
 
 }  // namespace

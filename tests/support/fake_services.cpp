@@ -150,7 +150,7 @@ Harness::~Harness() {
 void Harness::load() {
     screen.form.move(450, 825, 9015, 5910);
     screen.form.setClientSize(8895, 5220);
-    screen.Form_Load();
+    screen.startUp();
 }
 
 std::string categories(std::initializer_list<std::string> names) {

@@ -199,7 +199,7 @@ struct Harness {
 
     Harness();
     ~Harness();
-    // Runs Form_Load with a 9015 x 5910 twip window (client 8895 x 5220).
+    // Runs startUp with a 9015 x 5910 twip window (client 8895 x 5220).
     void load();
 };
 

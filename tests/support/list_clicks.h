@@ -16,8 +16,8 @@ namespace pv::test {
 // stand twice; -1, and a failed test, when there is none.
 inline int rowOfName(const ListBox& list, const std::string& name, int k = 0) {
     const std::string field = fixedField(name, 30);
-    for (int i = 0; i < list.ListCount(); ++i) {
-        if (list.List(i) == field)
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.textAt(i) == field)
             return i + k;
     }
     ADD_FAILURE() << "no entry " << name << " in " << list.name();

@@ -11,15 +11,15 @@ namespace pv::test {
 // The entries' texts, top to bottom.
 inline std::vector<std::string> texts(const ListBox& l) {
     std::vector<std::string> out;
-    out.reserve(static_cast<std::size_t>(l.ListCount()));
-    for (int i = 0; i < l.ListCount(); ++i) out.emplace_back(l.List(i));
+    out.reserve(static_cast<std::size_t>(l.count()));
+    for (int i = 0; i < l.count(); ++i) out.emplace_back(l.textAt(i));
     return out;
 }
 
 // The index of the first entry with exactly this text, or -1.
 inline int indexOf(const ListBox& l, const std::string& text) {
-    for (int i = 0; i < l.ListCount(); ++i)
-        if (l.List(i) == text)
+    for (int i = 0; i < l.count(); ++i)
+        if (l.textAt(i) == text)
             return i;
     return -1;
 }

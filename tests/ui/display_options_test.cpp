@@ -17,12 +17,12 @@ void startWith(Harness& h, const std::string& flags) {
 
 void expectBold(MainScreen& s, bool bold) {
     for (Control* c : s.controls()) EXPECT_EQ(c->bold(), bold) << c->name();
-    EXPECT_EQ(s.StatusBar1.bold(), bold);
+    EXPECT_EQ(s.statusBar.bold(), bold);
 }
 
 void expectNoToolTips(MainScreen& s) {
     for (Control* c : s.controls()) EXPECT_EQ(c->toolTip(), "") << c->name();
-    for (const auto& b : s.Toolbar1.buttons()) EXPECT_EQ(b.toolTip, "") << b.key;
+    for (const auto& b : s.toolbar.buttons()) EXPECT_EQ(b.toolTip, "") << b.key;
 }
 
 TEST(DisplayOptions, BoldFontsTurnsEveryControlAndTheStatusBarBoldAndBack) {
@@ -30,19 +30,19 @@ TEST(DisplayOptions, BoldFontsTurnsEveryControlAndTheStatusBarBoldAndBack) {
     h.load();
     auto& s = h.screen;
     expectBold(s, false);
-    s.mu_FontToggle_Click();
-    EXPECT_TRUE(s.mu_FontToggle.Checked());
+    s.toggleBoldFonts();
+    EXPECT_TRUE(s.menuBoldFonts.checked());
     expectBold(s, true);
     EXPECT_EQ(h.folder.read("pv20.ini")[92], 'Y');
 
     Harness again;
     again.folder.write("pv20.ini", h.folder.read("pv20.ini"));
     again.load();
-    EXPECT_TRUE(again.screen.mu_FontToggle.Checked());
+    EXPECT_TRUE(again.screen.menuBoldFonts.checked());
     expectBold(again.screen, true);
 
-    s.mu_FontToggle_Click();
-    EXPECT_FALSE(s.mu_FontToggle.Checked());
+    s.toggleBoldFonts();
+    EXPECT_FALSE(s.menuBoldFonts.checked());
     expectBold(s, false);
     EXPECT_EQ(h.folder.read("pv20.ini")[92], 'N');
 }
@@ -51,11 +51,11 @@ TEST(DisplayOptions, BoldIsAllThatChanges) {
     Harness h;
     h.load();
     auto& s = h.screen;
-    const Rect tmp = s.TmpList.geometry();
-    const std::string tip = s.TmpList.toolTip();
-    s.mu_FontToggle_Click();
-    EXPECT_EQ(s.TmpList.geometry(), tmp);
-    EXPECT_EQ(s.TmpList.toolTip(), tip);
+    const Rect tmp = s.todaysList.geometry();
+    const std::string tip = s.todaysList.toolTip();
+    s.toggleBoldFonts();
+    EXPECT_EQ(s.todaysList.geometry(), tmp);
+    EXPECT_EQ(s.todaysList.toolTip(), tip);
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
 
@@ -63,31 +63,31 @@ TEST(DisplayOptions, ShowToolbarOffHidesItAndTheListsMoveUp) {
     Harness h;
     h.load();
     auto& s = h.screen;
-    const int toolbarHeight = s.Toolbar1.height();
+    const int toolbarHeight = s.toolbar.height();
     ASSERT_GT(toolbarHeight, 0);
-    EXPECT_EQ(s.TmpList.top(), toolbarHeight);
-    EXPECT_EQ(s.StdList.top(), toolbarHeight);
-    const int catTop = s.CatList.top();
+    EXPECT_EQ(s.todaysList.top(), toolbarHeight);
+    EXPECT_EQ(s.itemList.top(), toolbarHeight);
+    const int catTop = s.categoryList.top();
 
-    s.mu_ToolbarToggle_Click();
-    EXPECT_FALSE(s.mu_ToolbarToggle.Checked());
-    EXPECT_FALSE(s.Toolbar1.visible());
-    EXPECT_EQ(s.TmpList.top(), 0);
-    EXPECT_EQ(s.StdList.top(), 0);
-    EXPECT_LT(s.CatList.top(), catTop);
+    s.toggleToolbar();
+    EXPECT_FALSE(s.menuShowToolbar.checked());
+    EXPECT_FALSE(s.toolbar.visible());
+    EXPECT_EQ(s.todaysList.top(), 0);
+    EXPECT_EQ(s.itemList.top(), 0);
+    EXPECT_LT(s.categoryList.top(), catTop);
     EXPECT_EQ(h.folder.read("pv20.ini")[93], 'N');
 
     Harness again;
     again.folder.write("pv20.ini", h.folder.read("pv20.ini"));
     again.load();
-    EXPECT_FALSE(again.screen.mu_ToolbarToggle.Checked());
-    EXPECT_FALSE(again.screen.Toolbar1.visible());
-    EXPECT_EQ(again.screen.TmpList.top(), 0);
+    EXPECT_FALSE(again.screen.menuShowToolbar.checked());
+    EXPECT_FALSE(again.screen.toolbar.visible());
+    EXPECT_EQ(again.screen.todaysList.top(), 0);
 
-    s.mu_ToolbarToggle_Click();
-    EXPECT_TRUE(s.Toolbar1.visible());
-    EXPECT_EQ(s.TmpList.top(), toolbarHeight);
-    EXPECT_EQ(s.CatList.top(), catTop);
+    s.toggleToolbar();
+    EXPECT_TRUE(s.toolbar.visible());
+    EXPECT_EQ(s.todaysList.top(), toolbarHeight);
+    EXPECT_EQ(s.categoryList.top(), catTop);
     EXPECT_EQ(h.folder.read("pv20.ini")[93], 'Y');
 }
 
@@ -95,18 +95,19 @@ TEST(DisplayOptions, ToolTipsOffClearsEveryTipAndOnAgainOnlySaysSo) {
     Harness h;
     h.load();
     auto& s = h.screen;
-    ASSERT_EQ(s.TmpList.toolTip(), "Right-click to modify item, DEL to remove, check if special");
-    ASSERT_EQ(s.Toolbar1.button("Web").toolTip, "Visit our website!");
+    ASSERT_EQ(s.todaysList.toolTip(),
+              "Right-click to modify item, DEL to remove, check if special");
+    ASSERT_EQ(s.toolbar.button("Web").toolTip, "Visit our website!");
 
-    s.MU_TT_Click();
-    EXPECT_FALSE(s.MU_TT.Checked());
+    s.toggleToolTips();
+    EXPECT_FALSE(s.menuToolTips.checked());
     expectNoToolTips(s);
     EXPECT_TRUE(h.dialogs.shown.empty());
     EXPECT_EQ(h.folder.read("pv20.ini")[90], 'N');
 
     h.dialogs.answer(Answer::OK);
-    s.MU_TT_Click();
-    EXPECT_TRUE(s.MU_TT.Checked());
+    s.toggleToolTips();
+    EXPECT_TRUE(s.menuToolTips.checked());
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     const auto& box = h.dialogs.shown[0].box;
     EXPECT_EQ(box.title, "Tool Tips On");
@@ -119,15 +120,15 @@ TEST(DisplayOptions, ToolTipsOffClearsEveryTipAndOnAgainOnlySaysSo) {
     Harness again;
     again.folder.write("pv20.ini", h.folder.read("pv20.ini"));
     again.load();
-    EXPECT_EQ(again.screen.TmpList.toolTip(),
+    EXPECT_EQ(again.screen.todaysList.toolTip(),
               "Right-click to modify item, DEL to remove, check if special");
-    EXPECT_EQ(again.screen.Toolbar1.button("Web").toolTip, "Visit our website!");
+    EXPECT_EQ(again.screen.toolbar.button("Web").toolTip, "Visit our website!");
 }
 
 TEST(DisplayOptions, StartingWithToolTipsOffShowsNoneToolbarIncluded) {
     Harness h;
     startWith(h, "N");
-    EXPECT_FALSE(h.screen.MU_TT.Checked());
+    EXPECT_FALSE(h.screen.menuToolTips.checked());
     expectNoToolTips(h.screen);
 }
 
@@ -140,7 +141,7 @@ TEST(DisplayOptions, ToolTipsTakesTheRecordFromTheFileFirst) {
     b[94] = 'Y';
     b[200] = 'x';
     h.folder.write("pv20.ini", b);
-    s.MU_TT_Click();
+    s.toggleToolTips();
     b[90] = 'N';
     EXPECT_EQ(h.folder.read("pv20.ini"), b);
     EXPECT_EQ(s.settings.bytes(), b);
@@ -150,7 +151,7 @@ TEST(DisplayOptions, ToolTipsWithTheFileGoneKeepsTheRecordInMemory) {
     Harness h;
     startWith(h, "YNYYNY");
     std::filesystem::remove(h.folder.file("pv20.ini"));
-    h.screen.MU_TT_Click();
+    h.screen.toggleToolTips();
     std::string want(SettingsRecord::creationValues().bytes());
     want.replace(90, 6, "NNYYNY");
     EXPECT_EQ(h.folder.read("pv20.ini"), want);

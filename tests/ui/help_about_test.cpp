@@ -24,11 +24,19 @@ std::set<std::string> filesIn(const std::filesystem::path& folder) {
 TEST(HelpContext, ControlsAndMenusCarryTheirNumbersAndNoOtherDoes) {
     Harness h;
     auto& s = h.screen;
-    const std::map<const Control*, int> numbered = {
-        {&s.CatList, 20},          {&s.StdList, 30},     {&s.TmpList, 40},  {&s.MoveBox, 70},
-        {&s.MoveCancel, 70},       {&s.MacroFrame, 100}, {&s.File1, 100},   {&s.SaveMacro, 100},
-        {&s.NewRecipeButton, 100}, {&s.RunMacro, 100},   {&s.MU_File, 310}, {&s.MU_Options, 320},
-        {&s.MU_Help, 330}};
+    const std::map<const Control*, int> numbered = {{&s.categoryList, 20},
+                                                    {&s.itemList, 30},
+                                                    {&s.todaysList, 40},
+                                                    {&s.editItemBox, 70},
+                                                    {&s.editItemCancelButton, 70},
+                                                    {&s.recipePanel, 100},
+                                                    {&s.recipeList, 100},
+                                                    {&s.saveIngredientsButton, 100},
+                                                    {&s.newRecipeButton, 100},
+                                                    {&s.getIngredientsButton, 100},
+                                                    {&s.fileMenu, 310},
+                                                    {&s.optionsMenu, 320},
+                                                    {&s.helpMenu, 330}};
     std::vector<Control*> all = s.controls();
     for (MenuItem* m : s.menuItems()) all.push_back(m);
     for (const Control* c : all) {
@@ -46,9 +54,15 @@ TEST(HelpContext, TheOpenMenuCountsBeforeTheFocusAndNoNumberMeansTheContents) {
         int context;
     };
     const Case cases[] = {
-        {nullptr, &s.TmpList, 40},        {nullptr, &s.File1, 100},     {nullptr, &s.CatList, 20},
-        {&s.MU_Options, &s.TmpList, 320}, {&s.mu_Items, &s.TmpList, 0}, {nullptr, &s.DeleteItem, 0},
-        {nullptr, &s.DeleteRecipe, 0},    {nullptr, &s.EditorBox, 0},   {nullptr, nullptr, 0},
+        {nullptr, &s.todaysList, 40},
+        {nullptr, &s.recipeList, 100},
+        {nullptr, &s.categoryList, 20},
+        {&s.optionsMenu, &s.todaysList, 320},
+        {&s.itemsMenu, &s.todaysList, 0},
+        {nullptr, &s.deleteItemButton, 0},
+        {nullptr, &s.deleteRecipeButton, 0},
+        {nullptr, &s.notesEditor, 0},
+        {nullptr, nullptr, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(helpContextFor(c.menu, c.focus), c.context)
@@ -64,17 +78,17 @@ TEST(Help, StartUpNamesTheManualContentsAndF1UseItAndTheCloseQuits) {
     EXPECT_EQ(s.helpFile, "pvdle20.hlp");
     h.help.calls.clear();
 
-    s.MU_Inst.Click();
-    s.MU_Inst.Click();
-    s.showContextHelp(nullptr, &s.TmpList);
-    s.showContextHelp(&s.MU_File, &s.TmpList);
-    s.showContextHelp(nullptr, &s.StdEdit);
+    s.menuHelpContents.onClick();
+    s.menuHelpContents.onClick();
+    s.showContextHelp(nullptr, &s.todaysList);
+    s.showContextHelp(&s.fileMenu, &s.todaysList);
+    s.showContextHelp(nullptr, &s.itemEdit);
     EXPECT_EQ(h.help.calls,
               (std::vector<std::string>{"contents pvdle20.hlp", "contents pvdle20.hlp",
                                         "topic pvdle20.hlp 40", "topic pvdle20.hlp 310",
                                         "contents pvdle20.hlp"}));
     h.help.calls.clear();
-    s.Form_Unload();
+    s.shutDown();
     EXPECT_EQ(h.help.calls, (std::vector<std::string>{"quit"}));
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
@@ -83,7 +97,7 @@ TEST(Help, ExitLeavesHelpAlone) {
     Harness h;
     h.load();
     h.help.calls.clear();
-    h.screen.MU_File_Exit.Click();
+    h.screen.menuExit.onClick();
     EXPECT_TRUE(h.clock.ended);
     EXPECT_TRUE(h.help.calls.empty());
 }
@@ -111,7 +125,7 @@ TEST(About, StandardAndDistributorBuilds) {
         h.screen.build = c.build;
         h.load();
         h.dialogs.answer(Answer::OK);
-        h.screen.MU_About.Click();
+        h.screen.menuAbout.onClick();
         ASSERT_EQ(h.dialogs.shown.size(), 1u);
         const auto& box = h.dialogs.shown[0].box;
         EXPECT_EQ(box.text, c.text);
@@ -125,21 +139,21 @@ TEST(DistributorRule, TheHostItemShowsOnlyInADistributorBuildAndOpensItsAddress)
     {
         Harness h;
         h.load();
-        EXPECT_FALSE(h.screen.MU_HostBrowse.visible());
-        EXPECT_EQ(h.screen.MU_HostBrowse.Caption(), "Visit (host) Website");
-        EXPECT_EQ(h.screen.DistributorUrl, h.screen.build.HomeUrl);
+        EXPECT_FALSE(h.screen.menuVisitDistributor.visible());
+        EXPECT_EQ(h.screen.menuVisitDistributor.caption(), "Visit (host) Website");
+        EXPECT_EQ(h.screen.distributorUrl, h.screen.build.HomeUrl);
     }
     Harness h;
     h.screen.build = {"Hillside Stores", "https://hillside.example/",
                       "https://www.brimcote.example/"};
     h.load();
     auto& s = h.screen;
-    EXPECT_TRUE(s.MU_HostBrowse.visible());
-    EXPECT_EQ(s.MU_HostBrowse.Caption(), "Visit Hillside Stores Website");
+    EXPECT_TRUE(s.menuVisitDistributor.visible());
+    EXPECT_EQ(s.menuVisitDistributor.caption(), "Visit Hillside Stores Website");
     h.dialogs.answer(Answer::Yes);
-    s.MU_HostBrowse.Click();
+    s.menuVisitDistributor.onClick();
     h.dialogs.answer(Answer::Yes);
-    s.MU_BrowseDefault.Click();
+    s.menuVisitMaker.onClick();
     EXPECT_EQ(h.shell.started, (std::vector<std::pair<std::string, std::string>>{
                                    {"/usr/bin/browser %u", "https://hillside.example/"},
                                    {"/usr/bin/browser %u", "https://www.brimcote.example/"}}));
@@ -152,8 +166,8 @@ TEST(Website, AskThenOpenTheAddressInTheDefaultBrowser) {
         const char* title;
     };
     const Case cases[] = {
-        {&MainScreen::MU_BrowseDefault_Click, Icon::Information, "Visit our Website"},
-        {&MainScreen::MU_HostBrowse_Click, Icon::Exclamation, "Run default web browser"},
+        {&MainScreen::visitMakerWebsite, Icon::Information, "Visit our Website"},
+        {&MainScreen::visitDistributorWebsite, Icon::Exclamation, "Run default web browser"},
     };
     for (const auto& c : cases) {
         for (Answer answer : {Answer::No, Answer::Yes}) {
@@ -175,9 +189,9 @@ TEST(Website, AskThenOpenTheAddressInTheDefaultBrowser) {
                 EXPECT_TRUE(h.shell.started.empty());
             } else {
                 // The browser is the handler of the address itself.
-                EXPECT_EQ(h.shell.asked, (std::vector<std::string>{h.screen.DistributorUrl}));
+                EXPECT_EQ(h.shell.asked, (std::vector<std::string>{h.screen.distributorUrl}));
                 ASSERT_EQ(h.shell.started.size(), 1u);
-                EXPECT_EQ(h.shell.started[0].second, h.screen.DistributorUrl);
+                EXPECT_EQ(h.shell.started[0].second, h.screen.distributorUrl);
             }
             // Nothing is left in the data folder, nor written there on the way.
             EXPECT_EQ(filesIn(h.folder.path()), before);
@@ -204,7 +218,7 @@ TEST(Website, NoBrowserAndABrowserThatCannotStartEachHaveTheirBox) {
         h.shell.program = c.program;
         h.shell.starts = c.starts;
         h.dialogs.answer(Answer::Yes).answer(Answer::OK);
-        h.screen.MU_BrowseDefault.Click();
+        h.screen.menuVisitMaker.onClick();
         ASSERT_EQ(h.dialogs.shown.size(), 2u) << c.text;
         const auto& box = h.dialogs.shown[1].box;
         EXPECT_EQ(box.text, c.text);

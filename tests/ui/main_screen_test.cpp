@@ -25,7 +25,7 @@ TEST(MainScreen, MenusHaveTheirCaptionsShortcutsAndMarks) {
             const test::MenuRow& w = design[m][i];
             const MenuItem& item = *items[i];
             EXPECT_EQ(item.name(), w.name);
-            EXPECT_EQ(item.Caption(), w.caption);
+            EXPECT_EQ(item.caption(), w.caption);
             EXPECT_EQ(item.isSeparator(), std::string(w.caption) == "-") << w.name;
             EXPECT_EQ(item.shortcut(), w.shortcut) << w.name;
             EXPECT_EQ(item.visible(), w.visible) << w.name;
@@ -33,20 +33,20 @@ TEST(MainScreen, MenusHaveTheirCaptionsShortcutsAndMarks) {
             const bool checked = std::find_if(ticked.begin(), ticked.end(), [&](const char* n) {
                                      return item.name() == n;
                                  }) != ticked.end();
-            EXPECT_EQ(item.Checked(), checked) << w.name;
+            EXPECT_EQ(item.checked(), checked) << w.name;
         }
     }
     std::vector<std::string> titles;
-    for (MenuItem* m : s.menuBar) titles.push_back(m->Caption());
+    for (MenuItem* m : s.menuBar) titles.push_back(m->caption());
     EXPECT_EQ(titles, (std::vector<std::string>{"&File", "Items", "Recipes", "Options", "&Help"}));
-    EXPECT_EQ(s.MU_File.children().size(), 15u);
-    EXPECT_TRUE(s.MU_File.children()[2]->isSeparator());
-    EXPECT_FALSE(s.MU_HostBrowse.visible());
+    EXPECT_EQ(s.fileMenu.children().size(), 15u);
+    EXPECT_TRUE(s.fileMenu.children()[2]->isSeparator());
+    EXPECT_FALSE(s.menuVisitDistributor.visible());
 }
 
 TEST(MainScreen, ToolbarHasSixteenPositions) {
     test::Harness h;
-    const auto& b = h.screen.Toolbar1.buttons();
+    const auto& b = h.screen.toolbar.buttons();
     ASSERT_EQ(b.size(), 16u);
     const auto& design = test::toolbarDesign();
     ASSERT_EQ(design.size(), 16u);
@@ -60,24 +60,24 @@ TEST(MainScreen, ToolbarHasSixteenPositions) {
         EXPECT_EQ(b[i].enabled, design[i].enabled);
         EXPECT_FALSE(b[i].picture.empty());
     }
-    EXPECT_EQ(h.screen.Toolbar1.button("Web").toolTip, "Visit our website!");
-    EXPECT_FALSE(h.screen.Toolbar1.button("Items").enabled);
+    EXPECT_EQ(h.screen.toolbar.button("Web").toolTip, "Visit our website!");
+    EXPECT_FALSE(h.screen.toolbar.button("Items").enabled);
 }
 
 TEST(MainScreen, ControlsStartInTheirDesignState) {
     test::Harness h;
     auto& s = h.screen;
-    EXPECT_FALSE(s.MoveBox.visible());
-    EXPECT_FALSE(s.MacroFrame.visible());
-    EXPECT_FALSE(s.EditorBox.visible());
-    EXPECT_EQ(s.CatEdit.Text(), "keep me!");
-    EXPECT_EQ(s.StatusBar1.panelText("sb_cat"), "(No Recipe Selected)");
-    EXPECT_EQ(s.StatusBar1.panelText("sb_today"), "Today's List");
-    EXPECT_TRUE(s.TmpList.hasCheckBoxes());
-    EXPECT_TRUE(s.CatList.sorted() && s.StdList.sorted() && s.TmpList.sorted());
-    EXPECT_EQ(s.StdList.toolTip(), "Double-click to add to list, right-click to edit");
-    EXPECT_EQ(s.File1.Pattern(), "*.rcp");
-    EXPECT_EQ(s.MoveEd.Text(), "Text1");
+    EXPECT_FALSE(s.editItemBox.visible());
+    EXPECT_FALSE(s.recipePanel.visible());
+    EXPECT_FALSE(s.notesEditor.visible());
+    EXPECT_EQ(s.categoryEdit.text(), "keep me!");
+    EXPECT_EQ(s.statusBar.panelText("sb_cat"), "(No Recipe Selected)");
+    EXPECT_EQ(s.statusBar.panelText("sb_today"), "Today's List");
+    EXPECT_TRUE(s.todaysList.hasCheckBoxes());
+    EXPECT_TRUE(s.categoryList.sorted() && s.itemList.sorted() && s.todaysList.sorted());
+    EXPECT_EQ(s.itemList.toolTip(), "Double-click to add to list, right-click to edit");
+    EXPECT_EQ(s.recipeList.pattern(), "*.rcp");
+    EXPECT_EQ(s.editItemName.text(), "Text1");
 }
 
 TEST(MainScreen, GesturesReachTheHandlersTheEventTableBinds) {
@@ -86,37 +86,37 @@ TEST(MainScreen, GesturesReachTheHandlersTheEventTableBinds) {
     h.folder.write("category.lst", test::categories({"Dairy"}));
     h.folder.write("std_item.lst", test::items({{"Dairy", "Milk"}}));
     h.load();
-    test::clickName(s.CatList, "Dairy");
-    EXPECT_EQ(s.CatEdit.Text(), fixedField("Dairy", 30));
-    ASSERT_EQ(s.StdList.ListCount(), 1);
-    gesture::click(s.StdList, 0);
-    gesture::pressEnter(s.form, s.StdList);
-    ASSERT_EQ(s.TmpList.ListCount(), 1);
-    gesture::pressDelete(s.form, s.TmpList);
-    EXPECT_EQ(s.TmpList.ListCount(), 0);
+    test::clickName(s.categoryList, "Dairy");
+    EXPECT_EQ(s.categoryEdit.text(), fixedField("Dairy", 30));
+    ASSERT_EQ(s.itemList.count(), 1);
+    gesture::click(s.itemList, 0);
+    gesture::pressEnter(s.form, s.itemList);
+    ASSERT_EQ(s.todaysList.count(), 1);
+    gesture::pressDelete(s.form, s.todaysList);
+    EXPECT_EQ(s.todaysList.count(), 0);
 
-    gesture::click(s.StdList, 0);
-    gesture::rightClick(s.StdList);
-    EXPECT_TRUE(s.MoveBox.visible());
-    gesture::click(s.MoveCancel);
-    EXPECT_FALSE(s.MoveBox.visible());
+    gesture::click(s.itemList, 0);
+    gesture::rightClick(s.itemList);
+    EXPECT_TRUE(s.editItemBox.visible());
+    gesture::click(s.editItemCancelButton);
+    EXPECT_FALSE(s.editItemBox.visible());
 
-    gesture::choose(s.mu_ShowRecipeCollection);
+    gesture::choose(s.menuShowRecipeCollection);
     EXPECT_TRUE(s.recipeView());
-    gesture::click(s.Toolbar1, "Items");
+    gesture::click(s.toolbar, "Items");
     EXPECT_FALSE(s.recipeView());
 
     // The recipe controls reach their handlers: with no recipe selected Delete has nothing to
     // do, the new-recipe button asks for a name, and typing marks the notes changed.
-    gesture::click(s.DeleteRecipe);
+    gesture::click(s.deleteRecipeButton);
     EXPECT_TRUE(h.dialogs.shown.empty());
     h.dialogs.input("");
-    gesture::click(s.NewRecipeButton);
+    gesture::click(s.newRecipeButton);
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     EXPECT_EQ(h.dialogs.shown[0].title, "New Recipe");
-    EXPECT_FALSE(s.NotesChanged);
-    gesture::type(s.EditorBox, "Stir");
-    EXPECT_TRUE(s.NotesChanged);
+    EXPECT_FALSE(s.notesChanged);
+    gesture::type(s.notesEditor, "Stir");
+    EXPECT_TRUE(s.notesChanged);
 }
 
 }  // namespace

@@ -16,11 +16,11 @@ TEST(NameBoxes, AskWithTheLengthTheNameIsKeptTo) {
         std::function<void(MainScreen&)> run;
         std::size_t limit;
     } cases[] = {
-        {"New Category", [](MainScreen& s) { s.mu_NewCategory_Click(); }, 30},
-        {"New Category", [](MainScreen& s) { s.mu_EditCategory_Click(); }, 30},
-        {"New item", [](MainScreen& s) { s.mu_NewItem_Click(); }, 30},
-        {"Change Name", [](MainScreen& s) { s.ChangeName_Click(); }, 30},
-        {"One-time item", [](MainScreen& s) { s.mu_OneTime_Click(); }, 30},
+        {"New Category", [](MainScreen& s) { s.newCategory(); }, 30},
+        {"New Category", [](MainScreen& s) { s.editSelectedCategory(); }, 30},
+        {"New item", [](MainScreen& s) { s.newItem(); }, 30},
+        {"Change Name", [](MainScreen& s) { s.onChangeNameButtonClick(); }, 30},
+        {"One-time item", [](MainScreen& s) { s.oneTimeItem(); }, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -28,8 +28,8 @@ TEST(NameBoxes, AskWithTheLengthTheNameIsKeptTo) {
         h.folder.write("category.lst", test::categories({"Dairy"}));
         h.folder.write("std_item.lst", test::items({{"Dairy", "Milk"}}));
         h.load();
-        h.screen.CatEdit.setText(std::string("Dairy") + std::string(25, ' '));
-        h.screen.StdEdit.setText(std::string("Milk") + std::string(26, ' '));
+        h.screen.categoryEdit.setText(std::string("Dairy") + std::string(25, ' '));
+        h.screen.itemEdit.setText(std::string("Milk") + std::string(26, ' '));
         h.dialogs.input("");
         c.run(h.screen);
         ASSERT_EQ(h.dialogs.shown.size(), 1u);
@@ -43,9 +43,9 @@ TEST(NameBoxes, ModifyingAnEntryIsNotLimitedToAName) {
     test::Harness h;
     h.folder.write("My Shopping List.pvl", "Dairy\xB0 Milk\r\n");
     h.load();
-    h.screen.TmpList.setListIndex(0);
+    h.screen.todaysList.setCurrentIndex(0);
     h.dialogs.input("");
-    h.screen.TmpList_MouseDown(2, 0, 0, 0);
+    h.screen.onTodaysListMouseDown(2, 0, 0, 0);
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     EXPECT_EQ(h.dialogs.shown[0].title, "Make changes");
     EXPECT_EQ(h.dialogs.shown[0].maxLength, 0u);

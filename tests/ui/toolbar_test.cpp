@@ -67,13 +67,13 @@ TEST_P(ToolbarKeys, RunTheirCommandInEachView) {
     h.load();
     MainScreen& s = h.screen;
     if (c.recipeView)
-        gesture::choose(s.mu_ShowRecipeCollection);
+        gesture::choose(s.menuShowRecipeCollection);
     ASSERT_EQ(s.recipeView(), c.recipeView);
     h.help.calls.clear();
     if (c.cancel)
         c.cancel(h.dialogs);
 
-    gesture::click(s.Toolbar1, c.key);
+    gesture::click(s.toolbar, c.key);
 
     const std::string first = c.first;
     if (first == "help") {
