@@ -14,7 +14,7 @@
 #include "catalog/catalog_edit.h"
 #include "platform/text.h"
 #include "quiet_services.h"
-#include "ui/main_screen.h"
+#include "ui/program.h"
 
 namespace pv {
 namespace {
@@ -69,7 +69,7 @@ class Bench {
         folder_ =
             std::filesystem::temp_directory_path() / ("provendle-bench-" + std::to_string(rd()));
         std::filesystem::create_directory(folder_);
-        screen.dataFolder = (folder_ / "").string();
+        program.place.dataFolder = (folder_ / "").string();
         reset();
     }
     ~Bench() {
@@ -85,14 +85,14 @@ class Bench {
         screen.categoryEdit.setText("");
         screen.itemEdit.setText("");
         screen.itemList.clear();
-        screen.loadCategories();
+        program.catalogueCommands.loadCategories();
     }
     void clickCategory(const std::string& name) {
         const std::string entry = fixedField(name, kNameLength);
         for (int i = 0; i < screen.categoryList.count(); ++i) {
             if (screen.categoryList.textAt(i) == entry) {
                 screen.categoryList.setCurrentIndex(i);
-                screen.onCategoryClick();
+                program.catalogueCommands.onCategoryClick();
                 return;
             }
         }
@@ -102,7 +102,7 @@ class Bench {
         for (int i = 0; i < screen.itemList.count(); ++i) {
             if (screen.itemList.textAt(i) == entry) {
                 screen.itemList.setCurrentIndex(i);
-                screen.onItemClick();
+                program.listCommands.onItemClick();
                 return;
             }
         }
@@ -110,7 +110,8 @@ class Bench {
 
     YesDialogs dialogs;
     QuietServices quiet;
-    MainScreen screen{quiet.with(dialogs)};
+    Program program{quiet.with(dialogs)};
+    MainScreen& screen = program.screen;
 
   private:
     std::filesystem::path folder_;
@@ -137,7 +138,7 @@ void BM_NewItemInBigCategory(benchmark::State& state) {
             b.clickCategory(kBig);
             b.dialogs.inputs = {"A new item"};
         },
-        [](Bench& b) { b.screen.newItem(); });
+        [](Bench& b) { b.program.catalogueCommands.newItem(); });
 }
 
 void BM_RenameBigCategory(benchmark::State& state) {
@@ -147,7 +148,7 @@ void BM_RenameBigCategory(benchmark::State& state) {
             b.clickCategory(kBig);
             b.dialogs.inputs = {"Renamed category"};
         },
-        [](Bench& b) { b.screen.editSelectedCategory(); });
+        [](Bench& b) { b.program.catalogueCommands.editSelectedCategory(); });
 }
 
 void BM_ChangeItemName(benchmark::State& state) {
@@ -156,10 +157,10 @@ void BM_ChangeItemName(benchmark::State& state) {
         [](Bench& b) {
             b.clickCategory(kBig);
             b.clickItem("Big item 49999");
-            b.screen.editSelectedItem();
+            b.program.catalogueCommands.editSelectedItem();
             b.dialogs.inputs = {"Renamed item"};
         },
-        [](Bench& b) { b.screen.onChangeNameButtonClick(); });
+        [](Bench& b) { b.program.catalogueCommands.onChangeNameButtonClick(); });
 }
 
 void BM_MoveItem(benchmark::State& state) {
@@ -168,12 +169,12 @@ void BM_MoveItem(benchmark::State& state) {
         [](Bench& b) {
             b.clickCategory("Category 499");
             b.clickItem("Item 49899");
-            b.screen.editSelectedItem();
+            b.program.catalogueCommands.editSelectedItem();
         },
         [](Bench& b) {
             // The double-click on the big category, its click included.
             b.clickCategory(kBig);
-            b.screen.onCategoryDoubleClick();
+            b.program.catalogueCommands.onCategoryDoubleClick();
         });
 }
 
@@ -184,13 +185,13 @@ void BM_DeleteItem(benchmark::State& state) {
             b.clickCategory(kBig);
             b.clickItem("Big item 25000");
         },
-        [](Bench& b) { b.screen.deleteSelectedItem(); });
+        [](Bench& b) { b.program.catalogueCommands.deleteSelectedItem(); });
 }
 
 void BM_DeleteCategory(benchmark::State& state) {
     run(
         state, [](Bench& b) { b.clickCategory("Category 250"); },
-        [](Bench& b) { b.screen.deleteSelectedCategory(); });
+        [](Bench& b) { b.program.catalogueCommands.deleteSelectedCategory(); });
 }
 
 void BM_PurgeAfterDeletingACategory(benchmark::State& state) {
@@ -198,33 +199,33 @@ void BM_PurgeAfterDeletingACategory(benchmark::State& state) {
         state,
         [](Bench& b) {
             b.clickCategory("Category 250");
-            b.screen.deleteSelectedCategory();
+            b.program.catalogueCommands.deleteSelectedCategory();
             b.clickCategory(kBig);
         },
-        [](Bench& b) { b.screen.purgeOrphanItems(); });
+        [](Bench& b) { b.program.catalogueCommands.purgeOrphanItems(); });
 }
 
 void BM_DataInformation(benchmark::State& state) {
     run(
-        state, [](Bench&) {}, [](Bench& b) { b.screen.showDataInformation(); });
+        state, [](Bench&) {}, [](Bench& b) { b.program.catalogueCommands.showDataInformation(); });
 }
 
 void BM_LoadItemsBigCategory(benchmark::State& state) {
     run(
         state, [](Bench& b) { b.screen.categoryEdit.setText(fixedField(kBig, kNameLength)); },
-        [](Bench& b) { b.screen.loadItems(); });
+        [](Bench& b) { b.program.catalogueCommands.loadItems(); });
 }
 
 void BM_LoadItemsSmallCategory(benchmark::State& state) {
     run(
         state,
         [](Bench& b) { b.screen.categoryEdit.setText(fixedField("Category 7", kNameLength)); },
-        [](Bench& b) { b.screen.loadItems(); });
+        [](Bench& b) { b.program.catalogueCommands.loadItems(); });
 }
 
 void BM_LoadCategories(benchmark::State& state) {
     run(
-        state, [](Bench&) {}, [](Bench& b) { b.screen.loadCategories(); });
+        state, [](Bench&) {}, [](Bench& b) { b.program.catalogueCommands.loadCategories(); });
 }
 
 // The file work alone, without the lists.

@@ -32,7 +32,7 @@
 #include "platform/gestures.h"
 #include "platform/text.h"
 #include "quiet_services.h"
-#include "ui/main_screen.h"
+#include "ui/program.h"
 
 namespace pv {
 namespace {
@@ -177,9 +177,9 @@ class Bench {
                    ("provendle-bench-" + std::to_string(rd())) / "")
                       .string();
         std::filesystem::create_directories(folder_);
-        screen.dataFolder = folder_;
-        screen.currentListFile = folder_ + kDefaultListFile;
-        screen.currentListName = kDefaultListName;
+        program.place.dataFolder = folder_;
+        program.today.file = folder_ + kDefaultListFile;
+        program.today.name = kDefaultListName;
         // The desktop layer follows every change of the lists.
         for (ListBox* l : {&screen.categoryList, &screen.itemList, &screen.todaysList})
             l->setObserver([this](Change, int) { ++notices; });
@@ -207,7 +207,7 @@ class Bench {
         screen.categoryEdit.setText("");
         screen.itemEdit.setText("");
         screen.itemList.clear();
-        screen.loadCategories();
+        program.catalogueCommands.loadCategories();
     }
     int rowOf(const ListBox& l, const std::string& name) const {
         const std::string entry = fixedField(name, kNameLength);
@@ -227,7 +227,8 @@ class Bench {
 
     YesDialogs dialogs;
     QuietServices quiet;
-    MainScreen screen{quiet.with(dialogs)};
+    Program program{quiet.with(dialogs)};
+    MainScreen& screen = program.screen;
     std::int64_t notices = 0;
 
   private:
@@ -331,7 +332,7 @@ void BM_NewItem(benchmark::State& state) {
             x.clickCategory(name);
             x.dialogs.inputs = {"A new item"};
         },
-        [](Bench& x) { x.screen.newItem(); },
+        [](Bench& x) { x.program.catalogueCommands.newItem(); },
         [](Bench& x) {
             readOnce(x.file(kItemFile));
             writeInPlace(x.folder(), x.catalogue().items.size(),
@@ -351,7 +352,7 @@ void BM_EditCategory(benchmark::State& state) {
             x.clickCategory(name);
             x.dialogs.inputs = {"Renamed category"};
         },
-        [](Bench& x) { x.screen.editSelectedCategory(); },
+        [](Bench& x) { x.program.catalogueCommands.editSelectedCategory(); },
         [&](Bench& x) {
             readOnce(x.file(kCategoryFile));
             readOnce(x.file(kItemFile));
@@ -376,10 +377,10 @@ void BM_ChangeName(benchmark::State& state) {
             x.restore();
             x.clickCategory(name);
             x.clickItem(x.screen.itemList.count() / 2);
-            x.screen.editSelectedItem();
+            x.program.catalogueCommands.editSelectedItem();
             x.dialogs.inputs = {"Renamed item"};
         },
-        [](Bench& x) { x.screen.onChangeNameButtonClick(); },
+        [](Bench& x) { x.program.catalogueCommands.onChangeNameButtonClick(); },
         [](Bench& x) {
             readOnce(x.file(kItemFile));
             writeInPlace(x.folder(), 6'000'000, ItemRecord::of(kBig, "Renamed item").bytes());
@@ -397,7 +398,7 @@ void BM_MoveItem(benchmark::State& state) {
             x.restore();
             x.clickCategory(kOther);
             x.clickItem(x.screen.itemList.count() / 2);
-            x.screen.editSelectedItem();
+            x.program.catalogueCommands.editSelectedItem();
         },
         [&](Bench& x) {
             gesture::doubleClick(x.screen.categoryList, x.rowOf(x.screen.categoryList, name));
@@ -419,7 +420,7 @@ void BM_DeleteItem(benchmark::State& state) {
             x.clickCategory(name);
             x.clickItem(x.screen.itemList.count() / 2);
         },
-        [](Bench& x) { x.screen.deleteSelectedItem(); },
+        [](Bench& x) { x.program.catalogueCommands.deleteSelectedItem(); },
         [&](Bench& x) {
             readOnce(x.file(kItemFile));
             rewriteOnce(x.folder(), written);
@@ -435,7 +436,7 @@ void BM_NewCategory(benchmark::State& state) {
             x.restore();
             x.dialogs.inputs = {"A new category"};
         },
-        [](Bench& x) { x.screen.newCategory(); },
+        [](Bench& x) { x.program.catalogueCommands.newCategory(); },
         [](Bench& x) {
             readOnce(x.file(kCategoryFile));
             writeInPlace(x.folder(), 0, categoryRecord("A new category"));
@@ -452,7 +453,7 @@ void BM_DeleteCategory(benchmark::State& state) {
             x.restore();
             x.clickCategory(name);
         },
-        [](Bench& x) { x.screen.deleteSelectedCategory(); },
+        [](Bench& x) { x.program.catalogueCommands.deleteSelectedCategory(); },
         [&](Bench& x) {
             readOnce(x.file(kCategoryFile));
             rewriteOnce(x.folder(), written);
@@ -490,7 +491,7 @@ void BM_RemoveFromToday(benchmark::State& state) {
             removed = x.screen.todaysList.textAt(row);
             gesture::click(x.screen.todaysList, row);
         },
-        [](Bench& x) { x.screen.onTodaysListDoubleClick(); }, noFloor,
+        [](Bench& x) { x.program.listCommands.onTodaysListDoubleClick(); }, noFloor,
         [&](Bench& x) { x.screen.todaysList.addItem(removed); });
 }
 
@@ -531,11 +532,11 @@ void BM_TickOnToday(benchmark::State& state) {
 void BM_LoadTodaysList(benchmark::State& state) {
     Bench& b = targetBench();
     b.restore();
-    b.screen.saveListFile();
+    b.program.listCommands.saveListFile();
     paired(
         state, b, [](Bench& x) { x.screen.todaysList.clear(); },
-        [](Bench& x) { x.screen.loadListFile(); },
-        [](Bench& x) { readOnce(x.screen.currentListFile); });
+        [](Bench& x) { x.program.listCommands.loadListFile(); },
+        [](Bench& x) { readOnce(x.program.today.file); });
     if (b.screen.todaysList.count() != 10'000)
         state.SkipWithError("the list did not load whole");
 }
@@ -556,7 +557,7 @@ void BM_Purge(benchmark::State& state) {
             x.restore();
             x.clickCategory(kBig);
         },
-        [](Bench& x) { x.screen.purgeOrphanItems(); },
+        [](Bench& x) { x.program.catalogueCommands.purgeOrphanItems(); },
         [&](Bench& x) {
             readOnce(x.file(kItemFile));
             readOnce(x.file(kCategoryFile));

@@ -21,7 +21,7 @@
 #include "catalog/upgrade_merge.h"
 #include "platform/files.h"
 #include "quiet_services.h"
-#include "ui/main_screen.h"
+#include "ui/program.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>
@@ -213,9 +213,10 @@ std::string importText() {
 struct Window {
     YesDialogs dialogs;
     QuietServices quiet;
-    MainScreen screen{quiet.with(dialogs)};
+    Program program{quiet.with(dialogs)};
+    MainScreen& screen = program.screen;
     Folder folder;
-    Window() { screen.dataFolder = folder.name(); }
+    Window() { program.place.dataFolder = folder.name(); }
     void restore(const Data& d, const std::string& import) {
         writeBytes(folder.name() + kItemFile, d.items);
         writeBytes(folder.name() + kCategoryFile, d.categories);
@@ -233,7 +234,7 @@ void BM_ImportCommand(benchmark::State& state) {
         state.PauseTiming();
         w.restore(d, text);
         state.ResumeTiming();
-        w.screen.importCatalogue();
+        w.program.catalogueCommands.importCatalogue();
     }
     state.counters["lines"] = 100000;
     state.counters["items"] = static_cast<double>(fileLength(w.folder.name() + kItemFile) / 60);
@@ -244,7 +245,7 @@ void BM_ExportCommand(benchmark::State& state) {
     const Data& d = cached(100000);
     Window w;
     w.restore(d, "");
-    for (auto _ : state) w.screen.exportCatalogue();
+    for (auto _ : state) w.program.catalogueCommands.exportCatalogue();
     state.counters["bytes"] = static_cast<double>(fileLength(w.folder.name() + kExportFile));
 }
 BENCHMARK(BM_ExportCommand)->Unit(benchmark::kMillisecond);

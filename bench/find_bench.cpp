@@ -13,7 +13,7 @@
 #include "platform/text.h"
 #include "quiet_services.h"
 #include "ui/find_box.h"
-#include "ui/main_screen.h"
+#include "ui/program.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ std::string itemName(std::mt19937& rng) {
 struct Catalogue {
     QuietDialogs dialogs;
     QuietServices quiet;
-    MainScreen screen{quiet.with(dialogs)};
+    Program program{quiet.with(dialogs)};
+    MainScreen& screen = program.screen;
     std::filesystem::path folder;
     std::string categoryBytes;
     std::string itemBytes;
@@ -57,12 +58,12 @@ struct Catalogue {
             for (int i = 0; i < kItemsPerCategory; ++i)
                 itemBytes += category + fixedField(itemName(rng), 30);
         }
-        screen.dataFolder = folder.string() + "/";
-        replaceFile(screen.dataFile("category.lst"), categoryBytes);
-        replaceFile(screen.dataFile("std_item.lst"), itemBytes);
+        program.place.dataFolder = folder.string() + "/";
+        replaceFile(program.place.dataFile("category.lst"), categoryBytes);
+        replaceFile(program.place.dataFile("std_item.lst"), itemBytes);
         // The desktop layer follows every change of the rows.
         screen.findBox.setObserver([](Change, int) {});
-        screen.findItem();
+        program.catalogueCommands.findItem();
     }
     ~Catalogue() {
         std::error_code ec;

@@ -10,7 +10,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "quiet_services.h"
-#include "ui/main_screen.h"
+#include "ui/program.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ using namespace pv::bench;
 struct Window {
     QuietDialogs dialogs;
     QuietServices quiet;
-    MainScreen screen{quiet.with(dialogs)};
+    Program program{quiet.with(dialogs)};
+    MainScreen& screen = program.screen;
     std::filesystem::path folder;
     std::int64_t notices = 0;
 
@@ -33,9 +34,9 @@ struct Window {
         folder =
             std::filesystem::temp_directory_path() / ("provendle-bench-" + std::to_string(rd()));
         std::filesystem::create_directory(folder);
-        screen.dataFolder = folder.string() + "/";
-        screen.currentListFile = screen.dataFolder + "My Shopping List.pvl";
-        screen.currentListName = "My Shopping List";
+        program.place.dataFolder = folder.string() + "/";
+        program.today.file = program.place.dataFolder + "My Shopping List.pvl";
+        program.today.name = "My Shopping List";
         std::vector<std::string> texts;
         texts.reserve(static_cast<std::size_t>(n));
         const std::string sep(1, kSeparator);
@@ -60,19 +61,19 @@ struct Window {
 
 void BM_AddFromCatalogue(benchmark::State& state) {
     Window w(static_cast<int>(state.range(0)));
-    auto& s = w.screen;
+    auto& s = w.program;
     const std::string entry =
         "Category 17" + std::string(1, kSeparator) + " " + fixedField("Zz new item", 30);
     for (auto _ : state) {
-        s.onItemDoubleClick();
+        s.listCommands.onItemDoubleClick();
         state.PauseTiming();
-        s.todaysList.removeItem(s.todaysList.currentIndex());
-        s.categoryEdit.setText(fixedField("Category 17", 30));
+        s.screen.todaysList.removeItem(s.screen.todaysList.currentIndex());
+        s.screen.categoryEdit.setText(fixedField("Category 17", 30));
         state.ResumeTiming();
     }
     state.counters["notices/add"] = benchmark::Counter(static_cast<double>(w.notices) /
                                                        static_cast<double>(state.iterations()));
-    if (s.todaysList.count() != state.range(0))
+    if (s.screen.todaysList.count() != state.range(0))
         state.SkipWithError("the list did not come back to its size");
 }
 BENCHMARK(BM_AddFromCatalogue)->Arg(10)->Arg(10'000)->Unit(benchmark::kMicrosecond);
@@ -80,13 +81,13 @@ BENCHMARK(BM_AddFromCatalogue)->Arg(10)->Arg(10'000)->Unit(benchmark::kMicroseco
 // Adding a line item that is already there: the scan, the refresh and centerOn, no insert.
 void BM_AddDuplicateFromCatalogue(benchmark::State& state) {
     Window w(static_cast<int>(state.range(0)));
-    auto& s = w.screen;
-    s.onItemDoubleClick();
+    auto& s = w.program;
+    s.listCommands.onItemDoubleClick();
     for (auto _ : state) {
-        s.categoryEdit.setText(fixedField("Category 17", 30));
-        s.onItemDoubleClick();
+        s.screen.categoryEdit.setText(fixedField("Category 17", 30));
+        s.listCommands.onItemDoubleClick();
     }
-    if (s.todaysList.count() != state.range(0) + 1)
+    if (s.screen.todaysList.count() != state.range(0) + 1)
         state.SkipWithError("a duplicate was added");
 }
 BENCHMARK(BM_AddDuplicateFromCatalogue)->Arg(10)->Arg(10'000)->Unit(benchmark::kMicrosecond);
@@ -123,19 +124,19 @@ BENCHMARK(BM_AddDuplicateByStepping)->Arg(10)->Arg(10'000)->Unit(benchmark::kMic
 void BM_SaveListFile(benchmark::State& state) {
     Window w(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        if (!w.screen.saveListFile())
+        if (!w.program.listCommands.saveListFile())
             state.SkipWithError("the save failed");
     }
-    state.counters["bytes"] = static_cast<double>(fileLength(w.screen.currentListFile));
+    state.counters["bytes"] = static_cast<double>(fileLength(w.program.today.file));
 }
 BENCHMARK(BM_SaveListFile)->Arg(10)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadListFile(benchmark::State& state) {
     Window w(static_cast<int>(state.range(0)));
-    w.screen.saveListFile();
+    w.program.listCommands.saveListFile();
     for (auto _ : state) {
         w.screen.todaysList.clear();
-        w.screen.loadListFile();
+        w.program.listCommands.loadListFile();
     }
     if (w.screen.todaysList.count() != state.range(0))
         state.SkipWithError("the list did not load whole");

@@ -140,15 +140,16 @@ int main(int argc, char* argv[]) {
     Answers dialogs;
     bench::QuietServices quiet;
     FastClock clock;
-    MainScreen screen(Services{dialogs, quiet.printer, quiet.clipboard, quiet.help, quiet.shell,
-                               clock, clock, clock});
-    screen.programFolder = folder.string();
+    Program program(Services{dialogs, quiet.printer, quiet.clipboard, quiet.help, quiet.shell,
+                             clock, clock, clock});
+    MainScreen& screen = program.screen;
+    program.place.programFolder = folder.string();
     {
-        qt::MainWindow window(screen);
+        qt::MainWindow window(program);
         window.handle([&] {
             screen.form.move(450, 825, 9015, 5910);
             screen.form.setClientSize(8895, 5220);
-            screen.startUp();
+            program.startupCommands.startUp();
         });
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
@@ -189,7 +190,7 @@ int main(int argc, char* argv[]) {
                 painted(items);
                 dialogs.yes = true;
                 t0 = Steady::now();
-                window.handle([&] { screen.deleteSelectedItem(); });
+                window.handle([&] { program.catalogueCommands.deleteSelectedItem(); });
                 painted(items);
                 remove.push_back(ms(Steady::now() - t0));
                 dialogs.yes = false;

@@ -9,7 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/services.h"
-#include "ui/main_screen.h"
+#include "ui/program.h"
 
 namespace pv::bench {
 

@@ -13,7 +13,7 @@
 #include "platform/text.h"
 #include "quiet_services.h"
 #include "recipes/recipe_files.h"
-#include "ui/main_screen.h"
+#include "ui/program.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ std::string itemEntry(int i) {
 struct RecipeWindow {
     QuietDialogs dialogs;
     QuietServices quiet;
-    MainScreen screen{quiet.with(dialogs)};
+    Program program{quiet.with(dialogs)};
+    MainScreen& screen = program.screen;
     std::filesystem::path folder;
     std::int64_t notices = 0;
 
@@ -41,8 +42,8 @@ struct RecipeWindow {
         folder = std::filesystem::temp_directory_path() /
                  ("provendle-recipe-bench-" + std::to_string(rd()));
         std::filesystem::create_directory(folder);
-        screen.dataFolder = folder.string() + "/";
-        screen.currentListName = "My Shopping List";
+        program.place.dataFolder = folder.string() + "/";
+        program.today.name = "My Shopping List";
         screen.recipeList.setObserver([this](Change, int) { ++notices; });
         screen.todaysList.setObserver([this](Change, int) { ++notices; });
         screen.notesEditor.setObserver([this](Change, int) { ++notices; });
@@ -64,10 +65,10 @@ void BM_SelectRecipeWithLargeNotes(benchmark::State& state) {
     w.write("Big.rcp", "");
     w.write("Big.txt", notes);
     w.write("Small.rcp", "");
-    w.screen.recipeList.setPath(w.screen.dataFolder);
+    w.screen.recipeList.setPath(w.program.place.dataFolder);
     w.screen.recipeList.setCurrentIndex(0);
     for (auto _ : state) {
-        w.screen.onRecipeClick();
+        w.program.recipeCommands.onRecipeClick();
         benchmark::DoNotOptimize(w.screen.notesEditor.text().size());
         // The same recipe again: the notes are read and set anew each time.
         w.screen.notesEditor.setText("");
@@ -89,7 +90,7 @@ void BM_ReadMacIntoLongList(benchmark::State& state) {
         w.screen.todaysList.clear();
         w.screen.todaysList.addItems(list);
         state.ResumeTiming();
-        w.screen.addIngredientsFrom("Stew");
+        w.program.recipeCommands.addIngredientsFrom("Stew");
         benchmark::DoNotOptimize(w.screen.todaysList.count());
     }
     if (w.screen.todaysList.count() != 10'500)
@@ -106,10 +107,10 @@ void BM_RecipeListRefresh(benchmark::State& state) {
         if (i % 5 == 0)
             w.write(std::string(name, std::strlen(name) - 4) + ".txt", "");
     }
-    w.screen.recipeList.setPath(w.screen.dataFolder);
-    w.screen.currentRecipeBase = "Main Dish - Recipe 4999";
+    w.screen.recipeList.setPath(w.program.place.dataFolder);
+    w.program.recipes.current = "Main Dish - Recipe 4999";
     for (auto _ : state) {
-        w.screen.refreshRecipeList();
+        w.program.recipeCommands.refreshRecipeList();
         benchmark::DoNotOptimize(w.screen.recipeList.currentIndex());
     }
     if (w.screen.recipeList.count() != 5'000 || w.screen.recipeList.currentIndex() != 4'999)

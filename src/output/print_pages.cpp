@@ -3,8 +3,6 @@
 
 #include "output/print_pages.h"
 
-#include "ui/main_screen.h"
-
 namespace pv {
 
 bool PageRecorder::endDoc() {
@@ -30,33 +28,6 @@ bool printDocuments(Printer& printer, const std::vector<PrintedDocument>& docume
     }
     printer.endCommand();
     return ok;
-}
-
-Printer& MainScreen::printer() {
-    return printRedirect ? *printRedirect : svc.printer;
-}
-
-void MainScreen::printPreview() {
-    PageRecorder pages;
-    {
-        // The command runs as it does for the printer, questions and all; only its pages stay
-        // here.
-        Printer* const was = printRedirect;
-        printRedirect = &pages;
-        struct Restore {
-            MainScreen& s;
-            Printer* was;
-            ~Restore() { s.printRedirect = was; }
-        } restore{*this, was};
-        // As the toolbar's Print button: the recipe in the recipe view, else today's list.
-        if (recipeListShown()) {
-            printRecipe();
-        } else {
-            printShoppingList();
-        }
-    }
-    if (!pages.documents().empty() && preview)
-        preview->show(pages.documents());
 }
 
 }  // namespace pv

@@ -22,7 +22,7 @@
 #include "qt/text_codec.h"
 #include "qt/twips.h"
 #include "qt/window_state.h"
-#include "ui/main_screen.h"
+#include "ui/program.h"
 
 namespace {
 
@@ -95,11 +95,12 @@ int main(int argc, char* argv[]) {
     pv::qt::QtEventLoop events;
     pv::qt::QtCursor cursor;
     pv::qt::QtPrintPreview preview(printer);
-    pv::MainScreen screen(
+    pv::Program program(
         pv::Services{dialogs, printer, clipboard, help, shell, clock, events, cursor});
+    pv::MainScreen& screen = program.screen;
     const QString data = pv::qt::dataFolderFor(QCoreApplication::applicationDirPath());
-    screen.starterCatalogue = pv::qt::fromQString(pv::qt::starterCatalogueText());
-    screen.programFolder = pv::qt::fromQString(QDir::toNativeSeparators(data));
+    program.place.starterCatalogue = pv::qt::fromQString(pv::qt::starterCatalogueText());
+    program.place.programFolder = pv::qt::fromQString(QDir::toNativeSeparators(data));
 
     // The design size, centred on the screen.
     constexpr int kDesignWidth = 9015;
@@ -117,13 +118,13 @@ int main(int argc, char* argv[]) {
     }
     screen.form.move(left, top, kDesignWidth, kDesignHeight);
 
-    pv::qt::MainWindow window(screen);
+    pv::qt::MainWindow window(program);
     pv::qt::restoreWindowState(window);
     pv::qt::SplashWindow splash(screen.splash);
     dialogs.setParent(&window);
     printer.setDialogParent(&window);
     preview.setParent(&window);
-    screen.preview = &preview;
+    program.printCommands.preview = &preview;
     help.setParent(&window);
     events.setEndHandler([&window] { window.endProgram(); });
     QObject::connect(&window, &pv::qt::MainWindow::programEnded, &app,

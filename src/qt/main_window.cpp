@@ -54,7 +54,8 @@ constexpr int kMinCatPanelTwips = 2400;
 
 }  // namespace
 
-MainWindow::MainWindow(MainScreen& screen, QWidget* parent) : QMainWindow(parent), screen_(screen) {
+MainWindow::MainWindow(Program& program, QWidget* parent)
+    : QMainWindow(parent), program_(program), screen_(program.screen) {
     loadResources();
     setWindowIcon(QIcon(QStringLiteral(":/provendle.svg")));
     // Right-clicks belong to the controls; the window has no menu of its own to offer.
@@ -386,7 +387,7 @@ void MainWindow::handle(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        screen_.svc.dialogs.msgBox(
+        program_.svc.dialogs.msgBox(
             {std::string("The command could not be completed.") + kCrLf + kCrLf + e.what(),
              "Provendle!", Buttons::OK, Icon::Critical, 1});
     }
@@ -396,7 +397,7 @@ void MainWindow::handle(const std::function<void()>& handler) {
 }
 
 void MainWindow::load() {
-    handle([this] { screen_.startUp(); });
+    handle([this] { program_.startupCommands.startUp(); });
 }
 
 void MainWindow::syncNow() {
@@ -486,7 +487,7 @@ void MainWindow::layoutClient() {
     screen_.toolbar.setGeometry({0, 0, r.xTwips(w), r.yTwips(th)});
     screen_.statusBar.setGeometry({0, r.yTwips(h - sh), r.xTwips(w), r.yTwips(sh)});
     reportFormGeometry();
-    handle([this] { screen_.arrangeControls(); });
+    handle([this] { program_.viewCommands.arrangeControls(); });
 }
 
 void MainWindow::reportFormGeometry() {
@@ -525,7 +526,7 @@ void MainWindow::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) {
         screen_.form.setMinimized(isMinimized());
-        handle([this] { screen_.arrangeControls(); });
+        handle([this] { program_.viewCommands.arrangeControls(); });
     }
 }
 
@@ -533,7 +534,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     // The window-closing steps run once, and never after "Exit".
     if (!unloaded_ && !ending_) {
         unloaded_ = true;
-        handle([this] { screen_.shutDown(); });
+        handle([this] { program_.startupCommands.shutDown(); });
     }
     e->accept();
     shownByModel_ = false;
@@ -572,7 +573,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
         if (auto it = menuTitles_.find(watched); it != menuTitles_.end()) {
             const MenuItem* title = it->second;
             static_cast<QMenu*>(watched)->close();
-            handle([&] { screen_.showContextHelp(title, nullptr); });
+            handle([&] { program_.helpCommands.showContextHelp(title, nullptr); });
             return true;
         }
     }
@@ -591,7 +592,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
                 });
             } else if (k->key() == Qt::Key_F1) {
                 // A widget of the window's own (a toolbar button) has no topic: the contents.
-                handle([&] { screen_.showContextHelp(nullptr, nullptr); });
+                handle([&] { program_.helpCommands.showContextHelp(nullptr, nullptr); });
             }
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
-// The main window: shows a MainScreen with one widget per control model, placed by the models'
-// geometry, turns the user's actions into the screen's handlers and follows every change of the
-// models afterwards.
+// The main window: shows the program's MainScreen with one widget per control model, placed by the
+// models' geometry, turns the user's actions into the screen's handlers and follows every change of
+// the models afterwards.
 
 #include <QMainWindow>
 #include <functional>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "qt/binding.h"
-#include "ui/main_screen.h"
+#include "ui/program.h"
 
 class QAction;
 class QLabel;
@@ -22,7 +22,7 @@ namespace pv::qt {
 class MainWindow : public QMainWindow, private BindingHost {
     Q_OBJECT
   public:
-    explicit MainWindow(MainScreen& screen, QWidget* parent = nullptr);
+    explicit MainWindow(Program& program, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Runs one handler of the screen, then brings every changed widget up to date. Handlers
@@ -83,6 +83,7 @@ class MainWindow : public QMainWindow, private BindingHost {
     void reportFormGeometry();
     bool isMenuShortcut(const QKeyEvent& e) const;
 
+    Program& program_;
     MainScreen& screen_;
     QWidget* client_ = nullptr;
     QToolBar* toolbar_ = nullptr;

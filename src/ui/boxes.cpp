@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "platform/text.h"
-#include "ui/main_screen.h"
 
 namespace pv {
 
@@ -39,13 +38,13 @@ MessageBoxRequest fileErrorBox(const FileError& e) {
             "Provendle!", Buttons::OK, Icon::Exclamation, 1};
 }
 
-void MainScreen::showFileError(const FileError& e) {
-    svc.dialogs.msgBox(fileErrorBox(e));
+void showFileError(Dialogs& dialogs, const FileError& e) {
+    dialogs.msgBox(fileErrorBox(e));
 }
 
-bool MainScreen::fileStep(const std::function<void()>& step) {
+bool fileStep(Dialogs& dialogs, const std::function<void()>& step) {
     if (const auto failure = fileFailure(step)) {
-        showFileError(*failure);
+        showFileError(dialogs, *failure);
         return false;
     }
     return true;

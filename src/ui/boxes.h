@@ -1,6 +1,7 @@
 #pragma once
 // The conventions of the program's boxes, so that each command states only its own text.
 
+#include <functional>
 #include <string>
 
 #include "platform/dialogs.h"
@@ -22,5 +23,9 @@ bool confirmed(Dialogs& dialogs, const std::string& question, Icon icon = Icon::
 
 // The box for a file that failed: the file, what could not be done to it, and why.
 MessageBoxRequest fileErrorBox(const FileError& e);
+void showFileError(Dialogs& dialogs, const FileError& e);
+
+// Runs one file step; when it fails the user is told and the result is false.
+bool fileStep(Dialogs& dialogs, const std::function<void()>& step);
 
 }  // namespace pv

@@ -1,100 +1,102 @@
 // Every event of the main window and the handler it runs, in one table. A control's events are
 // raised through the gestures of platform/gestures.h; a slot left out here does nothing.
 
-#include "ui/main_screen.h"
+#include "ui/program.h"
 
 namespace pv {
 
 namespace {
 
-template <typename... Args>
-void on(Event<Args...>& slot, MainScreen& s, void (MainScreen::*handler)(Args...)) {
-    slot.bind([&s, handler](Args... args) { (s.*handler)(std::forward<Args>(args)...); });
+template <typename Commands, typename... Args>
+void on(Event<Args...>& slot, Commands& c, void (Commands::*handler)(Args...)) {
+    slot.bind([&c, handler](Args... args) { (c.*handler)(std::forward<Args>(args)...); });
 }
 
 }  // namespace
 
-void MainScreen::bindEvents() {
-    using S = MainScreen;
-    auto& s = *this;
+void Program::bindEvents() {
+    auto& s = screen;
 
     // ---- lists
-    on(categoryList.onClick, s, &S::onCategoryClick);
-    on(categoryList.onDoubleClick, s, &S::onCategoryDoubleClick);
-    on(categoryList.onKeyPress, s, &S::onCategoryKeyPress);
-    on(itemList.onClick, s, &S::onItemClick);
-    on(itemList.onDoubleClick, s, &S::onItemDoubleClick);
-    on(itemList.onKeyPress, s, &S::onItemKeyPress);
-    on(itemList.onMouseDown, s, &S::onItemMouseDown);
-    on(todaysList.onDoubleClick, s, &S::onTodaysListDoubleClick);
-    on(todaysList.onKeyDown, s, &S::onTodaysListKeyDown);
-    on(todaysList.onMouseDown, s, &S::onTodaysListMouseDown);
-    on(todaysList.onItemCheck, s, &S::onTodaysListItemCheck);
-    on(findBox.onChange, s, &S::onFindTextChange);
-    on(findBox.onDoubleClick, s, &S::onFindDoubleClick);
-    on(findBox.onKeyPress, s, &S::onFindKeyPress);
-    on(recipeList.onClick, s, &S::onRecipeClick);
-    on(recipeList.onMouseDown, s, &S::onRecipeMouseDown);
+    on(s.categoryList.onClick, catalogueCommands, &CatalogueCommands::onCategoryClick);
+    on(s.categoryList.onDoubleClick, catalogueCommands, &CatalogueCommands::onCategoryDoubleClick);
+    on(s.categoryList.onKeyPress, catalogueCommands, &CatalogueCommands::onCategoryKeyPress);
+    on(s.itemList.onClick, listCommands, &ListCommands::onItemClick);
+    on(s.itemList.onDoubleClick, listCommands, &ListCommands::onItemDoubleClick);
+    on(s.itemList.onKeyPress, listCommands, &ListCommands::onItemKeyPress);
+    on(s.itemList.onMouseDown, catalogueCommands, &CatalogueCommands::onItemMouseDown);
+    on(s.todaysList.onDoubleClick, listCommands, &ListCommands::onTodaysListDoubleClick);
+    on(s.todaysList.onKeyDown, listCommands, &ListCommands::onTodaysListKeyDown);
+    on(s.todaysList.onMouseDown, listCommands, &ListCommands::onTodaysListMouseDown);
+    on(s.todaysList.onItemCheck, listCommands, &ListCommands::onTodaysListItemCheck);
+    on(s.findBox.onChange, catalogueCommands, &CatalogueCommands::onFindTextChange);
+    on(s.findBox.onDoubleClick, catalogueCommands, &CatalogueCommands::onFindDoubleClick);
+    on(s.findBox.onKeyPress, catalogueCommands, &CatalogueCommands::onFindKeyPress);
+    on(s.recipeList.onClick, recipeCommands, &RecipeCommands::onRecipeClick);
+    on(s.recipeList.onMouseDown, recipeCommands, &RecipeCommands::onRecipeMouseDown);
 
     // ---- the recipe panel and the notes editor
-    on(newRecipeButton.onClick, s, &S::onNewRecipeButtonClick);
-    on(saveIngredientsButton.onClick, s, &S::onSaveIngredientsButtonClick);
-    on(getIngredientsButton.onClick, s, &S::onGetIngredientsButtonClick);
-    on(deleteRecipeButton.onClick, s, &S::onDeleteRecipeButtonClick);
-    on(notesEditor.onChange, s, &S::onNotesChange);
+    on(s.newRecipeButton.onClick, recipeCommands, &RecipeCommands::onNewRecipeButtonClick);
+    on(s.saveIngredientsButton.onClick, recipeCommands,
+       &RecipeCommands::onSaveIngredientsButtonClick);
+    on(s.getIngredientsButton.onClick, recipeCommands,
+       &RecipeCommands::onGetIngredientsButtonClick);
+    on(s.deleteRecipeButton.onClick, recipeCommands, &RecipeCommands::onDeleteRecipeButtonClick);
+    on(s.notesEditor.onChange, recipeCommands, &RecipeCommands::onNotesChange);
 
     // ---- the "Edit Item" box
-    on(deleteItemButton.onClick, s, &S::onDeleteItemButtonClick);
-    on(changeNameButton.onClick, s, &S::onChangeNameButtonClick);
-    on(editItemCancelButton.onClick, s, &S::onEditItemCancelClick);
+    on(s.deleteItemButton.onClick, catalogueCommands, &CatalogueCommands::onDeleteItemButtonClick);
+    on(s.changeNameButton.onClick, catalogueCommands, &CatalogueCommands::onChangeNameButtonClick);
+    on(s.editItemCancelButton.onClick, catalogueCommands,
+       &CatalogueCommands::onEditItemCancelClick);
 
     // ---- the window: F1 on any control
-    on(form.onKeyDown, s, &S::onWindowKeyDown);
+    on(s.form.onKeyDown, helpCommands, &HelpCommands::onWindowKeyDown);
 
     // ---- toolbar
-    on(toolbar.onButtonClick, s, &S::onToolbarButton);
+    on(s.toolbar.onButtonClick, viewCommands, &ViewCommands::onToolbarButton);
 
     // ---- menus
-    on(menuClearList.onClick, s, &S::clearList);
-    on(menuSelectList.onClick, s, &S::selectList);
-    on(menuPrintList.onClick, s, &S::printShoppingList);
-    on(menuPrintRecipe.onClick, s, &S::printRecipe);
-    on(menuCopyList.onClick, s, &S::copyListToClipboard);
-    on(menuCopyNotes.onClick, s, &S::copyNotesToClipboard);
-    on(menuImport.onClick, s, &S::importCatalogue);
-    on(menuExport.onClick, s, &S::exportCatalogue);
-    on(menuDataInformation.onClick, s, &S::showDataInformation);
-    on(menuPurge.onClick, s, &S::purgeOrphanItems);
-    on(menuExit.onClick, s, &S::exitProgram);
-    on(menuShowItemLists.onClick, s, &S::showItemLists);
-    on(menuOneTimeItem.onClick, s, &S::oneTimeItem);
-    on(menuNewItem.onClick, s, &S::newItem);
-    on(menuEditItem.onClick, s, &S::editSelectedItem);
-    on(menuDeleteItem.onClick, s, &S::deleteSelectedItem);
-    on(menuNewCategory.onClick, s, &S::newCategory);
-    on(menuEditCategory.onClick, s, &S::editSelectedCategory);
-    on(menuDeleteCategory.onClick, s, &S::deleteSelectedCategory);
-    on(menuShowRecipeCollection.onClick, s, &S::showRecipeCollection);
-    on(menuNewRecipe.onClick, s, &S::newRecipe);
-    on(menuDeleteRecipe.onClick, s, &S::deleteSelectedRecipe);
-    on(menuSaveIngredientList.onClick, s, &S::saveIngredientList);
-    on(menuGetIngredientList.onClick, s, &S::getIngredientList);
-    on(menuRenameRecipe.onClick, s, &S::renameSelectedRecipe);
-    on(menuLargePrint.onClick, s, &S::toggleLargePrint);
-    on(menuPrintTwoColumns.onClick, s, &S::togglePrintTwoColumns);
-    on(menuToolTips.onClick, s, &S::toggleToolTips);
-    on(menuBoldFonts.onClick, s, &S::toggleBoldFonts);
-    on(menuShowToolbar.onClick, s, &S::toggleToolbar);
-    on(menuPrintLonger.onClick, s, &S::printLongerPage);
-    on(menuPrintShorter.onClick, s, &S::printShorterPage);
-    on(menuHelpContents.onClick, s, &S::showHelpContents);
-    on(menuAbout.onClick, s, &S::showAbout);
-    on(menuVisitMaker.onClick, s, &S::visitMakerWebsite);
-    on(menuVisitDistributor.onClick, s, &S::visitDistributorWebsite);
-    on(menuPrintPreview.onClick, s, &S::printPreview);
-    on(menuFindItem.onClick, s, &S::findItem);
-    on(menuUndo.onClick, s, &S::undo);
-    on(menuRedo.onClick, s, &S::redo);
+    on(s.menuClearList.onClick, listCommands, &ListCommands::clearList);
+    on(s.menuSelectList.onClick, listCommands, &ListCommands::selectList);
+    on(s.menuPrintList.onClick, printCommands, &PrintCommands::printShoppingList);
+    on(s.menuPrintRecipe.onClick, printCommands, &PrintCommands::printRecipe);
+    on(s.menuCopyList.onClick, printCommands, &PrintCommands::copyListToClipboard);
+    on(s.menuCopyNotes.onClick, recipeCommands, &RecipeCommands::copyNotesToClipboard);
+    on(s.menuImport.onClick, catalogueCommands, &CatalogueCommands::importCatalogue);
+    on(s.menuExport.onClick, catalogueCommands, &CatalogueCommands::exportCatalogue);
+    on(s.menuDataInformation.onClick, catalogueCommands, &CatalogueCommands::showDataInformation);
+    on(s.menuPurge.onClick, catalogueCommands, &CatalogueCommands::purgeOrphanItems);
+    on(s.menuExit.onClick, startupCommands, &StartupCommands::exitProgram);
+    on(s.menuShowItemLists.onClick, viewCommands, &ViewCommands::showItemLists);
+    on(s.menuOneTimeItem.onClick, listCommands, &ListCommands::oneTimeItem);
+    on(s.menuNewItem.onClick, catalogueCommands, &CatalogueCommands::newItem);
+    on(s.menuEditItem.onClick, catalogueCommands, &CatalogueCommands::editSelectedItem);
+    on(s.menuDeleteItem.onClick, catalogueCommands, &CatalogueCommands::deleteSelectedItem);
+    on(s.menuNewCategory.onClick, catalogueCommands, &CatalogueCommands::newCategory);
+    on(s.menuEditCategory.onClick, catalogueCommands, &CatalogueCommands::editSelectedCategory);
+    on(s.menuDeleteCategory.onClick, catalogueCommands, &CatalogueCommands::deleteSelectedCategory);
+    on(s.menuShowRecipeCollection.onClick, viewCommands, &ViewCommands::showRecipeCollection);
+    on(s.menuNewRecipe.onClick, recipeCommands, &RecipeCommands::newRecipe);
+    on(s.menuDeleteRecipe.onClick, recipeCommands, &RecipeCommands::deleteSelectedRecipe);
+    on(s.menuSaveIngredientList.onClick, recipeCommands, &RecipeCommands::saveIngredientList);
+    on(s.menuGetIngredientList.onClick, recipeCommands, &RecipeCommands::getIngredientList);
+    on(s.menuRenameRecipe.onClick, recipeCommands, &RecipeCommands::renameSelectedRecipe);
+    on(s.menuLargePrint.onClick, optionCommands, &OptionCommands::toggleLargePrint);
+    on(s.menuPrintTwoColumns.onClick, optionCommands, &OptionCommands::togglePrintTwoColumns);
+    on(s.menuToolTips.onClick, optionCommands, &OptionCommands::toggleToolTips);
+    on(s.menuBoldFonts.onClick, optionCommands, &OptionCommands::toggleBoldFonts);
+    on(s.menuShowToolbar.onClick, optionCommands, &OptionCommands::toggleToolbar);
+    on(s.menuPrintLonger.onClick, optionCommands, &OptionCommands::printLongerPage);
+    on(s.menuPrintShorter.onClick, optionCommands, &OptionCommands::printShorterPage);
+    on(s.menuHelpContents.onClick, helpCommands, &HelpCommands::showHelpContents);
+    on(s.menuAbout.onClick, helpCommands, &HelpCommands::showAbout);
+    on(s.menuVisitMaker.onClick, helpCommands, &HelpCommands::visitMakerWebsite);
+    on(s.menuVisitDistributor.onClick, helpCommands, &HelpCommands::visitDistributorWebsite);
+    on(s.menuPrintPreview.onClick, printCommands, &PrintCommands::printPreview);
+    on(s.menuFindItem.onClick, catalogueCommands, &CatalogueCommands::findItem);
+    on(s.menuUndo.onClick, listCommands, &ListCommands::undo);
+    on(s.menuRedo.onClick, listCommands, &ListCommands::redo);
 }
 
 }  // namespace pv

@@ -13,12 +13,10 @@ constexpr std::uint32_t kLightCyan = 0xC0FFFF;
 
 }  // namespace
 
-MainScreen::MainScreen(Services services) : svc(services) {
+MainScreen::MainScreen() {
     buildControls();
     buildToolbar();
     buildMenus();
-    bindEvents();
-    setHelpContexts();
     splash.onUnload = [this] { form.setVisible(true); };
 }
 
@@ -170,7 +168,6 @@ void MainScreen::buildMenus() {
     for (MenuItem* m : {&menuLargePrint, &menuToolTips, &menuBoldFonts, &menuShowToolbar})
         m->setChecked(true);
     menuVisitDistributor.setVisible(false);
-    refreshUndoMenus();
 }
 
 std::vector<Control*> MainScreen::controls() {

@@ -43,14 +43,14 @@ TEST(OneProgramPerFolder, ASecondStartSaysSoAndEndsWithoutTouchingAFile) {
     const auto before = snapshot(first.folder.path());
 
     Harness second;
-    second.screen.programFolder = first.folder.path().string();
+    second.program.place.programFolder = first.folder.path().string();
     second.dialogs.answer(Answer::OK);
     second.load();
     ASSERT_EQ(second.dialogs.shown.size(), 1u);
     const auto& box = second.dialogs.shown[0].box;
     EXPECT_EQ(box.title, "Provendle!");
     EXPECT_EQ(box.text, "Provendle! is already running on the data folder " +
-                            second.screen.dataFolder +
+                            second.program.place.dataFolder +
                             "\r\n\r\nPlease use the window that is open "
                             "already. Only one Provendle! at a time can work on a data folder, "
                             "so this one closes now.");
@@ -62,7 +62,7 @@ TEST(OneProgramPerFolder, ASecondStartSaysSoAndEndsWithoutTouchingAFile) {
     EXPECT_EQ(snapshot(first.folder.path()), before);
 
     // The first copy's list is the one that is saved.
-    first.screen.shutDown();
+    first.program.startupCommands.shutDown();
     EXPECT_EQ(first.folder.read("My Shopping List.pvl"), "special\xB0 candles\r\n");
 }
 
@@ -73,7 +73,7 @@ TEST(OneProgramPerFolder, TheStarterCatalogueGoesOnlyIntoAFolderTheProgramHolds)
         Harness second;
         const FolderLock other = FolderLock::take(second.folder.path().string() + "/");
         ASSERT_TRUE(other.held());
-        second.screen.starterCatalogue = starter;
+        second.program.place.starterCatalogue = starter;
         second.dialogs.answer(Answer::OK);
         second.load();
         EXPECT_FALSE(second.folder.exists("category.new"));
@@ -82,7 +82,7 @@ TEST(OneProgramPerFolder, TheStarterCatalogueGoesOnlyIntoAFolderTheProgramHolds)
     }
     // Holding the folder, a first start takes the starter catalogue over without a question.
     Harness first;
-    first.screen.starterCatalogue = starter;
+    first.program.place.starterCatalogue = starter;
     first.load();
     EXPECT_TRUE(first.dialogs.shown.empty());
     EXPECT_EQ(first.folder.read("category.lst"), test::categories({"Dairy"}));

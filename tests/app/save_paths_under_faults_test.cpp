@@ -98,17 +98,17 @@ std::vector<SavePath> savePaths() {
     std::vector<SavePath> p;
     p.push_back({.name = "close the window", .command = [](H& h, D) {
                      addToList(h);
-                     h.screen.settings.setBoldFonts('Y');
-                     h.screen.shutDown();
+                     h.program.options.record.setBoldFonts('Y');
+                     h.program.startupCommands.shutDown();
                  }});
     p.push_back({.name = "Exit", .command = [](H& h, D) {
                      addToList(h);
-                     h.screen.exitProgram();
+                     h.program.startupCommands.exitProgram();
                  }});
     p.push_back({.name = "switch to a new list", .command = [](H& h, D dir) {
                      addToList(h);
                      h.dialogs.openFileAnswer((dir / "Party.pvl").string()).answer(Answer::Yes);
-                     h.screen.selectList();
+                     h.program.listCommands.selectList();
                  }});
     p.push_back(
         {.name = "switch to an existing list",
@@ -118,26 +118,26 @@ std::vector<SavePath> savePaths() {
              [](H& h, D dir) {
                  addToList(h);
                  h.dialogs.openFileAnswer((dir / "Party.pvl").string());
-                 h.screen.selectList();
+                 h.program.listCommands.selectList();
              }});
     p.push_back({.name = "Clear List and Start Over", .command = [](H& h, D) {
                      h.dialogs.answer(Answer::Yes);
-                     h.screen.clearList();
+                     h.program.listCommands.clearList();
                  }});
     p.push_back({.name = "Tool Tips (read, change, write pv20.ini)",
-                 .command = [](H& h, D) { h.screen.toggleToolTips(); }});
+                 .command = [](H& h, D) { h.program.optionCommands.toggleToolTips(); }});
     p.push_back({.name = "Bold Fonts (write pv20.ini)",
-                 .command = [](H& h, D) { h.screen.toggleBoldFonts(); }});
+                 .command = [](H& h, D) { h.program.optionCommands.toggleBoldFonts(); }});
     p.push_back({.name = "New Category", .command = [](H& h, D) {
                      h.dialogs.input("Spices");
-                     h.screen.newCategory();
+                     h.program.catalogueCommands.newCategory();
                  }});
     p.push_back({.name = "Edit Category",
                  .prepare = [=](H& h) { click(h.screen.categoryList, "Dairy"); },
                  .command =
                      [](H& h, D) {
                          h.dialogs.input("Chilled");
-                         h.screen.editSelectedCategory();
+                         h.program.catalogueCommands.editSelectedCategory();
                      },
                  .together = {"category.lst", "std_item.lst"}});
     p.push_back({.name = "Delete Category",
@@ -145,26 +145,26 @@ std::vector<SavePath> savePaths() {
                  .command =
                      [](H& h, D) {
                          h.dialogs.answer(Answer::Yes).answer(Answer::Yes);
-                         h.screen.deleteSelectedCategory();
+                         h.program.catalogueCommands.deleteSelectedCategory();
                      }});
     p.push_back({.name = "New Item",
                  .prepare = [=](H& h) { click(h.screen.categoryList, "Dairy"); },
                  .command =
                      [](H& h, D) {
                          h.dialogs.input("Cream");
-                         h.screen.newItem();
+                         h.program.catalogueCommands.newItem();
                      }});
     p.push_back({.name = "Change Name",
                  .prepare =
                      [=](H& h) {
                          click(h.screen.categoryList, "Dairy");
                          click(h.screen.itemList, "Milk");
-                         h.screen.editSelectedItem();
+                         h.program.catalogueCommands.editSelectedItem();
                      },
                  .command =
                      [](H& h, D) {
                          h.dialogs.input("Whole milk");
-                         h.screen.onChangeNameButtonClick();
+                         h.program.catalogueCommands.onChangeNameButtonClick();
                      }});
     p.push_back(
         {.name = "move an item",
@@ -172,7 +172,7 @@ std::vector<SavePath> savePaths() {
              [=](H& h) {
                  click(h.screen.categoryList, "Dairy");
                  click(h.screen.itemList, "Butter");
-                 h.screen.editSelectedItem();
+                 h.program.catalogueCommands.editSelectedItem();
              },
          .command = [](H& h, D) { test::doubleClickName(h.screen.categoryList, pad("Bakery")); }});
     p.push_back({.name = "Delete Item",
@@ -184,40 +184,40 @@ std::vector<SavePath> savePaths() {
                  .command =
                      [](H& h, D) {
                          h.dialogs.answer(Answer::Yes);
-                         h.screen.deleteSelectedItem();
+                         h.program.catalogueCommands.deleteSelectedItem();
                      }});
     p.push_back({.name = "Purge", .command = [](H& h, D) {
                      h.dialogs.answer(Answer::Yes);
-                     h.screen.purgeOrphanItems();
+                     h.program.catalogueCommands.purgeOrphanItems();
                  }});
     p.push_back({.name = "New Recipe (ingredient file)", .command = [](H& h, D) {
                      h.dialogs.input("Stew");
-                     h.screen.newRecipe();
+                     h.program.recipeCommands.newRecipe();
                  }});
     p.push_back({.name = "Save Ingredient List over a recipe", .command = [](H& h, D) {
-                     h.screen.currentRecipeBase = "Soup";
+                     h.program.recipes.current = "Soup";
                      h.dialogs.answer(Answer::Yes);
-                     h.screen.saveIngredientList();
+                     h.program.recipeCommands.saveIngredientList();
                  }});
     p.push_back({.name = "save notes", .command = [](H& h, D) {
-                     h.screen.currentRecipeBase = "Soup";
+                     h.program.recipes.current = "Soup";
                      h.screen.notesEditor.setText("Boil.\r\nThen simmer.");
-                     h.screen.notesChanged = true;
-                     h.screen.saveCurrentNotes();
+                     h.program.recipes.notesChanged = true;
+                     h.program.recipeCommands.saveCurrentNotes();
                  }});
     p.push_back({.name = "Re-Name a Recipe", .command = [](H& h, D) {
-                     h.screen.currentRecipeBase = "Soup";
+                     h.program.recipes.current = "Soup";
                      h.dialogs.input("Broth");
-                     h.screen.renameSelectedRecipe();
+                     h.program.recipeCommands.renameSelectedRecipe();
                  }});
     p.push_back({.name = "Delete Recipe", .command = [](H& h, D) {
-                     h.screen.currentRecipeBase = "Soup";
+                     h.program.recipes.current = "Soup";
                      h.dialogs.answer(Answer::Yes);
-                     h.screen.deleteSelectedRecipe();
+                     h.program.recipeCommands.deleteSelectedRecipe();
                  }});
     p.push_back({.name = "Export", .command = [](H& h, D) {
                      h.dialogs.answer(Answer::Yes);
-                     h.screen.exportCatalogue();
+                     h.program.catalogueCommands.exportCatalogue();
                  }});
     // An import stopped before its items were written leaves its categories in category.new, as
     // an import of categories alone does: the next import replaces it, and nothing else reads it.
@@ -230,7 +230,7 @@ std::vector<SavePath> savePaths() {
                  .command =
                      [](H& h, D) {
                          h.dialogs.answer(Answer::Yes);
-                         h.screen.importCatalogue();
+                         h.program.catalogueCommands.importCatalogue();
                      },
                  .together = {"category.lst", "std_item.lst", "std_item.new"},
                  .finishedAtNextStart = true,
@@ -272,7 +272,7 @@ void PrintTo(const SavePath& p, std::ostream* os) {
 struct ProgramRun {
     Harness h;
     explicit ProgramRun(const fs::path& dir) {
-        h.screen.programFolder = dir.string();
+        h.program.place.programFolder = dir.string();
         h.dialogs.answerOkBoxes = true;
     }
     std::vector<std::string> titles() const {

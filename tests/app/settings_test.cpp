@@ -43,14 +43,14 @@ TEST(Settings, FirstStartCreatesTheFileWithItsCreationBytes) {
             h.folder.write("pv20.ini", "");
         h.load();
         EXPECT_EQ(h.folder.read("pv20.ini"), creationBytes()) << emptyFile;
-        EXPECT_EQ(h.screen.settings.bytes(), creationBytes());
-        auto& s = h.screen;
-        EXPECT_TRUE(s.menuToolTips.checked());
-        EXPECT_FALSE(s.menuPrintTwoColumns.checked());
-        EXPECT_FALSE(s.menuBoldFonts.checked());
-        EXPECT_TRUE(s.menuShowToolbar.checked());
-        EXPECT_TRUE(s.toolbar.visible());
-        EXPECT_FALSE(s.menuLargePrint.checked());
+        EXPECT_EQ(h.program.options.record.bytes(), creationBytes());
+        auto& s = h.program;
+        EXPECT_TRUE(s.screen.menuToolTips.checked());
+        EXPECT_FALSE(s.screen.menuPrintTwoColumns.checked());
+        EXPECT_FALSE(s.screen.menuBoldFonts.checked());
+        EXPECT_TRUE(s.screen.menuShowToolbar.checked());
+        EXPECT_TRUE(s.screen.toolbar.visible());
+        EXPECT_FALSE(s.screen.menuLargePrint.checked());
         EXPECT_TRUE(h.dialogs.shown.empty());
     }
 }
@@ -76,15 +76,15 @@ TEST(Settings, FlagsSetTheMenuMarksAndOtherValuesLeaveTheDesign) {
         b.replace(90, 5, std::string(5, c.flag));
         h.folder.write("pv20.ini", b);
         h.load();
-        auto& s = h.screen;
-        EXPECT_EQ(s.menuToolTips.checked(), c.tt) << c.flag;
-        EXPECT_EQ(s.menuPrintTwoColumns.checked(), c.twoCol) << c.flag;
-        EXPECT_EQ(s.menuBoldFonts.checked(), c.bold) << c.flag;
-        EXPECT_EQ(s.menuShowToolbar.checked(), c.toolbar) << c.flag;
-        EXPECT_EQ(s.toolbar.visible(), c.toolbar) << c.flag;
-        EXPECT_EQ(s.menuLargePrint.checked(), c.lp) << c.flag;
+        auto& s = h.program;
+        EXPECT_EQ(s.screen.menuToolTips.checked(), c.tt) << c.flag;
+        EXPECT_EQ(s.screen.menuPrintTwoColumns.checked(), c.twoCol) << c.flag;
+        EXPECT_EQ(s.screen.menuBoldFonts.checked(), c.bold) << c.flag;
+        EXPECT_EQ(s.screen.menuShowToolbar.checked(), c.toolbar) << c.flag;
+        EXPECT_EQ(s.screen.toolbar.visible(), c.toolbar) << c.flag;
+        EXPECT_EQ(s.screen.menuLargePrint.checked(), c.lp) << c.flag;
         // Only an upper-case N removes the tool tips.
-        EXPECT_EQ(s.todaysList.toolTip().empty(), c.flag == 'N') << c.flag;
+        EXPECT_EQ(s.screen.todaysList.toolTip().empty(), c.flag == 'N') << c.flag;
         EXPECT_EQ(h.folder.read("pv20.ini"), b) << "start-up does not rewrite an existing file";
     }
 }
@@ -111,14 +111,14 @@ TEST(Settings, PageOffsetIsLittleEndianSigned) {
 TEST(Settings, PageOffsetSurvivesARestartThroughTheFile) {
     Harness h;
     h.load();
-    h.screen.settings.setPageOffset(-6);
-    ASSERT_TRUE(h.screen.saveSettings());
+    h.program.options.record.setPageOffset(-6);
+    ASSERT_TRUE(h.program.optionCommands.saveSettings());
     const std::string b = h.folder.read("pv20.ini");
     EXPECT_EQ(b.substr(0, 2), std::string("\xFA\xFF"));
     Harness again;
     again.folder.write("pv20.ini", b);
     again.load();
-    EXPECT_EQ(again.screen.settings.PageOffset(), -6);
+    EXPECT_EQ(again.program.options.record.PageOffset(), -6);
 }
 
 TEST(Settings, ReservedBytesSurviveEveryOptionChangeAndTheClose) {
@@ -126,13 +126,13 @@ TEST(Settings, ReservedBytesSurviveEveryOptionChangeAndTheClose) {
     const std::string before = foreignBytes("YNNYNq");
     h.folder.write("pv20.ini", before);
     h.load();
-    auto& s = h.screen;
+    auto& s = h.program;
     h.dialogs.answer(Answer::OK);  // "Tool Tips On"
-    s.toggleBoldFonts();
-    s.toggleToolbar();
-    s.toggleToolTips();
-    s.toggleToolTips();
-    s.shutDown();
+    s.optionCommands.toggleBoldFonts();
+    s.optionCommands.toggleToolbar();
+    s.optionCommands.toggleToolTips();
+    s.optionCommands.toggleToolTips();
+    s.startupCommands.shutDown();
     std::string want = before;
     want[92] = 'Y';  // bold on
     want[93] = 'N';  // toolbar off
@@ -144,8 +144,8 @@ TEST(Settings, ExtraBytesAfterTheRecordAreKept) {
     const std::string tail = "trailing bytes of another program";
     h.folder.write("pv20.ini", creationBytes() + tail);
     h.load();
-    h.screen.toggleBoldFonts();
-    h.screen.shutDown();
+    h.program.optionCommands.toggleBoldFonts();
+    h.program.startupCommands.shutDown();
     std::string want = creationBytes() + tail;
     want[92] = 'Y';
     EXPECT_EQ(h.folder.read("pv20.ini"), want);
@@ -156,30 +156,30 @@ TEST(Settings, AShortFileKeepsWhatItHasAndTakesCreationValuesForTheRest) {
     const std::string shortFile = foreignBytes("NYYNYq").substr(0, 93);  // ends before ShowToolbar
     h.folder.write("pv20.ini", shortFile);
     h.load();
-    auto& s = h.screen;
+    auto& s = h.program;
     std::string want = shortFile + creationBytes().substr(93);
-    EXPECT_EQ(s.settings.bytes(), want);
-    EXPECT_EQ(s.settings.PageOffset(), -6);
-    EXPECT_FALSE(s.menuToolTips.checked());
-    EXPECT_TRUE(s.menuPrintTwoColumns.checked());
-    EXPECT_TRUE(s.menuBoldFonts.checked());
-    EXPECT_TRUE(s.menuShowToolbar.checked()) << "a creation value";
+    EXPECT_EQ(s.options.record.bytes(), want);
+    EXPECT_EQ(s.options.record.PageOffset(), -6);
+    EXPECT_FALSE(s.screen.menuToolTips.checked());
+    EXPECT_TRUE(s.screen.menuPrintTwoColumns.checked());
+    EXPECT_TRUE(s.screen.menuBoldFonts.checked());
+    EXPECT_TRUE(s.screen.menuShowToolbar.checked()) << "a creation value";
     EXPECT_EQ(h.folder.read("pv20.ini"), shortFile) << "not rewritten at start-up";
-    s.shutDown();
+    s.startupCommands.shutDown();
     EXPECT_EQ(h.folder.read("pv20.ini"), want);
 }
 
 TEST(Settings, ExitDoesNotRewriteTheSettingsButTheCloseDoes) {
     Harness h;
     h.load();
-    h.screen.settings.setBoldFonts('Y');  // in memory only
-    h.screen.exitProgram();
+    h.program.options.record.setBoldFonts('Y');  // in memory only
+    h.program.startupCommands.exitProgram();
     EXPECT_EQ(h.folder.read("pv20.ini"), creationBytes());
 
     Harness other;
     other.load();
-    other.screen.settings.setBoldFonts('Y');
-    other.screen.shutDown();
+    other.program.options.record.setBoldFonts('Y');
+    other.program.startupCommands.shutDown();
     EXPECT_EQ(other.folder.read("pv20.ini")[92], 'Y');
 }
 
@@ -191,16 +191,16 @@ void expectOneSettingsMessage(Harness& h) {
 }
 
 void runOptionsAndClose(Harness& h) {
-    auto& s = h.screen;
-    s.toggleBoldFonts();
-    EXPECT_TRUE(s.menuBoldFonts.checked());
-    EXPECT_EQ(s.settings.BoldFonts(), 'Y');
-    EXPECT_TRUE(s.todaysList.bold());
-    s.toggleToolbar();
-    EXPECT_FALSE(s.toolbar.visible());
-    s.toggleToolTips();
-    EXPECT_EQ(s.settings.ToolTipsOn(), 'N');
-    s.shutDown();
+    auto& s = h.program;
+    s.optionCommands.toggleBoldFonts();
+    EXPECT_TRUE(s.screen.menuBoldFonts.checked());
+    EXPECT_EQ(s.options.record.BoldFonts(), 'Y');
+    EXPECT_TRUE(s.screen.todaysList.bold());
+    s.optionCommands.toggleToolbar();
+    EXPECT_FALSE(s.screen.toolbar.visible());
+    s.optionCommands.toggleToolTips();
+    EXPECT_EQ(s.options.record.ToolTipsOn(), 'N');
+    s.startupCommands.shutDown();
 }
 
 TEST(Settings, AFolderInTheFilesPlaceGivesOneMessage) {
@@ -208,7 +208,7 @@ TEST(Settings, AFolderInTheFilesPlaceGivesOneMessage) {
     fs::create_directory(h.folder.file("pv20.ini"));
     h.dialogs.answer(Answer::OK);
     h.load();
-    EXPECT_EQ(h.screen.settings.bytes(), creationBytes());
+    EXPECT_EQ(h.program.options.record.bytes(), creationBytes());
     runOptionsAndClose(h);
     expectOneSettingsMessage(h);
 }
@@ -229,20 +229,20 @@ TEST(Settings, AFileThatTurnsUnwritableGivesOneMessage) {
 TEST(Settings, OptionsHeldInMemoryAfterAFailedWriteAreNotReadOverFromTheFile) {
     Harness h;
     h.load();
-    auto& s = h.screen;
+    auto& s = h.program;
     const std::string onDisk = h.folder.read("pv20.ini");
     fs::remove(h.folder.file("pv20.ini"));
     fs::create_directory(h.folder.file("pv20.ini"));
     h.dialogs.answer(Answer::OK);
-    s.toggleBoldFonts();
-    s.toggleToolbar();
+    s.optionCommands.toggleBoldFonts();
+    s.optionCommands.toggleToolbar();
     expectOneSettingsMessage(h);
 
     fs::remove(h.folder.file("pv20.ini"));
     h.folder.write("pv20.ini", onDisk);
-    s.toggleToolTips();
-    EXPECT_EQ(s.settings.BoldFonts(), 'Y');
-    EXPECT_EQ(s.settings.ShowToolbar(), 'N');
+    s.optionCommands.toggleToolTips();
+    EXPECT_EQ(s.options.record.BoldFonts(), 'Y');
+    EXPECT_EQ(s.options.record.ShowToolbar(), 'N');
     std::string want = onDisk;
     want[90] = 'N';
     want[92] = 'Y';

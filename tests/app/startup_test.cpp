@@ -13,31 +13,32 @@ using test::Harness;
 TEST(StartUp, FirstStartInAnEmptyFolder) {
     Harness h;
     h.load();
-    auto& s = h.screen;
+    auto& s = h.program;
     const std::string folder = h.folder.path().string() + "/";
-    EXPECT_EQ(s.dataFolder, folder);
+    EXPECT_EQ(s.place.dataFolder, folder);
     EXPECT_EQ(std::filesystem::current_path(), h.folder.path());
-    EXPECT_EQ(s.recipeList.path(), folder);
+    EXPECT_EQ(s.screen.recipeList.path(), folder);
     for (const char* f : {"category.lst", "std_item.lst"}) {
         EXPECT_TRUE(h.folder.exists(f)) << f;
         EXPECT_EQ(h.folder.read(f), "") << f;
     }
-    EXPECT_EQ(s.categoryList.count(), 0);
-    EXPECT_EQ(s.itemList.count(), 0);
-    EXPECT_EQ(s.categoryEdit.text(), "");
-    EXPECT_EQ(s.itemEdit.text(), "");
-    EXPECT_EQ(s.currentListFile, folder + "My Shopping List.pvl");
-    EXPECT_EQ(s.currentListName, "My Shopping List");
-    EXPECT_EQ(s.form.caption(), "Provendle! 2.0");
-    EXPECT_TRUE(s.form.visible());
-    EXPECT_FALSE(s.splash.isOpen());
-    EXPECT_FALSE(s.menuVisitDistributor.visible());
-    for (MenuItem* m : {&s.menuNewRecipe, &s.menuDeleteRecipe, &s.menuSaveIngredientList,
-                        &s.menuGetIngredientList, &s.menuRenameRecipe})
+    EXPECT_EQ(s.screen.categoryList.count(), 0);
+    EXPECT_EQ(s.screen.itemList.count(), 0);
+    EXPECT_EQ(s.screen.categoryEdit.text(), "");
+    EXPECT_EQ(s.screen.itemEdit.text(), "");
+    EXPECT_EQ(s.today.file, folder + "My Shopping List.pvl");
+    EXPECT_EQ(s.today.name, "My Shopping List");
+    EXPECT_EQ(s.screen.form.caption(), "Provendle! 2.0");
+    EXPECT_TRUE(s.screen.form.visible());
+    EXPECT_FALSE(s.screen.splash.isOpen());
+    EXPECT_FALSE(s.screen.menuVisitDistributor.visible());
+    for (MenuItem* m :
+         {&s.screen.menuNewRecipe, &s.screen.menuDeleteRecipe, &s.screen.menuSaveIngredientList,
+          &s.screen.menuGetIngredientList, &s.screen.menuRenameRecipe})
         EXPECT_FALSE(m->enabled()) << m->name();
-    EXPECT_FALSE(s.recipeView());
+    EXPECT_FALSE(s.screen.recipeView());
     // The first layout pass ran.
-    EXPECT_EQ(s.todaysList.width(), 8895 - 3735);
+    EXPECT_EQ(s.screen.todaysList.width(), 8895 - 3735);
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
 
@@ -81,7 +82,7 @@ TEST(StartUp, ClosingTheSplashEarlyShowsTheWindowAtOnce) {
 TEST(Shutdown, ExitEndsTheProgram) {
     Harness h;
     h.load();
-    h.screen.exitProgram();
+    h.program.startupCommands.exitProgram();
     EXPECT_TRUE(h.clock.ended);
 }
 
@@ -92,7 +93,7 @@ TEST(Shutdown, ExitStaysOpenWhenTheListCannotBeSaved) {
     std::filesystem::remove(h.folder.path() / "My Shopping List.pvl");
     std::filesystem::create_directory(h.folder.path() / "My Shopping List.pvl");
     h.dialogs.answer(Answer::OK);
-    h.screen.exitProgram();
+    h.program.startupCommands.exitProgram();
     EXPECT_FALSE(h.clock.ended);
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     EXPECT_NE(h.dialogs.shown[0].box.text.find("My Shopping List.pvl"), std::string::npos);

@@ -52,18 +52,18 @@ class CatalogTest : public ::testing::Test {
         h.folder.write("std_item.lst", itemBytes);
         h.load();
         ASSERT_EQ(h.dialogs.shown.size(), 0u);
-        s.todaysList.addItem("Dairy" + std::string(1, kSeparator) + " " + pad("Milk"));
-        s.todaysList.addItem("special" + std::string(1, kSeparator) + " candles");
-        s.todaysList.setChecked(1, true);
-        s.todaysList.setCurrentIndex(1);
-        today = s.todaysList.entries();
+        s.screen.todaysList.addItem("Dairy" + std::string(1, kSeparator) + " " + pad("Milk"));
+        s.screen.todaysList.addItem("special" + std::string(1, kSeparator) + " candles");
+        s.screen.todaysList.setChecked(1, true);
+        s.screen.todaysList.setCurrentIndex(1);
+        today = s.screen.todaysList.entries();
         listFileBefore = listFile();
     }
 
     void TearDown() override {
         // Maintenance works on the catalogue only: today's list keeps its entries and marks.
         if (!today.empty()) {
-            EXPECT_EQ(s.todaysList.entries(), today);
+            EXPECT_EQ(s.screen.todaysList.entries(), today);
             EXPECT_EQ(listFile(), listFileBefore);
         }
         EXPECT_EQ(h.dialogs.pending(), 0u) << "scripted answers left unused";
@@ -77,20 +77,24 @@ class CatalogTest : public ::testing::Test {
         return -1;
     }
     // The k-th entry of that name (from 0), for names that stand twice.
-    void clickCategory(const std::string& name, int k = 0) { clickName(s.categoryList, name, k); }
-    void clickItem(const std::string& name) { clickName(s.itemList, name); }
-    void doubleClickCategory(const std::string& name) { doubleClickName(s.categoryList, name); }
+    void clickCategory(const std::string& name, int k = 0) {
+        clickName(s.screen.categoryList, name, k);
+    }
+    void clickItem(const std::string& name) { clickName(s.screen.itemList, name); }
+    void doubleClickCategory(const std::string& name) {
+        doubleClickName(s.screen.categoryList, name);
+    }
 
     std::string file(const std::string& name) { return h.folder.read(name); }
     // The list file's bytes, or a mark for its absence.
     std::string listFile() {
-        return std::filesystem::exists(s.currentListFile)
-                   ? h.folder.read(std::filesystem::path(s.currentListFile).filename().string())
+        return std::filesystem::exists(s.today.file)
+                   ? h.folder.read(std::filesystem::path(s.today.file).filename().string())
                    : "(none)";
     }
 
     Harness h;
-    MainScreen& s = h.screen;
+    Program& s = h.program;
     std::vector<ListBox::Entry> today;
     std::string listFileBefore;
 };

@@ -19,7 +19,7 @@ using NewCategory = CatalogTest;
 TEST_F(NewCategory, AppendsTheNameAsTypedUnlessItExistsInAnyCase) {
     start(categories({"Dairy", "Produce"}), items({{"Dairy", "Milk"}}));
     clickCategory("Dairy");
-    s.categoryList.setCurrentIndex(1);
+    s.screen.categoryList.setCurrentIndex(1);
     const std::string before = file("category.lst");
 
     struct Case {
@@ -35,7 +35,7 @@ TEST_F(NewCategory, AppendsTheNameAsTypedUnlessItExistsInAnyCase) {
     std::string expected = before;
     for (const Case& c : cases) {
         h.dialogs.input(c.typed);
-        s.newCategory();
+        s.catalogueCommands.newCategory();
         expectInput(h.dialogs.shown.back(), "New Category", kNewPrompt, "");
         if (!c.appended.empty())
             expected += pad(c.appended);
@@ -43,25 +43,25 @@ TEST_F(NewCategory, AppendsTheNameAsTypedUnlessItExistsInAnyCase) {
     }
     // No message of any kind for the duplicates.
     EXPECT_EQ(h.dialogs.shown.size(), std::size(cases));
-    EXPECT_EQ(texts(s.categoryList),
+    EXPECT_EQ(texts(s.screen.categoryList),
               padded({" Bakery", "Cleaning supplies for the kitc", "Dairy", "Produce"}));
-    EXPECT_EQ(s.categoryList.currentIndex(), -1);
-    EXPECT_EQ(s.categoryEdit.text(), pad("Dairy"));
-    EXPECT_EQ(s.selectedCategory, pad("Dairy"));
-    EXPECT_EQ(texts(s.itemList), padded({"Milk"}));
+    EXPECT_EQ(s.screen.categoryList.currentIndex(), -1);
+    EXPECT_EQ(s.screen.categoryEdit.text(), pad("Dairy"));
+    EXPECT_EQ(s.catalogueCommands.selectedCategory, pad("Dairy"));
+    EXPECT_EQ(texts(s.screen.itemList), padded({"Milk"}));
 }
 
 TEST_F(NewCategory, ABlankNameIsACategoryButCancelIsNot) {
     start(categories({"Dairy"}), "");
     h.dialogs.input("");
-    s.newCategory();
+    s.catalogueCommands.newCategory();
     EXPECT_EQ(file("category.lst"), categories({"Dairy"}));
 
     h.dialogs.input("   ").input(" ");
-    s.newCategory();
-    s.newCategory();  // a second blank one is a duplicate
+    s.catalogueCommands.newCategory();
+    s.catalogueCommands.newCategory();  // a second blank one is a duplicate
     EXPECT_EQ(file("category.lst"), categories({"Dairy", ""}));
-    EXPECT_EQ(texts(s.categoryList), padded({"", "Dairy"}));
+    EXPECT_EQ(texts(s.screen.categoryList), padded({"", "Dairy"}));
 }
 
 using EditCategory = CatalogTest;
@@ -73,9 +73,9 @@ TEST_F(EditCategory, RenamesTheCategoryAndEveryItemFiledUnderIt) {
             {{"Dairy", "Milk"}, {"Produce", "Apples"}, {" Dairy ", "Cheese"}, {"dairy", "Cream"}}));
     clickCategory("Dairy");
     clickItem("Milk");
-    s.todaysEdit.setText("x");
+    s.screen.todaysEdit.setText("x");
     h.dialogs.input("Milk products");
-    s.editSelectedCategory();
+    s.catalogueCommands.editSelectedCategory();
 
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     expectInput(h.dialogs.shown[0], "New Category", kEditPrompt, pad("Dairy"));
@@ -85,25 +85,25 @@ TEST_F(EditCategory, RenamesTheCategoryAndEveryItemFiledUnderIt) {
                                            {"Milk products", "Cheese"},
                                            {"dairy", "Cream"}}));
     // The selection holders keep the old name; the lists start over.
-    EXPECT_EQ(s.categoryEdit.text(), pad("Dairy"));
-    EXPECT_EQ(s.selectedCategory, pad("Dairy"));
-    EXPECT_EQ(texts(s.categoryList), padded({"Milk products", "Produce"}));
-    EXPECT_EQ(s.categoryList.currentIndex(), -1);
-    EXPECT_EQ(s.itemList.count(), 0);
-    EXPECT_EQ(s.itemEdit.text(), "");
-    EXPECT_EQ(s.todaysEdit.text(), "");
+    EXPECT_EQ(s.screen.categoryEdit.text(), pad("Dairy"));
+    EXPECT_EQ(s.catalogueCommands.selectedCategory, pad("Dairy"));
+    EXPECT_EQ(texts(s.screen.categoryList), padded({"Milk products", "Produce"}));
+    EXPECT_EQ(s.screen.categoryList.currentIndex(), -1);
+    EXPECT_EQ(s.screen.itemList.count(), 0);
+    EXPECT_EQ(s.screen.itemEdit.text(), "");
+    EXPECT_EQ(s.screen.todaysEdit.text(), "");
 
     clickCategory("Milk products");
-    EXPECT_EQ(texts(s.itemList), padded({"Cheese", "Milk"}));
+    EXPECT_EQ(texts(s.screen.itemList), padded({"Cheese", "Milk"}));
 }
 
 TEST_F(EditCategory, ASecondRenameWithoutANewClickOffersTheOldNameAndChangesNothing) {
     start(categories({"Dairy"}), items({{"Dairy", "Milk"}}));
     clickCategory("Dairy");
     h.dialogs.input("Milk").input("Cheese");
-    s.editSelectedCategory();
+    s.catalogueCommands.editSelectedCategory();
     const std::string cats = file("category.lst"), all = file("std_item.lst");
-    s.editSelectedCategory();
+    s.catalogueCommands.editSelectedCategory();
     expectInput(h.dialogs.shown.back(), "New Category", kEditPrompt, pad("Dairy"));
     EXPECT_EQ(file("category.lst"), cats);
     EXPECT_EQ(file("std_item.lst"), all);
@@ -115,16 +115,16 @@ TEST_F(EditCategory, OnlyTheFirstOfTwoRecordsIsRenamedAndAnExistingNameIsNoObsta
           items({{"Dairy", "Milk"}, {"Produce", "Apples"}}));
     clickCategory("Dairy", 1);
     h.dialogs.input("Produce");
-    s.editSelectedCategory();
+    s.catalogueCommands.editSelectedCategory();
     EXPECT_EQ(file("category.lst"), categories({"Produce", "Produce", "Dairy"}));
     EXPECT_EQ(file("std_item.lst"), items({{"Produce", "Milk"}, {"Produce", "Apples"}}));
-    EXPECT_EQ(texts(s.categoryList), padded({"Dairy", "Produce", "Produce"}));
+    EXPECT_EQ(texts(s.screen.categoryList), padded({"Dairy", "Produce", "Produce"}));
     for (int k : {0, 1}) {
         clickCategory("Produce", k);
-        EXPECT_EQ(texts(s.itemList), padded({"Apples", "Milk"}));
+        EXPECT_EQ(texts(s.screen.itemList), padded({"Apples", "Milk"}));
     }
     clickCategory("Dairy");
-    EXPECT_EQ(s.itemList.count(), 0);
+    EXPECT_EQ(s.screen.itemList.count(), 0);
 }
 
 TEST_F(EditCategory, CancelChangesNothing) {
@@ -132,19 +132,19 @@ TEST_F(EditCategory, CancelChangesNothing) {
     clickCategory("Dairy");
     clickItem("Milk");
     h.dialogs.input("");
-    s.editSelectedCategory();
+    s.catalogueCommands.editSelectedCategory();
     EXPECT_EQ(file("category.lst"), categories({"Dairy"}));
-    EXPECT_EQ(texts(s.itemList), padded({"Milk"}));
-    EXPECT_EQ(s.itemEdit.text(), pad("Milk"));
-    EXPECT_EQ(s.categoryList.currentIndex(), 0);
+    EXPECT_EQ(texts(s.screen.itemList), padded({"Milk"}));
+    EXPECT_EQ(s.screen.itemEdit.text(), pad("Milk"));
+    EXPECT_EQ(s.screen.categoryList.currentIndex(), 0);
 }
 
 // Edit and Delete with no category picked, and with a picked category of blanks only.
 TEST_F(CatalogTest, NothingPickedIsToldAndABlankPickStillGoesOn) {
     start(categories({"Dairy", ""}), items({{"", "Odd"}}));
     h.dialogs.answer(Answer::OK).answer(Answer::OK);
-    s.editSelectedCategory();
-    s.deleteSelectedCategory();
+    s.catalogueCommands.editSelectedCategory();
+    s.catalogueCommands.deleteSelectedCategory();
     ASSERT_EQ(h.dialogs.shown.size(), 2u);
     expectBox(h.dialogs.shown[0], "Nothing to do!", "Please pick a category to edit.", Buttons::OK,
               Icon::Information, 1);
@@ -153,7 +153,7 @@ TEST_F(CatalogTest, NothingPickedIsToldAndABlankPickStillGoesOn) {
 
     clickCategory("");
     h.dialogs.answer(Answer::OK).input("Misc");
-    s.editSelectedCategory();
+    s.catalogueCommands.editSelectedCategory();
     ASSERT_EQ(h.dialogs.shown.size(), 4u);
     expectBox(h.dialogs.shown[2], "Nothing to do!", "Please pick a category to edit.", Buttons::OK,
               Icon::Information, 1);
@@ -179,7 +179,7 @@ TEST_F(DeleteCategory, AsksTwiceAndRemovesEveryRecordOfTheNameButNoItem) {
     clickCategory("Dairy");
     clickItem("Milk");
     h.dialogs.answer(Answer::Yes).answer(Answer::Yes);
-    s.deleteSelectedCategory();
+    s.catalogueCommands.deleteSelectedCategory();
 
     ASSERT_EQ(h.dialogs.shown.size(), 2u);
     expectBox(h.dialogs.shown[0], "Confirm", firstQuestion("Dairy"), Buttons::YesNo, Icon::Question,
@@ -190,45 +190,45 @@ TEST_F(DeleteCategory, AsksTwiceAndRemovesEveryRecordOfTheNameButNoItem) {
     EXPECT_EQ(file("std_item.lst"), all);
     EXPECT_FALSE(h.folder.exists("category.tmp"));
 
-    EXPECT_EQ(s.categoryEdit.text(), "");
-    EXPECT_EQ(s.selectedCategory, pad("Dairy"));
-    EXPECT_EQ(texts(s.categoryList), padded({"Bakery", "Produce"}));
-    EXPECT_EQ(s.categoryList.currentIndex(), -1);
-    EXPECT_EQ(s.itemList.count(), 0);
-    EXPECT_EQ(s.itemEdit.text(), "");
+    EXPECT_EQ(s.screen.categoryEdit.text(), "");
+    EXPECT_EQ(s.catalogueCommands.selectedCategory, pad("Dairy"));
+    EXPECT_EQ(texts(s.screen.categoryList), padded({"Bakery", "Produce"}));
+    EXPECT_EQ(s.screen.categoryList.currentIndex(), -1);
+    EXPECT_EQ(s.screen.itemList.count(), 0);
+    EXPECT_EQ(s.screen.itemEdit.text(), "");
 
     // Nothing is picked any more.
     h.dialogs.answer(Answer::OK).answer(Answer::OK);
-    s.editSelectedCategory();
-    s.deleteSelectedCategory();
+    s.catalogueCommands.editSelectedCategory();
+    s.catalogueCommands.deleteSelectedCategory();
     EXPECT_EQ(h.dialogs.shown[2].box.text, "Please pick a category to edit.");
     EXPECT_EQ(h.dialogs.shown[3].box.text, "Please pick a category to delete.");
 
     // The items were only hidden: the same name brings them back.
     h.dialogs.input("Dairy");
-    s.newCategory();
+    s.catalogueCommands.newCategory();
     clickCategory("Dairy");
-    EXPECT_EQ(texts(s.itemList), padded({"Milk"}));
+    EXPECT_EQ(texts(s.screen.itemList), padded({"Milk"}));
 }
 
 TEST_F(DeleteCategory, NoToEitherQuestionKeepsEverything) {
     start(categories({"Dairy"}), items({{"Dairy", "Milk"}}));
     clickCategory("Dairy");
     h.dialogs.answer(Answer::No).answer(Answer::Yes).answer(Answer::No);
-    s.deleteSelectedCategory();
-    s.deleteSelectedCategory();
+    s.catalogueCommands.deleteSelectedCategory();
+    s.catalogueCommands.deleteSelectedCategory();
     EXPECT_EQ(h.dialogs.shown.size(), 3u);
     EXPECT_EQ(file("category.lst"), categories({"Dairy"}));
-    EXPECT_EQ(s.categoryEdit.text(), pad("Dairy"));
-    EXPECT_EQ(texts(s.itemList), padded({"Milk"}));
+    EXPECT_EQ(s.screen.categoryEdit.text(), pad("Dairy"));
+    EXPECT_EQ(texts(s.screen.itemList), padded({"Milk"}));
 }
 
 TEST_F(DeleteCategory, RightAfterARenameItFindsNothingOfTheOldName) {
     start(categories({"Dairy", "Produce"}), items({{"Dairy", "Milk"}}));
     clickCategory("Dairy");
     h.dialogs.input("Milk").answer(Answer::Yes).answer(Answer::Yes);
-    s.editSelectedCategory();
-    s.deleteSelectedCategory();
+    s.catalogueCommands.editSelectedCategory();
+    s.catalogueCommands.deleteSelectedCategory();
     EXPECT_EQ(h.dialogs.shown[1].box.text, firstQuestion("Dairy"));
     EXPECT_EQ(file("category.lst"), categories({"Milk", "Produce"}));
 }
@@ -241,14 +241,14 @@ TEST_F(EditCategory, AnUnreadableItemFileIsReportedAndRenamesNothing) {
     clickCategory("Dairy");  // loadItems tells of the folder once
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     h.dialogs.input("Milk").answer(Answer::OK);
-    s.editSelectedCategory();
+    s.catalogueCommands.editSelectedCategory();
     ASSERT_EQ(h.dialogs.shown.size(), 3u);
     expectBox(h.dialogs.shown[2], "Provendle!",
               "The file " + h.folder.file("std_item.lst") +
                   " could not be read.\r\n\r\nis a folder, not a file",
               Buttons::OK, Icon::Exclamation, 1);
     EXPECT_EQ(file("category.lst"), categories({"Dairy"}));
-    EXPECT_EQ(texts(s.categoryList), padded({"Dairy"}));
+    EXPECT_EQ(texts(s.screen.categoryList), padded({"Dairy"}));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(CategoryIntent, AKillBetweenTheTwoWritesIsFinishedAtTheNextStart) {
     EXPECT_EQ(dir.read("std_item.lst"), kItems);
 
     test::Harness h;
-    h.screen.programFolder = dir.path().string();
+    h.program.place.programFolder = dir.path().string();
     h.load();
     EXPECT_EQ(h.dialogs.shown.size(), 0u);
     EXPECT_EQ(dir.read("category.lst"), kRenamedCats);

@@ -21,7 +21,7 @@ struct CompanionCase {
     // The item clicked after the category "Dairy", if any.
     const char* item;
     // Run in turn; every box they show is answered in turn, and the last box is the failure's.
-    std::vector<void (MainScreen::*)()> commands;
+    std::vector<void (CatalogueCommands::*)()> commands;
     std::vector<Answer> answers;
     std::vector<std::string> categoriesShown;
     std::vector<std::string> itemsShown;
@@ -41,7 +41,7 @@ const CompanionCase kCases[] = {
      "category.lst",
      "category.tmp",
      nullptr,
-     {&MainScreen::deleteSelectedCategory},
+     {&CatalogueCommands::deleteSelectedCategory},
      {Answer::Yes, Answer::Yes, Answer::OK},
      padded({"Dairy", "Produce"}),
      padded({"Milk"}),
@@ -52,7 +52,7 @@ const CompanionCase kCases[] = {
      "std_item.lst",
      "std_item.tmp",
      "Milk",
-     {&MainScreen::editSelectedItem, &MainScreen::onDeleteItemButtonClick},
+     {&CatalogueCommands::editSelectedItem, &CatalogueCommands::onDeleteItemButtonClick},
      {Answer::Yes, Answer::OK},
      padded({"Dairy"}),
      padded({"Cheese", "Milk"}),
@@ -66,7 +66,7 @@ const CompanionCase kCases[] = {
      "std_item.lst",
      "std_item.tmp",
      "Milk",
-     {&MainScreen::purgeOrphanItems},
+     {&CatalogueCommands::purgeOrphanItems},
      {Answer::Yes, Answer::OK},
      padded({"Dairy"}),
      padded({"Milk"}),
@@ -85,15 +85,15 @@ TEST_P(CompanionFolder, IsReportedAndChangesNothing) {
     if (c.item)
         clickItem(c.item);
     for (Answer a : c.answers) h.dialogs.answer(a);
-    for (auto command : c.commands) std::invoke(command, h.screen);
+    for (auto command : c.commands) std::invoke(command, h.program.catalogueCommands);
     ASSERT_EQ(h.dialogs.shown.size(), c.answers.size());
     expectBox(h.dialogs.shown.back(), "Provendle!",
               "The file " + h.folder.file(c.tmp) +
                   " could not be written.\r\n\r\nis a folder, not a file",
               Buttons::OK, Icon::Exclamation, 1);
     EXPECT_EQ(file(c.lst), before);
-    EXPECT_EQ(texts(s.categoryList), c.categoriesShown);
-    EXPECT_EQ(texts(s.itemList), c.itemsShown);
+    EXPECT_EQ(texts(s.screen.categoryList), c.categoriesShown);
+    EXPECT_EQ(texts(s.screen.itemList), c.itemsShown);
     c.alsoCheck(h);
 }
 

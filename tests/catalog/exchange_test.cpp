@@ -188,7 +188,7 @@ TEST_F(ExchangeCommands, ExportWritesTheWholeCatalogueThenSaysSo) {
     start(kCats, kItems + items({{"Gone", "Soap"}}));
     fs::current_path(fs::temp_directory_path());
     h.dialogs.answer(Answer::Yes).answer(Answer::OK);
-    s.exportCatalogue();
+    s.catalogueCommands.exportCatalogue();
     ASSERT_EQ(h.dialogs.shown.size(), 2u);
     expectBox(h.dialogs.shown[0], "Ready to export...", kExportQuestion, Buttons::YesNo,
               Icon::Question, 2);
@@ -202,7 +202,7 @@ TEST_F(ExchangeCommands, ExportNoWritesNothing) {
     start(kCats, kItems);
     h.folder.write("export.txt", "old");
     h.dialogs.answer(Answer::No);
-    s.exportCatalogue();
+    s.catalogueCommands.exportCatalogue();
     EXPECT_EQ(file("export.txt"), "old");
     EXPECT_TRUE(h.cursor.waits.empty());
 }
@@ -222,7 +222,7 @@ TEST(ExportCommand, AFailureNamesTheFileAndClaimsNoSuccess) {
         fs::remove(h.folder.path() / c.folder);
         fs::create_directory(h.folder.path() / c.folder);
         h.dialogs.answer(Answer::Yes).answer(Answer::OK);
-        h.screen.exportCatalogue();
+        h.program.catalogueCommands.exportCatalogue();
         ASSERT_EQ(h.dialogs.shown.size(), 2u);
         expectBox(h.dialogs.shown[1], "Provendle!",
                   "The file " + h.folder.file(c.folder) + " " + c.failure +
@@ -235,10 +235,10 @@ TEST(ExportCommand, AFailureNamesTheFileAndClaimsNoSuccess) {
 TEST_F(ExchangeCommands, ReimportingAnExportAddsNothing) {
     start(kCats, kItems);
     h.dialogs.answer(Answer::Yes).answer(Answer::OK);
-    s.exportCatalogue();
+    s.catalogueCommands.exportCatalogue();
     fs::rename(h.folder.path() / "export.txt", h.folder.path() / "import.txt");
     h.dialogs.answer(Answer::Yes);
-    s.importCatalogue();
+    s.catalogueCommands.importCatalogue();
     ASSERT_EQ(h.dialogs.shown.size(), 3u);
     expectImportQuestion(2);
     EXPECT_EQ(file("category.lst"), kCats);
@@ -251,24 +251,24 @@ TEST_F(ExchangeCommands, ImportMergesWithoutAskingAndReloadsTheCategories) {
     start(kCats, kItems);
     clickCategory("Dairy");
     clickItem("Milk");
-    s.todaysEdit.setText("x");
+    s.screen.todaysEdit.setText("x");
     // "milk" differs from Milk in case only; Jam comes twice; Soap has no category line.
     h.folder.write("IMPORT.TXT",
                    "Soap\r\n[!]Dairy\r\nMilk\r\nmilk\r\n\r\n[!]Fruit\r\n  Jam \r\nJam\r\n");
     h.dialogs.answer(Answer::Yes);
-    s.importCatalogue();
+    s.catalogueCommands.importCatalogue();
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     expectImportQuestion(0);
     EXPECT_EQ(
         file("std_item.lst"),
         kItems + items({{"", "Soap"}, {"Dairy", "milk"}, {"Fruit", "Jam"}, {"Fruit", "Jam"}}));
     EXPECT_EQ(file("category.lst"), kCats + categories({"Fruit"}));
-    EXPECT_EQ(texts(s.categoryList), padded({"Bakery", "Dairy", "Fruit"}));
-    EXPECT_EQ(s.itemEdit.text(), "");
-    EXPECT_EQ(s.todaysEdit.text(), "");
+    EXPECT_EQ(texts(s.screen.categoryList), padded({"Bakery", "Dairy", "Fruit"}));
+    EXPECT_EQ(s.screen.itemEdit.text(), "");
+    EXPECT_EQ(s.screen.todaysEdit.text(), "");
     // The selected category and its items stay as they were shown.
-    EXPECT_EQ(s.categoryEdit.text(), pad("Dairy"));
-    EXPECT_EQ(texts(s.itemList), padded({"Butter", "Milk"}));
+    EXPECT_EQ(s.screen.categoryEdit.text(), pad("Dairy"));
+    EXPECT_EQ(texts(s.screen.itemList), padded({"Butter", "Milk"}));
     EXPECT_EQ(h.cursor.waits, (std::vector<bool>{true, false, true, false}));
     EXPECT_FALSE(h.folder.exists("std_item.new"));
     EXPECT_FALSE(h.folder.exists("category.new"));
@@ -278,18 +278,18 @@ TEST_F(ExchangeCommands, ImportIntoACatalogueWithoutItemsReplacesItsCategories) 
     start(categories({"Mine"}), "");
     h.folder.write("import.txt", kExport);
     h.dialogs.answer(Answer::Yes);
-    s.importCatalogue();
+    s.catalogueCommands.importCatalogue();
     EXPECT_EQ(file("category.lst"), kCats);
     EXPECT_EQ(file("std_item.lst"),
               items({{"Dairy", "Milk"}, {"Dairy", "Butter"}, {"Bakery", "Bread"}}));
-    EXPECT_EQ(texts(s.categoryList), padded({"Bakery", "Dairy"}));
+    EXPECT_EQ(texts(s.screen.categoryList), padded({"Bakery", "Dairy"}));
 }
 
 TEST_F(ExchangeCommands, CategoriesOnlyMergeNothingAndCategoryNewStays) {
     start(kCats, kItems);
     h.folder.write("import.txt", "[!]Fruit\r\n[!]Meat\r\n");
     h.dialogs.answer(Answer::Yes);
-    s.importCatalogue();
+    s.catalogueCommands.importCatalogue();
     EXPECT_EQ(file("category.lst"), kCats);
     EXPECT_EQ(file("std_item.lst"), kItems);
     EXPECT_EQ(file("category.new"), categories({"Fruit", "Meat"}));
@@ -298,13 +298,13 @@ TEST_F(ExchangeCommands, CategoriesOnlyMergeNothingAndCategoryNewStays) {
 
 TEST_F(ExchangeCommands, AMissingImportFileFailsAndTheCategoriesAreReloadedUnchanged) {
     start(kCats, kItems);
-    s.categoryList.addItem("stale entry");
+    s.screen.categoryList.addItem("stale entry");
     h.dialogs.answer(Answer::Yes).answer(Answer::OK);
-    s.importCatalogue();
+    s.catalogueCommands.importCatalogue();
     ASSERT_EQ(h.dialogs.shown.size(), 2u);
     expectBox(h.dialogs.shown[1], "Import failed!", kImportFailed, Buttons::OK, Icon::Exclamation,
               1);
-    EXPECT_EQ(texts(s.categoryList), padded({"Bakery", "Dairy"}));
+    EXPECT_EQ(texts(s.screen.categoryList), padded({"Bakery", "Dairy"}));
     EXPECT_EQ(file("category.lst"), kCats);
     EXPECT_EQ(file("std_item.lst"), kItems);
     EXPECT_EQ(h.cursor.waits, (std::vector<bool>{true, false, true, false}));
@@ -313,12 +313,12 @@ TEST_F(ExchangeCommands, AMissingImportFileFailsAndTheCategoriesAreReloadedUncha
 TEST_F(ExchangeCommands, ImportNoDoesNothing) {
     start(kCats, kItems);
     h.folder.write("import.txt", "[!]Fruit\r\nJam\r\n");
-    s.categoryList.addItem("stale entry");
+    s.screen.categoryList.addItem("stale entry");
     h.dialogs.answer(Answer::No);
-    s.importCatalogue();
+    s.catalogueCommands.importCatalogue();
     EXPECT_EQ(file("std_item.lst"), kItems);
     EXPECT_FALSE(h.folder.exists("category.new"));
-    EXPECT_EQ(s.categoryList.count(), 3);
+    EXPECT_EQ(s.screen.categoryList.count(), 3);
     EXPECT_TRUE(h.cursor.waits.empty());
 }
 
@@ -328,7 +328,7 @@ TEST_F(ExchangeCommands, ANewFileThatCannotBeWrittenIsNamedThenTheImportFails) {
     h.folder.write("std_item.new", items({{"Old", "Leftover"}}));
     makeFolder("category.new");
     h.dialogs.answer(Answer::Yes).answer(Answer::OK).answer(Answer::OK);
-    s.importCatalogue();
+    s.catalogueCommands.importCatalogue();
     ASSERT_EQ(h.dialogs.shown.size(), 3u);
     expectFileBox(1, "category.new", "could not be written", "is a folder, not a file");
     expectBox(h.dialogs.shown[2], "Import failed!", kImportFailed, Buttons::OK, Icon::Exclamation,
@@ -346,20 +346,20 @@ TEST_F(ExchangeCommands, AnErrorInTheMergeIsShownOnceEachTime) {
     makeFolder("merge.jnl");
     for (int run = 0; run < 2; ++run) {
         h.dialogs.answer(Answer::Yes).answer(Answer::OK);
-        s.importCatalogue();
+        s.catalogueCommands.importCatalogue();
     }
     ASSERT_EQ(h.dialogs.shown.size(), 4u);
     for (std::size_t i : {1u, 3u})
         expectFileBox(i, "merge.jnl", "could not be read", "is a folder, not a file");
     EXPECT_EQ(file("std_item.lst"), kItems);
-    EXPECT_EQ(texts(s.categoryList), padded({"Bakery", "Dairy"}));
+    EXPECT_EQ(texts(s.screen.categoryList), padded({"Bakery", "Dairy"}));
 }
 
 TEST_F(ExchangeCommands, AnImportFileThatIsAFolderFailsTheImport) {
     start(kCats, kItems);
     makeFolder("import.txt");
     h.dialogs.answer(Answer::Yes).answer(Answer::OK).answer(Answer::OK);
-    s.importCatalogue();
+    s.catalogueCommands.importCatalogue();
     ASSERT_EQ(h.dialogs.shown.size(), 3u);
     expectFileBox(1, "import.txt", "could not be read", "is a folder, not a file");
     EXPECT_EQ(h.dialogs.shown[2].box.title, "Import failed!");
@@ -382,9 +382,9 @@ TEST(ExchangeCommandsReadOnly, NeitherCommandClaimsSuccessInAReadOnlyFolder) {
     h.load();
     fs::permissions(h.folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
     h.dialogs.answer(Answer::Yes).answer(Answer::OK);
-    h.screen.exportCatalogue();
+    h.program.catalogueCommands.exportCatalogue();
     h.dialogs.answer(Answer::Yes).answer(Answer::OK).answer(Answer::OK);
-    h.screen.importCatalogue();
+    h.program.catalogueCommands.importCatalogue();
     ASSERT_EQ(h.dialogs.shown.size(), 5u);
     EXPECT_EQ(h.dialogs.shown[1].box.text.rfind(
                   "The file " + h.folder.file("export.txt") + " could not be written.", 0),

@@ -119,16 +119,17 @@ class FindBoxTest : public testing::Test {
                                                     {"Produce", "Apples"}}));
         h.load();
     }
-    void type(const std::string& text) { gesture::type(s.findBox, text); }
+    void type(const std::string& text) { gesture::type(s.screen.findBox, text); }
     std::vector<std::string> rows() const {
         std::vector<std::string> out;
-        for (int r = 0; r < s.findBox.count(); ++r) out.push_back(s.findBox.textAt(r));
+        for (int r = 0; r < s.screen.findBox.count(); ++r)
+            out.push_back(s.screen.findBox.textAt(r));
         return out;
     }
-    void enter() { gesture::pressEnter(s.form, s.findBox); }
+    void enter() { gesture::pressEnter(s.screen.form, s.screen.findBox); }
 
     test::Harness h;
-    MainScreen& s = h.screen;
+    Program& s = h.program;
 };
 
 TEST_F(FindBoxTest, EnterAddsAsADoubleClickInTheItemListDoes) {
@@ -141,31 +142,31 @@ TEST_F(FindBoxTest, EnterAddsAsADoubleClickInTheItemListDoes) {
     test::addFromCatalogue(other, "Dairy", "Milk");
     test::addFromCatalogue(other, "Dairy", "Milk");
 
-    gesture::choose(s.menuFindItem);
-    EXPECT_TRUE(s.findBox.visible());
+    gesture::choose(s.screen.menuFindItem);
+    EXPECT_TRUE(s.screen.findBox.visible());
     type("milk");
     EXPECT_EQ(rows(),
               (std::vector<std::string>{"Dairy" + kDeg + " Milk", "Produce" + kDeg + " Oat milk"}));
-    EXPECT_EQ(s.findBox.currentIndex(), 0);
-    gesture::pressArrow(s.form, s.findBox, kKeyDown);
+    EXPECT_EQ(s.screen.findBox.currentIndex(), 0);
+    gesture::pressArrow(s.screen.form, s.screen.findBox, kKeyDown);
     enter();
-    gesture::pressArrow(s.form, s.findBox, kKeyUp);
-    s.itemEdit.setText("selected");
+    gesture::pressArrow(s.screen.form, s.screen.findBox, kKeyUp);
+    s.screen.itemEdit.setText("selected");
     enter();
     // Again: the duplicate test keeps one entry and makes it current.
-    gesture::doubleClick(s.findBox, 0);
+    gesture::doubleClick(s.screen.findBox, 0);
 
-    EXPECT_EQ(s.todaysList.entries(), other.screen.todaysList.entries());
-    EXPECT_EQ(s.todaysList.textAt(1), entryOf("Produce", "Oat milk"));
-    EXPECT_EQ(s.todaysList.currentIndex(), other.screen.todaysList.currentIndex());
+    EXPECT_EQ(s.screen.todaysList.entries(), other.screen.todaysList.entries());
+    EXPECT_EQ(s.screen.todaysList.textAt(1), entryOf("Produce", "Oat milk"));
+    EXPECT_EQ(s.screen.todaysList.currentIndex(), other.screen.todaysList.currentIndex());
     EXPECT_EQ(test::statusText(h), "2 Items listed for: My Shopping List");
-    EXPECT_EQ(s.itemEdit.text(), "");
-    EXPECT_TRUE(s.findBox.visible());
+    EXPECT_EQ(s.screen.itemEdit.text(), "");
+    EXPECT_TRUE(s.screen.findBox.visible());
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
 
 TEST_F(FindBoxTest, ANameNoItemBearsCanBeAddedAsAOneTimeItem) {
-    gesture::choose(s.menuFindItem);
+    gesture::choose(s.screen.menuFindItem);
     type("Mil");
     // Part of a name is not the name: the offer stands after the matches.
     EXPECT_EQ(rows(), (std::vector<std::string>{"Dairy" + kDeg + " Milk",
@@ -174,22 +175,23 @@ TEST_F(FindBoxTest, ANameNoItemBearsCanBeAddedAsAOneTimeItem) {
     EXPECT_EQ(rows().size(), 2u);
     type(" Candles ");
     EXPECT_EQ(rows(), std::vector<std::string>{kOfferOneTime});
-    ASSERT_TRUE(s.findBox.offers(0));
+    ASSERT_TRUE(s.screen.findBox.offers(0));
     enter();
-    EXPECT_EQ(test::texts(s.todaysList), std::vector<std::string>{"special" + kDeg + " Candles"});
-    EXPECT_FALSE(s.todaysList.checked(0));
+    EXPECT_EQ(test::texts(s.screen.todaysList),
+              std::vector<std::string>{"special" + kDeg + " Candles"});
+    EXPECT_FALSE(s.screen.todaysList.checked(0));
     // No duplicate test, as with "One-Time Item".
     enter();
-    EXPECT_EQ(s.todaysList.count(), 2);
+    EXPECT_EQ(s.screen.todaysList.count(), 2);
     type("");
-    EXPECT_EQ(s.findBox.count(), 0);
+    EXPECT_EQ(s.screen.findBox.count(), 0);
     enter();
-    EXPECT_EQ(s.todaysList.count(), 2);
+    EXPECT_EQ(s.screen.todaysList.count(), 2);
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
 
 TEST_F(FindBoxTest, TheIndexFollowsTheCatalogueCommandsNotEveryKey) {
-    gesture::choose(s.menuFindItem);
+    gesture::choose(s.screen.menuFindItem);
     type("pear");
     EXPECT_EQ(rows(), std::vector<std::string>{kOfferOneTime});
     // A change behind the program's back is not read at every key...
@@ -200,32 +202,32 @@ TEST_F(FindBoxTest, TheIndexFollowsTheCatalogueCommandsNotEveryKey) {
     // ...but the program's own change of the catalogue is.
     test::clickCategory(h, "Produce");
     h.dialogs.input("Pear drops");
-    s.newItem();
+    s.catalogueCommands.newItem();
     type("pear");
     EXPECT_EQ(rows(), (std::vector<std::string>{"Produce" + kDeg + " Pear drops",
                                                 "Produce" + kDeg + " Pears", kOfferOneTime}));
 
     // A row found before a change of the catalogue is looked up again before it is added.
-    s.findBox.setCurrentIndex(1);
+    s.screen.findBox.setCurrentIndex(1);
     test::clickCategory(h, "Produce");
     test::clickItem(h, "Pears");
     h.dialogs.answer(Answer::Yes);
-    s.deleteSelectedItem();
+    s.catalogueCommands.deleteSelectedItem();
     enter();
-    EXPECT_EQ(s.todaysList.count(), 0);
+    EXPECT_EQ(s.screen.todaysList.count(), 0);
     EXPECT_EQ(rows(), (std::vector<std::string>{"Produce" + kDeg + " Pear drops", kOfferOneTime}));
 }
 
 TEST_F(FindBoxTest, EscapeClosesTheBoxAndTheRecipeViewHidesIt) {
-    gesture::choose(s.menuFindItem);
-    gesture::pressKey(s.form, s.findBox, kKeyEscape, kKeyEscape, 0);
-    EXPECT_FALSE(s.findBox.visible());
-    gesture::choose(s.menuFindItem);
-    s.showRecipeCollection();
-    EXPECT_FALSE(s.findBox.visible());
-    EXPECT_FALSE(s.menuFindItem.enabled());
-    s.showItemLists();
-    EXPECT_TRUE(s.menuFindItem.enabled());
+    gesture::choose(s.screen.menuFindItem);
+    gesture::pressKey(s.screen.form, s.screen.findBox, kKeyEscape, kKeyEscape, 0);
+    EXPECT_FALSE(s.screen.findBox.visible());
+    gesture::choose(s.screen.menuFindItem);
+    s.viewCommands.showRecipeCollection();
+    EXPECT_FALSE(s.screen.findBox.visible());
+    EXPECT_FALSE(s.screen.menuFindItem.enabled());
+    s.viewCommands.showItemLists();
+    EXPECT_TRUE(s.screen.menuFindItem.enabled());
 }
 
 }  // namespace

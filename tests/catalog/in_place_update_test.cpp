@@ -35,14 +35,14 @@ void PrintTo(const Window& w, std::ostream* os) {
 }
 
 Window windowOf(Harness& h) {
-    MainScreen& s = h.screen;
-    return {s.itemList.entries(),          s.categoryList.entries(),
-            s.todaysList.entries(),        s.itemList.currentIndex(),
-            s.categoryList.currentIndex(), s.todaysList.currentIndex(),
-            s.categoryEdit.text(),         s.itemEdit.text(),
-            s.todaysEdit.text(),           s.selectedCategory,
-            s.editItemName.text(),         s.selectedItem,
-            s.editItemBox.visible(),       h.folder.read("std_item.lst")};
+    Program& s = h.program;
+    return {s.screen.itemList.entries(),          s.screen.categoryList.entries(),
+            s.screen.todaysList.entries(),        s.screen.itemList.currentIndex(),
+            s.screen.categoryList.currentIndex(), s.screen.todaysList.currentIndex(),
+            s.screen.categoryEdit.text(),         s.screen.itemEdit.text(),
+            s.screen.todaysEdit.text(),           s.catalogueCommands.selectedCategory,
+            s.screen.editItemName.text(),         s.catalogueCommands.selectedItem,
+            s.screen.editItemBox.visible(),       h.folder.read("std_item.lst")};
 }
 
 // One window through one case.
@@ -56,7 +56,7 @@ struct CommandRun : CatalogTest {
     void clickItem(const std::string& name) { CatalogTest::clickItem(name); }
     // The second press of a double-click on a category, whose first press has come already.
     void secondClickCategory(const std::string& name) {
-        gesture::secondClick(s.categoryList, rowOfName(s.categoryList, name));
+        gesture::secondClick(s.screen.categoryList, rowOfName(s.screen.categoryList, name));
     }
     // The command's resets of the item list, which a reload makes and an update in place does not.
     int resets = 0;
@@ -66,10 +66,10 @@ struct CommandRun : CatalogTest {
         start(categories({"Dairy", "Bakery", "Produce"}), c.items);
         c.prepare(*this);
         if (forget)
-            s.itemFile.forget();
-        s.itemList.setObserver([this](Change k, int) { resets += k == Change::Reset; });
+            s.catalogue.itemFile.forget();
+        s.screen.itemList.setObserver([this](Change k, int) { resets += k == Change::Reset; });
         c.command(*this);
-        s.itemList.setObserver({});
+        s.screen.itemList.setObserver({});
         Window w = windowOf(h);
         TearDown();
         today.clear();
@@ -112,46 +112,46 @@ void pick(CommandRun& t, const char* category, const char* item = nullptr, bool 
     if (item)
         t.clickItem(item);
     if (box)
-        t.s.editSelectedItem();
+        t.s.catalogueCommands.editSelectedItem();
 }
 
 const InPlaceCase kCases[] = {
     {"NewItem", kItems, [](CommandRun& t) { pick(t, "Dairy"); },
      [](CommandRun& t) {
          t.h.dialogs.input("Cream");
-         t.s.newItem();
+         t.s.catalogueCommands.newItem();
      },
      true},
     {"NewItemSortingEqualToOthers", kItems, [](CommandRun& t) { pick(t, "Dairy"); },
      [](CommandRun& t) {
          t.h.dialogs.input("MILK");
-         t.s.newItem();
+         t.s.catalogueCommands.newItem();
      },
      true},
     {"NewItemThatIsThereAlready", kItems, [](CommandRun& t) { pick(t, "Dairy", "Butter"); },
      [](CommandRun& t) {
          t.h.dialogs.input("Butter");
-         t.s.newItem();
+         t.s.catalogueCommands.newItem();
      },
      true},
     {"ChangeName", kItems, [](CommandRun& t) { pick(t, "Dairy", "Cheese", true); },
      [](CommandRun& t) {
          t.h.dialogs.input("Brie");
-         t.s.onChangeNameButtonClick();
+         t.s.catalogueCommands.onChangeNameButtonClick();
      },
      true},
     {"ChangeNameToOneThatSortsEqual", kItems,
      [](CommandRun& t) { pick(t, "Dairy", "Cheese", true); },
      [](CommandRun& t) {
          t.h.dialogs.input("  yogurt ");
-         t.s.onChangeNameButtonClick();
+         t.s.catalogueCommands.onChangeNameButtonClick();
      },
      false},
     {"ChangeNameOfAnItemStandingTwice", kItems,
      [](CommandRun& t) { pick(t, "Dairy", "Milk", true); },
      [](CommandRun& t) {
          t.h.dialogs.input("Skimmed milk");
-         t.s.onChangeNameButtonClick();
+         t.s.catalogueCommands.onChangeNameButtonClick();
      },
      true},
     {"ChangeNameAfterAnotherCategoryWasClicked", kItems,
@@ -161,7 +161,7 @@ const InPlaceCase kCases[] = {
      },
      [](CommandRun& t) {
          t.h.dialogs.input("Brie");
-         t.s.onChangeNameButtonClick();
+         t.s.catalogueCommands.onChangeNameButtonClick();
      },
      true},
     {"Move", kItems,
@@ -192,26 +192,26 @@ const InPlaceCase kCases[] = {
     {"DeleteItemStandingTwice", kItems, [](CommandRun& t) { pick(t, "Dairy", "Milk"); },
      [](CommandRun& t) {
          t.h.dialogs.answer(Answer::Yes);
-         t.s.deleteSelectedItem();
+         t.s.catalogueCommands.deleteSelectedItem();
      },
      true},
     {"DeleteItemFromTheBox", kItems, [](CommandRun& t) { pick(t, "Dairy", "Butter", true); },
      [](CommandRun& t) {
          t.h.dialogs.answer(Answer::Yes);
-         t.s.onDeleteItemButtonClick();
+         t.s.catalogueCommands.onDeleteItemButtonClick();
      },
      true},
     {"Purge", kItems + items({{"Gone", "Soap"}, {"Dairy", "   "}}),
      [](CommandRun& t) { pick(t, "Dairy", "Cheese"); },
      [](CommandRun& t) {
          t.h.dialogs.answer(Answer::Yes).answer(Answer::OK);
-         t.s.purgeOrphanItems();
+         t.s.catalogueCommands.purgeOrphanItems();
      },
      false},
     {"EditCategory", kItems, [](CommandRun& t) { pick(t, "Dairy", "Cheese"); },
      [](CommandRun& t) {
          t.h.dialogs.input("Milk products");
-         t.s.editSelectedCategory();
+         t.s.catalogueCommands.editSelectedCategory();
          t.clickCategory("Milk products");
      },
      false},
@@ -226,9 +226,9 @@ TEST_P(InPlaceUpdate, EndsAsAReloadWould) {
     EXPECT_EQ(first.resets == 0, c.inPlace) << first.resets << " resets";
     EXPECT_GT(second.resets, 0);
     // And a reload from the file as it now stands shows the same list.
-    const auto shown = first.s.itemList.entries();
-    first.s.loadItems();
-    EXPECT_EQ(first.s.itemList.entries(), shown);
+    const auto shown = first.s.screen.itemList.entries();
+    first.s.catalogueCommands.loadItems();
+    EXPECT_EQ(first.s.screen.itemList.entries(), shown);
 }
 
 // New Category fills the category list from the bytes it read and wrote, not from another read:
@@ -258,13 +258,13 @@ TEST(CategoryListAfterNewCategory, IsTheListAReloadGives) {
         if (!c.outside.empty())
             run.h.folder.write("category.lst", c.outside);
         run.h.dialogs.input(c.typed);
-        run.s.newCategory();
-        const auto shown = run.s.categoryList.entries();
-        const int current = run.s.categoryList.currentIndex();
+        run.s.catalogueCommands.newCategory();
+        const auto shown = run.s.screen.categoryList.entries();
+        const int current = run.s.screen.categoryList.currentIndex();
         const std::string file = run.h.folder.read("category.lst");
-        run.s.loadCategories();
-        EXPECT_EQ(run.s.categoryList.entries(), shown) << c.name;
-        EXPECT_EQ(run.s.categoryList.currentIndex(), current) << c.name;
+        run.s.catalogueCommands.loadCategories();
+        EXPECT_EQ(run.s.screen.categoryList.entries(), shown) << c.name;
+        EXPECT_EQ(run.s.screen.categoryList.currentIndex(), current) << c.name;
         EXPECT_EQ(run.h.folder.read("category.lst"), file) << c.name;
         run.TearDown();
     }
@@ -277,8 +277,8 @@ TEST(ItemFileMemory, AFileChangedSinceItWasReadIsReadAgain) {
     run.clickCategory("Dairy");
     run.h.folder.write("std_item.lst", items({{"Dairy", "Milk"}, {"Dairy", "Eggs"}}));
     run.h.dialogs.input("Cream");
-    run.s.newItem();
-    EXPECT_EQ(texts(run.s.itemList), padded({"Cream", "Eggs", "Milk"}));
+    run.s.catalogueCommands.newItem();
+    EXPECT_EQ(texts(run.s.screen.itemList), padded({"Cream", "Eggs", "Milk"}));
     EXPECT_EQ(run.h.folder.read("std_item.lst"),
               items({{"Dairy", "Milk"}, {"Dairy", "Eggs"}, {"Dairy", "Cream"}}));
     run.TearDown();

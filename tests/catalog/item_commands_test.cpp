@@ -38,25 +38,25 @@ TEST_F(NewItem, AddsUnlessTheSameTwoFieldsExist) {
     for (const Case& c : cases) {
         clickItem("Milk");
         h.dialogs.input(c.typed);
-        s.newItem();
+        s.catalogueCommands.newItem();
         expectInput(h.dialogs.shown.back(), "New item", newItemPrompt("Dairy"), "");
         if (c.added)
             expected += items({{"Dairy", c.typed}});
         EXPECT_EQ(file("std_item.lst"), expected) << c.typed;
-        EXPECT_EQ(s.itemEdit.text(), "") << c.typed;
+        EXPECT_EQ(s.screen.itemEdit.text(), "") << c.typed;
     }
     EXPECT_EQ(h.dialogs.shown.size(), std::size(cases));
-    EXPECT_EQ(texts(s.itemList),
+    EXPECT_EQ(texts(s.screen.itemList),
               padded({"  Milk", "Apples", "Extra large free-range brown e", "Milk", "milk"}));
-    EXPECT_EQ(s.selectedItem, ItemRecord::of(pad("Dairy"), pad("Milk")));
+    EXPECT_EQ(s.catalogueCommands.selectedItem, ItemRecord::of(pad("Dairy"), pad("Milk")));
     // Today's list keeps its entries but shows none selected.
-    EXPECT_EQ(s.todaysList.currentIndex(), -1);
+    EXPECT_EQ(s.screen.todaysList.currentIndex(), -1);
 }
 
 TEST_F(NewItem, NeedsACategoryAndANonBlankAnswer) {
     start(categories({"Dairy", ""}), items({{"Dairy", "Milk"}}));
     h.dialogs.answer(Answer::OK);
-    s.newItem();
+    s.catalogueCommands.newItem();
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     expectBox(h.dialogs.shown[0], "Nothing to do!",
               "Please pick a category, then add an item to it.", Buttons::OK, Icon::Information, 1);
@@ -64,19 +64,19 @@ TEST_F(NewItem, NeedsACategoryAndANonBlankAnswer) {
     clickCategory("Dairy");
     clickItem("Milk");
     h.dialogs.input("").input("    ");
-    s.newItem();
-    s.newItem();
+    s.catalogueCommands.newItem();
+    s.catalogueCommands.newItem();
     EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Milk"}}));
-    EXPECT_EQ(s.itemEdit.text(), pad("Milk"));
-    EXPECT_EQ(s.todaysList.currentIndex(), 1);
+    EXPECT_EQ(s.screen.itemEdit.text(), pad("Milk"));
+    EXPECT_EQ(s.screen.todaysList.currentIndex(), 1);
 
     // A category of blanks is told off and still takes the item.
     clickCategory("");
     h.dialogs.answer(Answer::OK).input("Odd");
-    s.newItem();
+    s.catalogueCommands.newItem();
     EXPECT_EQ(h.dialogs.shown.back().prompt, newItemPrompt(""));
     EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Milk"}, {"", "Odd"}}));
-    EXPECT_EQ(texts(s.itemList), padded({"Odd"}));
+    EXPECT_EQ(texts(s.screen.itemList), padded({"Odd"}));
 }
 
 using EditItemBox = CatalogTest;
@@ -84,31 +84,31 @@ using EditItemBox = CatalogTest;
 TEST_F(EditItemBox, OpensOverTheItemListForTheSelectedEntryOnly) {
     start(categories({"Dairy"}), items({{"Dairy", " Milk"}, {"Dairy", "Cheese"}, {"Dairy", ""}}));
     clickCategory("Dairy");
-    ASSERT_FALSE(s.editItemBox.visible());
-    EXPECT_EQ(s.editItemBox.geometry(), s.itemList.geometry());
+    ASSERT_FALSE(s.screen.editItemBox.visible());
+    EXPECT_EQ(s.screen.editItemBox.geometry(), s.screen.itemList.geometry());
 
-    s.editSelectedItem();  // no entry selected
-    EXPECT_FALSE(s.editItemBox.visible());
+    s.catalogueCommands.editSelectedItem();  // no entry selected
+    EXPECT_FALSE(s.screen.editItemBox.visible());
     clickItem("");
-    s.onItemMouseDown(kRightButton, 0, 10, 10);  // a blank entry
-    EXPECT_FALSE(s.editItemBox.visible());
+    s.catalogueCommands.onItemMouseDown(kRightButton, 0, 10, 10);  // a blank entry
+    EXPECT_FALSE(s.screen.editItemBox.visible());
 
     clickItem(" Milk");
-    s.onItemMouseDown(kLeftButton, 0, 10, 10);
-    EXPECT_FALSE(s.editItemBox.visible());
-    s.onItemMouseDown(kRightButton, 0, 10, 10);
-    EXPECT_TRUE(s.editItemBox.visible());
-    EXPECT_EQ(s.editItemName.text(), "Milk");
-    EXPECT_TRUE(s.categoryList.visible());
+    s.catalogueCommands.onItemMouseDown(kLeftButton, 0, 10, 10);
+    EXPECT_FALSE(s.screen.editItemBox.visible());
+    s.catalogueCommands.onItemMouseDown(kRightButton, 0, 10, 10);
+    EXPECT_TRUE(s.screen.editItemBox.visible());
+    EXPECT_EQ(s.screen.editItemName.text(), "Milk");
+    EXPECT_TRUE(s.screen.categoryList.visible());
 
     // Opening it again only changes the item it shows.
-    s.itemList.setCurrentIndex(indexIn(s.itemList, "Cheese"));
-    s.editSelectedItem();
-    EXPECT_TRUE(s.editItemBox.visible());
-    EXPECT_EQ(s.editItemName.text(), "Cheese");
+    s.screen.itemList.setCurrentIndex(indexIn(s.screen.itemList, "Cheese"));
+    s.catalogueCommands.editSelectedItem();
+    EXPECT_TRUE(s.screen.editItemBox.visible());
+    EXPECT_EQ(s.screen.editItemName.text(), "Cheese");
 
-    s.onEditItemCancelClick();
-    EXPECT_FALSE(s.editItemBox.visible());
+    s.catalogueCommands.onEditItemCancelClick();
+    EXPECT_FALSE(s.screen.editItemBox.visible());
     EXPECT_EQ(h.dialogs.shown.size(), 0u);
     EXPECT_EQ(file("std_item.lst"),
               items({{"Dairy", " Milk"}, {"Dairy", "Cheese"}, {"Dairy", ""}}));
@@ -124,30 +124,30 @@ TEST_F(EditItemBox, ChangeNameRenamesTheFirstMatchOfTheSelectedCategory) {
                  {"Dairy", "Milk"}}));
     clickCategory("Dairy");
     clickItem("Milk");
-    s.editSelectedItem();
+    s.catalogueCommands.editSelectedItem();
     h.dialogs.input("  Whole milk  ");
-    s.onChangeNameButtonClick();
+    s.catalogueCommands.onChangeNameButtonClick();
     expectInput(h.dialogs.shown.back(), "Change Name", kChangePrompt, "Milk");
     EXPECT_EQ(
         file("std_item.lst"),
         items(
             {{"Produce", "Milk"}, {" Dairy", "Milk"}, {"Dairy", "Whole milk"}, {"Dairy", "Milk"}}));
-    EXPECT_FALSE(s.editItemBox.visible());
-    EXPECT_EQ(texts(s.itemList), padded({"Milk", "Whole milk"}));
-    EXPECT_EQ(s.itemEdit.text(), pad("Milk"));
-    EXPECT_EQ(s.selectedItem, ItemRecord::of(pad("Dairy"), pad("Milk")));
+    EXPECT_FALSE(s.screen.editItemBox.visible());
+    EXPECT_EQ(texts(s.screen.itemList), padded({"Milk", "Whole milk"}));
+    EXPECT_EQ(s.screen.itemEdit.text(), pad("Milk"));
+    EXPECT_EQ(s.catalogueCommands.selectedItem, ItemRecord::of(pad("Dairy"), pad("Milk")));
 
     // To blanks: the item stays, with an empty name.
-    s.editSelectedItem();  // itemList has no selection after the reload
-    EXPECT_FALSE(s.editItemBox.visible());
+    s.catalogueCommands.editSelectedItem();  // itemList has no selection after the reload
+    EXPECT_FALSE(s.screen.editItemBox.visible());
     clickItem("Milk");
-    s.editSelectedItem();
+    s.catalogueCommands.editSelectedItem();
     h.dialogs.input("   ");
-    s.onChangeNameButtonClick();
+    s.catalogueCommands.onChangeNameButtonClick();
     EXPECT_EQ(
         file("std_item.lst"),
         items({{"Produce", "Milk"}, {" Dairy", "Milk"}, {"Dairy", "Whole milk"}, {"Dairy", ""}}));
-    EXPECT_EQ(texts(s.itemList), padded({"", "Whole milk"}));
+    EXPECT_EQ(texts(s.screen.itemList), padded({"", "Whole milk"}));
 }
 
 TEST_F(EditItemBox, ChangeNameCancelledKeepsTheBoxAndAStaleSelectionWritesNothing) {
@@ -155,19 +155,19 @@ TEST_F(EditItemBox, ChangeNameCancelledKeepsTheBoxAndAStaleSelectionWritesNothin
     start(categories({"Dairy", "Produce"}), all);
     clickCategory("Dairy");
     clickItem("Milk");
-    s.editSelectedItem();
+    s.catalogueCommands.editSelectedItem();
     h.dialogs.input("");
-    s.onChangeNameButtonClick();
-    EXPECT_TRUE(s.editItemBox.visible());
+    s.catalogueCommands.onChangeNameButtonClick();
+    EXPECT_TRUE(s.screen.editItemBox.visible());
 
     // The box is not modal: another category is clicked while it is open.
     clickCategory("Produce");
     h.dialogs.input("Oat milk");
-    s.onChangeNameButtonClick();
+    s.catalogueCommands.onChangeNameButtonClick();
     expectInput(h.dialogs.shown.back(), "Change Name", kChangePrompt, "Milk");
     EXPECT_EQ(file("std_item.lst"), all);
-    EXPECT_FALSE(s.editItemBox.visible());
-    EXPECT_EQ(texts(s.itemList), padded({"Apples"}));
+    EXPECT_FALSE(s.screen.editItemBox.visible());
+    EXPECT_EQ(texts(s.screen.itemList), padded({"Apples"}));
 }
 
 TEST_F(EditItemBox, ADoubleClickOnACategoryMovesTheItemOfTheCategoryItWasPickedIn) {
@@ -176,24 +176,24 @@ TEST_F(EditItemBox, ADoubleClickOnACategoryMovesTheItemOfTheCategoryItWasPickedI
         items({{"Bakery", "Rolls"}, {"Produce", " Milk"}, {"Dairy", "Milk"}, {"Dairy", "Cheese"}}));
     clickCategory("Dairy");
     clickItem("Milk");
-    s.editSelectedItem();
+    s.catalogueCommands.editSelectedItem();
     doubleClickCategory("Bakery");
     // Produce's Milk comes first in the file, but Dairy's was picked.
     EXPECT_EQ(
         file("std_item.lst"),
         items(
             {{"Bakery", "Rolls"}, {"Produce", " Milk"}, {"Bakery", "Milk"}, {"Dairy", "Cheese"}}));
-    EXPECT_FALSE(s.editItemBox.visible());
-    EXPECT_EQ(s.categoryEdit.text(), pad("Bakery"));
-    EXPECT_EQ(texts(s.itemList), padded({"Milk", "Rolls"}));
-    EXPECT_EQ(s.itemEdit.text(), pad("Milk"));
-    EXPECT_EQ(s.selectedItem, ItemRecord::of(pad("Dairy"), pad("Milk")));
+    EXPECT_FALSE(s.screen.editItemBox.visible());
+    EXPECT_EQ(s.screen.categoryEdit.text(), pad("Bakery"));
+    EXPECT_EQ(texts(s.screen.itemList), padded({"Milk", "Rolls"}));
+    EXPECT_EQ(s.screen.itemEdit.text(), pad("Milk"));
+    EXPECT_EQ(s.catalogueCommands.selectedItem, ItemRecord::of(pad("Dairy"), pad("Milk")));
 
     // With the box hidden a double-click only selects.
     const std::string moved = file("std_item.lst");
     doubleClickCategory("Dairy");
     EXPECT_EQ(file("std_item.lst"), moved);
-    EXPECT_EQ(texts(s.itemList), padded({"Cheese"}));
+    EXPECT_EQ(texts(s.screen.itemList), padded({"Cheese"}));
     EXPECT_EQ(h.dialogs.shown.size(), 0u);
 }
 
@@ -202,12 +202,12 @@ TEST_F(EditItemBox, AMoveWhoseItemIsGoneFromItsCategoryMovesNothing) {
           items({{"Produce", "Milk"}, {"Dairy", "Milk"}, {"Dairy", "Cheese"}}));
     clickCategory("Dairy");
     clickItem("Milk");
-    s.editSelectedItem();
+    s.catalogueCommands.editSelectedItem();
     // Dairy's Milk goes elsewhere behind the box's back; Produce's Milk is not a stand-in.
     h.folder.write("std_item.lst", items({{"Produce", "Milk"}, {"Dairy", "Cheese"}}));
     doubleClickCategory("Bakery");
     EXPECT_EQ(file("std_item.lst"), items({{"Produce", "Milk"}, {"Dairy", "Cheese"}}));
-    EXPECT_FALSE(s.editItemBox.visible());
+    EXPECT_FALSE(s.screen.editItemBox.visible());
     EXPECT_EQ(h.dialogs.shown.size(), 0u);
 }
 
@@ -216,39 +216,39 @@ TEST_F(EditItemBox, EnterInTheCategoryListMovesOnlyWhileTheBoxIsShown) {
     clickCategory("Dairy");
     clickItem("Milk");
     clickCategory("Produce");
-    s.onCategoryKeyPress(kKeyEnter);
+    s.catalogueCommands.onCategoryKeyPress(kKeyEnter);
     EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Milk"}}));
 
     clickCategory("Dairy");
     clickItem("Milk");
-    s.editSelectedItem();
-    s.categoryList.setCurrentIndex(
-        indexIn(s.categoryList, "Produce"));  // moved there by the arrow keys
-    s.onCategoryKeyPress('a');
-    EXPECT_TRUE(s.editItemBox.visible());
+    s.catalogueCommands.editSelectedItem();
+    s.screen.categoryList.setCurrentIndex(
+        indexIn(s.screen.categoryList, "Produce"));  // moved there by the arrow keys
+    s.catalogueCommands.onCategoryKeyPress('a');
+    EXPECT_TRUE(s.screen.editItemBox.visible());
     // Enter with no current category must not file the item under an empty name.
-    s.categoryList.setCurrentIndex(-1);
-    s.onCategoryKeyPress(kKeyEnter);
-    EXPECT_TRUE(s.editItemBox.visible());
+    s.screen.categoryList.setCurrentIndex(-1);
+    s.catalogueCommands.onCategoryKeyPress(kKeyEnter);
+    EXPECT_TRUE(s.screen.editItemBox.visible());
     EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Milk"}}));
 
-    s.categoryList.setCurrentIndex(indexIn(s.categoryList, "Produce"));
-    s.onCategoryKeyPress(kKeyEnter);
+    s.screen.categoryList.setCurrentIndex(indexIn(s.screen.categoryList, "Produce"));
+    s.catalogueCommands.onCategoryKeyPress(kKeyEnter);
     EXPECT_EQ(file("std_item.lst"), items({{"Produce", "Milk"}}));
-    EXPECT_FALSE(s.editItemBox.visible());
-    EXPECT_EQ(s.categoryEdit.text(), pad("Produce"));
-    EXPECT_EQ(texts(s.itemList), padded({"Milk"}));
+    EXPECT_FALSE(s.screen.editItemBox.visible());
+    EXPECT_EQ(s.screen.categoryEdit.text(), pad("Produce"));
+    EXPECT_EQ(texts(s.screen.itemList), padded({"Milk"}));
 }
 
 TEST_F(EditItemBox, AMoveOfANameThatIsGoneWritesNothingAndClosesTheBox) {
     start(categories({"Dairy", "Produce"}), items({{"Dairy", "Milk"}}));
     clickCategory("Dairy");
-    s.itemList.setCurrentIndex(0);
-    s.editSelectedItem();
+    s.screen.itemList.setCurrentIndex(0);
+    s.catalogueCommands.editSelectedItem();
     h.folder.write("std_item.lst", items({{"Dairy", "Cheese"}}));
     doubleClickCategory("Produce");
     EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Cheese"}}));
-    EXPECT_FALSE(s.editItemBox.visible());
+    EXPECT_FALSE(s.screen.editItemBox.visible());
 }
 
 using deleteItemButton = CatalogTest;
@@ -266,27 +266,27 @@ TEST_F(deleteItemButton, RemovesEveryRecordOfTheCategoryAndItem) {
                                                    {"Dairy", "Cheese"}}));
     clickCategory("Dairy");
     clickItem("Milk");
-    s.todaysEdit.setText("x");
+    s.screen.todaysEdit.setText("x");
     h.dialogs.answer(Answer::Yes);
-    s.deleteSelectedItem();
+    s.catalogueCommands.deleteSelectedItem();
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     expectBox(h.dialogs.shown[0], "Confirm", deleteQuestion("Dairy", "Milk"), Buttons::YesNo,
               Icon::Question, 2);
     EXPECT_EQ(file("std_item.lst"),
               items({{"Produce", "Milk"}, {"Dairy", "milk"}, {"Dairy", "Cheese"}}));
     EXPECT_FALSE(h.folder.exists("std_item.tmp"));
-    EXPECT_EQ(texts(s.itemList), padded({"Cheese", "milk"}));
-    EXPECT_EQ(s.itemEdit.text(), "");
-    EXPECT_EQ(s.todaysEdit.text(), "");
-    EXPECT_EQ(s.selectedItem, ItemRecord::of(pad("Dairy"), pad("Milk")));
+    EXPECT_EQ(texts(s.screen.itemList), padded({"Cheese", "milk"}));
+    EXPECT_EQ(s.screen.itemEdit.text(), "");
+    EXPECT_EQ(s.screen.todaysEdit.text(), "");
+    EXPECT_EQ(s.catalogueCommands.selectedItem, ItemRecord::of(pad("Dairy"), pad("Milk")));
 
     h.dialogs.answer(Answer::OK);
-    s.deleteSelectedItem();
+    s.catalogueCommands.deleteSelectedItem();
     expectBox(h.dialogs.shown[1], "Nothing to do!", "Please pick an item (on the left) to delete.",
               Buttons::OK, Icon::Information, 1);
-    s.itemEdit.setText("   ");  // blanks are no pick either
+    s.screen.itemEdit.setText("   ");  // blanks are no pick either
     h.dialogs.answer(Answer::OK);
-    s.deleteSelectedItem();
+    s.catalogueCommands.deleteSelectedItem();
     EXPECT_EQ(h.dialogs.shown[2].box.title, "Nothing to do!");
 }
 
@@ -295,17 +295,17 @@ TEST_F(deleteItemButton, FromTheBoxClosesItWhateverTheAnswer) {
     start(categories({"Dairy"}), all);
     clickCategory("Dairy");
     clickItem("Milk");
-    s.editSelectedItem();
+    s.catalogueCommands.editSelectedItem();
     h.dialogs.answer(Answer::No);
-    s.onDeleteItemButtonClick();
-    EXPECT_FALSE(s.editItemBox.visible());
+    s.catalogueCommands.onDeleteItemButtonClick();
+    EXPECT_FALSE(s.screen.editItemBox.visible());
     EXPECT_EQ(file("std_item.lst"), all);
-    EXPECT_EQ(s.itemEdit.text(), pad("Milk"));
+    EXPECT_EQ(s.screen.itemEdit.text(), pad("Milk"));
 
-    s.editSelectedItem();
+    s.catalogueCommands.editSelectedItem();
     h.dialogs.answer(Answer::Yes);
-    s.onDeleteItemButtonClick();
-    EXPECT_FALSE(s.editItemBox.visible());
+    s.catalogueCommands.onDeleteItemButtonClick();
+    EXPECT_FALSE(s.screen.editItemBox.visible());
     EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Cheese"}}));
 }
 
@@ -313,13 +313,13 @@ TEST_F(deleteItemButton, RightAfterChangeNameAsksAboutTheOldNameAndRemovesNothin
     start(categories({"Dairy"}), items({{"Dairy", "Milk"}}));
     clickCategory("Dairy");
     clickItem("Milk");
-    s.editSelectedItem();
+    s.catalogueCommands.editSelectedItem();
     h.dialogs.input("Cream").answer(Answer::Yes);
-    s.onChangeNameButtonClick();
-    s.deleteSelectedItem();
+    s.catalogueCommands.onChangeNameButtonClick();
+    s.catalogueCommands.deleteSelectedItem();
     EXPECT_EQ(h.dialogs.shown[1].box.text, deleteQuestion("Dairy", "Milk"));
     EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Cream"}}));
-    EXPECT_EQ(texts(s.itemList), padded({"Cream"}));
+    EXPECT_EQ(texts(s.screen.itemList), padded({"Cream"}));
 }
 
 // In-place writes into a read-only std_item.lst: each command says so and the file stays.
@@ -334,20 +334,20 @@ TEST_F(CatalogTest, AReadOnlyItemFileIsReportedByEveryInPlaceWrite) {
 
     clickCategory("Dairy");
     h.dialogs.input("Cream").answer(Answer::OK);
-    s.newItem();
+    s.catalogueCommands.newItem();
     EXPECT_EQ(h.dialogs.shown.back().box.text, box);
 
     clickItem("Milk");
-    s.editSelectedItem();
+    s.catalogueCommands.editSelectedItem();
     h.dialogs.input("Cream").answer(Answer::OK);
-    s.onChangeNameButtonClick();
+    s.catalogueCommands.onChangeNameButtonClick();
     EXPECT_EQ(h.dialogs.shown.back().box.text, box);
-    EXPECT_TRUE(s.editItemBox.visible());
+    EXPECT_TRUE(s.screen.editItemBox.visible());
 
     h.dialogs.answer(Answer::OK);
     doubleClickCategory("Produce");
     EXPECT_EQ(h.dialogs.shown.back().box.text, box);
-    EXPECT_TRUE(s.editItemBox.visible());
+    EXPECT_TRUE(s.screen.editItemBox.visible());
 
     EXPECT_EQ(file("std_item.lst"), all);
 }

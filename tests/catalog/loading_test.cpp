@@ -38,19 +38,19 @@ TEST(Loading, ClickListsTheItemsOfExactlyThatCategory) {
                                           {"Produce", "Apples"}}) +
                                        "12345");
     h.load();
-    auto& s = h.screen;
+    auto& s = h.program;
     for (int entry : {0, 1}) {  // both records of the duplicated category list the same items
-        s.categoryList.setCurrentIndex(entry);
-        s.onCategoryClick();
-        EXPECT_EQ(texts(s.itemList), (std::vector<std::string>{pad("Cheese"), pad("Milk")}));
-        EXPECT_EQ(s.categoryEdit.text(), pad("Dairy"));
-        EXPECT_EQ(s.selectedCategory, pad("Dairy"));
+        s.screen.categoryList.setCurrentIndex(entry);
+        s.catalogueCommands.onCategoryClick();
+        EXPECT_EQ(texts(s.screen.itemList), (std::vector<std::string>{pad("Cheese"), pad("Milk")}));
+        EXPECT_EQ(s.screen.categoryEdit.text(), pad("Dairy"));
+        EXPECT_EQ(s.catalogueCommands.selectedCategory, pad("Dairy"));
     }
-    s.categoryList.setCurrentIndex(indexOf(s.categoryList, pad("Empty")));
-    s.onCategoryClick();
-    EXPECT_EQ(s.itemList.count(), 0);
+    s.screen.categoryList.setCurrentIndex(indexOf(s.screen.categoryList, pad("Empty")));
+    s.catalogueCommands.onCategoryClick();
+    EXPECT_EQ(s.screen.itemList.count(), 0);
     // The click leaves the status bar and today's list alone.
-    EXPECT_EQ(s.todaysList.count(), 0);
+    EXPECT_EQ(s.screen.todaysList.count(), 0);
 }
 
 TEST(Loading, ATrailingPartialItemRecordIsNotRead) {
@@ -60,7 +60,7 @@ TEST(Loading, ATrailingPartialItemRecordIsNotRead) {
     ASSERT_EQ(h.folder.read("std_item.lst").size(), 125u);
     h.load();
     h.screen.categoryList.setCurrentIndex(0);
-    h.screen.onCategoryClick();
+    h.program.catalogueCommands.onCategoryClick();
     EXPECT_EQ(h.screen.itemList.count(), 2);
 }
 
@@ -71,9 +71,9 @@ TEST(Loading, LoadItemsWithNoSelectedCategoryKeepsTheList) {
     h.load();
     EXPECT_EQ(h.screen.categoryEdit.text(), "");
     h.screen.itemList.addItem("left over");
-    h.screen.loadItems();
+    h.program.catalogueCommands.loadItems();
     EXPECT_EQ(texts(h.screen.itemList), (std::vector<std::string>{"left over"}));
-    h.screen.loadCategories();
+    h.program.catalogueCommands.loadCategories();
     EXPECT_EQ(h.screen.categoryList.count(), 1);
 }
 
@@ -92,7 +92,7 @@ TEST(Loading, AnUnreadableCatalogueFileIsNamedAndStartUpGoesOn) {
     h.screen.categoryList.addItem(pad("A"));
     h.screen.categoryList.setCurrentIndex(0);
     h.dialogs.answer(Answer::OK);
-    h.screen.onCategoryClick();
+    h.program.catalogueCommands.onCategoryClick();
     ASSERT_EQ(h.dialogs.shown.size(), 2u);
     EXPECT_NE(h.dialogs.shown[1].box.text.find(h.folder.file("std_item.lst")), std::string::npos);
 }

@@ -33,9 +33,9 @@ TEST_F(Purge, RewritesTheItemFileGroupedByCategoryAndReportsTheCounts) {
                                                             {"Dairy", "Cheese"}}));
     clickCategory("Dairy");
     clickItem("Milk");
-    s.todaysEdit.setText("x");
+    s.screen.todaysEdit.setText("x");
     h.dialogs.answer(Answer::Yes).answer(Answer::OK);
-    s.purgeOrphanItems();
+    s.catalogueCommands.purgeOrphanItems();
 
     ASSERT_EQ(h.dialogs.shown.size(), 2u);
     expectBox(h.dialogs.shown[0], "Confirm", kQuestion, Buttons::YesNo, Icon::Question, 2);
@@ -45,13 +45,13 @@ TEST_F(Purge, RewritesTheItemFileGroupedByCategoryAndReportsTheCounts) {
     EXPECT_EQ(file("category.lst"), categories({"Produce", "Dairy", "dairy"}));
     EXPECT_FALSE(h.folder.exists("std_item.tmp"));
     EXPECT_EQ(h.cursor.waits, (std::vector<bool>{true, false}));
-    EXPECT_EQ(texts(s.itemList), padded({"Cheese", "Milk"}));
-    EXPECT_EQ(s.itemEdit.text(), "");
-    EXPECT_EQ(s.todaysEdit.text(), "");
+    EXPECT_EQ(texts(s.screen.itemList), padded({"Cheese", "Milk"}));
+    EXPECT_EQ(s.screen.itemEdit.text(), "");
+    EXPECT_EQ(s.screen.todaysEdit.text(), "");
 
     // Nothing left to purge: the same records, 0 removed.
     h.dialogs.answer(Answer::Yes).answer(Answer::OK);
-    s.purgeOrphanItems();
+    s.catalogueCommands.purgeOrphanItems();
     EXPECT_EQ(h.dialogs.shown[3].box.text, complete(0, 3));
 }
 
@@ -59,7 +59,7 @@ TEST_F(Purge, NoLeavesEverything) {
     const std::string all = items({{"Gone", "Soap"}});
     start(categories({"Dairy"}), all);
     h.dialogs.answer(Answer::No);
-    s.purgeOrphanItems();
+    s.catalogueCommands.purgeOrphanItems();
     EXPECT_EQ(file("std_item.lst"), all);
     EXPECT_TRUE(h.cursor.waits.empty());
 }
@@ -68,7 +68,7 @@ TEST_F(Purge, ACategoryStandingTwiceKeepsItsItemsOnceAndTheCountStaysAtZero) {
     const std::string all = items({{"Dairy", "Milk"}, {"Dairy", "Cheese"}});
     start(categories({"Dairy", "Dairy"}), all);
     h.dialogs.answer(Answer::Yes).answer(Answer::OK);
-    s.purgeOrphanItems();
+    s.catalogueCommands.purgeOrphanItems();
     EXPECT_EQ(h.dialogs.shown[1].box.text, complete(0, 2));
     EXPECT_EQ(file("std_item.lst"), all);
 }
@@ -81,19 +81,19 @@ TEST_F(Purge, AfterADeletedCategoryItsItemsAreGoneForGood) {
         .answer(Answer::Yes)
         .answer(Answer::OK)
         .input("Dairy");
-    s.deleteSelectedCategory();
-    s.purgeOrphanItems();
+    s.catalogueCommands.deleteSelectedCategory();
+    s.catalogueCommands.purgeOrphanItems();
     EXPECT_EQ(h.dialogs.shown[3].box.text, complete(1, 1));
-    s.newCategory();
+    s.catalogueCommands.newCategory();
     clickCategory("Dairy");
-    EXPECT_EQ(s.itemList.count(), 0);
+    EXPECT_EQ(s.screen.itemList.count(), 0);
     EXPECT_EQ(file("std_item.lst"), items({{"Produce", "Apples"}}));
 }
 
 TEST_F(Purge, WithNoCategoriesEveryItemGoes) {
     start("", items({{"Dairy", "Milk"}, {"Produce", "Apples"}}));
     h.dialogs.answer(Answer::Yes).answer(Answer::OK);
-    s.purgeOrphanItems();
+    s.catalogueCommands.purgeOrphanItems();
     EXPECT_EQ(h.dialogs.shown[1].box.text, complete(2, 0));
     EXPECT_EQ(file("std_item.lst"), "");
 }
@@ -111,11 +111,11 @@ TEST_F(DataInformation, CountsEveryRecordAndNamesTheFolder) {
         categories({"Dairy", "Dairy", "Produce"}),
         items({{"Dairy", "Milk"}, {"Dairy", "Milk"}, {"Gone", "Soap"}, {"Dairy", ""}}) + "partial");
     h.dialogs.answer(Answer::OK);
-    s.showDataInformation();
+    s.catalogueCommands.showDataInformation();
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
-    expectBox(h.dialogs.shown[0], "Your Shopping List Data...", summary(3, 4, s.dataFolder),
+    expectBox(h.dialogs.shown[0], "Your Shopping List Data...", summary(3, 4, s.place.dataFolder),
               Buttons::OK, Icon::Information, 1);
-    EXPECT_EQ(s.dataFolder, (h.folder.path() / "").string());
+    EXPECT_EQ(s.place.dataFolder, (h.folder.path() / "").string());
 }
 
 TEST_F(DataInformation, AnEmptyCatalogueIsZeroOfEach) {
@@ -123,8 +123,8 @@ TEST_F(DataInformation, AnEmptyCatalogueIsZeroOfEach) {
     std::filesystem::remove(h.folder.path() / "category.lst");
     std::filesystem::remove(h.folder.path() / "std_item.lst");
     h.dialogs.answer(Answer::OK);
-    s.showDataInformation();
-    EXPECT_EQ(h.dialogs.shown[0].box.text, summary(0, 0, s.dataFolder));
+    s.catalogueCommands.showDataInformation();
+    EXPECT_EQ(h.dialogs.shown[0].box.text, summary(0, 0, s.place.dataFolder));
     EXPECT_TRUE(h.folder.exists("category.lst"));
     EXPECT_TRUE(h.folder.exists("std_item.lst"));
 }

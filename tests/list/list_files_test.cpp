@@ -32,7 +32,7 @@ class ListFiles : public ::testing::Test {
     }
     void fill(std::initializer_list<Entry> entries) {
         for (const auto& e : entries)
-            s.todaysList.setChecked(s.todaysList.addItem(e.text), e.checked);
+            s.screen.todaysList.setChecked(s.screen.todaysList.addItem(e.text), e.checked);
     }
     // Names of the files a safe replace leaves beside its target while it writes.
     std::vector<std::string> leftovers() const {
@@ -50,17 +50,18 @@ class ListFiles : public ::testing::Test {
     std::string path(const std::string& name) const { return h.folder.file(name); }
 
     Harness h;
-    MainScreen& s = h.screen;
+    Program& s = h.program;
 };
 
 TEST_F(ListFiles, StartUpLoadsTheDefaultListSortedWithItsMarks) {
     start("Produce\xB0 Kale\r\n*Dairy\xB0 Milk\r\n*\r\n\r\nbread\r\n*Bread\r\n");
-    EXPECT_EQ(s.todaysList.entries(), (std::vector<Entry>{{"", true},
-                                                          {"", false},
-                                                          {"bread", false},
-                                                          {"Bread", true},
-                                                          {"Dairy" + kDeg + " Milk", true},
-                                                          {"Produce" + kDeg + " Kale", false}}));
+    EXPECT_EQ(s.screen.todaysList.entries(),
+              (std::vector<Entry>{{"", true},
+                                  {"", false},
+                                  {"bread", false},
+                                  {"Bread", true},
+                                  {"Dairy" + kDeg + " Milk", true},
+                                  {"Produce" + kDeg + " Kale", false}}));
     EXPECT_EQ(statusText(h), "6 Items listed for: My Shopping List");
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
@@ -82,7 +83,7 @@ TEST_F(ListFiles, LinesEndedByLfOrCrAloneLoadWithoutStrayCarriageReturns) {
             (std::vector<Entry>{{"", false}, {"Bread", false}, {"Milk", true}, {"Tea", false}}))
             << (eol == "\n" ? "LF" : "CR");
         // Written back the program's way.
-        ASSERT_TRUE(other.screen.saveListFile());
+        ASSERT_TRUE(other.program.listCommands.saveListFile());
         EXPECT_EQ(other.folder.read(kList), "Bread\r\n*Milk\r\nTea\r\n");
     }
 }
@@ -90,8 +91,8 @@ TEST_F(ListFiles, LinesEndedByLfOrCrAloneLoadWithoutStrayCarriageReturns) {
 TEST_F(ListFiles, LoadingAddsToWhatIsThere) {
     start("Milk\r\n");
     fill({{"Bread", true}});
-    s.loadListFile();
-    EXPECT_EQ(s.todaysList.entries(),
+    s.listCommands.loadListFile();
+    EXPECT_EQ(s.screen.todaysList.entries(),
               (std::vector<Entry>{{"Bread", true}, {"Milk", false}, {"Milk", false}}));
     EXPECT_EQ(statusText(h), "3 Items listed for: My Shopping List");
 }
@@ -102,36 +103,39 @@ TEST_F(ListFiles, SaveWritesTrimmedLinesInListOrder) {
     addFromCatalogue(h, "Dairy", "Milk");
     addFromCatalogue(h, "Dairy", "Butter");
     fill({{"   ", true}, {"  special" + kDeg + " Cake  ", false}});
-    s.todaysList.setChecked(test::indexOf(s.todaysList, entryOf("Dairy", "Milk")), true);
+    s.screen.todaysList.setChecked(test::indexOf(s.screen.todaysList, entryOf("Dairy", "Milk")),
+                                   true);
     // Modify puts the changed entry on top, out of order; the file keeps the list's order.
-    s.todaysList.setCurrentIndex(test::indexOf(s.todaysList, entryOf("Produce", "Kale")));
+    s.screen.todaysList.setCurrentIndex(
+        test::indexOf(s.screen.todaysList, entryOf("Produce", "Kale")));
     h.dialogs.input("Zz" + kDeg + " changed  ");
-    s.onTodaysListKeyDown(kKeyEnter, 0);
+    s.listCommands.onTodaysListKeyDown(kKeyEnter, 0);
 
-    ASSERT_TRUE(s.saveListFile());
+    ASSERT_TRUE(s.listCommands.saveListFile());
     EXPECT_EQ(h.folder.read(kList),
               "Zz\xB0 changed\r\nspecial\xB0 Cake\r\nDairy\xB0 Butter\r\n*Dairy\xB0 Milk\r\n");
-    EXPECT_EQ(s.todaysList.currentIndex(), s.todaysList.count() - 1) << "the last entry is current";
+    EXPECT_EQ(s.screen.todaysList.currentIndex(), s.screen.todaysList.count() - 1)
+        << "the last entry is current";
     EXPECT_TRUE(leftovers().empty()) << leftovers().front();
 }
 
 TEST_F(ListFiles, SaveOfAnEmptyListLeavesAnEmptyFile) {
     start("Milk\r\n");
-    s.todaysList.clear();
-    ASSERT_TRUE(s.saveListFile());
+    s.screen.todaysList.clear();
+    ASSERT_TRUE(s.listCommands.saveListFile());
     EXPECT_EQ(h.folder.read(kList), "");
-    EXPECT_EQ(s.todaysList.currentIndex(), -1);
+    EXPECT_EQ(s.screen.todaysList.currentIndex(), -1);
 }
 
 TEST_F(ListFiles, RoundTripThroughARestartKeepsTheMarks) {
     start();
     addFromCatalogue(h, "Dairy", "Milk");
     addFromCatalogue(h, "Produce", "Kale");
-    s.todaysList.setChecked(0, true);
-    s.todaysList.setCurrentIndex(1);
+    s.screen.todaysList.setChecked(0, true);
+    s.screen.todaysList.setCurrentIndex(1);
     h.dialogs.input("Aa top");
-    s.onTodaysListMouseDown(kRightButton, 0, 0, 0);
-    s.shutDown();
+    s.listCommands.onTodaysListMouseDown(kRightButton, 0, 0, 0);
+    s.startupCommands.shutDown();
     const std::string saved = h.folder.read(kList);
     EXPECT_EQ(saved, "Aa top\r\n*Dairy\xB0 Milk\r\n");
 
@@ -145,7 +149,7 @@ TEST_F(ListFiles, RoundTripThroughARestartKeepsTheMarks) {
 TEST_F(ListFiles, ExitSavesTheList) {
     start();
     addFromCatalogue(h, "Dairy", "Milk");
-    s.exitProgram();
+    s.startupCommands.exitProgram();
     EXPECT_EQ(h.folder.read(kList), "Dairy\xB0 Milk\r\n");
     EXPECT_TRUE(h.clock.ended);
 }
@@ -173,10 +177,10 @@ TEST_F(ListFiles, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
                                          fs::perms::group_read | fs::perms::group_exec |
                                          fs::perms::others_read | fs::perms::others_exec);
     h.dialogs.answer(Answer::OK);
-    EXPECT_FALSE(s.saveListFile());
+    EXPECT_FALSE(s.listCommands.saveListFile());
     fs::permissions(h.folder.path(), fs::perms::owner_all, fs::perm_options::add);
     EXPECT_EQ(h.folder.read(kList), "Tea\r\n*Milk\r\n");
-    expectFailedSaveMessage(h, s.currentListFile);
+    expectFailedSaveMessage(h, s.today.file);
     EXPECT_TRUE(leftovers().empty()) << leftovers().front();
 }
 
@@ -187,19 +191,19 @@ TEST_F(ListFiles, SaveOntoAFolderInTheFilesPlaceFails) {
     fs::create_directory(path(kList));
     fs::create_directory(path(kList) + "/inside");
     h.dialogs.answer(Answer::OK);
-    EXPECT_FALSE(s.saveListFile());
-    expectFailedSaveMessage(h, s.currentListFile);
+    EXPECT_FALSE(s.listCommands.saveListFile());
+    expectFailedSaveMessage(h, s.today.file);
     EXPECT_TRUE(fs::is_directory(path(kList) + "/inside"));
-    EXPECT_EQ(s.todaysList.count(), 1);
+    EXPECT_EQ(s.screen.todaysList.count(), 1);
 }
 
 TEST_F(ListFiles, FormUnloadStillWritesTheSettingsWhenTheListCannotBeSaved) {
     start();
     fs::remove(path(kList));
     fs::create_directory(path(kList));
-    s.settings.setBoldFonts('Y');
+    s.options.record.setBoldFonts('Y');
     h.dialogs.answer(Answer::OK);
-    s.shutDown();
+    s.startupCommands.shutDown();
     EXPECT_EQ(h.folder.read("pv20.ini")[92], 'Y');
     EXPECT_EQ(h.dialogs.shown.size(), 1u);
 }
@@ -215,19 +219,19 @@ TEST_F(ListFiles, AListFileThatCouldNotBeReadIsReplacedOnlyWithConsent) {
     fill({{"Bread", false}});
 
     h.dialogs.answer(Answer::No);
-    EXPECT_FALSE(s.saveListFile());
+    EXPECT_FALSE(s.listCommands.saveListFile());
     const auto& ask = h.dialogs.shown.back().box;
     EXPECT_EQ(ask.buttons, Buttons::YesNo);
     EXPECT_EQ(ask.defaultButton, 2);
-    EXPECT_NE(ask.text.find(s.currentListFile), std::string::npos);
+    EXPECT_NE(ask.text.find(s.today.file), std::string::npos);
     fs::permissions(path(kList), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(h.folder.read(kList), "Tea\r\n");
 
     h.dialogs.answer(Answer::Yes);
-    EXPECT_TRUE(s.saveListFile());
+    EXPECT_TRUE(s.listCommands.saveListFile());
     EXPECT_EQ(h.folder.read(kList), "Bread\r\n");
     // Once replaced, later saves go ahead without asking.
-    EXPECT_TRUE(s.saveListFile());
+    EXPECT_TRUE(s.listCommands.saveListFile());
     EXPECT_EQ(h.dialogs.shown.size(), 3u);
 }
 
@@ -236,7 +240,7 @@ TEST_F(ListFiles, AListFileThatCouldNotBeReadIsReplacedOnlyWithConsent) {
 TEST_F(ListFiles, SelectShowsTheOpenDialogAndCancelChangesNothing) {
     start("Milk\r\n");
     h.dialogs.openFileAnswer("");
-    s.selectList();
+    s.listCommands.selectList();
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     const auto& request = h.dialogs.shown[0].open;
     EXPECT_EQ(h.dialogs.shown[0].kind, Kind::OpenFile);
@@ -244,8 +248,8 @@ TEST_F(ListFiles, SelectShowsTheOpenDialogAndCancelChangesNothing) {
     EXPECT_EQ(request.fileName, "My Shopping List.pvl");
     EXPECT_EQ(request.filterDescription, "Provendle! list files");
     EXPECT_EQ(request.filterPattern, "*.pvl");
-    EXPECT_EQ(s.currentListFile, path(kList));
-    EXPECT_EQ(s.todaysList.count(), 1);
+    EXPECT_EQ(s.today.file, path(kList));
+    EXPECT_EQ(s.screen.todaysList.count(), 1);
 }
 
 TEST_F(ListFiles, SelectRefusesNamesWithoutTheExactExtension) {
@@ -253,7 +257,7 @@ TEST_F(ListFiles, SelectRefusesNamesWithoutTheExactExtension) {
     for (const char* name : {"Other.PVL", "Other.txt", "Other.pvl.bak"}) {
         h.dialogs.shown.clear();
         h.dialogs.openFileAnswer(path(name)).answer(Answer::OK);
-        s.selectList();
+        s.listCommands.selectList();
         ASSERT_EQ(h.dialogs.shown.size(), 2u) << name;
         const auto& box = h.dialogs.shown[1].box;
         EXPECT_EQ(box.title, "Try again!");
@@ -262,8 +266,8 @@ TEST_F(ListFiles, SelectRefusesNamesWithoutTheExactExtension) {
         EXPECT_EQ(box.icon, Icon::Information);
         EXPECT_FALSE(h.folder.exists(name)) << name;
     }
-    EXPECT_EQ(s.currentListFile, path(kList));
-    EXPECT_EQ(s.todaysList.count(), 1);
+    EXPECT_EQ(s.today.file, path(kList));
+    EXPECT_EQ(s.screen.todaysList.count(), 1);
 }
 
 TEST_F(ListFiles, SelectExistingListSavesTheOldOneAndLoadsTheNew) {
@@ -272,15 +276,16 @@ TEST_F(ListFiles, SelectExistingListSavesTheOldOneAndLoadsTheNew) {
     h.folder.write("Party.pvl", "*Cake\r\nCandles\r\n");
     // Blanks around the returned path are trimmed.
     h.dialogs.openFileAnswer("  " + path("Party.pvl") + " ");
-    s.selectList();
+    s.listCommands.selectList();
     EXPECT_EQ(h.dialogs.shown.size(), 1u) << "a file with content needs no question";
     EXPECT_EQ(h.folder.read(kList), "Dairy\xB0 Milk\r\n");
-    EXPECT_EQ(s.currentListFile, path("Party.pvl"));
-    EXPECT_EQ(s.currentListName, "Party");
-    EXPECT_EQ(s.todaysList.entries(), (std::vector<Entry>{{"Cake", true}, {"Candles", false}}));
+    EXPECT_EQ(s.today.file, path("Party.pvl"));
+    EXPECT_EQ(s.today.name, "Party");
+    EXPECT_EQ(s.screen.todaysList.entries(),
+              (std::vector<Entry>{{"Cake", true}, {"Candles", false}}));
     EXPECT_EQ(statusText(h), "2 Items listed for: Party");
     // The next save goes to the new file.
-    s.shutDown();
+    s.startupCommands.shutDown();
     EXPECT_EQ(h.folder.read("Party.pvl"), "*Cake\r\nCandles\r\n");
     EXPECT_EQ(h.folder.read(kList), "Dairy\xB0 Milk\r\n");
 }
@@ -293,11 +298,11 @@ TEST_F(ListFiles, TypingANewNameAsksBeforeCreatingTheList) {
     for (const Case c : {Case{Answer::No, false}, Case{Answer::Yes, true}}) {
         Harness other;
         other.load();
-        auto& o = other.screen;
-        o.todaysList.addItem("Milk");
+        auto& o = other.program;
+        o.screen.todaysList.addItem("Milk");
         const std::string fresh = other.folder.file("Weekend.pvl");
         other.dialogs.openFileAnswer(fresh).answer(c.answer);
-        o.selectList();
+        o.listCommands.selectList();
 
         ASSERT_EQ(other.dialogs.shown.size(), 2u);
         const auto& box = other.dialogs.shown[1].box;
@@ -310,15 +315,15 @@ TEST_F(ListFiles, TypingANewNameAsksBeforeCreatingTheList) {
         if (c.switched) {
             EXPECT_EQ(other.folder.read("Weekend.pvl"), "");
             EXPECT_EQ(other.folder.read(kList), "Milk\r\n");
-            EXPECT_EQ(o.currentListFile, fresh);
-            EXPECT_EQ(o.currentListName, "Weekend");
-            EXPECT_EQ(o.todaysList.count(), 0);
-            EXPECT_EQ(o.statusBar.panelText("sb_today"), "0 Items listed for: Weekend");
+            EXPECT_EQ(o.today.file, fresh);
+            EXPECT_EQ(o.today.name, "Weekend");
+            EXPECT_EQ(o.screen.todaysList.count(), 0);
+            EXPECT_EQ(o.screen.statusBar.panelText("sb_today"), "0 Items listed for: Weekend");
         } else {
             EXPECT_EQ(other.folder.read(kList), "") << "nothing saved";
-            EXPECT_EQ(o.currentListFile, other.folder.file(kList));
-            EXPECT_EQ(o.currentListName, "My Shopping List");
-            EXPECT_EQ(o.todaysList.count(), 1);
+            EXPECT_EQ(o.today.file, other.folder.file(kList));
+            EXPECT_EQ(o.today.name, "My Shopping List");
+            EXPECT_EQ(o.screen.todaysList.count(), 1);
         }
     }
 }
@@ -327,20 +332,20 @@ TEST_F(ListFiles, AnExistingEmptyListAnsweredNoIsDeleted) {
     start("Milk\r\n");
     h.folder.write("Empty.pvl", "");
     h.dialogs.openFileAnswer(path("Empty.pvl")).answer(Answer::No);
-    s.selectList();
+    s.listCommands.selectList();
     EXPECT_FALSE(h.folder.exists("Empty.pvl"));
-    EXPECT_EQ(s.currentListName, "My Shopping List");
-    EXPECT_EQ(s.todaysList.count(), 1);
+    EXPECT_EQ(s.today.name, "My Shopping List");
+    EXPECT_EQ(s.screen.todaysList.count(), 1);
 }
 
 TEST_F(ListFiles, ChoosingTheCurrentListSavesAndLoadsItBack) {
     start("Tea\r\n");
     fill({{"Bread", true}, {"  Jam  ", false}});
     h.dialogs.openFileAnswer(path(kList));
-    s.selectList();
+    s.listCommands.selectList();
     // Saved in the list's order ("  Jam  " sorts first), loaded back in sorted order.
     EXPECT_EQ(h.folder.read(kList), "Jam\r\n*Bread\r\nTea\r\n");
-    EXPECT_EQ(s.todaysList.entries(),
+    EXPECT_EQ(s.screen.todaysList.entries(),
               (std::vector<Entry>{{"Bread", true}, {"Jam", false}, {"Tea", false}}));
     EXPECT_EQ(statusText(h), "3 Items listed for: My Shopping List");
 }
@@ -350,8 +355,8 @@ TEST_F(ListFiles, AListInAnotherFolderIsNamedByItsBareName) {
     test::TempFolder elsewhere;
     elsewhere.write("Camping Trip.pvl", "Tent\r\n");
     h.dialogs.openFileAnswer(elsewhere.file("Camping Trip.pvl"));
-    s.selectList();
-    EXPECT_EQ(s.currentListName, "Camping Trip");
+    s.listCommands.selectList();
+    EXPECT_EQ(s.today.name, "Camping Trip");
     EXPECT_EQ(statusText(h), "1 Items listed for: Camping Trip");
 }
 
@@ -363,11 +368,12 @@ TEST_F(ListFiles, NoSwitchWhenTheOldListCannotBeSaved) {
     fs::create_directory(path(kList));
     h.folder.write("Other.pvl", "Tea\r\n");
     h.dialogs.openFileAnswer(path("Other.pvl")).answer(Answer::OK);
-    s.selectList();
+    s.listCommands.selectList();
     expectFailedSaveMessage(h, path(kList));
-    EXPECT_EQ(s.currentListFile, path(kList));
-    EXPECT_EQ(s.currentListName, "My Shopping List");
-    EXPECT_EQ(s.todaysList.entries(), (std::vector<Entry>{{"Bread", true}, {"Milk", false}}));
+    EXPECT_EQ(s.today.file, path(kList));
+    EXPECT_EQ(s.today.name, "My Shopping List");
+    EXPECT_EQ(s.screen.todaysList.entries(),
+              (std::vector<Entry>{{"Bread", true}, {"Milk", false}}));
     EXPECT_EQ(h.folder.read("Other.pvl"), "Tea\r\n");
 }
 
@@ -377,21 +383,21 @@ TEST_F(ListFiles, NoSwitchToANewListWhenTheOldCannotBeSavedLeavesNoNewFile) {
     fs::remove(path(kList));
     fs::create_directory(path(kList));
     h.dialogs.openFileAnswer(path("New.pvl")).answer(Answer::Yes).answer(Answer::OK);
-    s.selectList();
+    s.listCommands.selectList();
     EXPECT_FALSE(h.folder.exists("New.pvl"));
-    EXPECT_EQ(s.currentListFile, path(kList));
-    EXPECT_EQ(s.todaysList.count(), 1);
+    EXPECT_EQ(s.today.file, path(kList));
+    EXPECT_EQ(s.screen.todaysList.count(), 1);
 }
 
 TEST_F(ListFiles, AChosenListThatIsAFolderIsReportedAndNothingChanges) {
     start("Milk\r\n");
     fs::create_directory(path("Odd.pvl"));
     h.dialogs.openFileAnswer(path("Odd.pvl")).answer(Answer::OK);
-    s.selectList();
+    s.listCommands.selectList();
     ASSERT_EQ(h.dialogs.shown.size(), 2u);
     EXPECT_NE(h.dialogs.shown[1].box.text.find(path("Odd.pvl")), std::string::npos);
-    EXPECT_EQ(s.currentListFile, path(kList));
-    EXPECT_EQ(s.todaysList.count(), 1);
+    EXPECT_EQ(s.today.file, path(kList));
+    EXPECT_EQ(s.screen.todaysList.count(), 1);
     EXPECT_TRUE(fs::is_directory(path("Odd.pvl")));
 }
 

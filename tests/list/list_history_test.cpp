@@ -169,10 +169,10 @@ class UndoTest : public testing::Test {
         h.folder.write("Soup.rcp", "Produce\xB0 Leeks\r\nDairy\xB0 Butter\r\nDairy\xB0 Cream\r\n");
         h.load();
         // Modified entries stand at the top, out of order.
-        s.todaysList.setCurrentIndex(test::indexOf(s.todaysList, "zz top"));
+        s.screen.todaysList.setCurrentIndex(test::indexOf(s.screen.todaysList, "zz top"));
         h.dialogs.input("Top entry");
-        s.onTodaysListKeyDown(kKeyEnter, 0);
-        s.startListHistory();
+        s.listCommands.onTodaysListKeyDown(kKeyEnter, 0);
+        s.listCommands.startListHistory();
         catalogue = h.folder.read("std_item.lst") + h.folder.read("category.lst");
     }
     void TearDown() override {
@@ -180,7 +180,7 @@ class UndoTest : public testing::Test {
         EXPECT_EQ(h.dialogs.pending(), 0u);
     }
     Harness h;
-    MainScreen& s = h.screen;
+    Program& s = h.program;
     std::string catalogue;
 };
 
@@ -224,100 +224,100 @@ TEST_F(UndoTest, EveryChangeIsOneStepBackAndForth) {
          }},
         {"Undo Get Ingredient List",
          [](Harness& h) {
-             h.screen.currentRecipeBase = "Soup";
-             h.screen.showRecipeCollection();
+             h.program.recipes.current = "Soup";
+             h.program.viewCommands.showRecipeCollection();
              h.dialogs.answer(Answer::Yes);
              gesture::choose(h.screen.menuGetIngredientList);
-             h.screen.showItemLists();
+             h.program.viewCommands.showItemLists();
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
-        const Entries before = s.todaysList.entries();
+        const Entries before = s.screen.todaysList.entries();
         const std::string status = test::statusText(h);
         c.change(h);
-        const Entries after = s.todaysList.entries();
+        const Entries after = s.screen.todaysList.entries();
         ASSERT_NE(after, before);
-        ASSERT_TRUE(s.menuUndo.enabled());
-        EXPECT_EQ(s.menuUndo.caption(), c.caption);
-        EXPECT_FALSE(s.menuRedo.enabled());
+        ASSERT_TRUE(s.screen.menuUndo.enabled());
+        EXPECT_EQ(s.screen.menuUndo.caption(), c.caption);
+        EXPECT_FALSE(s.screen.menuRedo.enabled());
 
-        gesture::choose(s.menuUndo);
-        EXPECT_EQ(s.todaysList.entries(), before);
+        gesture::choose(s.screen.menuUndo);
+        EXPECT_EQ(s.screen.todaysList.entries(), before);
         EXPECT_EQ(test::statusText(h), status);
-        EXPECT_FALSE(s.menuUndo.enabled());
-        EXPECT_EQ(s.menuUndo.caption(), "Undo");
-        EXPECT_EQ(s.menuRedo.caption(), std::string("Redo") + (c.caption + 4));
+        EXPECT_FALSE(s.screen.menuUndo.enabled());
+        EXPECT_EQ(s.screen.menuUndo.caption(), "Undo");
+        EXPECT_EQ(s.screen.menuRedo.caption(), std::string("Redo") + (c.caption + 4));
 
-        gesture::choose(s.menuRedo);
-        EXPECT_EQ(s.todaysList.entries(), after);
-        EXPECT_EQ(s.menuUndo.caption(), c.caption);
-        gesture::choose(s.menuUndo);
-        EXPECT_EQ(s.todaysList.entries(), before);
-        s.startListHistory();
+        gesture::choose(s.screen.menuRedo);
+        EXPECT_EQ(s.screen.todaysList.entries(), after);
+        EXPECT_EQ(s.screen.menuUndo.caption(), c.caption);
+        gesture::choose(s.screen.menuUndo);
+        EXPECT_EQ(s.screen.todaysList.entries(), before);
+        s.listCommands.startListHistory();
     }
 }
 
 TEST_F(UndoTest, StepsGoBackOneByOneToTheListAsLoaded) {
-    const Entries loaded = s.todaysList.entries();
+    const Entries loaded = s.screen.todaysList.entries();
     std::vector<Entries> states{loaded};
     test::addFromCatalogue(h, "Produce", "Pears");
-    states.push_back(s.todaysList.entries());
-    gesture::tick(s.todaysList, 0, true);
-    states.push_back(s.todaysList.entries());
+    states.push_back(s.screen.todaysList.entries());
+    gesture::tick(s.screen.todaysList, 0, true);
+    states.push_back(s.screen.todaysList.entries());
     h.dialogs.answer(Answer::Yes);
-    s.clearList();
-    states.push_back(s.todaysList.entries());
+    s.listCommands.clearList();
+    states.push_back(s.screen.todaysList.entries());
     // A step that changes nothing is no step.
     h.dialogs.answer(Answer::No);
-    s.clearList();
+    s.listCommands.clearList();
     test::addFromCatalogue(h, "Dairy", "Milk");
     test::addFromCatalogue(h, "Dairy", "Milk");
-    states.push_back(s.todaysList.entries());
+    states.push_back(s.screen.todaysList.entries());
 
     for (std::size_t i = states.size() - 1; i > 0; --i) {
-        gesture::choose(s.menuUndo);
-        EXPECT_EQ(s.todaysList.entries(), states[i - 1]) << i;
+        gesture::choose(s.screen.menuUndo);
+        EXPECT_EQ(s.screen.todaysList.entries(), states[i - 1]) << i;
     }
-    EXPECT_FALSE(s.menuUndo.enabled());
-    gesture::choose(s.menuUndo);
-    EXPECT_EQ(s.todaysList.entries(), loaded);
+    EXPECT_FALSE(s.screen.menuUndo.enabled());
+    gesture::choose(s.screen.menuUndo);
+    EXPECT_EQ(s.screen.todaysList.entries(), loaded);
     for (std::size_t i = 1; i < states.size(); ++i) {
-        gesture::choose(s.menuRedo);
-        EXPECT_EQ(s.todaysList.entries(), states[i]) << i;
+        gesture::choose(s.screen.menuRedo);
+        EXPECT_EQ(s.screen.todaysList.entries(), states[i]) << i;
     }
     // A new change after an undo ends what could be redone.
-    gesture::choose(s.menuUndo);
+    gesture::choose(s.screen.menuUndo);
     test::addFromCatalogue(h, "Produce", "Apples");
-    EXPECT_FALSE(s.menuRedo.enabled());
+    EXPECT_FALSE(s.screen.menuRedo.enabled());
 }
 
 TEST_F(UndoTest, UndoneClearListIsSavedAsUsualAndAnotherListStartsAfresh) {
     h.dialogs.answer(Answer::Yes);
-    s.clearList();
+    s.listCommands.clearList();
     EXPECT_FALSE(h.folder.exists("My Shopping List.pvl"));
-    gesture::choose(s.menuUndo);
+    gesture::choose(s.screen.menuUndo);
     EXPECT_EQ(test::statusText(h), "3 Items listed for: My Shopping List");
     // The entry put back is current, as the one the user looks for.
-    EXPECT_EQ(s.todaysList.currentIndex(), 0);
+    EXPECT_EQ(s.screen.todaysList.currentIndex(), 0);
 
     h.folder.write("Other.pvl", "Dairy\xB0 Milk\r\n");
     h.dialogs.openFileAnswer(h.folder.file("Other.pvl"));
-    s.selectList();
+    s.listCommands.selectList();
     EXPECT_EQ(h.folder.read("My Shopping List.pvl"),
               "Top entry\r\n*Dairy\xB0 Butter\r\nProduce\xB0 Apples\r\n");
-    EXPECT_FALSE(s.menuUndo.enabled());
-    EXPECT_FALSE(s.menuRedo.enabled());
-    EXPECT_EQ(s.menuUndo.caption(), "Undo");
+    EXPECT_FALSE(s.screen.menuUndo.enabled());
+    EXPECT_FALSE(s.screen.menuRedo.enabled());
+    EXPECT_EQ(s.screen.menuUndo.caption(), "Undo");
 }
 
 TEST_F(UndoTest, LongEntriesAreCutInTheMenu) {
-    gesture::click(s.todaysList, 0);
+    gesture::click(s.screen.todaysList, 0);
     h.dialogs.input(std::string(62, 'x'));
-    gesture::pressEnter(s.form, s.todaysList);
+    gesture::pressEnter(s.screen.form, s.screen.todaysList);
     h.dialogs.input("short");
-    gesture::pressEnter(s.form, s.todaysList);
-    EXPECT_EQ(s.menuUndo.caption(), "Undo Modify " + std::string(38, 'x') + "...");
+    gesture::pressEnter(s.screen.form, s.screen.todaysList);
+    EXPECT_EQ(s.screen.menuUndo.caption(), "Undo Modify " + std::string(38, 'x') + "...");
 }
 
 }  // namespace

@@ -30,45 +30,45 @@ class TodaysList : public ::testing::Test {
     }
     void fill(std::initializer_list<Entry> entries) {
         for (const auto& e : entries) {
-            const int at = s.todaysList.addItem(e.text);
-            s.todaysList.setChecked(at, e.checked);
+            const int at = s.screen.todaysList.addItem(e.text);
+            s.screen.todaysList.setChecked(at, e.checked);
         }
     }
     Harness h;
-    MainScreen& s = h.screen;
+    Program& s = h.program;
 };
 
 TEST_F(TodaysList, AddingALineItemMakesTheEntryCurrentAndCountsIt) {
     clickCategory(h, "Dairy");
     clickItem(h, "Milk");
-    EXPECT_EQ(s.itemEdit.text(), fixedField("Milk", 30));
-    EXPECT_EQ(s.selectedItem, ItemRecord::of("Dairy", "Milk"));
-    s.todaysEdit.setText("something");
-    s.onItemDoubleClick();
+    EXPECT_EQ(s.screen.itemEdit.text(), fixedField("Milk", 30));
+    EXPECT_EQ(s.catalogueCommands.selectedItem, ItemRecord::of("Dairy", "Milk"));
+    s.screen.todaysEdit.setText("something");
+    s.listCommands.onItemDoubleClick();
 
-    ASSERT_EQ(s.todaysList.count(), 1);
-    EXPECT_EQ(s.todaysList.textAt(0), "Dairy\xB0 Milk                          ");
-    EXPECT_FALSE(s.todaysList.checked(0));
-    EXPECT_EQ(s.todaysList.currentIndex(), 0);
+    ASSERT_EQ(s.screen.todaysList.count(), 1);
+    EXPECT_EQ(s.screen.todaysList.textAt(0), "Dairy\xB0 Milk                          ");
+    EXPECT_FALSE(s.screen.todaysList.checked(0));
+    EXPECT_EQ(s.screen.todaysList.currentIndex(), 0);
     EXPECT_EQ(statusText(h), "1 Items listed for: My Shopping List");
-    EXPECT_EQ(s.itemEdit.text(), "");
-    EXPECT_EQ(s.todaysEdit.text(), "");
+    EXPECT_EQ(s.screen.itemEdit.text(), "");
+    EXPECT_EQ(s.screen.todaysEdit.text(), "");
 }
 
 TEST_F(TodaysList, TheCategoryLabelIsTrimmedAtBothEnds) {
     addFromCatalogue(h, "  Spaced", "Tea");
-    ASSERT_EQ(s.todaysList.count(), 1);
-    EXPECT_EQ(s.todaysList.textAt(0), entryOf("Spaced", "Tea"));
+    ASSERT_EQ(s.screen.todaysList.count(), 1);
+    EXPECT_EQ(s.screen.todaysList.textAt(0), entryOf("Spaced", "Tea"));
 }
 
 TEST_F(TodaysList, EnterInTheCatalogueAddsOtherKeysDoNot) {
     clickCategory(h, "Dairy");
     clickItem(h, "Butter");
-    s.onItemKeyPress(' ');
-    s.onItemKeyPress('a');
-    EXPECT_EQ(s.todaysList.count(), 0);
-    s.onItemKeyPress(kKeyEnter);
-    EXPECT_EQ(texts(s.todaysList), std::vector<std::string>{entryOf("Dairy", "Butter")});
+    s.listCommands.onItemKeyPress(' ');
+    s.listCommands.onItemKeyPress('a');
+    EXPECT_EQ(s.screen.todaysList.count(), 0);
+    s.listCommands.onItemKeyPress(kKeyEnter);
+    EXPECT_EQ(texts(s.screen.todaysList), std::vector<std::string>{entryOf("Dairy", "Butter")});
 }
 
 TEST_F(TodaysList, EntriesStandInSortedOrderIgnoringCase) {
@@ -77,7 +77,7 @@ TEST_F(TodaysList, EntriesStandInSortedOrderIgnoringCase) {
     addFromCatalogue(h, "Produce", "Milk");
     addFromCatalogue(h, "Dairy", "Butter");
     fill({{"dairy" + kDeg + " Cream", false}});
-    EXPECT_EQ(texts(s.todaysList),
+    EXPECT_EQ(texts(s.screen.todaysList),
               (std::vector<std::string>{entryOf("Dairy", "Butter"), "dairy" + kDeg + " Cream",
                                         entryOf("Dairy", "Milk"), entryOf("Produce", "apples"),
                                         entryOf("Produce", "Milk")}));
@@ -87,15 +87,15 @@ TEST_F(TodaysList, AddingTheSameItemTwiceKeepsOneAndMakesItCurrent) {
     addFromCatalogue(h, "Dairy", "Milk");
     addFromCatalogue(h, "Produce", "apples");
     addFromCatalogue(h, "Dairy", "Butter");
-    s.todaysList.setChecked(1, true);  // Dairy° Milk, after Butter
-    s.statusBar.setPanelText("sb_today", "stale");
+    s.screen.todaysList.setChecked(1, true);  // Dairy° Milk, after Butter
+    s.screen.statusBar.setPanelText("sb_today", "stale");
     addFromCatalogue(h, "Dairy", "Milk");
 
-    EXPECT_EQ(s.todaysList.count(), 3);
-    EXPECT_EQ(s.todaysList.currentIndex(), 1);
-    EXPECT_TRUE(s.todaysList.checked(1));
+    EXPECT_EQ(s.screen.todaysList.count(), 3);
+    EXPECT_EQ(s.screen.todaysList.currentIndex(), 1);
+    EXPECT_TRUE(s.screen.todaysList.checked(1));
     EXPECT_EQ(statusText(h), "3 Items listed for: My Shopping List");
-    EXPECT_EQ(s.itemEdit.text(), "");
+    EXPECT_EQ(s.screen.itemEdit.text(), "");
 }
 
 TEST_F(TodaysList, WhatCountsAsAlreadyOnTheList) {
@@ -113,10 +113,10 @@ TEST_F(TodaysList, WhatCountsAsAlreadyOnTheList) {
         {"differs only in blanks at the ends", {"   " + milkFromFile + " "}, "Dairy", "Milk", 1},
     };
     for (const auto& c : cases) {
-        s.todaysList.clear();
-        for (const auto& t : c.onList) s.todaysList.addItem(t);
+        s.screen.todaysList.clear();
+        for (const auto& t : c.onList) s.screen.todaysList.addItem(t);
         addFromCatalogue(h, c.category, c.item);
-        EXPECT_EQ(s.todaysList.count(), c.countAfter) << c.why;
+        EXPECT_EQ(s.screen.todaysList.count(), c.countAfter) << c.why;
     }
 }
 
@@ -141,31 +141,32 @@ TEST_F(TodaysList, CheckForDuplicateComparesTrimmedTextsExactly) {
         {{"Milk\t"}, "Milk", false},  // only spaces are trimmed
     };
     for (const auto& c : cases) {
-        s.todaysList.clear();
-        for (const auto& t : c.onList) s.todaysList.addItem(t);
+        s.screen.todaysList.clear();
+        for (const auto& t : c.onList) s.screen.todaysList.addItem(t);
         const std::string candidate = c.candidate;
-        EXPECT_EQ(s.scanTodaysListFor(candidate), c.found) << "'" << c.candidate << "'";
+        EXPECT_EQ(s.listCommands.scanTodaysListFor(candidate), c.found)
+            << "'" << c.candidate << "'";
         EXPECT_EQ(candidate, c.candidate);
-        EXPECT_EQ(s.todaysList.currentIndex(), static_cast<int>(c.onList.size()) - 1)
+        EXPECT_EQ(s.screen.todaysList.currentIndex(), static_cast<int>(c.onList.size()) - 1)
             << "the last entry is current";
-        EXPECT_TRUE(s.todaysList.visible());
+        EXPECT_TRUE(s.screen.todaysList.visible());
     }
 }
 
 TEST_F(TodaysList, CheckForDuplicateMovesTheCurrentEntryWhileTheListIsHidden) {
     fill({{"a", false}, {"b", false}, {"c", false}});
-    s.todaysList.setCurrentIndex(0);
+    s.screen.todaysList.setCurrentIndex(0);
     std::vector<bool> visibleAtMove;
-    s.todaysList.setObserver([&](Change c, int) {
+    s.screen.todaysList.setObserver([&](Change c, int) {
         if (c == Change::Index)
-            visibleAtMove.push_back(s.todaysList.visible());
+            visibleAtMove.push_back(s.screen.todaysList.visible());
     });
-    s.scanTodaysListFor("b");
-    s.todaysList.setObserver(nullptr);
+    s.listCommands.scanTodaysListFor("b");
+    s.screen.todaysList.setObserver(nullptr);
     ASSERT_FALSE(visibleAtMove.empty());
     for (bool v : visibleAtMove) EXPECT_FALSE(v);
-    EXPECT_TRUE(s.todaysList.visible());
-    EXPECT_EQ(s.todaysList.currentIndex(), 2);
+    EXPECT_TRUE(s.screen.todaysList.visible());
+    EXPECT_EQ(s.screen.todaysList.currentIndex(), 2);
 }
 
 TEST_F(TodaysList, CenterOnMakesTheFirstMatchCurrentOrElseTheLast) {
@@ -178,62 +179,62 @@ TEST_F(TodaysList, CenterOnMakesTheFirstMatchCurrentOrElseTheLast) {
     const Case cases[] = {{"Bread", 1}, {" Milk ", 0}, {"Milk", 0}, {"Tea", 3},
                           {"milk", 3},  {"Coffee", 3}, {"", 3}};
     for (const auto& c : cases) {
-        s.todaysList.setCurrentIndex(-1);
-        s.centerOn(c.newentry);
-        EXPECT_EQ(s.todaysList.currentIndex(), c.current) << c.newentry;
+        s.screen.todaysList.setCurrentIndex(-1);
+        s.listCommands.centerOn(c.newentry);
+        EXPECT_EQ(s.screen.todaysList.currentIndex(), c.current) << c.newentry;
     }
-    s.todaysList.clear();
-    s.centerOn("Bread");
-    EXPECT_EQ(s.todaysList.currentIndex(), -1);
+    s.screen.todaysList.clear();
+    s.listCommands.centerOn("Bread");
+    EXPECT_EQ(s.screen.todaysList.currentIndex(), -1);
 }
 
 TEST_F(TodaysList, ClearEditBoxesEmptiesTheItemAndListHolders) {
-    s.categoryEdit.setText("Dairy");
-    s.itemEdit.setText("Milk");
-    s.todaysEdit.setText("x");
-    s.clearSelectionBoxes();
-    EXPECT_EQ(s.itemEdit.text(), "");
-    EXPECT_EQ(s.todaysEdit.text(), "");
-    EXPECT_EQ(s.categoryEdit.text(), "Dairy");
+    s.screen.categoryEdit.setText("Dairy");
+    s.screen.itemEdit.setText("Milk");
+    s.screen.todaysEdit.setText("x");
+    s.listCommands.clearSelectionBoxes();
+    EXPECT_EQ(s.screen.itemEdit.text(), "");
+    EXPECT_EQ(s.screen.todaysEdit.text(), "");
+    EXPECT_EQ(s.screen.categoryEdit.text(), "Dairy");
 }
 
 TEST_F(TodaysList, DoubleClickBesideTheCatalogueEntriesAddsNothing) {
     clickCategory(h, "Dairy");
-    s.itemList.setCurrentIndex(-1);
-    s.onItemDoubleClick();
-    s.onItemKeyPress(kKeyEnter);
-    EXPECT_EQ(s.todaysList.count(), 0);
+    s.screen.itemList.setCurrentIndex(-1);
+    s.listCommands.onItemDoubleClick();
+    s.listCommands.onItemKeyPress(kKeyEnter);
+    EXPECT_EQ(s.screen.todaysList.count(), 0);
 }
 
 TEST_F(TodaysList, DoubleClickOrDeleteRemovesTheCurrentEntry) {
     for (bool byKey : {false, true}) {
-        s.todaysList.clear();
+        s.screen.todaysList.clear();
         fill({{"Bread", false}, {"Milk", true}, {"Tea", false}});
-        s.todaysList.setCurrentIndex(1);
-        s.itemEdit.setText("x");
-        s.todaysEdit.setText("y");
+        s.screen.todaysList.setCurrentIndex(1);
+        s.screen.itemEdit.setText("x");
+        s.screen.todaysEdit.setText("y");
         if (byKey) {
-            s.onTodaysListKeyDown(kKeyDelete, 0);
+            s.listCommands.onTodaysListKeyDown(kKeyDelete, 0);
         } else {
-            s.onTodaysListDoubleClick();
+            s.listCommands.onTodaysListDoubleClick();
         }
-        EXPECT_EQ(texts(s.todaysList), (std::vector<std::string>{"Bread", "Tea"})) << byKey;
+        EXPECT_EQ(texts(s.screen.todaysList), (std::vector<std::string>{"Bread", "Tea"})) << byKey;
         EXPECT_EQ(statusText(h), "2 Items listed for: My Shopping List");
-        EXPECT_EQ(s.itemEdit.text(), "");
-        EXPECT_EQ(s.todaysEdit.text(), "");
+        EXPECT_EQ(s.screen.itemEdit.text(), "");
+        EXPECT_EQ(s.screen.todaysEdit.text(), "");
     }
 }
 
 TEST_F(TodaysList, RemoveWithoutACurrentEntryDoesNothing) {
-    s.onTodaysListDoubleClick();
-    s.onTodaysListKeyDown(kKeyDelete, 0);
+    s.listCommands.onTodaysListDoubleClick();
+    s.listCommands.onTodaysListKeyDown(kKeyDelete, 0);
     fill({{"Bread", false}});
-    s.todaysList.setCurrentIndex(-1);
-    s.statusBar.setPanelText("sb_today", "stale");
-    s.onTodaysListDoubleClick();
-    s.onTodaysListKeyDown(kKeyDelete, 0);
-    s.onTodaysListKeyDown('A', 0);
-    EXPECT_EQ(s.todaysList.count(), 1);
+    s.screen.todaysList.setCurrentIndex(-1);
+    s.screen.statusBar.setPanelText("sb_today", "stale");
+    s.listCommands.onTodaysListDoubleClick();
+    s.listCommands.onTodaysListKeyDown(kKeyDelete, 0);
+    s.listCommands.onTodaysListKeyDown('A', 0);
+    EXPECT_EQ(s.screen.todaysList.count(), 1);
     EXPECT_EQ(statusText(h), "stale");
 }
 
@@ -252,72 +253,73 @@ TEST_F(TodaysList, ModifyPutsTheChangedTextUncheckedAtTheTop) {
         {false, "Zz" + kDeg + " top", "Zz" + kDeg + " top", -1},
     };
     for (const auto& c : cases) {
-        s.todaysList.clear();
+        s.screen.todaysList.clear();
         fill({{"Bread", false}, {"Milk", true}, {"Tea", false}});
-        s.todaysList.setCurrentIndex(1);
-        s.statusBar.setPanelText("sb_today", "stale");
+        s.screen.todaysList.setCurrentIndex(1);
+        s.screen.statusBar.setPanelText("sb_today", "stale");
         h.dialogs.shown.clear();
         h.dialogs.input(c.answer);
         if (c.byEnter) {
-            s.onTodaysListKeyDown(kKeyEnter, 0);
+            s.listCommands.onTodaysListKeyDown(kKeyEnter, 0);
         } else {
-            s.onTodaysListMouseDown(kRightButton, 0, 10, 10);
+            s.listCommands.onTodaysListMouseDown(kRightButton, 0, 10, 10);
         }
         ASSERT_EQ(h.dialogs.shown.size(), 1u);
         EXPECT_EQ(h.dialogs.shown[0].kind, test::FakeDialogs::Kind::Input);
         EXPECT_EQ(h.dialogs.shown[0].title, "Make changes");
         EXPECT_EQ(h.dialogs.shown[0].prompt, "Modify item...");
         EXPECT_EQ(h.dialogs.shown[0].defaultText, "Milk");
-        EXPECT_EQ(s.todaysList.entries(),
+        EXPECT_EQ(s.screen.todaysList.entries(),
                   (std::vector<Entry>{{c.stored, false}, {"Bread", false}, {"Tea", false}}));
-        EXPECT_EQ(s.todaysList.currentIndex(), c.currentAfter) << c.byEnter;
+        EXPECT_EQ(s.screen.todaysList.currentIndex(), c.currentAfter) << c.byEnter;
         EXPECT_EQ(statusText(h), "stale") << "the count did not change";
     }
 }
 
 TEST_F(TodaysList, ModifyMakesNoDuplicateTest) {
     fill({{"Bread", false}, {"Milk", false}});
-    s.todaysList.setCurrentIndex(1);
+    s.screen.todaysList.setCurrentIndex(1);
     h.dialogs.input("Bread");
-    s.onTodaysListKeyDown(kKeyEnter, 0);
-    EXPECT_EQ(texts(s.todaysList), (std::vector<std::string>{"Bread", "Bread"}));
+    s.listCommands.onTodaysListKeyDown(kKeyEnter, 0);
+    EXPECT_EQ(texts(s.screen.todaysList), (std::vector<std::string>{"Bread", "Bread"}));
 }
 
 TEST_F(TodaysList, ModifyCancelledOrWithoutACurrentEntryChangesNothing) {
     // No entry: no box at all (an unexpected box fails the test).
-    s.onTodaysListKeyDown(kKeyEnter, 0);
-    s.onTodaysListMouseDown(kRightButton, 0, 0, 0);
+    s.listCommands.onTodaysListKeyDown(kKeyEnter, 0);
+    s.listCommands.onTodaysListMouseDown(kRightButton, 0, 0, 0);
     fill({{"Bread", false}, {"Milk", true}});
-    s.todaysList.setCurrentIndex(-1);
-    s.onTodaysListKeyDown(kKeyEnter, 0);
-    s.onTodaysListMouseDown(kRightButton, 0, 0, 0);
+    s.screen.todaysList.setCurrentIndex(-1);
+    s.listCommands.onTodaysListKeyDown(kKeyEnter, 0);
+    s.listCommands.onTodaysListMouseDown(kRightButton, 0, 0, 0);
     EXPECT_TRUE(h.dialogs.shown.empty());
     // A left button press is no modify.
-    s.todaysList.setCurrentIndex(1);
-    s.onTodaysListMouseDown(kLeftButton, 0, 0, 0);
+    s.screen.todaysList.setCurrentIndex(1);
+    s.listCommands.onTodaysListMouseDown(kLeftButton, 0, 0, 0);
     EXPECT_TRUE(h.dialogs.shown.empty());
     // Cancelled.
     h.dialogs.input("");
-    s.onTodaysListKeyDown(kKeyEnter, 0);
-    EXPECT_EQ(s.todaysList.entries(), (std::vector<Entry>{{"Bread", false}, {"Milk", true}}));
-    EXPECT_EQ(s.todaysList.currentIndex(), 1);
+    s.listCommands.onTodaysListKeyDown(kKeyEnter, 0);
+    EXPECT_EQ(s.screen.todaysList.entries(),
+              (std::vector<Entry>{{"Bread", false}, {"Milk", true}}));
+    EXPECT_EQ(s.screen.todaysList.currentIndex(), 1);
 }
 
 TEST_F(TodaysList, OneTimeItemsAreSpecialCutTo30AndMayStandTwice) {
     const std::string forty = "Birthday candles and a very long name xx";
     ASSERT_EQ(forty.size(), 40u);
     addFromCatalogue(h, "Dairy", "Milk");
-    s.statusBar.setPanelText("sb_today", "stale");
+    s.screen.statusBar.setPanelText("sb_today", "stale");
     h.dialogs.input(forty).input(forty).input("  Ice  ");
-    s.oneTimeItem();
-    s.oneTimeItem();
-    s.oneTimeItem();
+    s.listCommands.oneTimeItem();
+    s.listCommands.oneTimeItem();
+    s.listCommands.oneTimeItem();
 
     const std::string once = "special" + kDeg + " " + forty.substr(0, 30);
-    EXPECT_EQ(texts(s.todaysList),
+    EXPECT_EQ(texts(s.screen.todaysList),
               (std::vector<std::string>{entryOf("Dairy", "Milk"), "special" + kDeg + "   Ice  ",
                                         once, once}));
-    EXPECT_EQ(s.todaysList.currentIndex(), 1) << "CenterOn the last one added";
+    EXPECT_EQ(s.screen.todaysList.currentIndex(), 1) << "CenterOn the last one added";
     EXPECT_EQ(statusText(h), "stale") << "a one-time item does not refresh the count";
     ASSERT_EQ(h.dialogs.shown.size(), 3u);
     EXPECT_EQ(h.dialogs.shown[0].title, "One-time item");
@@ -328,16 +330,16 @@ TEST_F(TodaysList, OneTimeItemsAreSpecialCutTo30AndMayStandTwice) {
 
 TEST_F(TodaysList, OneTimeItemCancelledAddsNothing) {
     h.dialogs.input("");
-    s.oneTimeItem();
-    EXPECT_EQ(s.todaysList.count(), 0);
+    s.listCommands.oneTimeItem();
+    EXPECT_EQ(s.screen.todaysList.count(), 0);
 }
 
 TEST_F(TodaysList, ClearAsksFirstAndNoChangesNothing) {
     fill({{"Bread", false}, {"Milk", true}});
-    s.saveListFile();
+    s.listCommands.saveListFile();
     const std::string saved = h.folder.read("My Shopping List.pvl");
     h.dialogs.answer(Answer::No);
-    s.clearList();
+    s.listCommands.clearList();
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     const auto& box = h.dialogs.shown[0].box;
     EXPECT_EQ(box.title, "Confirm");
@@ -345,23 +347,23 @@ TEST_F(TodaysList, ClearAsksFirstAndNoChangesNothing) {
     EXPECT_EQ(box.buttons, Buttons::YesNo);
     EXPECT_EQ(box.icon, Icon::Question);
     EXPECT_EQ(box.defaultButton, 2);
-    EXPECT_EQ(s.todaysList.count(), 2);
+    EXPECT_EQ(s.screen.todaysList.count(), 2);
     EXPECT_EQ(h.folder.read("My Shopping List.pvl"), saved);
 }
 
 TEST_F(TodaysList, ClearYesEmptiesTheListAndDeletesItsFile) {
     fill({{"Bread", false}, {"Milk", true}});
-    s.saveListFile();
-    s.itemEdit.setText("x");
+    s.listCommands.saveListFile();
+    s.screen.itemEdit.setText("x");
     h.dialogs.answer(Answer::Yes);
-    s.clearList();
-    EXPECT_EQ(s.todaysList.count(), 0);
+    s.listCommands.clearList();
+    EXPECT_EQ(s.screen.todaysList.count(), 0);
     EXPECT_FALSE(h.folder.exists("My Shopping List.pvl"));
     EXPECT_EQ(statusText(h), "0 Items listed for: My Shopping List");
-    EXPECT_EQ(s.itemEdit.text(), "");
+    EXPECT_EQ(s.screen.itemEdit.text(), "");
     // Again, now without a file to delete: no error.
     h.dialogs.answer(Answer::Yes);
-    s.clearList();
+    s.listCommands.clearList();
     EXPECT_EQ(h.dialogs.shown.size(), 2u);
 }
 

@@ -15,26 +15,26 @@ const std::string kDeg(1, kSeparator);
 class ClipboardCommand : public testing::Test {
   protected:
     void SetUp() override {
-        s.distributorName = "Brimcote";
-        s.currentListName = "Weekly  ";
+        s.place.distributorName = "Brimcote";
+        s.today.name = "Weekly  ";
         h.clock.date = {2001, 4, 5};
         add("Dairy" + kDeg + " " + fixedField("Eggs", 30));
         add("Dairy" + kDeg + " Milk", true);
         add("special" + kDeg + " Candles");
-        s.todaysList.setCurrentIndex(1);
+        s.screen.todaysList.setCurrentIndex(1);
     }
     void add(const std::string& text, bool special = false) {
-        s.todaysList.setChecked(s.todaysList.addItem(text), special);
+        s.screen.todaysList.setChecked(s.screen.todaysList.addItem(text), special);
     }
 
     test::Harness h;
-    MainScreen& s = h.screen;
+    Program& s = h.program;
 };
 
 TEST_F(ClipboardCommand, AsksWithTheUntrimmedNameAndNoLeavesEverythingAlone) {
     h.clipboard.text = "before";
     h.dialogs.answer(Answer::No);
-    s.copyListToClipboard();
+    s.printCommands.copyListToClipboard();
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     const MessageBoxRequest& box = h.dialogs.shown[0].box;
     EXPECT_EQ(box.text, "Copy Weekly   to the Windows Clipboard?");
@@ -44,12 +44,12 @@ TEST_F(ClipboardCommand, AsksWithTheUntrimmedNameAndNoLeavesEverythingAlone) {
     EXPECT_EQ(box.defaultButton, 1);
     EXPECT_EQ(h.clipboard.text, "before");
     EXPECT_EQ(h.clipboard.clears + h.clipboard.sets, 0);
-    EXPECT_EQ(s.todaysList.currentIndex(), 1);
+    EXPECT_EQ(s.screen.todaysList.currentIndex(), 1);
 }
 
 TEST_F(ClipboardCommand, OneColumnTextHasTheTrimmedNameAndAlwaysTheHeadings) {
     h.dialogs.answer(Answer::Yes);
-    s.copyListToClipboard();
+    s.printCommands.copyListToClipboard();
     EXPECT_EQ(h.clipboard.text,
               "Weekly\r\nPrinted: 04-05-2001\r\n\r\n"
               "   Dairy --------------------------\r\n"
@@ -59,16 +59,16 @@ TEST_F(ClipboardCommand, OneColumnTextHasTheTrimmedNameAndAlwaysTheHeadings) {
               "     Candles");
     EXPECT_EQ(h.clipboard.clears, 1);
     EXPECT_EQ(h.clipboard.sets, 1);
-    EXPECT_EQ(s.todaysList.currentIndex(), -1);
-    EXPECT_EQ(s.todaysList.count(), 3);
+    EXPECT_EQ(s.screen.todaysList.currentIndex(), -1);
+    EXPECT_EQ(s.screen.todaysList.count(), 3);
     EXPECT_TRUE(h.printer.documents.empty());
 }
 
 TEST_F(ClipboardCommand, TwoColumnTextFollowsTheRowRules) {
-    s.settings.setTwoColumns('Y');
-    s.distributorName = "Corner Shop ";
+    s.options.record.setTwoColumns('Y');
+    s.place.distributorName = "Corner Shop ";
     h.dialogs.answer(Answer::Yes);
-    s.copyListToClipboard();
+    s.printCommands.copyListToClipboard();
     const std::string text = h.clipboard.text;
     EXPECT_EQ(text, "Corner Shop Weekly\r\nPrinted: 04-05-2001\r\n" + std::string(33, ' ') +
                         "\r\n\r\n"
@@ -86,7 +86,7 @@ TEST_F(ClipboardCommand, TwoColumnTextFollowsTheRowRules) {
     // A one-entry group gives a row of 35 characters; the text ends without a line break.
     EXPECT_EQ(text.substr(text.rfind("\r\n") + 2).size(), 35u);
     EXPECT_EQ(h.clipboard.clears, 1);
-    EXPECT_EQ(s.todaysList.currentIndex(), -1);
+    EXPECT_EQ(s.screen.todaysList.currentIndex(), -1);
 }
 
 }  // namespace

@@ -17,24 +17,24 @@ using test::FakeDialogs;
 const std::string kDeg(1, kSeparator);
 
 // The commands as plain functions, for tables of cases.
-using Command = void (*)(MainScreen&);
-void printList(MainScreen& m) {
-    m.printShoppingList();
+using Command = void (*)(Program&);
+void printList(Program& m) {
+    m.printCommands.printShoppingList();
 }
-void copyList(MainScreen& m) {
-    m.copyListToClipboard();
+void copyList(Program& m) {
+    m.printCommands.copyListToClipboard();
 }
-void largePrint(MainScreen& m) {
-    m.toggleLargePrint();
+void largePrint(Program& m) {
+    m.optionCommands.toggleLargePrint();
 }
-void twoColumns(MainScreen& m) {
-    m.togglePrintTwoColumns();
+void twoColumns(Program& m) {
+    m.optionCommands.togglePrintTwoColumns();
 }
-void longer(MainScreen& m) {
-    m.printLongerPage();
+void longer(Program& m) {
+    m.optionCommands.printLongerPage();
 }
-void shorter(MainScreen& m) {
-    m.printShorterPage();
+void shorter(Program& m) {
+    m.optionCommands.printShorterPage();
 }
 
 std::string entry(const std::string& category, const std::string& item) {
@@ -44,17 +44,17 @@ std::string entry(const std::string& category, const std::string& item) {
 class PrintCommands : public testing::Test {
   protected:
     void SetUp() override {
-        s.dataFolder = h.folder.path().string() + "/";
-        s.distributorName = "Brimcote";
-        s.currentListName = "My Shopping List";
-        s.menuLargePrint.setChecked(false);
-        s.menuBoldFonts.setChecked(false);
+        s.place.dataFolder = h.folder.path().string() + "/";
+        s.place.distributorName = "Brimcote";
+        s.today.name = "My Shopping List";
+        s.screen.menuLargePrint.setChecked(false);
+        s.screen.menuBoldFonts.setChecked(false);
         h.clock.date = {2001, 4, 5};
     }
 
     void add(const std::string& text, bool special = false) {
-        const int i = s.todaysList.addItem(text);
-        s.todaysList.setChecked(i, special);
+        const int i = s.screen.todaysList.addItem(text);
+        s.screen.todaysList.setChecked(i, special);
     }
     void addMany(const std::string& category, int n) {
         for (int i = 0; i < n; ++i) {
@@ -75,7 +75,7 @@ class PrintCommands : public testing::Test {
         r.setTwoColumns(twoColumns);
         r.setLargePrint(large);
         h.folder.write("pv20.ini", std::string(r.bytes()));
-        s.settings = r;
+        s.options.record = r;
         return r;
     }
     SettingsRecord fileSettings() const {
@@ -85,7 +85,7 @@ class PrintCommands : public testing::Test {
     const FakeDialogs::Shown& lastBox() const { return h.dialogs.shown.back(); }
 
     test::Harness h;
-    MainScreen& s = h.screen;
+    Program& s = h.program;
 };
 
 TEST_F(PrintCommands, AnEmptyListSaysSoAndTouchesNeitherPrinterNorClipboard) {
@@ -113,17 +113,17 @@ TEST_F(PrintCommands, CancelAtTheQuestionPrintsNothingInEitherLayout) {
     add(entry("Dairy", "Milk"));
     add(entry("Dairy", "Eggs"));
     for (char twoColumns : {'N', 'Y'}) {
-        s.settings.setTwoColumns(twoColumns);
-        s.todaysList.setCurrentIndex(1);
+        s.options.record.setTwoColumns(twoColumns);
+        s.screen.todaysList.setCurrentIndex(1);
         h.dialogs.answer(Answer::Cancel);
-        s.printShoppingList();
+        s.printCommands.printShoppingList();
         const MessageBoxRequest& box = lastBox().box;
         EXPECT_EQ(box.text, "Include Category Names?");
         EXPECT_EQ(box.title, "Ready to print...");
         EXPECT_EQ(box.buttons, Buttons::YesNoCancel);
         EXPECT_EQ(box.icon, Icon::Question);
         EXPECT_EQ(box.defaultButton, 2);
-        EXPECT_EQ(s.todaysList.currentIndex(), 1);
+        EXPECT_EQ(s.screen.todaysList.currentIndex(), 1);
     }
     EXPECT_EQ(h.dialogs.shown.size(), 2u);
     EXPECT_EQ(h.printer.commandsBegun, 0);
@@ -137,9 +137,9 @@ TEST_F(PrintCommands, YesPrintsHeaderHeadingsAndMarksAsOneCommand) {
     add(entry("Dairy", "Milk"), true);
     add(entry("Dairy", "Eggs"));
     add("special" + kDeg + " Birthday candles");
-    s.todaysList.setCurrentIndex(2);
+    s.screen.todaysList.setCurrentIndex(2);
     h.dialogs.answer(Answer::Yes);
-    s.printShoppingList();
+    s.printCommands.printShoppingList();
 
     ASSERT_EQ(h.printer.documents.size(), 1u);
     EXPECT_EQ(h.printer.texts(0),
@@ -152,9 +152,9 @@ TEST_F(PrintCommands, YesPrintsHeaderHeadingsAndMarksAsOneCommand) {
     EXPECT_EQ(h.printer.commandsBegun, 1);
     EXPECT_EQ(h.printer.commandsEnded, 1);
     EXPECT_EQ(h.cursor.waits, (std::vector<bool>{true, false}));
-    EXPECT_EQ(s.todaysList.currentIndex(), -1);
-    EXPECT_EQ(s.todaysList.count(), 3);
-    EXPECT_TRUE(s.todaysList.checked(1));  // Milk keeps its mark
+    EXPECT_EQ(s.screen.todaysList.currentIndex(), -1);
+    EXPECT_EQ(s.screen.todaysList.count(), 3);
+    EXPECT_TRUE(s.screen.todaysList.checked(1));  // Milk keeps its mark
     EXPECT_EQ(h.dialogs.pending(), 0u);
 }
 
@@ -165,11 +165,11 @@ TEST_F(PrintCommands, FontFollowsLargePrintAndBoldFonts) {
         int points;
     } const cases[] = {{false, false, 10}, {false, true, 10}, {true, false, 12}, {true, true, 12}};
     for (const auto& c : cases) {
-        s.menuLargePrint.setChecked(c.large);
-        s.menuBoldFonts.setChecked(c.bold);
+        s.screen.menuLargePrint.setChecked(c.large);
+        s.screen.menuBoldFonts.setChecked(c.bold);
         h.printer.documents.clear();
         h.dialogs.answer(Answer::No);
-        s.printShoppingList();
+        s.printCommands.printShoppingList();
         ASSERT_EQ(h.printer.documents.size(), 1u);
         for (const auto& line : h.printer.documents[0].lines)
             EXPECT_EQ(line.font, (PrintFont{"Courier New", c.points, c.bold}));
@@ -185,10 +185,10 @@ TEST_F(PrintCommands, OnlyAnUpperCaseYHandsOverToTwoColumns) {
         bool twoColumns;
     } const cases[] = {{'Y', true}, {'y', false}, {'N', false}, {' ', false}};
     for (const auto& c : cases) {
-        s.settings.setTwoColumns(c.flag);
+        s.options.record.setTwoColumns(c.flag);
         h.printer.documents.clear();
         h.dialogs.answer(Answer::No);
-        s.printShoppingList();
+        s.printCommands.printShoppingList();
         ASSERT_EQ(h.printer.documents.size(), 1u);
         const auto lines = h.printer.texts(0);
         ASSERT_GE(lines.size(), 7u);
@@ -204,11 +204,11 @@ TEST_F(PrintCommands, OnlyAnUpperCaseYHandsOverToTwoColumns) {
 
 TEST_F(PrintCommands, TheHeaderCarriesTheClockDateAndADistributorsName) {
     add(entry("Dairy", "Milk"));
-    s.currentListName = "  Weekly  ";
-    s.distributorName = "Corner Shop: ";
+    s.today.name = "  Weekly  ";
+    s.place.distributorName = "Corner Shop: ";
     h.clock.date = {2026, 12, 21};
     h.dialogs.answer(Answer::No);
-    s.printShoppingList();
+    s.printCommands.printShoppingList();
     const auto lines = h.printer.texts(0);
     EXPECT_EQ(lines[2], "Corner Shop: Weekly");
     EXPECT_EQ(lines[3], "Printed: 12-21-2026");
@@ -231,11 +231,11 @@ TEST_F(PrintCommands, EveryPageIsItsOwnDocumentWithTheLimitOfTheOffset) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.offset << (c.large ? " large" : ""));
-        s.settings.setPageOffset(c.offset);
-        s.menuLargePrint.setChecked(c.large);
+        s.options.record.setPageOffset(c.offset);
+        s.screen.menuLargePrint.setChecked(c.large);
         h.printer.documents.clear();
         h.dialogs.answer(Answer::Yes);
-        s.printShoppingList();
+        s.printCommands.printShoppingList();
         ASSERT_GE(h.printer.documents.size(), 2u);
         const std::size_t headerAndOpening = c.firstPageEntries ? 7 : 5;
         EXPECT_EQ(h.printer.documents[0].lines.size(), headerAndOpening + c.firstPageEntries);
@@ -253,7 +253,7 @@ TEST_F(PrintCommands, ARefusedJobIsReportedOnceAndPrintingStops) {
     h.printer.refuse = true;
     h.printer.acceptFirst = 1;
     h.dialogs.answer(Answer::No).answer(Answer::OK);
-    s.printShoppingList();
+    s.printCommands.printShoppingList();
     EXPECT_EQ(h.printer.documents.size(), 1u);
     EXPECT_EQ(h.printer.endDocCalls, 2);
     ASSERT_EQ(h.dialogs.shown.size(), 2u);
@@ -266,12 +266,12 @@ TEST_F(PrintCommands, ARefusedJobIsReportedOnceAndPrintingStops) {
     EXPECT_EQ(h.printer.commandsEnded, 1);
     // The message comes after the wait cursor is gone; the list is as it was.
     EXPECT_EQ(h.cursor.waits, (std::vector<bool>{true, false}));
-    EXPECT_EQ(s.todaysList.count(), 200);
+    EXPECT_EQ(s.screen.todaysList.count(), 200);
 
     h.printer.acceptFirst = 0;
     h.printer.documents.clear();
     h.dialogs.answer(Answer::No).answer(Answer::OK);
-    s.printShoppingList();
+    s.printCommands.printShoppingList();
     EXPECT_EQ(lastBox().box.text,
               "The shopping list could not be printed.\r\n\r\nthe printer refused the job");
 }
@@ -281,22 +281,22 @@ TEST_F(PrintCommands, LargePrintAndTwoColumnsReadTheFileFlipTheirFlagAndWriteItB
         MenuItem* item;
         Command click;
         std::size_t flag;
-    } const cases[] = {{&s.menuLargePrint, largePrint, SettingsRecord::kLargePrint},
-                       {&s.menuPrintTwoColumns, twoColumns, SettingsRecord::kTwoColumns}};
+    } const cases[] = {{&s.screen.menuLargePrint, largePrint, SettingsRecord::kLargePrint},
+                       {&s.screen.menuPrintTwoColumns, twoColumns, SettingsRecord::kTwoColumns}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item->name());
         c.item->setChecked(false);
         const SettingsRecord stored = storeSettings(6, 'N', 'N');
         // Memory differs from the file: the file wins.
-        s.settings.setPageOffset(-10);
-        s.settings.setBoldFonts('Y');
+        s.options.record.setPageOffset(-10);
+        s.options.record.setBoldFonts('Y');
 
         c.click(s);
         EXPECT_TRUE(c.item->checked());
         std::string want(stored.bytes());
         want[c.flag] = 'Y';
         EXPECT_EQ(h.folder.read("pv20.ini"), want);
-        EXPECT_EQ(std::string(s.settings.bytes()), want);
+        EXPECT_EQ(std::string(s.options.record.bytes()), want);
 
         c.click(s);
         EXPECT_FALSE(c.item->checked());
@@ -306,13 +306,13 @@ TEST_F(PrintCommands, LargePrintAndTwoColumnsReadTheFileFlipTheirFlagAndWriteItB
 }
 
 TEST_F(PrintCommands, AnOptionThatCannotReachTheFileStillChangesAndSaysSoOnce) {
-    s.dataFolder = h.folder.path().string() + "/missing/";
-    s.menuLargePrint.setChecked(false);
+    s.place.dataFolder = h.folder.path().string() + "/missing/";
+    s.screen.menuLargePrint.setChecked(false);
     h.dialogs.answer(Answer::OK);
-    s.toggleLargePrint();
-    s.toggleLargePrint();
-    EXPECT_FALSE(s.menuLargePrint.checked());
-    EXPECT_EQ(s.settings.LargePrint(), 'N');
+    s.optionCommands.toggleLargePrint();
+    s.optionCommands.toggleLargePrint();
+    EXPECT_FALSE(s.screen.menuLargePrint.checked());
+    EXPECT_EQ(s.options.record.LargePrint(), 'N');
     EXPECT_EQ(h.dialogs.shown.size(), 1u);
 }
 
@@ -333,7 +333,7 @@ TEST_F(PrintCommands, LongerAndShorterStepByTwoSaveAndReportTheOffset) {
     for (const auto& st : steps) {
         h.dialogs.answer(Answer::OK);
         st.click(s);
-        EXPECT_EQ(s.settings.PageOffset(), st.offset);
+        EXPECT_EQ(s.options.record.PageOffset(), st.offset);
         EXPECT_EQ(h.folder.read("pv20.ini").substr(0, 2), st.bytes);
         const MessageBoxRequest& box = lastBox().box;
         EXPECT_EQ(box.text,
@@ -348,11 +348,11 @@ TEST_F(PrintCommands, LongerAndShorterStepByTwoSaveAndReportTheOffset) {
 TEST_F(PrintCommands, TwoShorterPagesFromZeroPrintWithALimitOf59) {
     storeSettings(0);
     h.dialogs.answer(Answer::OK).answer(Answer::OK);
-    s.printShorterPage();
-    s.printShorterPage();
+    s.optionCommands.printShorterPage();
+    s.optionCommands.printShorterPage();
     addMany("Pantry", 80);
     h.dialogs.answer(Answer::Yes);
-    s.printShoppingList();
+    s.printCommands.printShoppingList();
     ASSERT_EQ(h.printer.documents.size(), 2u);
     EXPECT_EQ(h.printer.documents[0].lines.size(), 60u);  // 5 + 2 + 53 > 59
 }
@@ -375,7 +375,7 @@ TEST_F(PrintCommands, AtTheBoundThePageLengthDoesNotChangeAndTheMessageSaysSo) {
         const SettingsRecord stored = storeSettings(c.from);
         h.dialogs.answer(Answer::OK);
         c.click(s);
-        EXPECT_EQ(s.settings.PageOffset(), c.to);
+        EXPECT_EQ(s.options.record.PageOffset(), c.to);
         EXPECT_EQ(fileSettings().PageOffset(), c.to);
         const MessageBoxRequest& box = lastBox().box;
         if (c.which) {

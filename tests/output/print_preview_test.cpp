@@ -45,15 +45,15 @@ class PreviewTest : public testing::Test {
   protected:
     void SetUp() override {
         h.load();
-        s.preview = &preview;
+        s.printCommands.preview = &preview;
     }
     void fill(const std::string& category, int n, int specialEvery = 0) {
         for (int i = 0; i < n; ++i) {
             char name[16];
             std::snprintf(name, sizeof name, "Item %03d", i + 1);
-            const int at = s.todaysList.addItem(category + std::string(1, kSeparator) + " " +
-                                                fixedField(name, 30));
-            s.todaysList.setChecked(at, specialEvery > 0 && i % specialEvery == 0);
+            const int at = s.screen.todaysList.addItem(category + std::string(1, kSeparator) + " " +
+                                                       fixedField(name, 30));
+            s.screen.todaysList.setChecked(at, specialEvery > 0 && i % specialEvery == 0);
         }
     }
     // The printed documents and the previewed pages of the same command with the same answers;
@@ -63,7 +63,7 @@ class PreviewTest : public testing::Test {
         h.dialogs.shown.clear();
         h.printer.documents.clear();
         answers();
-        gesture::click(s.toolbar, "Print");
+        gesture::click(s.screen.toolbar, "Print");
         const auto asked = h.dialogs.shown;
         const std::vector<PrintedDocument> printed = documentsOf(h.printer);
         EXPECT_FALSE(printed.empty());
@@ -71,7 +71,7 @@ class PreviewTest : public testing::Test {
         h.dialogs.shown.clear();
         h.printer.documents.clear();
         answers();
-        gesture::choose(s.menuPrintPreview);
+        gesture::choose(s.screen.menuPrintPreview);
         EXPECT_TRUE(h.printer.documents.empty()) << "the preview printed";
         if (preview.shown.size() != 1u) {
             ADD_FAILURE() << preview.shown.size() << " previews";
@@ -92,7 +92,7 @@ class PreviewTest : public testing::Test {
     }
 
     test::Harness h;
-    MainScreen& s = h.screen;
+    Program& s = h.program;
     FakePreview preview;
 };
 
@@ -114,9 +114,9 @@ TEST_F(PreviewTest, ShowsThePagesOfTheListInEachLayout) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        s.settings.setTwoColumns(c.twoColumns ? 'Y' : 'N');
-        s.menuLargePrint.setChecked(c.large);
-        s.menuBoldFonts.setChecked(c.bold);
+        s.options.record.setTwoColumns(c.twoColumns ? 'Y' : 'N');
+        s.screen.menuLargePrint.setChecked(c.large);
+        s.screen.menuBoldFonts.setChecked(c.bold);
         // Each layout breaks the list over pages.
         EXPECT_GE(expectPreviewAsPrinted([&] { h.dialogs.answer(c.headings); }), 2u);
     }
@@ -126,11 +126,11 @@ TEST_F(PreviewTest, ShowsTheRecipeAndTheListAfterItInTheRecipeView) {
     fill("Dairy", 70);
     h.folder.write("Soup.rcp", "");
     h.folder.write("Soup.txt", std::string(400, 'w') + " end\r\n\r\nSecond paragraph.\r\n");
-    s.showRecipeCollection();
-    s.recipeList.refresh();
-    s.recipeList.setCurrentIndex(0);
-    s.onRecipeClick();
-    s.settings.setTwoColumns('Y');
+    s.viewCommands.showRecipeCollection();
+    s.screen.recipeList.refresh();
+    s.screen.recipeList.setCurrentIndex(0);
+    s.recipeCommands.onRecipeClick();
+    s.options.record.setTwoColumns('Y');
     // The recipe, then the list as its own printout; or the recipe alone.
     EXPECT_EQ(expectPreviewAsPrinted([&] { h.dialogs.answer(Answer::Yes).answer(Answer::No); }),
               2u);
@@ -140,16 +140,16 @@ TEST_F(PreviewTest, ShowsTheRecipeAndTheListAfterItInTheRecipeView) {
 TEST_F(PreviewTest, NothingToShowShowsNoPreview) {
     // An empty list says so, as printing does; a cancelled question ends the command.
     h.dialogs.answer(Answer::OK);
-    gesture::choose(s.menuPrintPreview);
+    gesture::choose(s.screen.menuPrintPreview);
     EXPECT_EQ(h.dialogs.shown.back().box.title, "Nothing to do!");
     fill("Dairy", 2);
     h.dialogs.answer(Answer::Cancel);
-    gesture::choose(s.menuPrintPreview);
+    gesture::choose(s.screen.menuPrintPreview);
     EXPECT_TRUE(preview.shown.empty());
     EXPECT_EQ(h.printer.commandsBegun, 0);
     // The printer is the printer again afterwards.
     h.dialogs.answer(Answer::No);
-    s.printShoppingList();
+    s.printCommands.printShoppingList();
     EXPECT_EQ(h.printer.documents.size(), 1u);
 }
 

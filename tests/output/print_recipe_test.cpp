@@ -13,9 +13,9 @@ class PrintRecipe : public RecipeTest {
   protected:
     void SetUp() override {
         RecipeTest::SetUp();
-        s.distributorName = "Brimcote";
-        s.menuLargePrint.setChecked(false);
-        s.menuBoldFonts.setChecked(false);
+        s.place.distributorName = "Brimcote";
+        s.screen.menuLargePrint.setChecked(false);
+        s.screen.menuBoldFonts.setChecked(false);
         h.clock.date = {2001, 4, 5};
         recipe("Soup", "", &saved);
         select("Soup");
@@ -24,9 +24,9 @@ class PrintRecipe : public RecipeTest {
 };
 
 TEST_F(PrintRecipe, NeedsASelectedRecipe) {
-    s.currentRecipeBase = "   ";
+    s.recipes.current = "   ";
     h.dialogs.answer(Answer::OK);
-    s.printRecipe();
+    s.printCommands.printRecipe();
     expectBox(lastBox(), "Please select a recipe to print.", "Nothing to do!", Buttons::OK,
               Icon::Information, 1);
     EXPECT_EQ(h.printer.endDocCalls, 0);
@@ -35,7 +35,7 @@ TEST_F(PrintRecipe, NeedsASelectedRecipe) {
 
 TEST_F(PrintRecipe, CancelPrintsNothing) {
     h.dialogs.answer(Answer::Cancel);
-    s.printRecipe();
+    s.printCommands.printRecipe();
     expectBox(lastBox(), "Soup\r\n\r\n...do you want to print your shopping list too?",
               "Ready to print recipe...", Buttons::YesNoCancel, Icon::Question, 2);
     EXPECT_EQ(h.printer.endDocCalls, 0);
@@ -46,26 +46,26 @@ TEST_F(PrintRecipe, CancelPrintsNothing) {
 TEST_F(PrintRecipe, NoPrintsTheNotesShownSavedOrNot) {
     type("  Chop the leeks.\r\n\r\nSimmer.  ");
     h.dialogs.answer(Answer::No);
-    s.printRecipe();
+    s.printCommands.printRecipe();
     ASSERT_EQ(h.printer.documents.size(), 1u);
     EXPECT_EQ(h.printer.texts(0), (Lines{"", "", "", "     Chop the leeks.", "", "     Simmer."}));
     for (const auto& l : h.printer.documents[0].lines)
         EXPECT_EQ(l.font, (PrintFont{"Courier New", 10, false}));
     // The editor keeps its text: the trimming was done on a copy.
-    EXPECT_EQ(s.notesEditor.text(), "  Chop the leeks.\r\n\r\nSimmer.  ");
+    EXPECT_EQ(s.screen.notesEditor.text(), "  Chop the leeks.\r\n\r\nSimmer.  ");
     EXPECT_EQ(h.printer.commandsBegun, 1);
     EXPECT_EQ(h.printer.commandsEnded, 1);
     EXPECT_EQ(h.cursor.waits, (std::vector<bool>{true, false}));
 }
 
 TEST_F(PrintRecipe, LargeBoldPrintWrapsAtSixtyAndUsesTheShorterPage) {
-    s.menuLargePrint.setChecked(true);
-    s.menuBoldFonts.setChecked(true);
+    s.screen.menuLargePrint.setChecked(true);
+    s.screen.menuBoldFonts.setChecked(true);
     std::string text;
     for (int i = 0; i < 30; ++i) text += std::string(60, 'x') + " abc\r\n";
     type(text);
     h.dialogs.answer(Answer::No);
-    s.printRecipe();
+    s.printCommands.printRecipe();
     // Each paragraph: two lines and an empty one, counted 3. From 2, seventeen reach 53; the
     // first line of the 18th passes it and ends the page, the rest of the paragraph goes over.
     ASSERT_EQ(h.printer.documents.size(), 2u);
@@ -80,7 +80,7 @@ TEST_F(PrintRecipe, LargeBoldPrintWrapsAtSixtyAndUsesTheShorterPage) {
 TEST_F(PrintRecipe, YesPrintsTodaysListAfterwardsAsItsOwnPrintout) {
     add("Dairy" + deg + " " + fixedField("Milk", 30));
     h.dialogs.answer(Answer::Yes).answer(Answer::No);
-    s.printRecipe();
+    s.printCommands.printRecipe();
     EXPECT_EQ(h.dialogs.shown[1].box.title, "Ready to print...");
     ASSERT_EQ(h.printer.documents.size(), 2u);
     EXPECT_EQ(h.printer.texts(0), (Lines{"", "", "", "     Saved notes.", ""}));
@@ -91,15 +91,15 @@ TEST_F(PrintRecipe, YesPrintsTodaysListAfterwardsAsItsOwnPrintout) {
     // Cancel at the list's question: the recipe is printed all the same.
     h.printer.documents.clear();
     h.dialogs.answer(Answer::Yes).answer(Answer::Cancel);
-    s.printRecipe();
+    s.printCommands.printRecipe();
     EXPECT_EQ(h.printer.documents.size(), 1u);
     EXPECT_TRUE(h.cursor.waits.size() % 2 == 0 && !h.cursor.waits.back());
 
     // An empty list still prints its header, as the list printout does not refuse it.
-    s.todaysList.clear();
+    s.screen.todaysList.clear();
     h.printer.documents.clear();
     h.dialogs.answer(Answer::Yes).answer(Answer::Yes);
-    s.printRecipe();
+    s.printCommands.printRecipe();
     ASSERT_EQ(h.printer.documents.size(), 2u);
     EXPECT_EQ(h.printer.texts(1), (Lines{"", "", "My Shopping List", "Printed: 04-05-2001", ""}));
 }
@@ -108,7 +108,7 @@ TEST_F(PrintRecipe, ARefusedPageIsReportedAndTheListIsNotPrinted) {
     add("Dairy" + deg + " Milk");
     h.printer.refuse = true;
     h.dialogs.answer(Answer::Yes).answer(Answer::OK);
-    s.printRecipe();
+    s.printCommands.printRecipe();
     expectBox(lastBox(), "The recipe Soup could not be printed.\r\n\r\nthe printer refused the job",
               "Print Recipe", Buttons::OK, Icon::Exclamation, 1);
     EXPECT_EQ(h.printer.endDocCalls, 1);

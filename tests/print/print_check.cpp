@@ -23,7 +23,7 @@
 #include "platform/text.h"
 #include "qt/qt_printer.h"
 #include "qt/text_codec.h"
-#include "ui/main_screen.h"
+#include "ui/program.h"
 
 namespace {
 
@@ -108,16 +108,17 @@ class CheckedPrinter : public qt::QtPrinter {
     }
 };
 
-struct Program {
+struct PrintRun {
     ScriptedDialogs dialogs;
     CheckedPrinter printer;
     NoClipboard clipboard;
     Quiet quiet;
-    MainScreen screen{Services{dialogs, printer, clipboard, quiet, quiet, quiet, quiet, quiet}};
+    pv::Program program{Services{dialogs, printer, clipboard, quiet, quiet, quiet, quiet, quiet}};
+    MainScreen& screen = program.screen;
 
-    Program() {
-        screen.distributorName = "Brimcote";
-        screen.currentListName = "Print Check List";
+    PrintRun() {
+        program.place.distributorName = "Brimcote";
+        program.today.name = "Print Check List";
         screen.menuLargePrint.setChecked(false);
         screen.menuBoldFonts.setChecked(false);
     }
@@ -147,7 +148,7 @@ struct Program {
         dialogs.answers = {headings};
         dialogs.answers.insert(dialogs.answers.end(), then.begin(), then.end());
         dialogs.shown.clear();
-        screen.printShoppingList();
+        program.printCommands.printShoppingList();
         if (!dialogs.answers.empty())
             fail("a box that was expected did not come");
     }
@@ -185,7 +186,7 @@ bool needDefaultPrinter() {
 void listOnPrinter() {
     if (!needDefaultPrinter())
         return;
-    Program p;
+    PrintRun p;
     p.shoppingList();
     p.print(Answer::Yes);
     p.expectOnlyTheQuestion();
@@ -194,9 +195,9 @@ void listOnPrinter() {
 void columnsOnPrinter() {
     if (!needDefaultPrinter())
         return;
-    Program p;
+    PrintRun p;
     p.shoppingList();
-    p.screen.settings.setTwoColumns('Y');
+    p.program.options.record.setTwoColumns('Y');
     p.screen.menuLargePrint.setChecked(true);
     p.screen.menuBoldFonts.setChecked(true);
     p.print(Answer::Yes);
@@ -206,9 +207,9 @@ void columnsOnPrinter() {
 void longOnPrinter() {
     if (!needDefaultPrinter())
         return;
-    Program p;
+    PrintRun p;
     // A page limit of 163 lines is one document far longer than any sheet.
-    p.screen.settings.setPageOffset(100);
+    p.program.options.record.setPageOffset(100);
     p.addMany(150);
     p.print(Answer::No);
     p.expectOnlyTheQuestion();
@@ -217,9 +218,9 @@ void longOnPrinter() {
 void recipeOnPrinter(bool withList) {
     if (!needDefaultPrinter())
         return;
-    Program p;
+    PrintRun p;
     p.shoppingList();
-    p.screen.currentRecipeBase = "Print Check Soup";
+    p.program.recipes.current = "Print Check Soup";
     // Unsaved notes, as typed: the printout is what the editor shows.
     p.screen.notesEditor.setText(
         "Leek and potato soup\r\n\r\n\r\nMelt the butter in a large pan, add the leeks and "
@@ -229,7 +230,7 @@ void recipeOnPrinter(bool withList) {
     if (withList)
         p.dialogs.answers = {Answer::Yes, Answer::Yes};
     p.dialogs.shown.clear();
-    p.screen.printRecipe();
+    p.program.printCommands.printRecipe();
     if (!p.dialogs.answers.empty())
         fail("a box that was expected did not come");
     if (p.dialogs.shown.size() != (withList ? 2u : 1u) ||
@@ -244,7 +245,7 @@ void fallback(const QString& folder) {
     QFile::remove(pdf);
     {
         // 80 entries are two documents: both go into the one file, after one message.
-        Program p;
+        PrintRun p;
         p.printer.forceNoPrinter = true;
         p.printer.pdfAnswer = pdf;
         p.addMany(80);
@@ -261,7 +262,7 @@ void fallback(const QString& folder) {
         // and one file, the printouts one after the other.
         const QString both = QDir(folder).filePath("nested.pdf");
         QFile::remove(both);
-        Program p;
+        PrintRun p;
         p.printer.forceNoPrinter = true;
         p.printer.pdfAnswer = both;
         p.addMany(80);
@@ -276,7 +277,7 @@ void fallback(const QString& folder) {
     }
     {
         // A cancelled save prints nothing and is no failure.
-        Program p;
+        PrintRun p;
         p.printer.forceNoPrinter = true;
         p.addMany(80);
         const QString cancelled = QDir(folder).filePath("cancelled.pdf");
@@ -289,7 +290,7 @@ void fallback(const QString& folder) {
     }
     {
         // A file that cannot be written is a refused job: the command says so, once.
-        Program p;
+        PrintRun p;
         p.printer.forceNoPrinter = true;
         p.printer.pdfAnswer = QDir(folder).filePath("no such folder/list.pdf");
         p.addMany(80);

@@ -269,11 +269,11 @@ TEST_F(DarkScheme, FixedBackgroundsBringTheirTextAndFixedTextStaysReadable) {
         const Control* control;
         QColor back;
     } fixed[] = {
-        {&s.categoryList, Qt::white},
-        {&s.itemList, Qt::white},
-        {&s.todaysList, Qt::white},
-        {&s.recipeList, QColor(192, 255, 255)},
-        {&s.notesEditor, QColor(192, 255, 255)},
+        {&s.screen.categoryList, Qt::white},
+        {&s.screen.itemList, Qt::white},
+        {&s.screen.todaysList, Qt::white},
+        {&s.screen.recipeList, QColor(192, 255, 255)},
+        {&s.screen.notesEditor, QColor(192, 255, 255)},
     };
     for (const Fixed& f : fixed) {
         SCOPED_TRACE(f.control->name());
@@ -288,8 +288,8 @@ TEST_F(DarkScheme, FixedBackgroundsBringTheirTextAndFixedTextStaysReadable) {
                   kReadableContrast);
     }
     // Blue text on the scheme's own dark background.
-    for (const Control* c :
-         std::vector<const Control*>{&s.editItemHint, &s.recipeListLabel, &s.editItemBox}) {
+    for (const Control* c : std::vector<const Control*>{
+             &s.screen.editItemHint, &s.screen.recipeListLabel, &s.screen.editItemBox}) {
         SCOPED_TRACE(c->name());
         const QPalette p = widget(*c)->palette();
         EXPECT_GE(contrastRatio(p.color(QPalette::WindowText), p.color(QPalette::Window)),
@@ -298,7 +298,7 @@ TEST_F(DarkScheme, FixedBackgroundsBringTheirTextAndFixedTextStaysReadable) {
     }
 
     // What is painted: dark letters on white in the category list's first row.
-    ListView* cats = view(s.categoryList);
+    ListView* cats = view(s.screen.categoryList);
     const QRect row = cats->visualRect(cats->model()->index(0, 0));
     const QImage img = cats->viewport()->grab(row).toImage();
     double darkest = 1;
@@ -317,7 +317,8 @@ TEST_F(DarkScheme, AnInactiveSelectionIsATintOfTheActiveOne) {
     writeCatalogue();
     start();
     for (const Control* c :
-         std::vector<const Control*>{&s.categoryList, &s.itemList, &s.todaysList, &s.recipeList}) {
+         std::vector<const Control*>{&s.screen.categoryList, &s.screen.itemList,
+                                     &s.screen.todaysList, &s.screen.recipeList}) {
         SCOPED_TRACE(c->name());
         const QPalette p = widget(*c)->palette();
         const QColor active = p.color(QPalette::Active, QPalette::Highlight);
@@ -335,27 +336,27 @@ TEST_F(WindowTest, TabGoesFromTheCategoriesToTheItemsToTodaysList) {
     start();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    widget(s.categoryList)->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widget(s.categoryList)->hasFocus(); }));
+    widget(s.screen.categoryList)->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget(s.screen.categoryList)->hasFocus(); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     settle();
-    EXPECT_EQ(QApplication::focusWidget(), widget(s.itemList));
+    EXPECT_EQ(QApplication::focusWidget(), widget(s.screen.itemList));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     settle();
-    EXPECT_EQ(QApplication::focusWidget(), widget(s.todaysList));
+    EXPECT_EQ(QApplication::focusWidget(), widget(s.screen.todaysList));
 }
 
 TEST_F(WindowTest, ListsEditorAndButtonsHaveNamesThatOutliveTheToolTips) {
     start();
-    EXPECT_EQ(widget(s.categoryList)->accessibleName(), QStringLiteral("Categories"));
-    EXPECT_EQ(widget(s.itemList)->accessibleName(), QStringLiteral("Line items"));
-    EXPECT_EQ(widget(s.todaysList)->accessibleName(), QStringLiteral("Today's list"));
-    EXPECT_EQ(widget(s.recipeList)->accessibleName(), QStringLiteral("Available Recipes"));
-    EXPECT_EQ(widget(s.notesEditor)->accessibleName(), QStringLiteral("Recipe notes"));
-    window->handle([&] { s.clearToolTips(); });
+    EXPECT_EQ(widget(s.screen.categoryList)->accessibleName(), QStringLiteral("Categories"));
+    EXPECT_EQ(widget(s.screen.itemList)->accessibleName(), QStringLiteral("Line items"));
+    EXPECT_EQ(widget(s.screen.todaysList)->accessibleName(), QStringLiteral("Today's list"));
+    EXPECT_EQ(widget(s.screen.recipeList)->accessibleName(), QStringLiteral("Available Recipes"));
+    EXPECT_EQ(widget(s.screen.notesEditor)->accessibleName(), QStringLiteral("Recipe notes"));
+    window->handle([&] { s.optionCommands.clearToolTips(); });
     settle();
     int named = 0;
-    for (const auto& info : s.toolbar.buttons()) {
+    for (const auto& info : s.screen.toolbar.buttons()) {
         if (info.separator())
             continue;
         QWidget* button = window->toolBar()->widgetForAction(window->toolbarAction(info.key));
@@ -366,33 +367,34 @@ TEST_F(WindowTest, ListsEditorAndButtonsHaveNamesThatOutliveTheToolTips) {
     EXPECT_EQ(named, 11);
     EXPECT_EQ(window->toolBar()->widgetForAction(window->toolbarAction("Print"))->accessibleName(),
               QStringLiteral("Print your shopping list or recipe"));
-    EXPECT_EQ(widget(s.getIngredientsButton)->accessibleName(),
+    EXPECT_EQ(widget(s.screen.getIngredientsButton)->accessibleName(),
               QStringLiteral("Paste the ingredients for this recipe to your shopping list"));
 }
 
 TEST_F(WindowTest, EmptyListsSayWhereToBeginWithoutAnEntry) {
     writeCatalogue();
     start();
-    EXPECT_TRUE(view(s.categoryList)->emptyHintText().isEmpty());
-    EXPECT_EQ(view(s.itemList)->emptyHintText(),
+    EXPECT_TRUE(view(s.screen.categoryList)->emptyHintText().isEmpty());
+    EXPECT_EQ(view(s.screen.itemList)->emptyHintText(),
               QStringLiteral("Click a category below to see its items."));
-    EXPECT_TRUE(view(s.todaysList)->emptyHintText().contains(QStringLiteral("Double-click")));
-    EXPECT_EQ(view(s.todaysList)->model()->rowCount(), 0);
-    EXPECT_EQ(s.todaysList.count(), 0);
+    EXPECT_TRUE(
+        view(s.screen.todaysList)->emptyHintText().contains(QStringLiteral("Double-click")));
+    EXPECT_EQ(view(s.screen.todaysList)->model()->rowCount(), 0);
+    EXPECT_EQ(s.screen.todaysList.count(), 0);
 
     clickCategory("Dairy");
-    EXPECT_TRUE(view(s.itemList)->emptyHintText().isEmpty());
-    doubleClick(view(s.itemList), 0);
-    EXPECT_TRUE(view(s.todaysList)->emptyHintText().isEmpty());
+    EXPECT_TRUE(view(s.screen.itemList)->emptyHintText().isEmpty());
+    doubleClick(view(s.screen.itemList), 0);
+    EXPECT_TRUE(view(s.screen.todaysList)->emptyHintText().isEmpty());
 
     // A category with no items says so, and the hint is painted.
     window->handle([&] {
-        s.categoryEdit.setText(padded("Empty"));
-        s.itemList.clear();
+        s.screen.categoryEdit.setText(padded("Empty"));
+        s.screen.itemList.clear();
     });
     settle();
-    EXPECT_TRUE(view(s.itemList)->emptyHintText().contains(QStringLiteral("New Item")));
-    const QImage img = view(s.itemList)->viewport()->grab().toImage();
+    EXPECT_TRUE(view(s.screen.itemList)->emptyHintText().contains(QStringLiteral("New Item")));
+    const QImage img = view(s.screen.itemList)->viewport()->grab().toImage();
     int marked = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) marked += img.pixel(x, y) != qRgb(255, 255, 255);
@@ -403,18 +405,18 @@ TEST_F(WindowTest, EveryCaptionFitsItsControlInBoldAndNormal) {
     writeCatalogue();
     start();
     window->handle([&] {
-        s.showRecipeCollection();
-        s.editItemBox.setVisible(true);
+        s.viewCommands.showRecipeCollection();
+        s.screen.editItemBox.setVisible(true);
     });
     for (const bool bold : {false, true}) {
         SCOPED_TRACE(bold ? "bold" : "normal");
         window->handle([&] {
-            s.menuBoldFonts.setChecked(bold);
-            s.adjustFonts();
+            s.screen.menuBoldFonts.setChecked(bold);
+            s.optionCommands.adjustFonts();
         });
         settle();
         int checked = 0;
-        for (Control* c : s.controls()) {
+        for (Control* c : s.screen.controls()) {
             QWidget* w = widget(*c);
             QString text;
             int flags = Qt::TextSingleLine;
@@ -482,7 +484,7 @@ TEST_F(WindowTest, TheWindowComesBackWhereItWasLeft) {
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(h.folder.file("window.ini"))));
 
     pv::test::Harness other;
-    MainWindow again(other.screen);
+    MainWindow again(other.program);
     ASSERT_TRUE(restoreWindowState(again));
     again.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));

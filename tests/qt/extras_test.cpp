@@ -31,11 +31,11 @@ TEST_F(ExtrasTest, ItemsAreFoundAndAddedByKeyboardAlone) {
     start();
     QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
     settle();
-    QWidget* box = widget(s.findBox);
+    QWidget* box = widget(s.screen.findBox);
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(box->isVisible());
     // It stands over the item list.
-    EXPECT_EQ(box->geometry(), widget(s.itemList)->geometry());
+    EXPECT_EQ(box->geometry(), widget(s.screen.itemList)->geometry());
     auto* edit = box->findChild<QLineEdit*>("FindText");
     ASSERT_NE(edit, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }));
@@ -57,7 +57,7 @@ TEST_F(ExtrasTest, ItemsAreFoundAndAddedByKeyboardAlone) {
         // The next name replaces this one.
         EXPECT_EQ(edit->selectedText(), edit->text());
     }
-    EXPECT_EQ(pv::test::texts(s.todaysList),
+    EXPECT_EQ(pv::test::texts(s.screen.todaysList),
               (std::vector<std::string>{"Bakery\xB0 " + padded("Bread"),
                                         "Dairy\xB0 " + padded("Cheese")}));
     EXPECT_EQ(fromQString(window->statusPanel("sb_today")->text()),
@@ -72,27 +72,28 @@ TEST_F(ExtrasTest, CtrlZUndoesTheListButTypingInTheNotes) {
     writeCatalogue();
     start();
     clickCategory("Dairy");
-    doubleClick(view(s.itemList), rowOf(view(s.itemList), padded("Milk")));
-    ASSERT_EQ(s.todaysList.count(), 1);
-    EXPECT_EQ(window->actionOf(s.menuUndo)->text(), QString::fromUtf8("Undo Add Dairy\u00B0 Milk"));
-    QWidget* list = widget(s.todaysList);
+    doubleClick(view(s.screen.itemList), rowOf(view(s.screen.itemList), padded("Milk")));
+    ASSERT_EQ(s.screen.todaysList.count(), 1);
+    EXPECT_EQ(window->actionOf(s.screen.menuUndo)->text(),
+              QString::fromUtf8("Undo Add Dairy\u00B0 Milk"));
+    QWidget* list = widget(s.screen.todaysList);
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
     settle();
-    EXPECT_EQ(s.todaysList.count(), 0);
+    EXPECT_EQ(s.screen.todaysList.count(), 0);
     QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     settle();
-    EXPECT_EQ(s.todaysList.count(), 1);
+    EXPECT_EQ(s.screen.todaysList.count(), 1);
 
     h.folder.write("Soup.rcp", "");
-    s.recipeList.refresh();
+    s.screen.recipeList.refresh();
     window->handle([this] {
-        s.showRecipeCollection();
-        s.recipeList.setCurrentIndex(0);
-        s.onRecipeClick();
+        s.viewCommands.showRecipeCollection();
+        s.screen.recipeList.setCurrentIndex(0);
+        s.recipeCommands.onRecipeClick();
     });
     settle();
-    auto* notes = qobject_cast<QPlainTextEdit*>(widget(s.notesEditor));
+    auto* notes = qobject_cast<QPlainTextEdit*>(widget(s.screen.notesEditor));
     ASSERT_NE(notes, nullptr);
     notes->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([notes] { return notes->hasFocus(); }));
@@ -100,7 +101,7 @@ TEST_F(ExtrasTest, CtrlZUndoesTheListButTypingInTheNotes) {
     QTest::keyClick(notes, Qt::Key_Z, Qt::ControlModifier);
     settle();
     EXPECT_NE(notes->toPlainText(), QStringLiteral("abc"));
-    EXPECT_EQ(s.todaysList.count(), 1);
+    EXPECT_EQ(s.screen.todaysList.count(), 1);
 }
 
 class PreviewDialogTest : public ExtrasTest {
@@ -108,10 +109,11 @@ class PreviewDialogTest : public ExtrasTest {
     // The documents "Print Shopping List" sends for a two-column list of `n` entries.
     std::vector<PrintedDocument> printed(int n) {
         for (int i = 0; i < n; ++i)
-            s.todaysList.addItem("Dairy\xB0 " + padded("Cheese " + std::to_string(1000 + i)));
-        s.settings.setTwoColumns('Y');
+            s.screen.todaysList.addItem("Dairy\xB0 " +
+                                        padded("Cheese " + std::to_string(1000 + i)));
+        s.options.record.setTwoColumns('Y');
         h.dialogs.answer(Answer::Yes);
-        s.printShoppingList();
+        s.printCommands.printShoppingList();
         auto docs = documentsOf(h.printer);
         h.printer.documents.clear();
         h.printer.commandsBegun = 0;

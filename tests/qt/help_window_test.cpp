@@ -150,18 +150,19 @@ TEST(HelpWindowTest, CtrlFFindsOnThePageAndWrapsAround) {
 TEST(HelpWindowTest, HelpContentsFromTheMenuOpensTheWindow) {
     test::Harness h;
     QtHelpEngine help;
-    MainScreen screen(
+    Program program(
         Services{h.dialogs, h.printer, h.clipboard, help, h.shell, h.clock, h.clock, h.cursor});
-    screen.programFolder = h.folder.path().string();
+    MainScreen& screen = program.screen;
+    program.place.programFolder = h.folder.path().string();
     screen.form.setClientSize(8895, 5220);
-    screen.startUp();
+    program.startupCommands.startUp();
     screen.menuHelpContents.onClick();
     ASSERT_NE(help.window(), nullptr);
     EXPECT_TRUE(help.window()->isVisible());
     EXPECT_EQ(help.window()->currentPage(), QStringLiteral("contents.html"));
-    screen.showContextHelp(nullptr, &screen.recipeList);
+    program.helpCommands.showContextHelp(nullptr, &screen.recipeList);
     EXPECT_EQ(help.window()->currentPage(), QStringLiteral("recipe-panel.html"));
-    screen.shutDown();
+    program.startupCommands.shutDown();
     EXPECT_FALSE(help.window()->isVisible());
 }
 

@@ -33,23 +33,23 @@ class RecipeWidgets : public WindowTest {
   protected:
     void SetUp() override {
         start();
-        window->handle([this] { s.showRecipeCollection(); });
+        window->handle([this] { s.viewCommands.showRecipeCollection(); });
         settle();
-        editor = qobject_cast<NotesEditor*>(widget(s.notesEditor));
-        list = view(s.recipeList);
+        editor = qobject_cast<NotesEditor*>(widget(s.screen.notesEditor));
+        list = view(s.screen.recipeList);
         ASSERT_NE(editor, nullptr);
         ASSERT_NE(list, nullptr);
-        s.notesEditor.onChange.bind([this] {
+        s.screen.notesEditor.onChange.bind([this] {
             ++changes;
-            s.onNotesChange();
+            s.recipeCommands.onNotesChange();
         });
-        s.recipeList.onClick.bind([this] {
+        s.screen.recipeList.onClick.bind([this] {
             ++clicks;
-            s.onRecipeClick();
+            s.recipeCommands.onRecipeClick();
         });
-        s.recipeList.onMouseDown.bind([this](int button, int shift, int x, int y) {
+        s.screen.recipeList.onMouseDown.bind([this](int button, int shift, int x, int y) {
             presses.push_back({button, x, y});
-            s.onRecipeMouseDown(button, shift, x, y);
+            s.recipeCommands.onRecipeMouseDown(button, shift, x, y);
         });
         changes = 0;
     }
@@ -60,7 +60,7 @@ class RecipeWidgets : public WindowTest {
             h.folder.write(std::string(name) + ".rcp", "");
             h.folder.write(std::string(name) + ".txt", notes);
         }
-        window->handle([this] { s.recipeList.setPath(s.dataFolder); });
+        window->handle([this] { s.screen.recipeList.setPath(s.place.dataFolder); });
         settle();
     }
     void clickRow(int row, Qt::MouseButton button = Qt::LeftButton) { click(list, row, button); }
@@ -76,8 +76,8 @@ class RecipeWidgets : public WindowTest {
     // The program sets the editor's text, as loading notes does.
     void setByProgram(const std::string& text) {
         window->handle([&] {
-            s.notesEditor.setText(text);
-            s.notesChanged = false;
+            s.screen.notesEditor.setText(text);
+            s.recipes.notesChanged = false;
         });
         settle();
     }
@@ -98,14 +98,14 @@ TEST_F(RecipeWidgets, TypingUpdatesTheModelAndRaisesTheChangeEachTime) {
     QTest::keyClicks(editor, "Boil");
     QTest::keyClick(editor, Qt::Key_Return);
     QTest::keyClicks(editor, "Salt");
-    EXPECT_EQ(s.notesEditor.text(), "Boil\r\nSalt");
+    EXPECT_EQ(s.screen.notesEditor.text(), "Boil\r\nSalt");
     EXPECT_EQ(changes, 9);
-    EXPECT_TRUE(s.notesChanged);
+    EXPECT_TRUE(s.recipes.notesChanged);
 
     // A character with no Windows-1252 byte is a "?" on screen at once; the euro sign is kept.
     typeText(editor, QString::fromUtf8(" \xC5\x82\xE2\x82\xAC"));
     EXPECT_EQ(shown(), QString::fromUtf8("Boil\nSalt ?\xE2\x82\xAC"));
-    EXPECT_EQ(s.notesEditor.text(), "Boil\r\nSalt ?\x80");
+    EXPECT_EQ(s.screen.notesEditor.text(), "Boil\r\nSalt ?\x80");
 }
 
 TEST_F(RecipeWidgets, CutCopyPasteAndUndoWorkInTheEditor) {
@@ -115,9 +115,9 @@ TEST_F(RecipeWidgets, CutCopyPasteAndUndoWorkInTheEditor) {
     editor->selectAll();
     editor->cut();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Leeks"));
-    EXPECT_EQ(s.notesEditor.text(), "");
+    EXPECT_EQ(s.screen.notesEditor.text(), "");
     editor->undo();
-    EXPECT_EQ(s.notesEditor.text(), "Leeks");
+    EXPECT_EQ(s.screen.notesEditor.text(), "Leeks");
     editor->moveCursor(QTextCursor::End);
 
     // Pasted text: CR LF becomes the editor's line break, what cannot be stored becomes "?".
@@ -126,11 +126,11 @@ TEST_F(RecipeWidgets, CutCopyPasteAndUndoWorkInTheEditor) {
     const int before = changes;
     editor->paste();
     EXPECT_EQ(shown(), QStringLiteral("Leeks\nStir ? serve\n?"));
-    EXPECT_EQ(s.notesEditor.text(), "Leeks\r\nStir ? serve\r\n?");
+    EXPECT_EQ(s.screen.notesEditor.text(), "Leeks\r\nStir ? serve\r\n?");
     EXPECT_GT(changes, before);
 
     editor->undo();
-    EXPECT_EQ(s.notesEditor.text(), "Leeks");
+    EXPECT_EQ(s.screen.notesEditor.text(), "Leeks");
     editor->selectAll();
     editor->copy();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Leeks"));
@@ -143,26 +143,26 @@ TEST_F(RecipeWidgets, TheProgramsTextIsShownWithoutAChange) {
     // A file of another program with bare line ends is shown as lines and kept as it is.
     setByProgram("a\nb\rc");
     EXPECT_EQ(shown(), QStringLiteral("a\nb\nc"));
-    EXPECT_EQ(s.notesEditor.text(), "a\nb\rc");
+    EXPECT_EQ(s.screen.notesEditor.text(), "a\nb\rc");
     window->handle([] {});
     settle();
     // Showing the program's text raises nothing beyond the change of the text itself.
     EXPECT_EQ(changes, byProgram + 1);
-    EXPECT_FALSE(s.notesChanged);
+    EXPECT_FALSE(s.recipes.notesChanged);
 }
 
 TEST_F(RecipeWidgets, ClicksAndArrowKeysSelectARightPressDoesNot) {
     recipes({{"Cake", "Bake.\r\n"}, {"Soup", "Boil.\r\n"}, {"Stew", ""}});
     ASSERT_EQ(list->model()->rowCount(), 3);
     clickRow(1);
-    EXPECT_EQ(s.recipeList.currentIndex(), 1);
-    EXPECT_EQ(s.currentRecipeBase, "Soup");
+    EXPECT_EQ(s.screen.recipeList.currentIndex(), 1);
+    EXPECT_EQ(s.recipes.current, "Soup");
     EXPECT_EQ(shown(), QStringLiteral("Boil.\n"));
-    EXPECT_EQ(s.statusBar.panelText("sb_cat"), " Soup ");
+    EXPECT_EQ(s.screen.statusBar.panelText("sb_cat"), " Soup ");
 
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Up);
-    EXPECT_EQ(s.currentRecipeBase, "Cake");
+    EXPECT_EQ(s.recipes.current, "Cake");
     EXPECT_EQ(shown(), QStringLiteral("Bake.\n"));
     EXPECT_EQ(clicks, 2);
 
@@ -174,7 +174,7 @@ TEST_F(RecipeWidgets, ClicksAndArrowKeysSelectARightPressDoesNot) {
     EXPECT_EQ(presses[1].button, 2);
     EXPECT_GT(presses[1].y, presses[0].y);
     EXPECT_EQ(h.dialogs.shown.back().defaultText, "Cake");
-    EXPECT_EQ(s.recipeList.currentIndex(), 0);
+    EXPECT_EQ(s.screen.recipeList.currentIndex(), 0);
     EXPECT_EQ(list->currentIndex().row(), 0);
     EXPECT_EQ(clicks, 2);
 }
@@ -195,7 +195,7 @@ TEST_F(RecipeWidgets, TypingThenClickingAnotherRecipeWritesTheFirstOnesNotes) {
               "Boil gently.\r\nCr\xE8me fra\xEE"
               "che\r\n");
     EXPECT_EQ(shown(), QStringLiteral("Bake.\n"));
-    EXPECT_FALSE(s.notesChanged);
+    EXPECT_FALSE(s.recipes.notesChanged);
     EXPECT_EQ(list->currentIndex().row(), 0);
 
     // Back again: the saved notes, with the line end the save added.
@@ -209,8 +209,8 @@ TEST_F(RecipeWidgets, TheListFollowsTheModel) {
     recipes({{"Cake", ""}, {"Soup", ""}});
     h.folder.write("Apple Pie.rcp", "");
     window->handle([this] {
-        s.currentRecipeBase = "Soup";
-        s.refreshRecipeList();
+        s.recipes.current = "Soup";
+        s.recipeCommands.refreshRecipeList();
     });
     settle();
     ASSERT_EQ(list->model()->rowCount(), 3);

@@ -156,12 +156,13 @@ TEST_F(StandInDesktop, TheWebsiteCommandStartsTheDefaultBrowserWithTheHomeAddres
     const std::string record = installStandIn();
     pv::test::Harness h;
     QtShell shell;
-    MainScreen screen(
+    Program program(
         Services{h.dialogs, h.printer, h.clipboard, h.help, shell, h.clock, h.clock, h.cursor});
-    screen.programFolder = h.folder.path().string();
-    screen.build.HomeUrl = "https://www.brimcote.example/welcome page";
+    MainScreen& screen = program.screen;
+    program.place.programFolder = h.folder.path().string();
+    program.place.build.HomeUrl = "https://www.brimcote.example/welcome page";
     screen.form.setClientSize(8895, 5220);
-    screen.startUp();
+    program.startupCommands.startUp();
     h.dialogs.answer(Answer::Yes);
     screen.menuVisitMaker.onClick();
     EXPECT_EQ(recorded(record), (std::vector<std::string>{

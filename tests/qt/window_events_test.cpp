@@ -31,30 +31,31 @@ std::vector<std::string> rows(ListView* v) {
 TEST_F(EventsTest, ClickOnACategoryListsItsItems) {
     writeCatalogue();
     start();
-    ListView* cats = view(s.categoryList);
+    ListView* cats = view(s.screen.categoryList);
     EXPECT_EQ(rows(cats),
               (std::vector<std::string>{padded("Bakery"), padded("Dairy"), padded("Produce")}));
-    EXPECT_EQ(view(s.itemList)->model()->rowCount(), 0);
+    EXPECT_EQ(view(s.screen.itemList)->model()->rowCount(), 0);
 
     clickCategory("Dairy");
-    EXPECT_EQ(s.categoryList.currentIndex(), 1);
-    EXPECT_EQ(s.categoryEdit.text(), padded("Dairy"));
-    EXPECT_EQ(rows(view(s.itemList)), (std::vector<std::string>{padded("Cheese"), padded("Milk")}));
+    EXPECT_EQ(s.screen.categoryList.currentIndex(), 1);
+    EXPECT_EQ(s.screen.categoryEdit.text(), padded("Dairy"));
+    EXPECT_EQ(rows(view(s.screen.itemList)),
+              (std::vector<std::string>{padded("Cheese"), padded("Milk")}));
     EXPECT_EQ(cats->currentIndex().row(), 1);
 
     // The arrow keys move the current entry and raise the click too.
     cats->setFocus();
     QTest::keyClick(cats, Qt::Key_Down);
     settle();
-    EXPECT_EQ(s.categoryEdit.text(), padded("Produce"));
-    EXPECT_EQ(rows(view(s.itemList)), (std::vector<std::string>{padded("Apples")}));
+    EXPECT_EQ(s.screen.categoryEdit.text(), padded("Produce"));
+    EXPECT_EQ(rows(view(s.screen.itemList)), (std::vector<std::string>{padded("Apples")}));
 }
 
 TEST_F(EventsTest, CtrlCInAListAsksToClearTheList) {
     writeCatalogue();
     start();
-    QSignalSpy fired(window->actionOf(s.menuClearList), &QAction::triggered);
-    for (const Control* c : {&s.todaysList, &s.itemList, &s.categoryList}) {
+    QSignalSpy fired(window->actionOf(s.screen.menuClearList), &QAction::triggered);
+    for (const Control* c : {&s.screen.todaysList, &s.screen.itemList, &s.screen.categoryList}) {
         SCOPED_TRACE(c->name());
         h.dialogs.answer(Answer::No);
         QWidget* w = widget(*c);
@@ -74,34 +75,35 @@ TEST_F(EventsTest, CtrlCInAListAsksToClearTheList) {
 TEST_F(EventsTest, ResizeLaysTheListsOutAgain) {
     writeCatalogue();
     start();
-    const QRect before = widget(s.categoryList)->geometry();
-    const int tmpWidth = widget(s.todaysList)->width();
+    const QRect before = widget(s.screen.categoryList)->geometry();
+    const int tmpWidth = widget(s.screen.todaysList)->width();
     window->resize(window->width() + 150, window->height() + 120);
     settle();
     const Resolution r = Resolution::of(*window->clientArea());
-    for (const Control* c : {&s.itemList, &s.categoryList, &s.todaysList})
+    for (const Control* c : {&s.screen.itemList, &s.screen.categoryList, &s.screen.todaysList})
         EXPECT_EQ(widget(*c)->geometry(), r.pixels(c->geometry())) << c->name();
-    EXPECT_GT(widget(s.categoryList)->y(), before.y());
-    EXPECT_GT(widget(s.categoryList)->height(), before.height());
-    EXPECT_EQ(widget(s.todaysList)->width(), tmpWidth + 150);
+    EXPECT_GT(widget(s.screen.categoryList)->y(), before.y());
+    EXPECT_GT(widget(s.screen.categoryList)->height(), before.height());
+    EXPECT_EQ(widget(s.screen.todaysList)->width(), tmpWidth + 150);
     // The lists fill the space between the toolbar and the status bar.
-    EXPECT_EQ(widget(s.todaysList)->geometry().bottom() + 1,
+    EXPECT_EQ(widget(s.screen.todaysList)->geometry().bottom() + 1,
               window->statusPanel("sb_today")->parentWidget()->y());
-    EXPECT_EQ(widget(s.itemList)->geometry().bottom() + 1, widget(s.categoryList)->y());
+    EXPECT_EQ(widget(s.screen.itemList)->geometry().bottom() + 1,
+              widget(s.screen.categoryList)->y());
 }
 
 TEST_F(EventsTest, HidingTheToolbarMovesTheListsUp) {
     start();
-    const int top = widget(s.itemList)->y();
+    const int top = widget(s.screen.itemList)->y();
     EXPECT_EQ(top, window->toolBar()->height());
-    window->actionOf(s.menuShowToolbar)->trigger();
+    window->actionOf(s.screen.menuShowToolbar)->trigger();
     EXPECT_TRUE(window->toolBar()->isHidden());
-    EXPECT_FALSE(window->actionOf(s.menuShowToolbar)->isChecked());
-    EXPECT_EQ(widget(s.itemList)->y(), 0);
-    EXPECT_EQ(widget(s.todaysList)->y(), 0);
-    window->actionOf(s.menuShowToolbar)->trigger();
+    EXPECT_FALSE(window->actionOf(s.screen.menuShowToolbar)->isChecked());
+    EXPECT_EQ(widget(s.screen.itemList)->y(), 0);
+    EXPECT_EQ(widget(s.screen.todaysList)->y(), 0);
+    window->actionOf(s.screen.menuShowToolbar)->trigger();
     EXPECT_FALSE(window->toolBar()->isHidden());
-    EXPECT_EQ(widget(s.itemList)->y(), top);
+    EXPECT_EQ(widget(s.screen.itemList)->y(), top);
 }
 
 TEST_F(EventsTest, ANarrowWindowKeepsTodaysListOnScreen) {
@@ -110,37 +112,39 @@ TEST_F(EventsTest, ANarrowWindowKeepsTodaysListOnScreen) {
     settle();
     const Resolution r = Resolution::of(*window->clientArea());
     EXPECT_GE(window->clientArea()->width(), r.xPixels(kMinClientWidth));
-    EXPECT_GE(s.todaysList.width(), 0);
-    EXPECT_GT(widget(s.todaysList)->width(), 0);
+    EXPECT_GE(s.screen.todaysList.width(), 0);
+    EXPECT_GT(widget(s.screen.todaysList)->width(), 0);
 }
 
 TEST_F(EventsTest, RecipeViewCoversTheListsAndItemViewComesBack) {
     start();
-    QWidget* lists = widget(s.itemList);
+    QWidget* lists = widget(s.screen.itemList);
     QTest::keyClick(lists, Qt::Key_R, Qt::ControlModifier);
     settle();
-    EXPECT_TRUE(s.recipeView());
-    EXPECT_TRUE(widget(s.recipePanel)->isVisible());
-    EXPECT_TRUE(widget(s.notesEditor)->isVisible());
+    EXPECT_TRUE(s.screen.recipeView());
+    EXPECT_TRUE(widget(s.screen.recipePanel)->isVisible());
+    EXPECT_TRUE(widget(s.screen.notesEditor)->isVisible());
     // The panel and the editor lie over the item and category lists, exactly.
     QWidget* client = window->clientArea();
-    EXPECT_EQ(widget(s.recipePanel)->geometry(), widget(s.itemList)->geometry());
-    EXPECT_EQ(widget(s.notesEditor)->y(), widget(s.categoryList)->y());
-    const QPoint overItems = widget(s.itemList)->geometry().center();
-    const QPoint overCategories = widget(s.categoryList)->geometry().center();
+    EXPECT_EQ(widget(s.screen.recipePanel)->geometry(), widget(s.screen.itemList)->geometry());
+    EXPECT_EQ(widget(s.screen.notesEditor)->y(), widget(s.screen.categoryList)->y());
+    const QPoint overItems = widget(s.screen.itemList)->geometry().center();
+    const QPoint overCategories = widget(s.screen.categoryList)->geometry().center();
     QWidget* top = client->childAt(overItems);
-    EXPECT_TRUE(top == widget(s.recipePanel) || widget(s.recipePanel)->isAncestorOf(top));
+    EXPECT_TRUE(top == widget(s.screen.recipePanel) ||
+                widget(s.screen.recipePanel)->isAncestorOf(top));
     top = client->childAt(overCategories);
-    EXPECT_TRUE(top == widget(s.notesEditor) || widget(s.notesEditor)->isAncestorOf(top));
+    EXPECT_TRUE(top == widget(s.screen.notesEditor) ||
+                widget(s.screen.notesEditor)->isAncestorOf(top));
     EXPECT_FALSE(window->toolbarAction("Recipes")->isEnabled());
     EXPECT_TRUE(window->toolbarAction("Items")->isEnabled());
-    EXPECT_FALSE(window->actionOf(s.menuNewItem)->isEnabled());
-    EXPECT_TRUE(window->actionOf(s.menuNewRecipe)->isEnabled());
-    EXPECT_TRUE(widget(s.recipeList)->hasFocus());
+    EXPECT_FALSE(window->actionOf(s.screen.menuNewItem)->isEnabled());
+    EXPECT_TRUE(window->actionOf(s.screen.menuNewRecipe)->isEnabled());
+    EXPECT_TRUE(widget(s.screen.recipeList)->hasFocus());
 
     window->toolbarAction("Items")->trigger();
-    EXPECT_FALSE(s.recipeView());
-    EXPECT_TRUE(widget(s.recipePanel)->isHidden());
+    EXPECT_FALSE(s.screen.recipeView());
+    EXPECT_TRUE(widget(s.screen.recipePanel)->isHidden());
     EXPECT_TRUE(window->toolbarAction("Recipes")->isEnabled());
     EXPECT_FALSE(window->toolbarAction("Items")->isEnabled());
 }
@@ -148,24 +152,24 @@ TEST_F(EventsTest, RecipeViewCoversTheListsAndItemViewComesBack) {
 TEST_F(EventsTest, EditorTextGoesToTheModelWithItsLineBreaks) {
     h.folder.write("Soup.rcp", "");
     start();
-    window->actionOf(s.menuShowRecipeCollection)->trigger();
-    auto* editor = qobject_cast<QPlainTextEdit*>(widget(s.notesEditor));
+    window->actionOf(s.screen.menuShowRecipeCollection)->trigger();
+    auto* editor = qobject_cast<QPlainTextEdit*>(widget(s.screen.notesEditor));
     editor->setFocus();
     // Until a recipe is selected the notes have nowhere to go, so the editor takes no typing.
     QTest::keyClicks(editor, "Lost");
     settle();
     EXPECT_TRUE(editor->isReadOnly());
-    EXPECT_EQ(s.notesEditor.text(), "");
-    EXPECT_FALSE(s.notesChanged);
-    click(view(s.recipeList), 0);
+    EXPECT_EQ(s.screen.notesEditor.text(), "");
+    EXPECT_FALSE(s.recipes.notesChanged);
+    click(view(s.screen.recipeList), 0);
     ASSERT_FALSE(editor->isReadOnly());
     editor->setFocus();
     QTest::keyClicks(editor, "Stir");
     QTest::keyClick(editor, Qt::Key_Return);
     QTest::keyClicks(editor, "Serve");
     settle();
-    EXPECT_EQ(s.notesEditor.text(), "Stir\r\nServe");
-    window->handle([this] { s.notesEditor.setText("One\r\nTwo"); });
+    EXPECT_EQ(s.screen.notesEditor.text(), "Stir\r\nServe");
+    window->handle([this] { s.screen.notesEditor.setText("One\r\nTwo"); });
     EXPECT_EQ(editor->toPlainText(), QStringLiteral("One\nTwo"));
 }
 
@@ -173,18 +177,18 @@ TEST_F(EventsTest, DoubleClickOnALineItemPutsItOnTodaysList) {
     writeCatalogue();
     start();
     clickCategory("Dairy");
-    ListView* items = view(s.itemList);
+    ListView* items = view(s.screen.itemList);
     doubleClick(items, rowOf(items, padded("Milk")));
     const std::string entry = std::string("Dairy") + kSeparator + " " + padded("Milk");
-    ASSERT_EQ(s.todaysList.count(), 1);
-    EXPECT_EQ(s.todaysList.textAt(0), entry);
-    EXPECT_EQ(rows(view(s.todaysList)), std::vector<std::string>{entry});
-    EXPECT_EQ(view(s.todaysList)->currentIndex().row(), 0);
+    ASSERT_EQ(s.screen.todaysList.count(), 1);
+    EXPECT_EQ(s.screen.todaysList.textAt(0), entry);
+    EXPECT_EQ(rows(view(s.screen.todaysList)), std::vector<std::string>{entry});
+    EXPECT_EQ(view(s.screen.todaysList)->currentIndex().row(), 0);
     EXPECT_EQ(window->statusPanel("sb_today")->text(),
               QStringLiteral("1 Items listed for: My Shopping List"));
     // The click before the double-click selected the item; adding it emptied the holder again.
-    EXPECT_EQ(s.selectedItem.item, padded("Milk"));
-    EXPECT_EQ(s.itemEdit.text(), "");
+    EXPECT_EQ(s.catalogueCommands.selectedItem.item, padded("Milk"));
+    EXPECT_EQ(s.screen.itemEdit.text(), "");
 
     // Enter adds the current item too; the same item a second time stays one entry.
     click(items, rowOf(items, padded("Cheese")));
@@ -192,7 +196,7 @@ TEST_F(EventsTest, DoubleClickOnALineItemPutsItOnTodaysList) {
     QTest::keyClick(items, Qt::Key_Return);
     doubleClick(items, rowOf(items, padded("Milk")));
     settle();
-    EXPECT_EQ(rows(view(s.todaysList)),
+    EXPECT_EQ(rows(view(s.screen.todaysList)),
               (std::vector<std::string>{std::string("Dairy") + kSeparator + " " + padded("Cheese"),
                                         entry}));
 }
@@ -201,8 +205,8 @@ TEST_F(EventsTest, CheckBoxOfAnEntrySetsItsMark) {
     writeCatalogue();
     start();
     clickCategory("Dairy");
-    doubleClick(view(s.itemList), 0);
-    ListView* today = view(s.todaysList);
+    doubleClick(view(s.screen.itemList), 0);
+    ListView* today = view(s.screen.todaysList);
     ASSERT_EQ(today->model()->rowCount(), 1);
     EXPECT_TRUE(today->model()->flags(today->model()->index(0, 0)) & Qt::ItemIsUserCheckable);
     // The box sits at the left of the row.
@@ -214,24 +218,24 @@ TEST_F(EventsTest, CheckBoxOfAnEntrySetsItsMark) {
         today->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, today).center();
     QTest::mouseClick(today->viewport(), Qt::LeftButton, {}, box);
     settle();
-    EXPECT_TRUE(s.todaysList.checked(0));
+    EXPECT_TRUE(s.screen.todaysList.checked(0));
     EXPECT_EQ(today->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
     // Space ticks the current entry as well.
     today->setFocus();
     QTest::keyClick(today, Qt::Key_Space);
     settle();
-    EXPECT_FALSE(s.todaysList.checked(0));
-    EXPECT_EQ(s.todaysList.count(), 1);
+    EXPECT_FALSE(s.screen.todaysList.checked(0));
+    EXPECT_EQ(s.screen.todaysList.count(), 1);
 }
 
 TEST_F(EventsTest, KeysAndRightClickOnTodaysList) {
     writeCatalogue();
     start();
     clickCategory("Dairy");
-    doubleClick(view(s.itemList), 0);
-    doubleClick(view(s.itemList), 1);
-    ListView* today = view(s.todaysList);
-    ASSERT_EQ(s.todaysList.count(), 2);
+    doubleClick(view(s.screen.itemList), 0);
+    doubleClick(view(s.screen.itemList), 1);
+    ListView* today = view(s.screen.todaysList);
+    ASSERT_EQ(s.screen.todaysList.count(), 2);
 
     // A right click asks to change the current entry, wherever it lands, and does not move it.
     click(today, 1);
@@ -240,21 +244,21 @@ TEST_F(EventsTest, KeysAndRightClickOnTodaysList) {
     settle();
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     EXPECT_EQ(h.dialogs.shown[0].title, "Make changes");
-    EXPECT_EQ(h.dialogs.shown[0].defaultText, s.todaysList.textAt(1));
-    EXPECT_EQ(s.todaysList.currentIndex(), 1);
+    EXPECT_EQ(h.dialogs.shown[0].defaultText, s.screen.todaysList.textAt(1));
+    EXPECT_EQ(s.screen.todaysList.currentIndex(), 1);
 
     // Enter changes the current entry, which goes to the top.
     h.dialogs.input("Cream");
     today->setFocus();
     QTest::keyClick(today, Qt::Key_Return);
     settle();
-    EXPECT_EQ(s.todaysList.textAt(0), "Cream");
+    EXPECT_EQ(s.screen.todaysList.textAt(0), "Cream");
     EXPECT_EQ(today->currentIndex().row(), 0);
 
     // Delete removes it.
     QTest::keyClick(today, Qt::Key_Delete);
     settle();
-    EXPECT_EQ(s.todaysList.count(), 1);
+    EXPECT_EQ(s.screen.todaysList.count(), 1);
     EXPECT_EQ(today->model()->rowCount(), 1);
     EXPECT_EQ(h.dialogs.pending(), 0u);
 }
@@ -263,25 +267,26 @@ TEST_F(EventsTest, RightClickOpensTheItemBoxAndADoubleClickedCategoryTakesTheIte
     writeCatalogue();
     start();
     clickCategory("Dairy");
-    ListView* items = view(s.itemList);
+    ListView* items = view(s.screen.itemList);
     const int milk = rowOf(items, padded("Milk"));
     click(items, milk);
     // Right-clicking another row leaves the current entry where it was.
     QTest::mouseClick(items->viewport(), Qt::RightButton, {}, rowCenter(items, 1 - milk));
     settle();
-    EXPECT_EQ(s.itemList.currentIndex(), milk);
-    QWidget* box = widget(s.editItemBox);
+    EXPECT_EQ(s.screen.itemList.currentIndex(), milk);
+    QWidget* box = widget(s.screen.editItemBox);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->geometry(), items->geometry());
-    EXPECT_EQ(qobject_cast<QLineEdit*>(widget(s.editItemName))->text(), QStringLiteral("Milk"));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(widget(s.screen.editItemName))->text(),
+              QStringLiteral("Milk"));
     // The box covers the item list; the category list below stays in sight.
     QWidget* client = window->clientArea();
     QWidget* over = client->childAt(items->geometry().center());
     EXPECT_TRUE(over == box || box->isAncestorOf(over));
-    EXPECT_EQ(client->childAt(view(s.categoryList)->geometry().center()),
-              view(s.categoryList)->viewport());
+    EXPECT_EQ(client->childAt(view(s.screen.categoryList)->geometry().center()),
+              view(s.screen.categoryList)->viewport());
 
-    doubleClick(view(s.categoryList), rowOf(view(s.categoryList), padded("Bakery")));
+    doubleClick(view(s.screen.categoryList), rowOf(view(s.screen.categoryList), padded("Bakery")));
     EXPECT_TRUE(box->isHidden());
     EXPECT_EQ(
         h.folder.read("std_item.lst"),
@@ -294,26 +299,26 @@ TEST_F(EventsTest, ButtonsRaiseTheirClicksAndTheRecipeControlsHaveTheirSlots) {
     writeCatalogue();
     start();
     clickCategory("Dairy");
-    ListView* items = view(s.itemList);
+    ListView* items = view(s.screen.itemList);
     click(items, 0);
     click(items, 0, Qt::RightButton);
-    ASSERT_TRUE(widget(s.editItemBox)->isVisible());
-    QTest::mouseClick(widget(s.editItemCancelButton), Qt::LeftButton);
+    ASSERT_TRUE(widget(s.screen.editItemBox)->isVisible());
+    QTest::mouseClick(widget(s.screen.editItemCancelButton), Qt::LeftButton);
     settle();
-    EXPECT_TRUE(widget(s.editItemBox)->isHidden());
+    EXPECT_TRUE(widget(s.screen.editItemBox)->isHidden());
 
     // Nothing is bound to the recipe controls yet; what a test binds to them runs.
     std::vector<std::string> seen;
-    s.deleteRecipeButton.onClick.bind([&] { seen.push_back("DeleteRecipe"); });
-    s.recipeList.onClick.bind(
-        [&] { seen.push_back("File1 " + std::to_string(s.recipeList.currentIndex())); });
-    s.recipeList.onMouseDown.bind(
+    s.screen.deleteRecipeButton.onClick.bind([&] { seen.push_back("DeleteRecipe"); });
+    s.screen.recipeList.onClick.bind(
+        [&] { seen.push_back("File1 " + std::to_string(s.screen.recipeList.currentIndex())); });
+    s.screen.recipeList.onMouseDown.bind(
         [&](int button, int, int, int) { seen.push_back("File1 down " + std::to_string(button)); });
     h.folder.write("Soup.rcp", "");
-    window->handle([this] { s.recipeList.refresh(); });
-    window->actionOf(s.menuShowRecipeCollection)->trigger();
-    QTest::mouseClick(widget(s.deleteRecipeButton), Qt::LeftButton);
-    ListView* recipes = view(s.recipeList);
+    window->handle([this] { s.screen.recipeList.refresh(); });
+    window->actionOf(s.screen.menuShowRecipeCollection)->trigger();
+    QTest::mouseClick(widget(s.screen.deleteRecipeButton), Qt::LeftButton);
+    ListView* recipes = view(s.screen.recipeList);
     ASSERT_EQ(recipes->model()->rowCount(), 1);
     QTest::mouseClick(recipes->viewport(), Qt::LeftButton, {}, rowCenter(recipes, 0));
     QTest::mouseClick(recipes->viewport(), Qt::RightButton, {}, rowCenter(recipes, 0));
@@ -326,16 +331,17 @@ TEST_F(EventsTest, OnceBoundTheWindowsKeyDownHearsAKeyOnAnyControl) {
     writeCatalogue();
     start();
     std::vector<std::string> seen;
-    s.form.onKeyDown.bind(
+    s.screen.form.onKeyDown.bind(
         [&](Control& c, int key, int) { seen.push_back(c.name() + " " + std::to_string(key)); });
-    for (const Control* c : std::initializer_list<const Control*>{&s.todaysList, &s.categoryList}) {
+    for (const Control* c :
+         std::initializer_list<const Control*>{&s.screen.todaysList, &s.screen.categoryList}) {
         QWidget* w = widget(*c);
         w->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
         QTest::keyClick(w, Qt::Key_F1);
     }
-    window->actionOf(s.menuShowRecipeCollection)->trigger();
-    auto* editor = widget(s.notesEditor);
+    window->actionOf(s.screen.menuShowRecipeCollection)->trigger();
+    auto* editor = widget(s.screen.notesEditor);
     editor->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->hasFocus(); }));
     QTest::keyClick(editor, Qt::Key_F1);
@@ -355,23 +361,23 @@ TEST_F(EventsTest, F1OpensTheTopicOfTheFocusedListOrOfTheOpenMenu) {
         settle();
     };
     for (const auto& [list, topic] : std::initializer_list<std::pair<const Control*, int>>{
-             {&s.categoryList, 20}, {&s.itemList, 30}, {&s.todaysList, 40}}) {
+             {&s.screen.categoryList, 20}, {&s.screen.itemList, 30}, {&s.screen.todaysList, 40}}) {
         f1On(widget(*list));
         EXPECT_EQ(h.help.calls,
                   (std::vector<std::string>{"topic pvdle20.hlp " + std::to_string(topic)}))
             << list->name();
     }
-    window->actionOf(s.menuShowRecipeCollection)->trigger();
+    window->actionOf(s.screen.menuShowRecipeCollection)->trigger();
     settle();
-    f1On(widget(s.recipeList));
+    f1On(widget(s.screen.recipeList));
     EXPECT_EQ(h.help.calls, (std::vector<std::string>{"topic pvdle20.hlp 100"}));
     // The notes editor has no number of its own: the contents.
-    f1On(widget(s.notesEditor));
+    f1On(widget(s.screen.notesEditor));
     EXPECT_EQ(h.help.calls, (std::vector<std::string>{"contents pvdle20.hlp"}));
 
     // With the Options menu open, F1 opens the menu's topic and closes the menu.
     h.help.calls.clear();
-    QMenu* options = window->actionOf(s.optionsMenu)->menu();
+    QMenu* options = window->actionOf(s.screen.optionsMenu)->menu();
     ASSERT_NE(options, nullptr);
     options->popup(window->mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(QTest::qWaitFor([options] { return options->isVisible(); }));
@@ -390,7 +396,7 @@ TEST_F(EventsTest, ClosingRunsTheClosingStepsOnceAndExitRunsNone) {
     EXPECT_TRUE(h.folder.exists("pv20.ini"));
     EXPECT_TRUE(h.folder.exists("My Shopping List.pvl"));
     EXPECT_EQ(ended.count(), 1);
-    EXPECT_FALSE(s.form.visible());
+    EXPECT_FALSE(s.screen.form.visible());
     std::filesystem::remove(h.folder.path() / "pv20.ini");
     window->close();
     EXPECT_FALSE(h.folder.exists("pv20.ini"));
@@ -409,7 +415,7 @@ TEST_F(EventsTest, EndingTheProgramSkipsTheClosingSteps) {
 #if defined(Q_OS_UNIX)
 TEST_F(EventsTest, ATerminationRequestClosesTheWindowAndSavesTheList) {
     start();
-    s.todaysList.addItem("special\xB0 candles");
+    s.screen.todaysList.addItem("special\xB0 candles");
     QSignalSpy ended(window.get(), &MainWindow::programEnded);
     closeOnTerminationRequest(*window);
     ASSERT_EQ(std::raise(SIGTERM), 0);
@@ -422,11 +428,12 @@ TEST_F(EventsTest, ALongListFollowsAWalkThroughEveryEntry) {
     start();
     std::vector<std::string> many;
     for (int i = 0; i < 10000; ++i) many.push_back("entry " + std::to_string(100000 + i));
-    window->handle([&] { s.todaysList.addItems(many); });
-    ListView* today = view(s.todaysList);
+    window->handle([&] { s.screen.todaysList.addItems(many); });
+    ListView* today = view(s.screen.todaysList);
     ASSERT_EQ(today->model()->rowCount(), 10000);
     window->handle([&] {
-        for (int i = 0; i < s.todaysList.count(); ++i) s.todaysList.setCurrentIndex(i);
+        for (int i = 0; i < s.screen.todaysList.count(); ++i)
+            s.screen.todaysList.setCurrentIndex(i);
     });
     EXPECT_EQ(today->currentIndex().row(), 9999);
     // The current entry is scrolled into view.

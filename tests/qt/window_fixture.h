@@ -21,7 +21,7 @@ class WindowTest : public ::testing::Test {
   protected:
     pv::test::Harness h;
     std::unique_ptr<MainWindow> window;
-    MainScreen& s = h.screen;
+    Program& s = h.program;
 
     // The catalogue of most tests.
     void writeCatalogue() {
@@ -33,7 +33,7 @@ class WindowTest : public ::testing::Test {
     }
 
     void start() {
-        window = std::make_unique<MainWindow>(s);
+        window = std::make_unique<MainWindow>(h.program);
         window->handle([this] { h.load(); });
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         settle();
@@ -73,7 +73,7 @@ class WindowTest : public ::testing::Test {
         settle();
     }
     void clickCategory(const std::string& name) {
-        click(view(s.categoryList), rowOf(view(s.categoryList), padded(name)));
+        click(view(s.screen.categoryList), rowOf(view(s.screen.categoryList), padded(name)));
     }
 };
 

@@ -44,32 +44,35 @@ TEST_F(MakeUpTest, EveryControlWithItsKindTextToolTipAndState) {
         bool hidden;  // hidden by itself (children of a hidden frame are not)
     };
     const Row rows[] = {
-        {s.notesEditor, "QPlainTextEdit", "",
+        {s.screen.notesEditor, "QPlainTextEdit", "",
          "Type recipe instructions here (right-click to cut & paste)", true},
-        {s.editItemBox, "QGroupBox", "Edit Item", "", true},
-        {s.deleteItemButton, "QPushButton", "Delete", "Delete this item", false},
-        {s.changeNameButton, "QPushButton", "Change Name", "Change the name of this item", false},
-        {s.editItemName, "QLineEdit", "Text1", "", false},
-        {s.editItemCancelButton, "QPushButton", "Cancel", "Quit with no changes", false},
-        {s.editItemHint, "QLabel",
+        {s.screen.editItemBox, "QGroupBox", "Edit Item", "", true},
+        {s.screen.deleteItemButton, "QPushButton", "Delete", "Delete this item", false},
+        {s.screen.changeNameButton, "QPushButton", "Change Name", "Change the name of this item",
+         false},
+        {s.screen.editItemName, "QLineEdit", "Text1", "", false},
+        {s.screen.editItemCancelButton, "QPushButton", "Cancel", "Quit with no changes", false},
+        {s.screen.editItemHint, "QLabel",
          "Double-click the category (on the list below) where you want this item to appear...", "",
          false},
-        {s.recipePanel, "QFrame", "", "", true},
-        {s.deleteRecipeButton, "QToolButton", "", "Delete recipe", false},
-        {s.getIngredientsButton, "QToolButton", "",
+        {s.screen.recipePanel, "QFrame", "", "", true},
+        {s.screen.deleteRecipeButton, "QToolButton", "", "Delete recipe", false},
+        {s.screen.getIngredientsButton, "QToolButton", "",
          "Paste the ingredients for this recipe to your shopping list", false},
-        {s.saveIngredientsButton, "QToolButton", "",
+        {s.screen.saveIngredientsButton, "QToolButton", "",
          "Save your shopping list as ingredients for this recipe", false},
-        {s.newRecipeButton, "QToolButton", "", "Start a new recipe", false},
-        {s.recipeList, "QListView", "", "Right-click to rename", false},
-        {s.recipeListLabel, "QLabel", "Available Recipes", "", false},
-        {s.categoryEdit, "QLineEdit", "", "category edit box", true},
-        {s.categoryList, "QListView", "", "Click a category to display the line items", false},
-        {s.todaysEdit, "QLineEdit", "", "today's list edit box", true},
-        {s.itemEdit, "QLineEdit", "", "line item edit box", true},
-        {s.todaysList, "QListView", "",
+        {s.screen.newRecipeButton, "QToolButton", "", "Start a new recipe", false},
+        {s.screen.recipeList, "QListView", "", "Right-click to rename", false},
+        {s.screen.recipeListLabel, "QLabel", "Available Recipes", "", false},
+        {s.screen.categoryEdit, "QLineEdit", "", "category edit box", true},
+        {s.screen.categoryList, "QListView", "", "Click a category to display the line items",
+         false},
+        {s.screen.todaysEdit, "QLineEdit", "", "today's list edit box", true},
+        {s.screen.itemEdit, "QLineEdit", "", "line item edit box", true},
+        {s.screen.todaysList, "QListView", "",
          "Right-click to modify item, DEL to remove, check if special", false},
-        {s.itemList, "QListView", "", "Double-click to add to list, right-click to edit", false},
+        {s.screen.itemList, "QListView", "", "Double-click to add to list, right-click to edit",
+         false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.model.name());
@@ -86,22 +89,23 @@ TEST_F(MakeUpTest, EveryControlWithItsKindTextToolTipAndState) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Provendle! 2.0"));
 
     // The item box's name field: centred, borderless, read-only, 30 characters, title-bar colours.
-    auto* moveEd = qobject_cast<QLineEdit*>(widget(s.editItemName));
+    auto* moveEd = qobject_cast<QLineEdit*>(widget(s.screen.editItemName));
     EXPECT_TRUE(moveEd->isReadOnly());
     EXPECT_FALSE(moveEd->hasFrame());
     EXPECT_EQ(moveEd->maxLength(), 30);
     EXPECT_EQ(moveEd->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     EXPECT_EQ(moveEd->palette().color(QPalette::Base),
               moveEd->palette().color(QPalette::Highlight));
-    EXPECT_TRUE(qobject_cast<QLabel*>(widget(s.editItemHint))->wordWrap());
-    EXPECT_EQ(qobject_cast<QLabel*>(widget(s.recipeListLabel))->alignment() & Qt::AlignHCenter,
-              Qt::AlignHCenter);
+    EXPECT_TRUE(qobject_cast<QLabel*>(widget(s.screen.editItemHint))->wordWrap());
+    EXPECT_EQ(
+        qobject_cast<QLabel*>(widget(s.screen.recipeListLabel))->alignment() & Qt::AlignHCenter,
+        Qt::AlignHCenter);
 
     // Children of the frames sit inside them.
-    EXPECT_EQ(widget(s.deleteItemButton)->parentWidget(), widget(s.editItemBox));
-    EXPECT_EQ(widget(s.recipeList)->parentWidget(), widget(s.recipePanel));
-    for (const Control* c : {&s.deleteRecipeButton, &s.getIngredientsButton,
-                             &s.saveIngredientsButton, &s.newRecipeButton})
+    EXPECT_EQ(widget(s.screen.deleteItemButton)->parentWidget(), widget(s.screen.editItemBox));
+    EXPECT_EQ(widget(s.screen.recipeList)->parentWidget(), widget(s.screen.recipePanel));
+    for (const Control* c : {&s.screen.deleteRecipeButton, &s.screen.getIngredientsButton,
+                             &s.screen.saveIngredientsButton, &s.screen.newRecipeButton})
         EXPECT_FALSE(qobject_cast<QToolButton*>(widget(*c))->icon().isNull()) << c->name();
 
     // The status bar: two panels, the second one taking the rest of the width.
@@ -117,14 +121,14 @@ TEST_F(MakeUpTest, EveryControlWithItsKindTextToolTipAndState) {
 TEST_F(MakeUpTest, ColoursFollowTheModels) {
     start();
     const QColor white(255, 255, 255), blue(0, 0, 255), black(0, 0, 0), lightCyan(192, 255, 255);
-    for (const Control* c : {&s.categoryList, &s.itemList, &s.todaysList})
+    for (const Control* c : {&s.screen.categoryList, &s.screen.itemList, &s.screen.todaysList})
         EXPECT_EQ(widget(*c)->palette().color(QPalette::Base), white) << c->name();
-    EXPECT_EQ(widget(s.todaysList)->palette().color(QPalette::Text), black);
-    EXPECT_EQ(widget(s.notesEditor)->palette().color(QPalette::Base), lightCyan);
-    EXPECT_EQ(widget(s.recipeList)->palette().color(QPalette::Base), lightCyan);
-    EXPECT_EQ(widget(s.editItemHint)->palette().color(QPalette::WindowText), blue);
-    EXPECT_EQ(widget(s.recipeListLabel)->palette().color(QPalette::WindowText), blue);
-    EXPECT_EQ(widget(s.editItemBox)->palette().color(QPalette::WindowText), blue);
+    EXPECT_EQ(widget(s.screen.todaysList)->palette().color(QPalette::Text), black);
+    EXPECT_EQ(widget(s.screen.notesEditor)->palette().color(QPalette::Base), lightCyan);
+    EXPECT_EQ(widget(s.screen.recipeList)->palette().color(QPalette::Base), lightCyan);
+    EXPECT_EQ(widget(s.screen.editItemHint)->palette().color(QPalette::WindowText), blue);
+    EXPECT_EQ(widget(s.screen.recipeListLabel)->palette().color(QPalette::WindowText), blue);
+    EXPECT_EQ(widget(s.screen.editItemBox)->palette().color(QPalette::WindowText), blue);
     // The window's own text is blue on the system's colour; the status bar keeps the system's.
     EXPECT_EQ(window->clientArea()->palette().color(QPalette::WindowText), blue);
     EXPECT_EQ(window->statusPanel("sb_today")->palette().color(QPalette::WindowText),
@@ -183,7 +187,7 @@ TEST_F(MakeUpTest, ToolbarHasSixteenPositionsWithPicturesAndTips) {
         EXPECT_EQ(a->toolTip(), QString::fromUtf8(r.toolTip));
         EXPECT_EQ(a->isEnabled(), r.enabled);
         EXPECT_FALSE(a->icon().isNull());
-        const auto& info = s.toolbar.button(r.key);
+        const auto& info = s.screen.toolbar.button(r.key);
         EXPECT_TRUE(QFile::exists(picturePath(info.picture))) << info.picture;
     }
     // The toolbar spans the window at its top, the status bar at the bottom; their real heights
@@ -192,18 +196,18 @@ TEST_F(MakeUpTest, ToolbarHasSixteenPositionsWithPicturesAndTips) {
     EXPECT_EQ(window->toolBar()->geometry(),
               QRect(0, 0, client->width(), window->toolBar()->height()));
     const Resolution r = Resolution::of(*client);
-    EXPECT_EQ(s.toolbar.height(), r.yTwips(window->toolBar()->height()));
-    EXPECT_EQ(s.itemList.top(), s.toolbar.height());
-    EXPECT_EQ(s.todaysList.top() + s.todaysList.height(),
-              s.form.scaleHeight() - s.statusBar.height());
-    EXPECT_EQ(s.form.scaleWidth(), r.xTwips(client->width()));
+    EXPECT_EQ(s.screen.toolbar.height(), r.yTwips(window->toolBar()->height()));
+    EXPECT_EQ(s.screen.itemList.top(), s.screen.toolbar.height());
+    EXPECT_EQ(s.screen.todaysList.top() + s.screen.todaysList.height(),
+              s.screen.form.scaleHeight() - s.screen.statusBar.height());
+    EXPECT_EQ(s.screen.form.scaleWidth(), r.xTwips(client->width()));
 }
 
 TEST_F(MakeUpTest, ToolTipsOffLeavesNoTipAnywhere) {
     start();
-    window->actionOf(s.menuToolTips)->trigger();
-    EXPECT_FALSE(window->actionOf(s.menuToolTips)->isChecked());
-    for (Control* c : s.controls()) {
+    window->actionOf(s.screen.menuToolTips)->trigger();
+    EXPECT_FALSE(window->actionOf(s.screen.menuToolTips)->isChecked());
+    for (Control* c : s.screen.controls()) {
         if (QWidget* w = widget(*c)) {
             EXPECT_TRUE(w->toolTip().isEmpty()) << c->name();
         }
@@ -218,13 +222,13 @@ TEST_F(MakeUpTest, ToolTipsOffLeavesNoTipAnywhere) {
 
 TEST_F(MakeUpTest, BoldFontsTurnsBoldOnEverywhereAndOffAgain) {
     start();
-    QAction* bold = window->actionOf(s.menuBoldFonts);
+    QAction* bold = window->actionOf(s.screen.menuBoldFonts);
     for (const bool expected : {true, false}) {
         bold->trigger();
         EXPECT_EQ(bold->isChecked(), expected);
         for (const Control* c : std::initializer_list<const Control*>{
-                 &s.categoryList, &s.itemList, &s.todaysList, &s.deleteItemButton, &s.editItemHint,
-                 &s.editItemName})
+                 &s.screen.categoryList, &s.screen.itemList, &s.screen.todaysList,
+                 &s.screen.deleteItemButton, &s.screen.editItemHint, &s.screen.editItemName})
             EXPECT_EQ(widget(*c)->font().bold(), expected) << c->name();
         EXPECT_EQ(window->statusPanel("sb_today")->font().bold(), expected);
         EXPECT_EQ(window->statusPanel("sb_cat")->font().bold(), expected);

@@ -16,7 +16,7 @@ TEST_F(RecipeTest, NewRecipeCleansTheNameAndSavesTodaysListWithoutSelectingIt) {
     recipe("Cake", "");
     select("Cake");
     h.dialogs.input("  Main Dish: Pasta / Bake?  ");
-    s.newRecipe();
+    s.recipeCommands.newRecipe();
 
     const auto& asked = h.dialogs.shown.back();
     EXPECT_EQ(asked.kind, FakeDialogs::Kind::Input);
@@ -25,19 +25,19 @@ TEST_F(RecipeTest, NewRecipeCleansTheNameAndSavesTodaysListWithoutSelectingIt) {
     EXPECT_EQ(asked.defaultText, "");
     EXPECT_EQ(h.folder.read("Main Dish- Pasta - Bake-.rcp"),
               "Dairy" + deg + " Milk\r\nspecial" + deg + " Candles\r\n");
-    EXPECT_EQ(s.recipeList.files(),
+    EXPECT_EQ(s.screen.recipeList.files(),
               (std::vector<std::string>{"Cake.rcp", "Main Dish- Pasta - Bake-.rcp"}));
     // The new recipe is not selected, and no notes file is made for it yet.
-    EXPECT_EQ(s.currentRecipeBase, "Cake");
-    EXPECT_EQ(s.recipeList.fileName(), "Cake.rcp");
-    EXPECT_EQ(s.statusBar.panelText("sb_cat"), " Cake ");
+    EXPECT_EQ(s.recipes.current, "Cake");
+    EXPECT_EQ(s.screen.recipeList.fileName(), "Cake.rcp");
+    EXPECT_EQ(s.screen.statusBar.panelText("sb_cat"), " Cake ");
     EXPECT_FALSE(h.folder.exists("Main Dish- Pasta - Bake-.txt"));
-    EXPECT_EQ(s.todaysList.currentIndex(), 1);
+    EXPECT_EQ(s.screen.todaysList.currentIndex(), 1);
 
     // With today's list empty the ingredient file is empty.
-    s.todaysList.clear();
+    s.screen.todaysList.clear();
     h.dialogs.input("Soup");
-    s.onNewRecipeButtonClick();
+    s.recipeCommands.onNewRecipeButtonClick();
     EXPECT_TRUE(h.folder.exists("Soup.rcp"));
     EXPECT_EQ(fs::file_size(h.folder.path() / "Soup.rcp"), 0u);
 }
@@ -45,7 +45,7 @@ TEST_F(RecipeTest, NewRecipeCleansTheNameAndSavesTodaysListWithoutSelectingIt) {
 TEST_F(RecipeTest, NewRecipeCancelledOrBlankDoesNothing) {
     for (const char* answer : {"", "    "}) {
         h.dialogs.input(answer);
-        s.newRecipe();
+        s.recipeCommands.newRecipe();
     }
     EXPECT_EQ(h.dialogs.shown.size(), 2u);
     EXPECT_TRUE(folderFiles().empty());
@@ -59,12 +59,12 @@ TEST_F(RecipeTest, NewRecipeOnAnExistingNameAsksBeforeReplacingItsIngredients) {
         "of My Shopping List ?";
 
     h.dialogs.input(" Soup ").answer(Answer::No);
-    s.newRecipe();
+    s.recipeCommands.newRecipe();
     expectBox(lastBox(), question, "Confirm", Buttons::YesNo, Icon::Question, 2);
     EXPECT_EQ(h.folder.read("Soup.rcp"), "Old" + deg + " Stock\r\n");
 
     h.dialogs.input("Soup").answer(Answer::Yes);
-    s.newRecipe();
+    s.recipeCommands.newRecipe();
     EXPECT_EQ(h.folder.read("Soup.rcp"), "New" + deg + " Leeks\r\n");
     EXPECT_EQ(folderFiles(), (std::vector<std::string>{"Soup.rcp"}));
 }
@@ -77,20 +77,20 @@ TEST_F(RecipeTest, ANameThatCannotNameARecipeGivesTheSaveErrorAndNoFile) {
     } const cases[] = {{" . ", "."}, {"..", ".."}, {tooLong, tooLong}};
     for (const auto& c : cases) {
         h.dialogs.input(c.typed).answer(Answer::OK);
-        s.newRecipe();
-        expectBox(lastBox(), saveError(s.dataFolder + c.cleaned), "Error saving recipe...",
+        s.recipeCommands.newRecipe();
+        expectBox(lastBox(), saveError(s.place.dataFolder + c.cleaned), "Error saving recipe...",
                   Buttons::OK, Icon::None, 1);
     }
     EXPECT_TRUE(folderFiles().empty());
     EXPECT_FALSE(fs::exists(h.folder.path().parent_path() / ".rcp"));
-    EXPECT_TRUE(s.recipeList.files().empty());
+    EXPECT_TRUE(s.screen.recipeList.files().empty());
 
     // A folder where the ingredient file should be: the same box, and the folder stays.
     fs::create_directory(h.folder.path() / "Soup.rcp");
     h.dialogs.input("Soup").answer(Answer::Yes).answer(Answer::OK);
-    s.newRecipe();
-    expectBox(lastBox(), saveError(s.dataFolder + "Soup"), "Error saving recipe...", Buttons::OK,
-              Icon::None, 1);
+    s.recipeCommands.newRecipe();
+    expectBox(lastBox(), saveError(s.place.dataFolder + "Soup"), "Error saving recipe...",
+              Buttons::OK, Icon::None, 1);
     EXPECT_TRUE(fs::is_directory(h.folder.path() / "Soup.rcp"));
 }
 
@@ -102,10 +102,10 @@ TEST_F(RecipeTest, AFailedSaveKeepsThePreviousIngredientsAndSaysSo) {
     add("New" + deg + " Leeks");
     fs::permissions(h.folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
     h.dialogs.answer(Answer::Yes).answer(Answer::OK);
-    s.saveIngredientList();
+    s.recipeCommands.saveIngredientList();
     fs::permissions(h.folder.path(), fs::perms::owner_all);
-    expectBox(lastBox(), saveError(s.dataFolder + "Soup"), "Error saving recipe...", Buttons::OK,
-              Icon::None, 1);
+    expectBox(lastBox(), saveError(s.place.dataFolder + "Soup"), "Error saving recipe...",
+              Buttons::OK, Icon::None, 1);
     EXPECT_EQ(h.folder.read("Soup.rcp"), "Old" + deg + " Stock\r\n");
     EXPECT_EQ(folderFiles(), (std::vector<std::string>{"Soup.rcp", "Soup.txt"}));
 }
@@ -115,22 +115,22 @@ TEST_F(RecipeTest, SelectingARecipeShowsItsNameAndNotes) {
     recipe("Soup", "", &soupNotes);
     recipe("Cake", "");
     select("Soup");
-    EXPECT_EQ(s.currentRecipeBase, "Soup");
-    EXPECT_EQ(s.statusBar.panelText("sb_cat"), " Soup ");
-    EXPECT_EQ(s.notesEditor.text(), "Boil.\r\n");
-    EXPECT_FALSE(s.notesChanged);
+    EXPECT_EQ(s.recipes.current, "Soup");
+    EXPECT_EQ(s.screen.statusBar.panelText("sb_cat"), " Soup ");
+    EXPECT_EQ(s.screen.notesEditor.text(), "Boil.\r\n");
+    EXPECT_FALSE(s.recipes.notesChanged);
 
     // A recipe without notes gets an empty notes file on its first selection.
     select("Cake");
-    EXPECT_EQ(s.notesEditor.text(), "");
+    EXPECT_EQ(s.screen.notesEditor.text(), "");
     EXPECT_TRUE(h.folder.exists("Cake.txt"));
     EXPECT_EQ(h.folder.read("Soup.txt"), "Boil.\r\n");
     EXPECT_TRUE(h.dialogs.shown.empty());
 
     // With no entry current the recipe stays as it was.
-    s.recipeList.setCurrentIndex(-1);
-    s.onRecipeClick();
-    EXPECT_EQ(s.currentRecipeBase, "Cake");
+    s.screen.recipeList.setCurrentIndex(-1);
+    s.recipeCommands.onRecipeClick();
+    EXPECT_EQ(s.recipes.current, "Cake");
 }
 
 TEST_F(RecipeTest, ChangedNotesGoToTheirRecipeWhenAnotherIsSelected) {
@@ -142,12 +142,12 @@ TEST_F(RecipeTest, ChangedNotesGoToTheirRecipeWhenAnotherIsSelected) {
     type("Boil.\r\nSalt.");
     select("Cake");
     EXPECT_EQ(h.folder.read("Soup.txt"), "Boil.\r\nSalt.\r\n");
-    EXPECT_EQ(s.notesEditor.text(), "Bake.\r\n");
-    EXPECT_FALSE(s.notesChanged);
+    EXPECT_EQ(s.screen.notesEditor.text(), "Bake.\r\n");
+    EXPECT_FALSE(s.recipes.notesChanged);
 
     // Each change-and-save adds one more line end.
     select("Soup");
-    s.onNotesChange();
+    s.recipeCommands.onNotesChange();
     select("Cake");
     EXPECT_EQ(h.folder.read("Soup.txt"), "Boil.\r\nSalt.\r\n\r\n");
 }
@@ -167,40 +167,40 @@ TEST_F(RecipeTest, NotesThatCannotBeWrittenStayInTheEditorUntilTheUserLetsThemGo
               "The notes of Soup could not be saved to " + h.folder.file("Soup.txt") +
                   ".\r\n\r\nis a folder, not a file\r\n\r\nOpen Cake anyway and lose the changes?",
               "Provendle!", Buttons::YesNo, Icon::Exclamation, 2);
-    EXPECT_EQ(s.currentRecipeBase, "Soup");
-    EXPECT_EQ(s.recipeList.fileName(), "Soup.rcp");
-    EXPECT_EQ(s.notesEditor.text(), "Boil.");
-    EXPECT_TRUE(s.notesChanged);
+    EXPECT_EQ(s.recipes.current, "Soup");
+    EXPECT_EQ(s.screen.recipeList.fileName(), "Soup.rcp");
+    EXPECT_EQ(s.screen.notesEditor.text(), "Boil.");
+    EXPECT_TRUE(s.recipes.notesChanged);
 
     // The other ways out keep the text and the flag too, and say why.
     const std::string failed = "The file " + h.folder.file("Soup.txt") +
                                " could not be written.\r\n\r\nis a folder, not a file";
     h.dialogs.answer(Answer::OK);
-    s.showItemLists();
+    s.viewCommands.showItemLists();
     expectBox(lastBox(), failed, "Provendle!", Buttons::OK, Icon::Exclamation, 1);
     h.dialogs.answer(Answer::OK);
-    s.exitProgram();
+    s.startupCommands.exitProgram();
     EXPECT_FALSE(h.clock.ended);
-    EXPECT_EQ(s.notesEditor.text(), "Boil.");
-    EXPECT_TRUE(s.notesChanged);
+    EXPECT_EQ(s.screen.notesEditor.text(), "Boil.");
+    EXPECT_TRUE(s.recipes.notesChanged);
 
     h.dialogs.answer(Answer::Yes);
     select("Cake");
-    EXPECT_EQ(s.currentRecipeBase, "Cake");
-    EXPECT_EQ(s.notesEditor.text(), "");
-    EXPECT_FALSE(s.notesChanged);
+    EXPECT_EQ(s.recipes.current, "Cake");
+    EXPECT_EQ(s.screen.notesEditor.text(), "");
+    EXPECT_FALSE(s.recipes.notesChanged);
 }
 
 TEST_F(RecipeTest, SaveIngredientListNeedsARecipeAndAList) {
     h.dialogs.answer(Answer::OK);
-    s.onSaveIngredientsButtonClick();
+    s.recipeCommands.onSaveIngredientsButtonClick();
     expectBox(lastBox(), "Please provide a name.", "Nothing to do!", Buttons::OK, Icon::Information,
               1);
 
     recipe("Soup", "Old\r\n");
     select("Soup");
     h.dialogs.answer(Answer::OK);
-    s.saveIngredientList();
+    s.recipeCommands.saveIngredientList();
     expectBox(lastBox(), "Please build a list to record.", "Nothing to do!", Buttons::OK,
               Icon::Information, 1);
 
@@ -208,21 +208,21 @@ TEST_F(RecipeTest, SaveIngredientListNeedsARecipeAndAList) {
     add("Dairy" + deg + " " + fixedField("Eggs", 30), true);
     add("special" + deg + " Candles");
     h.dialogs.answer(Answer::No);
-    s.saveIngredientList();
+    s.recipeCommands.saveIngredientList();
     expectBox(lastBox(),
               "Save the current contents of My Shopping List as \r\nthe Soup ingredient list?",
               "Ready to record list...", Buttons::YesNo, Icon::Question, 1);
     EXPECT_EQ(h.folder.read("Soup.rcp"), "Old\r\n");
 
     h.dialogs.answer(Answer::Yes);
-    s.saveIngredientList();
+    s.recipeCommands.saveIngredientList();
     EXPECT_EQ(h.folder.read("Soup.rcp"),
               "Dairy" + deg + " Eggs\r\nDairy" + deg + " Milk\r\nspecial" + deg + " Candles\r\n");
 }
 
 TEST_F(RecipeTest, GetIngredientListAddsWhatIsNotOnTheListYet) {
     h.dialogs.answer(Answer::OK);
-    s.onGetIngredientsButtonClick();
+    s.recipeCommands.onGetIngredientsButtonClick();
     expectBox(lastBox(), "Please pick a recipe.", "Nothing to do!", Buttons::OK, Icon::Information,
               1);
 
@@ -232,26 +232,26 @@ TEST_F(RecipeTest, GetIngredientListAddsWhatIsNotOnTheListYet) {
     add("Dairy" + deg + " " + fixedField("Milk", 30), true);
     add("special" + deg + " Zest");
     h.dialogs.answer(Answer::No);
-    s.getIngredientList();
+    s.recipeCommands.getIngredientList();
     expectBox(lastBox(), "Add Soup ingredients to My Shopping List ?", "Confirm", Buttons::YesNo,
               Icon::Question, 1);
-    EXPECT_EQ(s.todaysList.count(), 2);
+    EXPECT_EQ(s.screen.todaysList.count(), 2);
 
     h.dialogs.answer(Answer::Yes);
-    s.getIngredientList();
-    EXPECT_EQ(s.todaysList.entries(),
+    s.recipeCommands.getIngredientList();
+    EXPECT_EQ(s.screen.todaysList.entries(),
               (std::vector<ListBox::Entry>{{"Bakery" + deg + " Rye", false},
                                            {"Dairy" + deg + " " + fixedField("Milk", 30), true},
                                            {"Produce" + deg + " Leeks", false},
                                            {"special" + deg + " Zest", false}}));
-    EXPECT_EQ(s.statusBar.panelText("sb_today"), "4 Items listed for: My Shopping List");
+    EXPECT_EQ(s.screen.statusBar.panelText("sb_today"), "4 Items listed for: My Shopping List");
     // The last line's duplicate test left the then last entry current; the line went in before it.
-    EXPECT_EQ(s.todaysList.text(), "special" + deg + " Zest");
+    EXPECT_EQ(s.screen.todaysList.text(), "special" + deg + " Zest");
 
     // Once more: everything is there already.
     h.dialogs.answer(Answer::Yes);
-    s.getIngredientList();
-    EXPECT_EQ(s.todaysList.count(), 4);
+    s.recipeCommands.getIngredientList();
+    EXPECT_EQ(s.screen.todaysList.count(), 4);
 }
 
 TEST_F(RecipeTest, GetIngredientListOfARemovedFileAddsNothingAndRecreatesIt) {
@@ -259,10 +259,10 @@ TEST_F(RecipeTest, GetIngredientListOfARemovedFileAddsNothingAndRecreatesIt) {
     select("Soup");
     fs::remove(h.folder.path() / "Soup.rcp");
     h.dialogs.answer(Answer::Yes);
-    s.getIngredientList();
-    EXPECT_EQ(s.todaysList.count(), 0);
+    s.recipeCommands.getIngredientList();
+    EXPECT_EQ(s.screen.todaysList.count(), 0);
     EXPECT_TRUE(h.folder.exists("Soup.rcp"));
-    EXPECT_EQ(s.statusBar.panelText("sb_today"), "0 Items listed for: My Shopping List");
+    EXPECT_EQ(s.screen.statusBar.panelText("sb_today"), "0 Items listed for: My Shopping List");
 }
 
 }  // namespace

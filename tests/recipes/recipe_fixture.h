@@ -17,10 +17,10 @@ namespace pv::test {
 class RecipeTest : public testing::Test {
   protected:
     void SetUp() override {
-        s.dataFolder = h.folder.path().string() + "/";
-        s.currentListName = "My Shopping List";
-        s.currentListFile = s.dataFolder + "My Shopping List.pvl";
-        s.recipeList.setPath(s.dataFolder);
+        s.place.dataFolder = h.folder.path().string() + "/";
+        s.today.name = "My Shopping List";
+        s.today.file = s.place.dataFolder + "My Shopping List.pvl";
+        s.screen.recipeList.setPath(s.place.dataFolder);
     }
     void TearDown() override { EXPECT_EQ(h.dialogs.pending(), 0u) << "answers left unused"; }
 
@@ -30,27 +30,27 @@ class RecipeTest : public testing::Test {
         h.folder.write(name + ".rcp", ingredients);
         if (notes)
             h.folder.write(name + ".txt", *notes);
-        s.recipeList.refresh();
+        s.screen.recipeList.refresh();
     }
 
     // A click on the recipe list: the current entry moves, then the list's Click runs.
     void select(const std::string& name) {
-        const auto& files = s.recipeList.files();
+        const auto& files = s.screen.recipeList.files();
         const auto it = std::find(files.begin(), files.end(), name + ".rcp");
         ASSERT_NE(it, files.end()) << name;
-        s.recipeList.setCurrentIndex(static_cast<int>(it - files.begin()));
-        s.onRecipeClick();
+        s.screen.recipeList.setCurrentIndex(static_cast<int>(it - files.begin()));
+        s.recipeCommands.onRecipeClick();
     }
 
     // Typing in the notes editor: the text changes, then its Change event runs.
     void type(const std::string& text) {
-        s.notesEditor.setText(text);
-        s.onNotesChange();
+        s.screen.notesEditor.setText(text);
+        s.recipeCommands.onNotesChange();
     }
 
     void add(const std::string& text, bool special = false) {
-        const int i = s.todaysList.addItem(text);
-        s.todaysList.setChecked(i, special);
+        const int i = s.screen.todaysList.addItem(text);
+        s.screen.todaysList.setChecked(i, special);
     }
 
     const MessageBoxRequest& lastBox() const { return h.dialogs.shown.back().box; }
@@ -88,7 +88,7 @@ class RecipeTest : public testing::Test {
     }
 
     Harness h;
-    MainScreen& s = h.screen;
+    Program& s = h.program;
     const std::string deg = std::string(1, kSeparator);
 };
 

@@ -11,31 +11,31 @@ namespace fs = std::filesystem;
 
 TEST_F(RecipeTest, ChangedNotesAreSavedOnTheWayOutOfTheRecipeView) {
     recipe("Soup", "");
-    s.showRecipeCollection();
+    s.viewCommands.showRecipeCollection();
     select("Soup");
     // Entering the recipe view saves nothing.
     type("One.");
-    s.showRecipeCollection();
+    s.viewCommands.showRecipeCollection();
     EXPECT_EQ(h.folder.read("Soup.txt"), "");
-    s.showItemLists();
+    s.viewCommands.showItemLists();
     EXPECT_EQ(h.folder.read("Soup.txt"), "One.\r\n");
-    EXPECT_FALSE(s.notesChanged);
-    s.showRecipeCollection();
-    EXPECT_EQ(s.notesEditor.text(), "One.");
+    EXPECT_FALSE(s.recipes.notesChanged);
+    s.viewCommands.showRecipeCollection();
+    EXPECT_EQ(s.screen.notesEditor.text(), "One.");
 
     // Closing the window and File > Exit save them too.
     type("Two.");
-    s.shutDown();
+    s.startupCommands.shutDown();
     EXPECT_EQ(h.folder.read("Soup.txt"), "Two.\r\n");
     type("Three.");
-    s.exitProgram();
+    s.startupCommands.exitProgram();
     EXPECT_EQ(h.folder.read("Soup.txt"), "Three.\r\n");
     EXPECT_TRUE(h.clock.ended);
 
     // Unchanged notes are not written again.
     h.folder.write("Soup.txt", "Edited elsewhere");
-    s.shutDown();
-    s.showItemLists();
+    s.startupCommands.shutDown();
+    s.viewCommands.showItemLists();
     EXPECT_EQ(h.folder.read("Soup.txt"), "Edited elsewhere");
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
@@ -47,7 +47,7 @@ TEST_F(RecipeTest, RenameMovesBothFilesAndKeepsTheEditor) {
     select("Soup");
     type("Boil well.");
     h.dialogs.input("Soup: Tomato");
-    s.renameSelectedRecipe();
+    s.recipeCommands.renameSelectedRecipe();
 
     const auto& asked = h.dialogs.shown.back();
     EXPECT_EQ(asked.title, "New Name ");
@@ -56,11 +56,11 @@ TEST_F(RecipeTest, RenameMovesBothFilesAndKeepsTheEditor) {
     EXPECT_EQ(folderFiles(),
               (std::vector<std::string>{"Cake.rcp", "Soup- Tomato.rcp", "Soup- Tomato.txt"}));
     EXPECT_EQ(h.folder.read("Soup- Tomato.txt"), "Boil.\r\n");
-    EXPECT_EQ(s.currentRecipeBase, "Soup- Tomato");
-    EXPECT_EQ(s.recipeList.fileName(), "Soup- Tomato.rcp");
-    EXPECT_EQ(s.statusBar.panelText("sb_cat"), " Soup ");
-    EXPECT_EQ(s.notesEditor.text(), "Boil well.");
-    EXPECT_TRUE(s.notesChanged);
+    EXPECT_EQ(s.recipes.current, "Soup- Tomato");
+    EXPECT_EQ(s.screen.recipeList.fileName(), "Soup- Tomato.rcp");
+    EXPECT_EQ(s.screen.statusBar.panelText("sb_cat"), " Soup ");
+    EXPECT_EQ(s.screen.notesEditor.text(), "Boil well.");
+    EXPECT_TRUE(s.recipes.notesChanged);
     // The unsaved notes go to the new name.
     select("Cake");
     EXPECT_EQ(h.folder.read("Soup- Tomato.txt"), "Boil well.\r\n");
@@ -71,10 +71,10 @@ TEST_F(RecipeTest, ARightPressOnTheListRenamesTheSelectedRecipe) {
     recipe("Cake", "");
     select("Soup");
     // The press lands on Cake, but the current entry does not move.
-    s.onRecipeMouseDown(kLeftButton, 0, 10, 10);
+    s.recipeCommands.onRecipeMouseDown(kLeftButton, 0, 10, 10);
     EXPECT_TRUE(h.dialogs.shown.empty());
     h.dialogs.input("Stew");
-    s.onRecipeMouseDown(kRightButton, 0, 10, 300);
+    s.recipeCommands.onRecipeMouseDown(kRightButton, 0, 10, 300);
     EXPECT_EQ(h.dialogs.shown.back().defaultText, "Soup");
     EXPECT_TRUE(h.folder.exists("Stew.rcp"));
     EXPECT_TRUE(h.folder.exists("Cake.rcp"));
@@ -87,28 +87,28 @@ TEST_F(RecipeTest, RenameRefusalsChangeNothingAndSayWhy) {
     const auto files = folderFiles();
 
     // Nothing selected, cancelled, blanks only: nothing is shown or changed.
-    s.currentRecipeBase.clear();
-    s.renameSelectedRecipe();
-    s.currentRecipeBase = "Soup";
+    s.recipes.current.clear();
+    s.recipeCommands.renameSelectedRecipe();
+    s.recipes.current = "Soup";
     h.dialogs.input("").input("   ");
-    s.renameSelectedRecipe();
-    s.renameSelectedRecipe();
+    s.recipeCommands.renameSelectedRecipe();
+    s.recipeCommands.renameSelectedRecipe();
     EXPECT_EQ(h.dialogs.shown.size(), 2u);
 
     h.dialogs.input("Stew").answer(Answer::OK);
-    s.renameSelectedRecipe();
+    s.recipeCommands.renameSelectedRecipe();
     expectBox(lastBox(), "There is already a recipe named Stew.\r\n\r\nSoup keeps its name.",
               "Re-Name a Recipe", Buttons::OK, Icon::Exclamation, 1);
 
     h.dialogs.input("..").answer(Answer::OK);
-    s.renameSelectedRecipe();
-    expectBox(lastBox(), saveError(s.dataFolder + ".."), "Error saving recipe...", Buttons::OK,
-              Icon::None, 1);
+    s.recipeCommands.renameSelectedRecipe();
+    expectBox(lastBox(), saveError(s.place.dataFolder + ".."), "Error saving recipe...",
+              Buttons::OK, Icon::None, 1);
 
     // The ingredient file was removed outside the program: the rename is refused.
     fs::rename(h.folder.path() / "Soup.rcp", h.folder.path() / "Soup.bak");
     h.dialogs.input("Broth").answer(Answer::OK);
-    s.renameSelectedRecipe();
+    s.recipeCommands.renameSelectedRecipe();
     EXPECT_EQ(lastBox().title, "Re-Name a Recipe");
     EXPECT_EQ(lastBox().text.rfind("Soup could not be renamed to Broth.\r\n\r\n", 0), 0u)
         << lastBox().text;
@@ -116,7 +116,7 @@ TEST_F(RecipeTest, RenameRefusalsChangeNothingAndSayWhy) {
 
     EXPECT_EQ(folderFiles(), files);
     EXPECT_EQ(h.folder.read("Stew.rcp"), "B\r\n");
-    EXPECT_EQ(s.currentRecipeBase, "Soup");
+    EXPECT_EQ(s.recipes.current, "Soup");
 }
 
 TEST_F(RecipeTest, DeleteRemovesBothFilesAndEmptiesTheEditor) {
@@ -126,28 +126,28 @@ TEST_F(RecipeTest, DeleteRemovesBothFilesAndEmptiesTheEditor) {
     select("Soup");
     type("Unsaved.");
 
-    s.currentRecipeBase.clear();
-    s.deleteSelectedRecipe();
+    s.recipes.current.clear();
+    s.recipeCommands.deleteSelectedRecipe();
     EXPECT_TRUE(h.dialogs.shown.empty());
-    s.currentRecipeBase = "Soup";
+    s.recipes.current = "Soup";
 
     h.dialogs.answer(Answer::No);
-    s.onDeleteRecipeButtonClick();
+    s.recipeCommands.onDeleteRecipeButtonClick();
     expectBox(lastBox(), "Delete recipe: Soup ?", "Confirm", Buttons::YesNo, Icon::Question, 2);
     EXPECT_TRUE(h.folder.exists("Soup.rcp"));
-    EXPECT_EQ(s.notesEditor.text(), "Unsaved.");
+    EXPECT_EQ(s.screen.notesEditor.text(), "Unsaved.");
 
     h.dialogs.answer(Answer::Yes);
-    s.deleteSelectedRecipe();
+    s.recipeCommands.deleteSelectedRecipe();
     EXPECT_EQ(folderFiles(), (std::vector<std::string>{"Cake.rcp"}));
-    EXPECT_EQ(s.recipeList.files(), (std::vector<std::string>{"Cake.rcp"}));
-    EXPECT_EQ(s.statusBar.panelText("sb_cat"), "(No Recipe Selected)");
-    EXPECT_EQ(s.currentRecipeBase, "");
-    EXPECT_EQ(s.notesEditor.text(), "");
-    EXPECT_FALSE(s.notesChanged);
+    EXPECT_EQ(s.screen.recipeList.files(), (std::vector<std::string>{"Cake.rcp"}));
+    EXPECT_EQ(s.screen.statusBar.panelText("sb_cat"), "(No Recipe Selected)");
+    EXPECT_EQ(s.recipes.current, "");
+    EXPECT_EQ(s.screen.notesEditor.text(), "");
+    EXPECT_FALSE(s.recipes.notesChanged);
 
     h.dialogs.answer(Answer::OK);
-    s.getIngredientList();
+    s.recipeCommands.getIngredientList();
     EXPECT_EQ(lastBox().text, "Please pick a recipe.");
 }
 
@@ -157,18 +157,18 @@ TEST_F(RecipeTest, ARecipeThatCannotBeDeletedStaysWhole) {
     fs::remove(h.folder.path() / "Soup.rcp");
     fs::create_directory(h.folder.path() / "Soup.rcp");
     h.dialogs.answer(Answer::Yes).answer(Answer::OK);
-    s.deleteSelectedRecipe();
+    s.recipeCommands.deleteSelectedRecipe();
     expectBox(lastBox(),
               "The file " + h.folder.file("Soup.rcp") +
                   " could not be deleted.\r\n\r\nis a folder, not a file",
               "Provendle!", Buttons::OK, Icon::Exclamation, 1);
     EXPECT_TRUE(h.folder.exists("Soup.txt"));
-    EXPECT_EQ(s.currentRecipeBase, "Soup");
+    EXPECT_EQ(s.recipes.current, "Soup");
 }
 
 TEST_F(RecipeTest, TheClipboardGetsTheNotesAsLastSaved) {
     h.dialogs.answer(Answer::OK);
-    s.copyNotesToClipboard();
+    s.recipeCommands.copyNotesToClipboard();
     expectBox(lastBox(), "Please select a recipe...", "Nothing to do!", Buttons::OK,
               Icon::Information, 1);
 
@@ -177,16 +177,16 @@ TEST_F(RecipeTest, TheClipboardGetsTheNotesAsLastSaved) {
     select("Soup");
     type("Typed, not saved.");
     h.dialogs.answer(Answer::No);
-    s.copyNotesToClipboard();
+    s.recipeCommands.copyNotesToClipboard();
     expectBox(lastBox(), "Copy Soup to the Windows Clipboard?", "Copy recipe to clipboard",
               Buttons::YesNo, Icon::Question, 1);
     EXPECT_EQ(h.clipboard.clears + h.clipboard.sets, 0);
 
     h.dialogs.answer(Answer::Yes);
-    s.copyNotesToClipboard();
+    s.recipeCommands.copyNotesToClipboard();
     EXPECT_EQ(h.clipboard.text, "Boil.\r\n");
     EXPECT_EQ(h.clipboard.clears, 1);
-    EXPECT_TRUE(s.notesChanged);
+    EXPECT_TRUE(s.recipes.notesChanged);
 }
 
 TEST_F(RecipeTest, ToolbarPrintAndClipBoardFollowTheView) {
@@ -197,16 +197,16 @@ TEST_F(RecipeTest, ToolbarPrintAndClipBoardFollowTheView) {
 
     // Item view: the list.
     h.dialogs.answer(Answer::Cancel).answer(Answer::No);
-    s.onToolbarButton("Print");
-    s.onToolbarButton("ClipBoard");
+    s.viewCommands.onToolbarButton("Print");
+    s.viewCommands.onToolbarButton("ClipBoard");
     EXPECT_EQ(h.dialogs.shown[0].box.title, "Ready to print...");
     EXPECT_EQ(h.dialogs.shown[1].box.title, "Copy list to clipboard");
 
     // Recipe view: the recipe.
-    s.showRecipeCollection();
+    s.viewCommands.showRecipeCollection();
     h.dialogs.answer(Answer::Cancel).answer(Answer::Yes);
-    s.onToolbarButton("Print");
-    s.onToolbarButton("ClipBoard");
+    s.viewCommands.onToolbarButton("Print");
+    s.viewCommands.onToolbarButton("ClipBoard");
     EXPECT_EQ(h.dialogs.shown[2].box.title, "Ready to print recipe...");
     EXPECT_EQ(h.dialogs.shown[3].box.title, "Copy recipe to clipboard");
     EXPECT_EQ(h.clipboard.text, "Boil.\r\n");
@@ -216,16 +216,16 @@ TEST_F(RecipeTest, ToolbarPrintAndClipBoardFollowTheView) {
 TEST_F(RecipeTest, TheRecipeMenuItemsRunTheirCommands) {
     recipe("Soup", "");
     select("Soup");
-    s.showRecipeCollection();
+    s.viewCommands.showRecipeCollection();
     struct Case {
         MenuItem& item;
         std::string title;
     } const cases[] = {
-        {s.menuSaveIngredientList, "Nothing to do!"},
-        {s.menuGetIngredientList, "Confirm"},
-        {s.menuDeleteRecipe, "Confirm"},
-        {s.menuCopyNotes, "Copy recipe to clipboard"},
-        {s.menuPrintRecipe, "Ready to print recipe..."},
+        {s.screen.menuSaveIngredientList, "Nothing to do!"},
+        {s.screen.menuGetIngredientList, "Confirm"},
+        {s.screen.menuDeleteRecipe, "Confirm"},
+        {s.screen.menuCopyNotes, "Copy recipe to clipboard"},
+        {s.screen.menuPrintRecipe, "Ready to print recipe..."},
     };
     for (const auto& c : cases) {
         h.dialogs.answer(c.item.name() == "mu_SaveIngredientList" ? Answer::OK : Answer::Cancel);
@@ -233,10 +233,10 @@ TEST_F(RecipeTest, TheRecipeMenuItemsRunTheirCommands) {
         EXPECT_EQ(lastBox().title, c.title) << c.item.name();
     }
     h.dialogs.input("");
-    s.menuNewRecipe.onClick();
+    s.screen.menuNewRecipe.onClick();
     EXPECT_EQ(h.dialogs.shown.back().title, "New Recipe");
     h.dialogs.input("");
-    s.menuRenameRecipe.onClick();
+    s.screen.menuRenameRecipe.onClick();
     EXPECT_EQ(h.dialogs.shown.back().title, "New Name ");
 }
 
@@ -246,10 +246,10 @@ TEST(RecipeStartUp, TheRecipeListShowsTheDataFoldersRecipesSorted) {
     h.folder.write("Cake.rcp", "");
     h.folder.write("Notes.txt", "");
     h.load();
-    EXPECT_EQ(h.screen.recipeList.path(), h.screen.dataFolder);
+    EXPECT_EQ(h.screen.recipeList.path(), h.program.place.dataFolder);
     EXPECT_EQ(h.screen.recipeList.files(), (std::vector<std::string>{"Cake.rcp", "soup.rcp"}));
-    EXPECT_EQ(h.screen.currentRecipeBase, "");
-    EXPECT_FALSE(h.screen.notesChanged);
+    EXPECT_EQ(h.program.recipes.current, "");
+    EXPECT_FALSE(h.program.recipes.notesChanged);
 }
 
 }  // namespace

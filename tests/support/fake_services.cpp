@@ -138,7 +138,7 @@ bool TempFolder::exists(const std::string& name) const {
 }
 
 Harness::Harness() {
-    screen.programFolder = folder.path().string();
+    program.place.programFolder = folder.path().string();
 }
 
 Harness::~Harness() {
@@ -150,7 +150,7 @@ Harness::~Harness() {
 void Harness::load() {
     screen.form.move(450, 825, 9015, 5910);
     screen.form.setClientSize(8895, 5220);
-    screen.startUp();
+    program.startupCommands.startUp();
 }
 
 std::string categories(std::initializer_list<std::string> names) {

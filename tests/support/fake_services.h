@@ -12,7 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/services.h"
-#include "ui/main_screen.h"
+#include "ui/program.h"
 
 namespace pv::test {
 
@@ -195,7 +195,8 @@ struct Harness {
     FakeClock clock;
     FakeCursor cursor;
     TempFolder folder;
-    MainScreen screen{Services{dialogs, printer, clipboard, help, shell, clock, clock, cursor}};
+    Program program{Services{dialogs, printer, clipboard, help, shell, clock, clock, cursor}};
+    MainScreen& screen = program.screen;
 
     Harness();
     ~Harness();

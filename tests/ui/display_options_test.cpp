@@ -15,23 +15,23 @@ void startWith(Harness& h, const std::string& flags) {
     h.load();
 }
 
-void expectBold(MainScreen& s, bool bold) {
-    for (Control* c : s.controls()) EXPECT_EQ(c->bold(), bold) << c->name();
-    EXPECT_EQ(s.statusBar.bold(), bold);
+void expectBold(Program& s, bool bold) {
+    for (Control* c : s.screen.controls()) EXPECT_EQ(c->bold(), bold) << c->name();
+    EXPECT_EQ(s.screen.statusBar.bold(), bold);
 }
 
-void expectNoToolTips(MainScreen& s) {
-    for (Control* c : s.controls()) EXPECT_EQ(c->toolTip(), "") << c->name();
-    for (const auto& b : s.toolbar.buttons()) EXPECT_EQ(b.toolTip, "") << b.key;
+void expectNoToolTips(Program& s) {
+    for (Control* c : s.screen.controls()) EXPECT_EQ(c->toolTip(), "") << c->name();
+    for (const auto& b : s.screen.toolbar.buttons()) EXPECT_EQ(b.toolTip, "") << b.key;
 }
 
 TEST(DisplayOptions, BoldFontsTurnsEveryControlAndTheStatusBarBoldAndBack) {
     Harness h;
     h.load();
-    auto& s = h.screen;
+    auto& s = h.program;
     expectBold(s, false);
-    s.toggleBoldFonts();
-    EXPECT_TRUE(s.menuBoldFonts.checked());
+    s.optionCommands.toggleBoldFonts();
+    EXPECT_TRUE(s.screen.menuBoldFonts.checked());
     expectBold(s, true);
     EXPECT_EQ(h.folder.read("pv20.ini")[92], 'Y');
 
@@ -39,10 +39,10 @@ TEST(DisplayOptions, BoldFontsTurnsEveryControlAndTheStatusBarBoldAndBack) {
     again.folder.write("pv20.ini", h.folder.read("pv20.ini"));
     again.load();
     EXPECT_TRUE(again.screen.menuBoldFonts.checked());
-    expectBold(again.screen, true);
+    expectBold(again.program, true);
 
-    s.toggleBoldFonts();
-    EXPECT_FALSE(s.menuBoldFonts.checked());
+    s.optionCommands.toggleBoldFonts();
+    EXPECT_FALSE(s.screen.menuBoldFonts.checked());
     expectBold(s, false);
     EXPECT_EQ(h.folder.read("pv20.ini")[92], 'N');
 }
@@ -50,31 +50,31 @@ TEST(DisplayOptions, BoldFontsTurnsEveryControlAndTheStatusBarBoldAndBack) {
 TEST(DisplayOptions, BoldIsAllThatChanges) {
     Harness h;
     h.load();
-    auto& s = h.screen;
-    const Rect tmp = s.todaysList.geometry();
-    const std::string tip = s.todaysList.toolTip();
-    s.toggleBoldFonts();
-    EXPECT_EQ(s.todaysList.geometry(), tmp);
-    EXPECT_EQ(s.todaysList.toolTip(), tip);
+    auto& s = h.program;
+    const Rect tmp = s.screen.todaysList.geometry();
+    const std::string tip = s.screen.todaysList.toolTip();
+    s.optionCommands.toggleBoldFonts();
+    EXPECT_EQ(s.screen.todaysList.geometry(), tmp);
+    EXPECT_EQ(s.screen.todaysList.toolTip(), tip);
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
 
 TEST(DisplayOptions, ShowToolbarOffHidesItAndTheListsMoveUp) {
     Harness h;
     h.load();
-    auto& s = h.screen;
-    const int toolbarHeight = s.toolbar.height();
+    auto& s = h.program;
+    const int toolbarHeight = s.screen.toolbar.height();
     ASSERT_GT(toolbarHeight, 0);
-    EXPECT_EQ(s.todaysList.top(), toolbarHeight);
-    EXPECT_EQ(s.itemList.top(), toolbarHeight);
-    const int catTop = s.categoryList.top();
+    EXPECT_EQ(s.screen.todaysList.top(), toolbarHeight);
+    EXPECT_EQ(s.screen.itemList.top(), toolbarHeight);
+    const int catTop = s.screen.categoryList.top();
 
-    s.toggleToolbar();
-    EXPECT_FALSE(s.menuShowToolbar.checked());
-    EXPECT_FALSE(s.toolbar.visible());
-    EXPECT_EQ(s.todaysList.top(), 0);
-    EXPECT_EQ(s.itemList.top(), 0);
-    EXPECT_LT(s.categoryList.top(), catTop);
+    s.optionCommands.toggleToolbar();
+    EXPECT_FALSE(s.screen.menuShowToolbar.checked());
+    EXPECT_FALSE(s.screen.toolbar.visible());
+    EXPECT_EQ(s.screen.todaysList.top(), 0);
+    EXPECT_EQ(s.screen.itemList.top(), 0);
+    EXPECT_LT(s.screen.categoryList.top(), catTop);
     EXPECT_EQ(h.folder.read("pv20.ini")[93], 'N');
 
     Harness again;
@@ -84,30 +84,30 @@ TEST(DisplayOptions, ShowToolbarOffHidesItAndTheListsMoveUp) {
     EXPECT_FALSE(again.screen.toolbar.visible());
     EXPECT_EQ(again.screen.todaysList.top(), 0);
 
-    s.toggleToolbar();
-    EXPECT_TRUE(s.toolbar.visible());
-    EXPECT_EQ(s.todaysList.top(), toolbarHeight);
-    EXPECT_EQ(s.categoryList.top(), catTop);
+    s.optionCommands.toggleToolbar();
+    EXPECT_TRUE(s.screen.toolbar.visible());
+    EXPECT_EQ(s.screen.todaysList.top(), toolbarHeight);
+    EXPECT_EQ(s.screen.categoryList.top(), catTop);
     EXPECT_EQ(h.folder.read("pv20.ini")[93], 'Y');
 }
 
 TEST(DisplayOptions, ToolTipsOffClearsEveryTipAndOnAgainOnlySaysSo) {
     Harness h;
     h.load();
-    auto& s = h.screen;
-    ASSERT_EQ(s.todaysList.toolTip(),
+    auto& s = h.program;
+    ASSERT_EQ(s.screen.todaysList.toolTip(),
               "Right-click to modify item, DEL to remove, check if special");
-    ASSERT_EQ(s.toolbar.button("Web").toolTip, "Visit our website!");
+    ASSERT_EQ(s.screen.toolbar.button("Web").toolTip, "Visit our website!");
 
-    s.toggleToolTips();
-    EXPECT_FALSE(s.menuToolTips.checked());
+    s.optionCommands.toggleToolTips();
+    EXPECT_FALSE(s.screen.menuToolTips.checked());
     expectNoToolTips(s);
     EXPECT_TRUE(h.dialogs.shown.empty());
     EXPECT_EQ(h.folder.read("pv20.ini")[90], 'N');
 
     h.dialogs.answer(Answer::OK);
-    s.toggleToolTips();
-    EXPECT_TRUE(s.menuToolTips.checked());
+    s.optionCommands.toggleToolTips();
+    EXPECT_TRUE(s.screen.menuToolTips.checked());
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     const auto& box = h.dialogs.shown[0].box;
     EXPECT_EQ(box.title, "Tool Tips On");
@@ -129,29 +129,29 @@ TEST(DisplayOptions, StartingWithToolTipsOffShowsNoneToolbarIncluded) {
     Harness h;
     startWith(h, "N");
     EXPECT_FALSE(h.screen.menuToolTips.checked());
-    expectNoToolTips(h.screen);
+    expectNoToolTips(h.program);
 }
 
 TEST(DisplayOptions, ToolTipsTakesTheRecordFromTheFileFirst) {
     Harness h;
     h.load();
-    auto& s = h.screen;
+    auto& s = h.program;
     // Another program changed the file meanwhile; "Tool Tips" reads it before writing it back.
     std::string b = h.folder.read("pv20.ini");
     b[94] = 'Y';
     b[200] = 'x';
     h.folder.write("pv20.ini", b);
-    s.toggleToolTips();
+    s.optionCommands.toggleToolTips();
     b[90] = 'N';
     EXPECT_EQ(h.folder.read("pv20.ini"), b);
-    EXPECT_EQ(s.settings.bytes(), b);
+    EXPECT_EQ(s.options.record.bytes(), b);
 }
 
 TEST(DisplayOptions, ToolTipsWithTheFileGoneKeepsTheRecordInMemory) {
     Harness h;
     startWith(h, "YNYYNY");
     std::filesystem::remove(h.folder.file("pv20.ini"));
-    h.screen.toggleToolTips();
+    h.program.optionCommands.toggleToolTips();
     std::string want(SettingsRecord::creationValues().bytes());
     want.replace(90, 6, "NNYYNY");
     EXPECT_EQ(h.folder.read("pv20.ini"), want);

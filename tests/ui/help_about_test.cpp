@@ -23,22 +23,22 @@ std::set<std::string> filesIn(const std::filesystem::path& folder) {
 
 TEST(HelpContext, ControlsAndMenusCarryTheirNumbersAndNoOtherDoes) {
     Harness h;
-    auto& s = h.screen;
-    const std::map<const Control*, int> numbered = {{&s.categoryList, 20},
-                                                    {&s.itemList, 30},
-                                                    {&s.todaysList, 40},
-                                                    {&s.editItemBox, 70},
-                                                    {&s.editItemCancelButton, 70},
-                                                    {&s.recipePanel, 100},
-                                                    {&s.recipeList, 100},
-                                                    {&s.saveIngredientsButton, 100},
-                                                    {&s.newRecipeButton, 100},
-                                                    {&s.getIngredientsButton, 100},
-                                                    {&s.fileMenu, 310},
-                                                    {&s.optionsMenu, 320},
-                                                    {&s.helpMenu, 330}};
-    std::vector<Control*> all = s.controls();
-    for (MenuItem* m : s.menuItems()) all.push_back(m);
+    auto& s = h.program;
+    const std::map<const Control*, int> numbered = {{&s.screen.categoryList, 20},
+                                                    {&s.screen.itemList, 30},
+                                                    {&s.screen.todaysList, 40},
+                                                    {&s.screen.editItemBox, 70},
+                                                    {&s.screen.editItemCancelButton, 70},
+                                                    {&s.screen.recipePanel, 100},
+                                                    {&s.screen.recipeList, 100},
+                                                    {&s.screen.saveIngredientsButton, 100},
+                                                    {&s.screen.newRecipeButton, 100},
+                                                    {&s.screen.getIngredientsButton, 100},
+                                                    {&s.screen.fileMenu, 310},
+                                                    {&s.screen.optionsMenu, 320},
+                                                    {&s.screen.helpMenu, 330}};
+    std::vector<Control*> all = s.screen.controls();
+    for (MenuItem* m : s.screen.menuItems()) all.push_back(m);
     for (const Control* c : all) {
         const auto it = numbered.find(c);
         EXPECT_EQ(c->helpContext(), it == numbered.end() ? 0 : it->second) << c->name();
@@ -47,21 +47,21 @@ TEST(HelpContext, ControlsAndMenusCarryTheirNumbersAndNoOtherDoes) {
 
 TEST(HelpContext, TheOpenMenuCountsBeforeTheFocusAndNoNumberMeansTheContents) {
     Harness h;
-    auto& s = h.screen;
+    auto& s = h.program;
     struct Case {
         const MenuItem* menu;
         const Control* focus;
         int context;
     };
     const Case cases[] = {
-        {nullptr, &s.todaysList, 40},
-        {nullptr, &s.recipeList, 100},
-        {nullptr, &s.categoryList, 20},
-        {&s.optionsMenu, &s.todaysList, 320},
-        {&s.itemsMenu, &s.todaysList, 0},
-        {nullptr, &s.deleteItemButton, 0},
-        {nullptr, &s.deleteRecipeButton, 0},
-        {nullptr, &s.notesEditor, 0},
+        {nullptr, &s.screen.todaysList, 40},
+        {nullptr, &s.screen.recipeList, 100},
+        {nullptr, &s.screen.categoryList, 20},
+        {&s.screen.optionsMenu, &s.screen.todaysList, 320},
+        {&s.screen.itemsMenu, &s.screen.todaysList, 0},
+        {nullptr, &s.screen.deleteItemButton, 0},
+        {nullptr, &s.screen.deleteRecipeButton, 0},
+        {nullptr, &s.screen.notesEditor, 0},
         {nullptr, nullptr, 0},
     };
     for (const auto& c : cases)
@@ -72,23 +72,23 @@ TEST(HelpContext, TheOpenMenuCountsBeforeTheFocusAndNoNumberMeansTheContents) {
 TEST(Help, StartUpNamesTheManualContentsAndF1UseItAndTheCloseQuits) {
     Harness h;
     h.load();
-    auto& s = h.screen;
+    auto& s = h.program;
     ASSERT_FALSE(h.help.calls.empty());
     EXPECT_EQ(h.help.calls.front(), "init " + h.folder.path().string() + "/pvdle20.HLP");
-    EXPECT_EQ(s.helpFile, "pvdle20.hlp");
+    EXPECT_EQ(s.place.helpFile, "pvdle20.hlp");
     h.help.calls.clear();
 
-    s.menuHelpContents.onClick();
-    s.menuHelpContents.onClick();
-    s.showContextHelp(nullptr, &s.todaysList);
-    s.showContextHelp(&s.fileMenu, &s.todaysList);
-    s.showContextHelp(nullptr, &s.itemEdit);
+    s.screen.menuHelpContents.onClick();
+    s.screen.menuHelpContents.onClick();
+    s.helpCommands.showContextHelp(nullptr, &s.screen.todaysList);
+    s.helpCommands.showContextHelp(&s.screen.fileMenu, &s.screen.todaysList);
+    s.helpCommands.showContextHelp(nullptr, &s.screen.itemEdit);
     EXPECT_EQ(h.help.calls,
               (std::vector<std::string>{"contents pvdle20.hlp", "contents pvdle20.hlp",
                                         "topic pvdle20.hlp 40", "topic pvdle20.hlp 310",
                                         "contents pvdle20.hlp"}));
     h.help.calls.clear();
-    s.shutDown();
+    s.startupCommands.shutDown();
     EXPECT_EQ(h.help.calls, (std::vector<std::string>{"quit"}));
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
@@ -122,7 +122,7 @@ TEST(About, StandardAndDistributorBuilds) {
     };
     for (const auto& c : cases) {
         Harness h;
-        h.screen.build = c.build;
+        h.program.place.build = c.build;
         h.load();
         h.dialogs.answer(Answer::OK);
         h.screen.menuAbout.onClick();
@@ -141,19 +141,19 @@ TEST(DistributorRule, TheHostItemShowsOnlyInADistributorBuildAndOpensItsAddress)
         h.load();
         EXPECT_FALSE(h.screen.menuVisitDistributor.visible());
         EXPECT_EQ(h.screen.menuVisitDistributor.caption(), "Visit (host) Website");
-        EXPECT_EQ(h.screen.distributorUrl, h.screen.build.HomeUrl);
+        EXPECT_EQ(h.program.place.distributorUrl, h.program.place.build.HomeUrl);
     }
     Harness h;
-    h.screen.build = {"Hillside Stores", "https://hillside.example/",
-                      "https://www.brimcote.example/"};
+    h.program.place.build = {"Hillside Stores", "https://hillside.example/",
+                             "https://www.brimcote.example/"};
     h.load();
-    auto& s = h.screen;
-    EXPECT_TRUE(s.menuVisitDistributor.visible());
-    EXPECT_EQ(s.menuVisitDistributor.caption(), "Visit Hillside Stores Website");
+    auto& s = h.program;
+    EXPECT_TRUE(s.screen.menuVisitDistributor.visible());
+    EXPECT_EQ(s.screen.menuVisitDistributor.caption(), "Visit Hillside Stores Website");
     h.dialogs.answer(Answer::Yes);
-    s.menuVisitDistributor.onClick();
+    s.screen.menuVisitDistributor.onClick();
     h.dialogs.answer(Answer::Yes);
-    s.menuVisitMaker.onClick();
+    s.screen.menuVisitMaker.onClick();
     EXPECT_EQ(h.shell.started, (std::vector<std::pair<std::string, std::string>>{
                                    {"/usr/bin/browser %u", "https://hillside.example/"},
                                    {"/usr/bin/browser %u", "https://www.brimcote.example/"}}));
@@ -161,13 +161,13 @@ TEST(DistributorRule, TheHostItemShowsOnlyInADistributorBuildAndOpensItsAddress)
 
 TEST(Website, AskThenOpenTheAddressInTheDefaultBrowser) {
     struct Case {
-        void (MainScreen::*command)();
+        void (HelpCommands::*command)();
         Icon icon;
         const char* title;
     };
     const Case cases[] = {
-        {&MainScreen::visitMakerWebsite, Icon::Information, "Visit our Website"},
-        {&MainScreen::visitDistributorWebsite, Icon::Exclamation, "Run default web browser"},
+        {&HelpCommands::visitMakerWebsite, Icon::Information, "Visit our Website"},
+        {&HelpCommands::visitDistributorWebsite, Icon::Exclamation, "Run default web browser"},
     };
     for (const auto& c : cases) {
         for (Answer answer : {Answer::No, Answer::Yes}) {
@@ -175,7 +175,7 @@ TEST(Website, AskThenOpenTheAddressInTheDefaultBrowser) {
             h.load();
             const auto before = filesIn(h.folder.path());
             h.dialogs.answer(answer);
-            (h.screen.*c.command)();
+            (h.program.helpCommands.*c.command)();
             ASSERT_EQ(h.dialogs.shown.size(), 1u) << c.title;
             const auto& box = h.dialogs.shown[0].box;
             EXPECT_EQ(box.text,
@@ -189,9 +189,10 @@ TEST(Website, AskThenOpenTheAddressInTheDefaultBrowser) {
                 EXPECT_TRUE(h.shell.started.empty());
             } else {
                 // The browser is the handler of the address itself.
-                EXPECT_EQ(h.shell.asked, (std::vector<std::string>{h.screen.distributorUrl}));
+                EXPECT_EQ(h.shell.asked,
+                          (std::vector<std::string>{h.program.place.distributorUrl}));
                 ASSERT_EQ(h.shell.started.size(), 1u);
-                EXPECT_EQ(h.shell.started[0].second, h.screen.distributorUrl);
+                EXPECT_EQ(h.shell.started[0].second, h.program.place.distributorUrl);
             }
             // Nothing is left in the data folder, nor written there on the way.
             EXPECT_EQ(filesIn(h.folder.path()), before);

@@ -44,35 +44,37 @@ TEST(Layout, ALowWindowMovesNothingAndANarrowOneGetsNoNegativeWidth) {
 TEST(Views, SwitchingViewsSetsTheEnabledStatesAndTheLayout) {
     test::Harness h;
     h.load();
-    auto& s = h.screen;
-    s.form.setClientSize(9000, 5000);
-    s.toolbar.setGeometry({0, 0, 9000, 600});
-    s.statusBar.setGeometry({0, 4600, 9000, 400});
+    auto& s = h.program;
+    s.screen.form.setClientSize(9000, 5000);
+    s.screen.toolbar.setGeometry({0, 0, 9000, 600});
+    s.screen.statusBar.setGeometry({0, 4600, 9000, 400});
 
-    s.showRecipeCollection();
-    EXPECT_TRUE(s.recipeView());
-    EXPECT_EQ(s.todaysList.height(), 2000);
-    EXPECT_EQ(s.recipeList.height(), 1400);
+    s.viewCommands.showRecipeCollection();
+    EXPECT_TRUE(s.screen.recipeView());
+    EXPECT_EQ(s.screen.todaysList.height(), 2000);
+    EXPECT_EQ(s.screen.recipeList.height(), 1400);
     for (const char* key : {"NewCat", "NewItem", "Recipes"})
-        EXPECT_FALSE(s.toolbar.button(key).enabled) << key;
-    EXPECT_TRUE(s.toolbar.button("Items").enabled);
-    EXPECT_TRUE(s.toolbar.button("Special").enabled);
-    for (MenuItem* m : {&s.menuNewItem, &s.menuEditItem, &s.menuDeleteItem, &s.menuNewCategory,
-                        &s.menuEditCategory, &s.menuDeleteCategory})
+        EXPECT_FALSE(s.screen.toolbar.button(key).enabled) << key;
+    EXPECT_TRUE(s.screen.toolbar.button("Items").enabled);
+    EXPECT_TRUE(s.screen.toolbar.button("Special").enabled);
+    for (MenuItem* m :
+         {&s.screen.menuNewItem, &s.screen.menuEditItem, &s.screen.menuDeleteItem,
+          &s.screen.menuNewCategory, &s.screen.menuEditCategory, &s.screen.menuDeleteCategory})
         EXPECT_FALSE(m->enabled()) << m->name();
-    for (MenuItem* m : {&s.menuNewRecipe, &s.menuDeleteRecipe, &s.menuSaveIngredientList,
-                        &s.menuGetIngredientList, &s.menuRenameRecipe})
+    for (MenuItem* m :
+         {&s.screen.menuNewRecipe, &s.screen.menuDeleteRecipe, &s.screen.menuSaveIngredientList,
+          &s.screen.menuGetIngredientList, &s.screen.menuRenameRecipe})
         EXPECT_TRUE(m->enabled()) << m->name();
-    EXPECT_TRUE(s.menuOneTimeItem.enabled());
+    EXPECT_TRUE(s.screen.menuOneTimeItem.enabled());
 
-    s.showItemLists();
-    EXPECT_FALSE(s.recipeView());
-    EXPECT_FALSE(s.recipePanel.visible());
-    EXPECT_EQ(s.todaysList.height(), 4000);
-    EXPECT_FALSE(s.toolbar.button("Items").enabled);
-    EXPECT_TRUE(s.toolbar.button("NewCat").enabled);
-    EXPECT_TRUE(s.menuNewCategory.enabled());
-    EXPECT_FALSE(s.menuNewRecipe.enabled());
+    s.viewCommands.showItemLists();
+    EXPECT_FALSE(s.screen.recipeView());
+    EXPECT_FALSE(s.screen.recipePanel.visible());
+    EXPECT_EQ(s.screen.todaysList.height(), 4000);
+    EXPECT_FALSE(s.screen.toolbar.button("Items").enabled);
+    EXPECT_TRUE(s.screen.toolbar.button("NewCat").enabled);
+    EXPECT_TRUE(s.screen.menuNewCategory.enabled());
+    EXPECT_FALSE(s.screen.menuNewRecipe.enabled());
 }
 
 }  // namespace

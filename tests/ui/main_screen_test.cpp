@@ -13,13 +13,13 @@ namespace {
 
 TEST(MainScreen, MenusHaveTheirCaptionsShortcutsAndMarks) {
     test::Harness h;
-    auto& s = h.screen;
+    auto& s = h.program;
     const auto& design = test::menuDesign();
-    ASSERT_EQ(s.menuBar.size(), design.size());
+    ASSERT_EQ(s.screen.menuBar.size(), design.size());
     for (std::size_t m = 0; m < design.size(); ++m) {
         // The title, then its items.
-        std::vector<MenuItem*> items{s.menuBar[m]};
-        for (MenuItem* i : s.menuBar[m]->children()) items.push_back(i);
+        std::vector<MenuItem*> items{s.screen.menuBar[m]};
+        for (MenuItem* i : s.screen.menuBar[m]->children()) items.push_back(i);
         ASSERT_EQ(items.size(), design[m].size()) << design[m][0].name;
         for (std::size_t i = 0; i < items.size(); ++i) {
             const test::MenuRow& w = design[m][i];
@@ -37,11 +37,11 @@ TEST(MainScreen, MenusHaveTheirCaptionsShortcutsAndMarks) {
         }
     }
     std::vector<std::string> titles;
-    for (MenuItem* m : s.menuBar) titles.push_back(m->caption());
+    for (MenuItem* m : s.screen.menuBar) titles.push_back(m->caption());
     EXPECT_EQ(titles, (std::vector<std::string>{"&File", "Items", "Recipes", "Options", "&Help"}));
-    EXPECT_EQ(s.fileMenu.children().size(), 15u);
-    EXPECT_TRUE(s.fileMenu.children()[2]->isSeparator());
-    EXPECT_FALSE(s.menuVisitDistributor.visible());
+    EXPECT_EQ(s.screen.fileMenu.children().size(), 15u);
+    EXPECT_TRUE(s.screen.fileMenu.children()[2]->isSeparator());
+    EXPECT_FALSE(s.screen.menuVisitDistributor.visible());
 }
 
 TEST(MainScreen, ToolbarHasSixteenPositions) {
@@ -66,57 +66,58 @@ TEST(MainScreen, ToolbarHasSixteenPositions) {
 
 TEST(MainScreen, ControlsStartInTheirDesignState) {
     test::Harness h;
-    auto& s = h.screen;
-    EXPECT_FALSE(s.editItemBox.visible());
-    EXPECT_FALSE(s.recipePanel.visible());
-    EXPECT_FALSE(s.notesEditor.visible());
-    EXPECT_EQ(s.categoryEdit.text(), "keep me!");
-    EXPECT_EQ(s.statusBar.panelText("sb_cat"), "(No Recipe Selected)");
-    EXPECT_EQ(s.statusBar.panelText("sb_today"), "Today's List");
-    EXPECT_TRUE(s.todaysList.hasCheckBoxes());
-    EXPECT_TRUE(s.categoryList.sorted() && s.itemList.sorted() && s.todaysList.sorted());
-    EXPECT_EQ(s.itemList.toolTip(), "Double-click to add to list, right-click to edit");
-    EXPECT_EQ(s.recipeList.pattern(), "*.rcp");
-    EXPECT_EQ(s.editItemName.text(), "Text1");
+    auto& s = h.program;
+    EXPECT_FALSE(s.screen.editItemBox.visible());
+    EXPECT_FALSE(s.screen.recipePanel.visible());
+    EXPECT_FALSE(s.screen.notesEditor.visible());
+    EXPECT_EQ(s.screen.categoryEdit.text(), "keep me!");
+    EXPECT_EQ(s.screen.statusBar.panelText("sb_cat"), "(No Recipe Selected)");
+    EXPECT_EQ(s.screen.statusBar.panelText("sb_today"), "Today's List");
+    EXPECT_TRUE(s.screen.todaysList.hasCheckBoxes());
+    EXPECT_TRUE(s.screen.categoryList.sorted() && s.screen.itemList.sorted() &&
+                s.screen.todaysList.sorted());
+    EXPECT_EQ(s.screen.itemList.toolTip(), "Double-click to add to list, right-click to edit");
+    EXPECT_EQ(s.screen.recipeList.pattern(), "*.rcp");
+    EXPECT_EQ(s.screen.editItemName.text(), "Text1");
 }
 
 TEST(MainScreen, GesturesReachTheHandlersTheEventTableBinds) {
     test::Harness h;
-    auto& s = h.screen;
+    auto& s = h.program;
     h.folder.write("category.lst", test::categories({"Dairy"}));
     h.folder.write("std_item.lst", test::items({{"Dairy", "Milk"}}));
     h.load();
-    test::clickName(s.categoryList, "Dairy");
-    EXPECT_EQ(s.categoryEdit.text(), fixedField("Dairy", 30));
-    ASSERT_EQ(s.itemList.count(), 1);
-    gesture::click(s.itemList, 0);
-    gesture::pressEnter(s.form, s.itemList);
-    ASSERT_EQ(s.todaysList.count(), 1);
-    gesture::pressDelete(s.form, s.todaysList);
-    EXPECT_EQ(s.todaysList.count(), 0);
+    test::clickName(s.screen.categoryList, "Dairy");
+    EXPECT_EQ(s.screen.categoryEdit.text(), fixedField("Dairy", 30));
+    ASSERT_EQ(s.screen.itemList.count(), 1);
+    gesture::click(s.screen.itemList, 0);
+    gesture::pressEnter(s.screen.form, s.screen.itemList);
+    ASSERT_EQ(s.screen.todaysList.count(), 1);
+    gesture::pressDelete(s.screen.form, s.screen.todaysList);
+    EXPECT_EQ(s.screen.todaysList.count(), 0);
 
-    gesture::click(s.itemList, 0);
-    gesture::rightClick(s.itemList);
-    EXPECT_TRUE(s.editItemBox.visible());
-    gesture::click(s.editItemCancelButton);
-    EXPECT_FALSE(s.editItemBox.visible());
+    gesture::click(s.screen.itemList, 0);
+    gesture::rightClick(s.screen.itemList);
+    EXPECT_TRUE(s.screen.editItemBox.visible());
+    gesture::click(s.screen.editItemCancelButton);
+    EXPECT_FALSE(s.screen.editItemBox.visible());
 
-    gesture::choose(s.menuShowRecipeCollection);
-    EXPECT_TRUE(s.recipeView());
-    gesture::click(s.toolbar, "Items");
-    EXPECT_FALSE(s.recipeView());
+    gesture::choose(s.screen.menuShowRecipeCollection);
+    EXPECT_TRUE(s.screen.recipeView());
+    gesture::click(s.screen.toolbar, "Items");
+    EXPECT_FALSE(s.screen.recipeView());
 
     // The recipe controls reach their handlers: with no recipe selected Delete has nothing to
     // do, the new-recipe button asks for a name, and typing marks the notes changed.
-    gesture::click(s.deleteRecipeButton);
+    gesture::click(s.screen.deleteRecipeButton);
     EXPECT_TRUE(h.dialogs.shown.empty());
     h.dialogs.input("");
-    gesture::click(s.newRecipeButton);
+    gesture::click(s.screen.newRecipeButton);
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     EXPECT_EQ(h.dialogs.shown[0].title, "New Recipe");
-    EXPECT_FALSE(s.notesChanged);
-    gesture::type(s.notesEditor, "Stir");
-    EXPECT_TRUE(s.notesChanged);
+    EXPECT_FALSE(s.recipes.notesChanged);
+    gesture::type(s.screen.notesEditor, "Stir");
+    EXPECT_TRUE(s.recipes.notesChanged);
 }
 
 }  // namespace

@@ -13,14 +13,14 @@ namespace {
 TEST(NameBoxes, AskWithTheLengthTheNameIsKeptTo) {
     struct Case {
         const char* title;
-        std::function<void(MainScreen&)> run;
+        std::function<void(Program&)> run;
         std::size_t limit;
     } cases[] = {
-        {"New Category", [](MainScreen& s) { s.newCategory(); }, 30},
-        {"New Category", [](MainScreen& s) { s.editSelectedCategory(); }, 30},
-        {"New item", [](MainScreen& s) { s.newItem(); }, 30},
-        {"Change Name", [](MainScreen& s) { s.onChangeNameButtonClick(); }, 30},
-        {"One-time item", [](MainScreen& s) { s.oneTimeItem(); }, 30},
+        {"New Category", [](Program& s) { s.catalogueCommands.newCategory(); }, 30},
+        {"New Category", [](Program& s) { s.catalogueCommands.editSelectedCategory(); }, 30},
+        {"New item", [](Program& s) { s.catalogueCommands.newItem(); }, 30},
+        {"Change Name", [](Program& s) { s.catalogueCommands.onChangeNameButtonClick(); }, 30},
+        {"One-time item", [](Program& s) { s.listCommands.oneTimeItem(); }, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -31,7 +31,7 @@ TEST(NameBoxes, AskWithTheLengthTheNameIsKeptTo) {
         h.screen.categoryEdit.setText(std::string("Dairy") + std::string(25, ' '));
         h.screen.itemEdit.setText(std::string("Milk") + std::string(26, ' '));
         h.dialogs.input("");
-        c.run(h.screen);
+        c.run(h.program);
         ASSERT_EQ(h.dialogs.shown.size(), 1u);
         EXPECT_EQ(h.dialogs.shown[0].kind, test::FakeDialogs::Kind::Input);
         EXPECT_EQ(h.dialogs.shown[0].title, c.title);
@@ -45,7 +45,7 @@ TEST(NameBoxes, ModifyingAnEntryIsNotLimitedToAName) {
     h.load();
     h.screen.todaysList.setCurrentIndex(0);
     h.dialogs.input("");
-    h.screen.onTodaysListMouseDown(2, 0, 0, 0);
+    h.program.listCommands.onTodaysListMouseDown(2, 0, 0, 0);
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     EXPECT_EQ(h.dialogs.shown[0].title, "Make changes");
     EXPECT_EQ(h.dialogs.shown[0].maxLength, 0u);

@@ -65,24 +65,24 @@ TEST_P(ToolbarKeys, RunTheirCommandInEachView) {
     test::Harness h;
     h.folder.write("My Shopping List.pvl", "special\xB0 Bread\r\n");
     h.load();
-    MainScreen& s = h.screen;
+    Program& s = h.program;
     if (c.recipeView)
-        gesture::choose(s.menuShowRecipeCollection);
-    ASSERT_EQ(s.recipeView(), c.recipeView);
+        gesture::choose(s.screen.menuShowRecipeCollection);
+    ASSERT_EQ(s.screen.recipeView(), c.recipeView);
     h.help.calls.clear();
     if (c.cancel)
         c.cancel(h.dialogs);
 
-    gesture::click(s.toolbar, c.key);
+    gesture::click(s.screen.toolbar, c.key);
 
     const std::string first = c.first;
     if (first == "help") {
         EXPECT_EQ(h.help.calls, (std::vector<std::string>{"contents pvdle20.hlp"}));
     } else if (first == "recipe view" || first == "item view") {
-        EXPECT_EQ(s.recipeView(), first == "recipe view");
+        EXPECT_EQ(s.screen.recipeView(), first == "recipe view");
     } else if (first.empty()) {
         EXPECT_TRUE(h.dialogs.shown.empty());
-        EXPECT_EQ(s.recipeView(), c.recipeView);
+        EXPECT_EQ(s.screen.recipeView(), c.recipeView);
     } else {
         ASSERT_EQ(h.dialogs.shown.size(), 1u);
         const auto& box = h.dialogs.shown[0];

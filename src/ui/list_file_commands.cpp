@@ -4,46 +4,47 @@
 #include "list/list_file_format.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
-#include "ui/main_screen.h"
+#include "ui/list_commands.h"
+#include "ui/program.h"
 
 namespace pv {
 
-void MainScreen::loadListFile() {
-    listFileUnread = false;
+void ListCommands::loadListFile() {
+    today.fileUnread = false;
     startListHistory();
     if (const auto failure = fileFailure([&] {
-            const std::string bytes = readFile(currentListFile, true);
-            addEntries(todaysList, listFileEntryViews(bytes));
+            const std::string bytes = readFile(today.file, true);
+            addEntries(screen.todaysList, listFileEntryViews(bytes));
         })) {
-        listFileUnread = fileExists(currentListFile);
-        showFileError(*failure);
+        today.fileUnread = fileExists(today.file);
+        showFileError(svc.dialogs, *failure);
     }
     refreshStatusText();
 }
 
-bool MainScreen::saveListFile() {
+bool ListCommands::saveListFile() {
     // A list file that could not be read still holds a list nobody has seen; it is not replaced
     // without asking.
-    if (listFileUnread) {
-        const Answer a = svc.dialogs.msgBox({"The list file " + currentListFile +
+    if (today.fileUnread) {
+        const Answer a = svc.dialogs.msgBox({"The list file " + today.file +
                                                  " could not be read when it was opened." + kCrLf +
                                                  kCrLf + "Replace it with the list shown now?",
                                              "Provendle!", Buttons::YesNo, Icon::Exclamation, 2});
         if (a != Answer::Yes)
             return false;
     }
-    todaysList.setCurrentIndex(-1);
-    const std::string bytes = formatListFile(todaysList.entries());
+    screen.todaysList.setCurrentIndex(-1);
+    const std::string bytes = formatListFile(screen.todaysList.entries());
     // Writing the list walks it to its end, which leaves the last entry current.
-    todaysList.setCurrentIndex(todaysList.count() - 1);
+    screen.todaysList.setCurrentIndex(screen.todaysList.count() - 1);
     // The new list takes the old one's place only once it is whole on disk.
-    if (!fileStep([&] { replaceFile(currentListFile, bytes); }))
+    if (!fileStep(svc.dialogs, [&] { replaceFile(today.file, bytes); }))
         return false;
-    listFileUnread = false;
+    today.fileUnread = false;
     return true;
 }
 
-void MainScreen::selectList() {
+void ListCommands::selectList() {
     OpenFileRequest request;
     request.title = "Select a file...";
     request.fileName = kDefaultListFile;
@@ -62,9 +63,9 @@ void MainScreen::selectList() {
     const bool existed = fileExists(path);
     std::uintmax_t length = 0;
     // Read it now, so that a file that cannot be read is found before anything changes.
-    if (!fileStep([&] { length = readFile(path, true).size(); }))
+    if (!fileStep(svc.dialogs, [&] { length = readFile(path, true).size(); }))
         return;
-    auto forget = [&] { fileStep([&] { deleteFile(path); }); };
+    auto forget = [&] { fileStep(svc.dialogs, [&] { deleteFile(path); }); };
     if (length == 0) {
         const Answer a = svc.dialogs.msgBox({"Create new list file " + path + " ?",
                                              "Create new list?", Buttons::YesNo, Icon::None, 1});
@@ -80,9 +81,9 @@ void MainScreen::selectList() {
             forget();
         return;
     }
-    currentListName = listNameOf(path);
-    currentListFile = path;
-    todaysList.clear();
+    today.name = listNameOf(path);
+    today.file = path;
+    screen.todaysList.clear();
     loadListFile();
     refreshStatusText();
 }

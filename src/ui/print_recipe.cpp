@@ -2,40 +2,42 @@
 
 #include "output/simple_print.h"
 #include "platform/text.h"
-#include "ui/main_screen.h"
+#include "ui/boxes.h"
+#include "ui/print_commands.h"
+#include "ui/program.h"
 
 namespace pv {
 
-void MainScreen::printRecipe() {
-    if (Trim(currentRecipeBase).empty()) {
+void PrintCommands::printRecipe() {
+    if (Trim(recipes.current).empty()) {
         svc.dialogs.msgBox({"Please select a recipe to print.", "Nothing to do!", Buttons::OK,
                             Icon::Information, 1});
         return;
     }
     const Answer answer = svc.dialogs.msgBox(
-        {currentRecipeBase + kCrLf + kCrLf + "...do you want to print your shopping list too?",
+        {recipes.current + kCrLf + kCrLf + "...do you want to print your shopping list too?",
          "Ready to print recipe...", Buttons::YesNoCancel, Icon::Question, 2});
     if (answer == Answer::Cancel)
         return;
 
-    const bool large = menuLargePrint.checked();
-    const SimplePrintLayout layout = recipeLayout(settings.PageOffset(), large);
+    const bool large = screen.menuLargePrint.checked();
+    const SimplePrintLayout layout = recipeLayout(options.record.PageOffset(), large);
     // The text as shown, saved or not; the trimming is done on a copy.
-    std::string notes = notesEditor.text();
+    std::string notes = screen.notesEditor.text();
     SimplePrintResult result;
     // One command around both printouts, so that without a printer they share one file.
     printer().beginCommand();
     {
         WaitCursor wait(svc.cursor);
-        printer().setFont(printFont(large, menuBoldFonts.checked()));
+        printer().setFont(printFont(large, screen.menuBoldFonts.checked()));
         result = SimplePrint(printer(), notes, layout.topPad, layout.leftPad, layout.lineLen,
                              static_cast<std::int16_t>(layout.numLines));
     }
     if (!result.complete()) {
         std::string text = result.accepted == 0
-                               ? "The recipe " + currentRecipeBase + " could not be printed."
+                               ? "The recipe " + recipes.current + " could not be printed."
                                : "Page " + std::to_string(result.accepted + 1) + " of the recipe " +
-                                     currentRecipeBase +
+                                     recipes.current +
                                      " could not be printed; the pages before it were.";
         const std::string why = printer().error();
         if (!why.empty())

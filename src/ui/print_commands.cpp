@@ -1,17 +1,27 @@
 // "Print Shopping List": today's list on the printer, in one column or two.
 
+#include "ui/print_commands.h"
+
 #include <optional>
 
 #include "output/print_layout.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
-#include "ui/main_screen.h"
+#include "ui/program.h"
 
 namespace pv {
 
+PrintCommands::PrintCommands(Program& program)
+    : options(program.options),
+      place(program.place),
+      recipes(program.recipes),
+      screen(program.screen),
+      svc(program.svc),
+      today(program.today) {}
+
 namespace {
 
-void tellRefused(MainScreen& s, std::size_t page, const std::string& why) {
+void tellRefused(PrintCommands& s, std::size_t page, const std::string& why) {
     std::string text = page == 0 ? std::string("The shopping list could not be printed.")
                                  : "Page " + std::to_string(page + 1) +
                                        " of the shopping list could not be printed; the pages "
@@ -21,17 +31,17 @@ void tellRefused(MainScreen& s, std::size_t page, const std::string& why) {
     s.svc.dialogs.msgBox({text, "Print Shopping List", Buttons::OK, Icon::Exclamation, 1});
 }
 
-void printTodaysList(MainScreen& s, bool twoColumns) {
+void printTodaysList(PrintCommands& s, bool twoColumns) {
     const Answer answer = s.svc.dialogs.msgBox(
         {"Include Category Names?", "Ready to print...", Buttons::YesNoCancel, Icon::Question, 2});
     if (answer == Answer::Cancel)
         return;
 
-    const bool large = s.menuLargePrint.checked();
-    const ListPrintout printout{listTitle(s.distributorName, s.currentListName),
+    const bool large = s.screen.menuLargePrint.checked();
+    const ListPrintout printout{listTitle(s.place.distributorName, s.today.name),
                                 printDate(s.svc.clock.today()), answer == Answer::Yes,
-                                pageLimit(s.settings.PageOffset(), large)};
-    const auto entries = printEntries(s.todaysList.entries());
+                                pageLimit(s.options.record.PageOffset(), large)};
+    const auto entries = printEntries(s.screen.todaysList.entries());
     const Documents docs =
         twoColumns ? twoColumnDocuments(entries, printout) : oneColumnDocuments(entries, printout);
 
@@ -39,8 +49,8 @@ void printTodaysList(MainScreen& s, bool twoColumns) {
     std::optional<std::size_t> refused;
     std::string why;
     printer.beginCommand();
-    printer.setFont(printFont(large, s.menuBoldFonts.checked()));
-    s.todaysList.setCurrentIndex(-1);
+    printer.setFont(printFont(large, s.screen.menuBoldFonts.checked()));
+    s.screen.todaysList.setCurrentIndex(-1);
     {
         WaitCursor wait(s.svc.cursor);
         for (std::size_t i = 0; i < docs.size() && !refused; ++i) {
@@ -54,30 +64,30 @@ void printTodaysList(MainScreen& s, bool twoColumns) {
         }
     }
     printer.endCommand();
-    s.todaysList.setCurrentIndex(-1);
+    s.screen.todaysList.setCurrentIndex(-1);
     if (refused)
         tellRefused(s, *refused, why);
 }
 
 }  // namespace
 
-void MainScreen::printShoppingList() {
-    if (todaysList.count() == 0) {
+void PrintCommands::printShoppingList() {
+    if (screen.todaysList.count() == 0) {
         tellNothingToDo(svc.dialogs, "Please build a list to print.");
         return;
     }
     printOneColumn();
 }
 
-void MainScreen::printOneColumn() {
-    if (settings.TwoColumns() == 'Y') {
+void PrintCommands::printOneColumn() {
+    if (options.record.TwoColumns() == 'Y') {
         printTwoColumns();
         return;
     }
     printTodaysList(*this, false);
 }
 
-void MainScreen::printTwoColumns() {
+void PrintCommands::printTwoColumns() {
     printTodaysList(*this, true);
 }
 

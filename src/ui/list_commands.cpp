@@ -1,13 +1,21 @@
 // Today's list: adding from the catalogue, removing, changing and clearing entries.
 
+#include "ui/list_commands.h"
+
 #include <string>
 
 #include "list/list_entries.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
-#include "ui/main_screen.h"
+#include "ui/program.h"
 
 namespace pv {
+
+ListCommands::ListCommands(Program& program)
+    : catalogueCommands(program.catalogueCommands),
+      screen(program.screen),
+      svc(program.svc),
+      today(program.today) {}
 
 namespace {
 
@@ -22,53 +30,55 @@ constexpr const char* kOneTimeLabel = "special";
 // entry through the list to get there would cost one change notice per entry, which the view
 // follows, so with thousands of entries the result is worked out in one pass and the current entry
 // set once, to the same place. The list is still hidden while it is scanned.
-bool MainScreen::scanTodaysListFor(const std::string& candidate) {
-    todaysList.setVisible(false);
+bool ListCommands::scanTodaysListFor(const std::string& candidate) {
+    screen.todaysList.setVisible(false);
     const std::string_view want = trimmedView(candidate);
     // With no entries the one comparison is with the empty text, so a blank candidate counts as
     // present.
-    const bool found = todaysList.count() == 0 ? want.empty() : findTrimmed(todaysList, want) >= 0;
-    if (todaysList.count() > 0)
-        todaysList.setCurrentIndex(todaysList.count() - 1);
-    todaysList.setVisible(true);
+    const bool found =
+        screen.todaysList.count() == 0 ? want.empty() : findTrimmed(screen.todaysList, want) >= 0;
+    if (screen.todaysList.count() > 0)
+        screen.todaysList.setCurrentIndex(screen.todaysList.count() - 1);
+    screen.todaysList.setVisible(true);
     return found;
 }
 
 // The first matching entry becomes current; with no match the last one is left current, where a
 // walk through the list ends.
-void MainScreen::centerOn(const std::string& newentry) {
-    const int count = todaysList.count();
+void ListCommands::centerOn(const std::string& newentry) {
+    const int count = screen.todaysList.count();
     if (count == 0)
         return;
-    const int at = findTrimmed(todaysList, newentry);
-    todaysList.setCurrentIndex(at >= 0 ? at : count - 1);
+    const int at = findTrimmed(screen.todaysList, newentry);
+    screen.todaysList.setCurrentIndex(at >= 0 ? at : count - 1);
 }
 
-void MainScreen::clearSelectionBoxes() {
-    itemEdit.setText("");
-    todaysEdit.setText("");
+void ListCommands::clearSelectionBoxes() {
+    screen.itemEdit.setText("");
+    screen.todaysEdit.setText("");
 }
 
-void MainScreen::refreshStatusText() {
-    statusBar.setPanelText(
-        "sb_today", std::to_string(todaysList.count()) + " Items listed for: " + currentListName);
+void ListCommands::refreshStatusText() {
+    screen.statusBar.setPanelText(
+        "sb_today", std::to_string(screen.todaysList.count()) + " Items listed for: " + today.name);
 }
 
-void MainScreen::onItemClick() {
-    selectedItem = ItemRecord::of(categoryEdit.text(), itemList.text());
-    itemEdit.setText(itemList.text());
+void ListCommands::onItemClick() {
+    catalogueCommands.selectedItem =
+        ItemRecord::of(screen.categoryEdit.text(), screen.itemList.text());
+    screen.itemEdit.setText(screen.itemList.text());
     refreshStatusText();
 }
 
-void MainScreen::onItemDoubleClick() {
+void ListCommands::onItemDoubleClick() {
     // A double-click beside the entries has no line item to add; an entry made of the label alone
     // would be meaningless.
-    if (itemList.currentIndex() < 0)
+    if (screen.itemList.currentIndex() < 0)
         return;
-    addCatalogueEntry(categoryEdit.text(), itemList.text());
+    addCatalogueEntry(screen.categoryEdit.text(), screen.itemList.text());
 }
 
-void MainScreen::addCatalogueEntry(const std::string& category, const std::string& item) {
+void ListCommands::addCatalogueEntry(const std::string& category, const std::string& item) {
     const std::string entry = catalogueEntry(category, item);
     ListChange change(*this, "Add " + entry, ListChange::ByEntries{});
     if (!scanTodaysListFor(entry))
@@ -78,16 +88,16 @@ void MainScreen::addCatalogueEntry(const std::string& category, const std::strin
     clearSelectionBoxes();
 }
 
-void MainScreen::onItemKeyPress(int keyAscii) {
+void ListCommands::onItemKeyPress(int keyAscii) {
     if (keyAscii == kKeyEnter)
         onItemDoubleClick();
 }
 
-void MainScreen::onTodaysListDoubleClick() {
-    if (todaysList.currentIndex() < 0)
+void ListCommands::onTodaysListDoubleClick() {
+    if (screen.todaysList.currentIndex() < 0)
         return;
-    ListChange change(*this, "Remove " + todaysList.text(), ListChange::ByEntries{});
-    change.remove(todaysList.currentIndex());
+    ListChange change(*this, "Remove " + screen.todaysList.text(), ListChange::ByEntries{});
+    change.remove(screen.todaysList.currentIndex());
     refreshStatusText();
     clearSelectionBoxes();
 }
@@ -97,11 +107,12 @@ namespace {
 // Replaces the current entry by the user's text at the top of the list, outside the sorted order,
 // unchecked. After Enter the changed entry becomes current; after a right click the list is left
 // without a current entry.
-void modifyCurrentEntry(MainScreen& s, bool byEnter) {
-    ListBox& list = s.todaysList;
+void modifyCurrentEntry(ListCommands& s, bool byEnter) {
+    ListBox& list = s.screen.todaysList;
     if (list.currentIndex() < 0)
         return;
-    MainScreen::ListChange change(s, "Modify " + list.text(), MainScreen::ListChange::ByEntries{});
+    ListCommands::ListChange change(s, "Modify " + list.text(),
+                                    ListCommands::ListChange::ByEntries{});
     const std::string answer =
         s.svc.dialogs.inputBox("Modify item...", "Make changes", list.text());
     if (answer.empty())
@@ -117,7 +128,7 @@ void modifyCurrentEntry(MainScreen& s, bool byEnter) {
 
 }  // namespace
 
-void MainScreen::onTodaysListKeyDown(int keyCode, int /*shift*/) {
+void ListCommands::onTodaysListKeyDown(int keyCode, int /*shift*/) {
     if (keyCode == kKeyDelete) {
         onTodaysListDoubleClick();
     } else if (keyCode == kKeyEnter) {
@@ -125,12 +136,12 @@ void MainScreen::onTodaysListKeyDown(int keyCode, int /*shift*/) {
     }
 }
 
-void MainScreen::onTodaysListMouseDown(int button, int /*shift*/, int /*x*/, int /*y*/) {
+void ListCommands::onTodaysListMouseDown(int button, int /*shift*/, int /*x*/, int /*y*/) {
     if (button == kRightButton)
         modifyCurrentEntry(*this, false);
 }
 
-void MainScreen::oneTimeItem() {
+void ListCommands::oneTimeItem() {
     const std::string answer =
         svc.dialogs.inputBox(std::string("Special item...") + kCrLf + kCrLf +
                                  "(maximum length of item limited to 30 characters)",
@@ -140,7 +151,7 @@ void MainScreen::oneTimeItem() {
     addOneTimeItem(answer);
 }
 
-void MainScreen::addOneTimeItem(const std::string& name) {
+void ListCommands::addOneTimeItem(const std::string& name) {
     std::string entry = kOneTimeLabel;
     entry += kSeparator;
     entry += ' ';
@@ -150,15 +161,15 @@ void MainScreen::addOneTimeItem(const std::string& name) {
     centerOn(entry);
 }
 
-void MainScreen::clearList() {
-    if (!confirmed(svc.dialogs, "Clear " + currentListName + " and Start Over ?"))
+void ListCommands::clearList() {
+    if (!confirmed(svc.dialogs, "Clear " + today.name + " and Start Over ?"))
         return;
     {
         // Only the entries can be undone; the list file is written again as at every save.
         const ListChange change(*this, "Clear List");
-        todaysList.clear();
+        screen.todaysList.clear();
     }
-    fileStep([&] { deleteThroughLink(currentListFile); });
+    fileStep(svc.dialogs, [&] { deleteThroughLink(today.file); });
     refreshStatusText();
     clearSelectionBoxes();
 }

@@ -7,7 +7,9 @@
 #include "catalog/exchange.h"
 #include "catalog/upgrade_merge.h"
 #include "platform/text.h"
-#include "ui/main_screen.h"
+#include "ui/boxes.h"
+#include "ui/catalogue_commands.h"
+#include "ui/program.h"
 
 namespace pv {
 
@@ -37,44 +39,44 @@ const char* const kImportFailed =
 
 }  // namespace
 
-bool MainScreen::mergeUpgrade(int automerge) {
+bool CatalogueCommands::mergeUpgrade(int automerge) {
     auto ask = [this] {
         return svc.dialogs.msgBox({kUpgradeQuestion, "Upgrade Installation", Buttons::YesNo,
                                    Icon::Question, 1}) == Answer::Yes;
     };
-    catalogueWritten();
-    return fileStep([&] { mergeUpgradeData(dataFolder, automerge, ask); });
+    catalogue.written();
+    return fileStep(svc.dialogs, [&] { mergeUpgradeData(place.dataFolder, automerge, ask); });
 }
 
-void MainScreen::exportCatalogue() {
+void CatalogueCommands::exportCatalogue() {
     // Every file name below carries the data folder already; the current folder only matters to
     // the user's idea of where the file went, so a failure here is no reason to stop.
     std::error_code ec;
-    std::filesystem::current_path(dataFolder, ec);
+    std::filesystem::current_path(place.dataFolder, ec);
     if (svc.dialogs.msgBox({"Data will be exported to file EXPORT.TXT", "Ready to export...",
                             Buttons::YesNo, Icon::Question, 2}) != Answer::Yes)
         return;
     std::optional<FileError> failure;
     {
         WaitCursor wait(svc.cursor);
-        failure = fileFailure([&] { exportCatalog(dataFolder); });
+        failure = fileFailure([&] { exportCatalog(place.dataFolder); });
     }
     if (failure) {
-        showFileError(*failure);
+        showFileError(svc.dialogs, *failure);
         return;
     }
     svc.dialogs.msgBox({kExportDone, "Export complete!", Buttons::OK, Icon::None, 1});
 }
 
-void MainScreen::importCatalogue() {
+void CatalogueCommands::importCatalogue() {
     std::error_code ec;
-    std::filesystem::current_path(dataFolder, ec);
+    std::filesystem::current_path(place.dataFolder, ec);
     if (svc.dialogs.msgBox({kImportQuestion, "Ready to import...", Buttons::YesNo, Icon::Question,
                             2}) != Answer::Yes)
         return;
 
     // Each box is shown with the normal cursor; the work between them with the wait cursor.
-    catalogueWritten();
+    catalogue.written();
     std::optional<FileError> failure;
     bool pendingMergeFailed = false;
     bool importFailed = false;
@@ -82,9 +84,9 @@ void MainScreen::importCatalogue() {
         WaitCursor wait(svc.cursor);
         try {
             // A merge an earlier run left unfinished still needs the .new files it was given.
-            finishPendingMerge(dataFolder);
+            finishPendingMerge(place.dataFolder);
             try {
-                writeImportFiles(dataFolder);
+                writeImportFiles(place.dataFolder);
             } catch (const ImportFileMissing&) {
                 importFailed = true;
             } catch (const FileError& e) {
@@ -97,7 +99,7 @@ void MainScreen::importCatalogue() {
         }
     }
     if (failure)
-        showFileError(*failure);
+        showFileError(svc.dialogs, *failure);
     if (importFailed)
         svc.dialogs.msgBox({kImportFailed, "Import failed!", Buttons::OK, Icon::Exclamation, 1});
 
@@ -107,12 +109,12 @@ void MainScreen::importCatalogue() {
         std::optional<FileError> mergeFailure;
         {
             WaitCursor wait(svc.cursor);
-            mergeFailure = fileFailure([&] { mergeUpgradeData(dataFolder, 1, {}); });
+            mergeFailure = fileFailure([&] { mergeUpgradeData(place.dataFolder, 1, {}); });
         }
         if (mergeFailure)
-            showFileError(*mergeFailure);
+            showFileError(svc.dialogs, *mergeFailure);
     }
-    clearSelectionBoxes();
+    listCommands.clearSelectionBoxes();
     loadCategories();
 }
 

@@ -4,20 +4,23 @@
 
 #include "output/print_layout.h"
 #include "platform/text.h"
-#include "ui/main_screen.h"
+#include "ui/boxes.h"
+#include "ui/option_commands.h"
+#include "ui/program.h"
 
 namespace pv {
 
 namespace {
 
-void offsetMessage(MainScreen& s, int offset, const std::string& extra, const std::string& title) {
+void offsetMessage(OptionCommands& s, int offset, const std::string& extra,
+                   const std::string& title) {
     s.svc.dialogs.msgBox(
         {"Page length is offset from default by " + std::to_string(offset) + " lines." + extra,
          title, Buttons::OK, Icon::Information, 1});
 }
 
-void changePageOffset(MainScreen& s, int step, const std::string& title) {
-    const int now = s.settings.PageOffset();
+void changePageOffset(OptionCommands& s, int step, const std::string& title) {
+    const int now = s.options.record.PageOffset();
     const int next = now + step;
     // An offset already out of bounds (from a file written elsewhere) may still move back in.
     if ((step < 0 && next < kMinPageOffset) || (step > 0 && next > kMaxPageOffset)) {
@@ -28,30 +31,30 @@ void changePageOffset(MainScreen& s, int step, const std::string& title) {
                       "Page Length Unchanged");
         return;
     }
-    s.settings.setPageOffset(static_cast<std::int16_t>(next));
+    s.options.record.setPageOffset(static_cast<std::int16_t>(next));
     s.saveSettings();
     offsetMessage(s, next, "", title);
 }
 
 }  // namespace
 
-void MainScreen::toggleLargePrint() {
-    menuLargePrint.setChecked(!menuLargePrint.checked());
-    const char flag = flagOf(menuLargePrint.checked());
+void OptionCommands::toggleLargePrint() {
+    screen.menuLargePrint.setChecked(!screen.menuLargePrint.checked());
+    const char flag = flagOf(screen.menuLargePrint.checked());
     changeSettings([flag](SettingsRecord& r) { r.setLargePrint(flag); });
 }
 
-void MainScreen::togglePrintTwoColumns() {
-    menuPrintTwoColumns.setChecked(!menuPrintTwoColumns.checked());
-    const char flag = flagOf(menuPrintTwoColumns.checked());
+void OptionCommands::togglePrintTwoColumns() {
+    screen.menuPrintTwoColumns.setChecked(!screen.menuPrintTwoColumns.checked());
+    const char flag = flagOf(screen.menuPrintTwoColumns.checked());
     changeSettings([flag](SettingsRecord& r) { r.setTwoColumns(flag); });
 }
 
-void MainScreen::printLongerPage() {
+void OptionCommands::printLongerPage() {
     changePageOffset(*this, 2, "Page Length Increased");
 }
 
-void MainScreen::printShorterPage() {
+void OptionCommands::printShorterPage() {
     changePageOffset(*this, -2, "Page Length Decreased");
 }
 

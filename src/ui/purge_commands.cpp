@@ -5,11 +5,12 @@
 #include "catalog/catalog_edit.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
-#include "ui/main_screen.h"
+#include "ui/catalogue_commands.h"
+#include "ui/program.h"
 
 namespace pv {
 
-void MainScreen::purgeOrphanItems() {
+void CatalogueCommands::purgeOrphanItems() {
     const std::string question =
         "When you delete a category, the line items remain (but hidden from view). (You may "
         "recover items "
@@ -24,23 +25,23 @@ void MainScreen::purgeOrphanItems() {
     {
         // The box comes once the wait cursor is gone.
         WaitCursor wait(svc.cursor);
-        catalogueWritten();
+        catalogue.written();
         failure = fileFailure([&] {
-            std::string& items = itemFile.bytes(dataFile(kItemFile));
+            std::string& items = catalogue.itemFile.bytes(place.dataFile(kItemFile));
             try {
-                counts = purgeOrphansIn(dataFolder, items);
+                counts = purgeOrphansIn(place.dataFolder, items);
             } catch (...) {
-                itemFile.forget();
+                catalogue.itemFile.forget();
                 throw;
             }
-            itemFile.wrote(dataFile(kItemFile));
+            catalogue.itemFile.wrote(place.dataFile(kItemFile));
             // The list comes from the bytes just written, without reading them back.
             reloadItems();
-            clearSelectionBoxes();
+            listCommands.clearSelectionBoxes();
         });
     }
     if (failure) {
-        showFileError(*failure);
+        showFileError(svc.dialogs, *failure);
         return;
     }
     svc.dialogs.msgBox({std::to_string(counts.removed()) + " items have been permanently removed." +
@@ -49,14 +50,14 @@ void MainScreen::purgeOrphanItems() {
                         "Complete", Buttons::OK, Icon::Information, 1});
 }
 
-void MainScreen::showDataInformation() {
+void CatalogueCommands::showDataInformation() {
     DataSummary summary;
-    if (!fileStep([&] { summary = dataSummary(dataFolder); }))
+    if (!fileStep(svc.dialogs, [&] { summary = dataSummary(place.dataFolder); }))
         return;
     svc.dialogs.msgBox({"You have " + std::to_string(summary.categories) +
                             " categories with a total of " + std::to_string(summary.items) +
                             " unique line items!" + kCrLf + kCrLf +
-                            "The data files are in folder " + dataFolder,
+                            "The data files are in folder " + place.dataFolder,
                         "Your Shopping List Data...", Buttons::OK, Icon::Information, 1});
 }
 

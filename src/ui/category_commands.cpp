@@ -4,7 +4,8 @@
 #include "catalog/records.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
-#include "ui/main_screen.h"
+#include "ui/catalogue_commands.h"
+#include "ui/program.h"
 
 namespace pv {
 
@@ -16,69 +17,71 @@ std::string categoryPrompt(const std::string& firstLine) {
 
 }  // namespace
 
-void MainScreen::newCategory() {
+void CatalogueCommands::newCategory() {
     const std::string answer = svc.dialogs.inputBox(categoryPrompt("New category name..."),
                                                     "New Category", "", kNameLength);
     if (answer.empty())
         return;
-    catalogueWritten();
+    catalogue.written();
     // The list follows the bytes the file was just read and written as, without reading it again:
     // when it showed those bytes before the new record, by one sorted insert.
     std::string categories;
     bool added = false;
-    if (!fileStep([&] { added = addCategory(dataFolder, answer, &categories); }))
+    if (!fileStep(svc.dialogs, [&] { added = addCategory(place.dataFolder, answer, &categories); }))
         return;
-    const std::size_t before = categoriesShown.size();
-    if (added && categoryList.revision() == categoriesShownRevision &&
+    const std::size_t before = catalogue.categoriesShown.size();
+    if (added && screen.categoryList.revision() == catalogue.categoriesShownRevision &&
         categories.size() == before + kCategoryRecordLength &&
-        std::string_view(categories).substr(0, before) == categoriesShown) {
-        categoryList.addItem(RecordView(std::string_view(categories).substr(before)).category());
+        std::string_view(categories).substr(0, before) == catalogue.categoriesShown) {
+        screen.categoryList.addItem(
+            RecordView(std::string_view(categories).substr(before)).category());
         // As after a reload: no current entry.
-        categoryList.setCurrentIndex(-1);
+        screen.categoryList.setCurrentIndex(-1);
         showingCategories(std::move(categories));
         return;
     }
-    categoryList.clear();
+    screen.categoryList.clear();
     addCategoriesFrom(std::move(categories));
 }
 
-void MainScreen::editSelectedCategory() {
-    if (!selectionOrComplaint(svc.dialogs, categoryEdit.text(), "Please pick a category to edit."))
+void CatalogueCommands::editSelectedCategory() {
+    if (!selectionOrComplaint(svc.dialogs, screen.categoryEdit.text(),
+                              "Please pick a category to edit."))
         return;
     const std::string answer =
         svc.dialogs.inputBox(categoryPrompt("Change category name..."), "New Category",
-                             categoryEdit.text(), kNameLength);
+                             screen.categoryEdit.text(), kNameLength);
     if (answer.empty())
         return;
-    catalogueWritten();
+    catalogue.written();
     if (const auto failure = fileFailure([&] {
             // category.lst first, as the command reads it; the items may be held already.
-            const std::string cats = readFile(dataFile(kCategoryFile), true);
-            std::string& items = itemFile.bytes(dataFile(kItemFile));
+            const std::string cats = readFile(place.dataFile(kCategoryFile), true);
+            std::string& items = catalogue.itemFile.bytes(place.dataFile(kItemFile));
             try {
-                renameCategoryIn(dataFolder, cats, items, selectedCategory, answer);
+                renameCategoryIn(place.dataFolder, cats, items, selectedCategory, answer);
             } catch (...) {
-                itemFile.forget();
+                catalogue.itemFile.forget();
                 throw;
             }
-            itemFile.wrote(dataFile(kItemFile));
+            catalogue.itemFile.wrote(place.dataFile(kItemFile));
         })) {
-        showFileError(*failure);
+        showFileError(svc.dialogs, *failure);
         // A failure before the first write changed nothing; after a failed write the lists are
         // reloaded so that they show the files as they now are.
         if (failure->operation() != FileOperation::Write)
             return;
     }
-    clearSelectionBoxes();
-    itemList.clear();
+    listCommands.clearSelectionBoxes();
+    screen.itemList.clear();
     loadCategories();
 }
 
-void MainScreen::deleteSelectedCategory() {
-    if (!selectionOrComplaint(svc.dialogs, categoryEdit.text(),
+void CatalogueCommands::deleteSelectedCategory() {
+    if (!selectionOrComplaint(svc.dialogs, screen.categoryEdit.text(),
                               "Please pick a category to delete."))
         return;
-    const std::string name = Trim(categoryEdit.text());
+    const std::string name = Trim(screen.categoryEdit.text());
     if (!confirmed(svc.dialogs, "Delete Category: " + name + " ?"))
         return;
     const std::string warning =
@@ -87,13 +90,14 @@ void MainScreen::deleteSelectedCategory() {
         "category anymore!";
     if (!confirmed(svc.dialogs, warning, Icon::Exclamation))
         return;
-    catalogueWritten();
-    if (!fileStep([&] { deleteCategory(dataFolder, categoryEdit.text()); }))
+    catalogue.written();
+    if (!fileStep(svc.dialogs,
+                  [&] { deleteCategory(place.dataFolder, screen.categoryEdit.text()); }))
         return;
-    categoryEdit.setText("");
+    screen.categoryEdit.setText("");
     loadCategories();
-    itemList.clear();
-    clearSelectionBoxes();
+    screen.itemList.clear();
+    listCommands.clearSelectionBoxes();
 }
 
 }  // namespace pv

@@ -1,11 +1,17 @@
 // Help, the About box and the website commands.
 
+#include "ui/help_commands.h"
+
 #include "app/data_folder.h"
 #include "platform/text.h"
+#include "ui/boxes.h"
 #include "ui/help_context.h"
-#include "ui/main_screen.h"
+#include "ui/program.h"
 
 namespace pv {
+
+HelpCommands::HelpCommands(Program& program)
+    : place(program.place), screen(program.screen), svc(program.svc) {}
 
 namespace {
 
@@ -19,56 +25,57 @@ int helpContextFor(const MenuItem* openMenu, const Control* focused) {
     return focused ? focused->helpContext() : 0;
 }
 
-void MainScreen::setHelpContexts() {
-    categoryList.setHelpContext(20);
-    itemList.setHelpContext(30);
-    todaysList.setHelpContext(40);
-    for (Control* c : std::initializer_list<Control*>{&editItemBox, &editItemCancelButton})
-        c->setHelpContext(70);
+void HelpCommands::setHelpContexts() {
+    screen.categoryList.setHelpContext(20);
+    screen.itemList.setHelpContext(30);
+    screen.todaysList.setHelpContext(40);
     for (Control* c :
-         std::initializer_list<Control*>{&recipePanel, &recipeList, &newRecipeButton,
-                                         &saveIngredientsButton, &getIngredientsButton})
+         std::initializer_list<Control*>{&screen.editItemBox, &screen.editItemCancelButton})
+        c->setHelpContext(70);
+    for (Control* c : std::initializer_list<Control*>{
+             &screen.recipePanel, &screen.recipeList, &screen.newRecipeButton,
+             &screen.saveIngredientsButton, &screen.getIngredientsButton})
         c->setHelpContext(100);
-    fileMenu.setHelpContext(310);
-    optionsMenu.setHelpContext(320);
-    helpMenu.setHelpContext(330);
+    screen.fileMenu.setHelpContext(310);
+    screen.optionsMenu.setHelpContext(320);
+    screen.helpMenu.setHelpContext(330);
 }
 
-void MainScreen::initHelp() {
+void HelpCommands::initHelp() {
     // Where the manual would lie beside the program; start-up names it relative to the data
     // folder right after.
-    helpFile = dataFolderOf(programFolder) + "pvdle20.HLP";
-    svc.help.init(helpFile);
+    place.helpFile = dataFolderOf(place.programFolder) + "pvdle20.HLP";
+    svc.help.init(place.helpFile);
 }
 
-void MainScreen::quitHelp() {
+void HelpCommands::quitHelp() {
     svc.help.quit();
 }
 
-void MainScreen::showHelpContents() {
-    svc.help.contents(helpFile);
+void HelpCommands::showHelpContents() {
+    svc.help.contents(place.helpFile);
 }
 
-void MainScreen::showContextHelp(const MenuItem* openMenu, const Control* focused) {
+void HelpCommands::showContextHelp(const MenuItem* openMenu, const Control* focused) {
     const int context = helpContextFor(openMenu, focused);
     if (context == 0) {
-        svc.help.contents(helpFile);
+        svc.help.contents(place.helpFile);
     } else {
-        svc.help.topic(helpFile, context);
+        svc.help.topic(place.helpFile, context);
     }
 }
 
-void MainScreen::onWindowKeyDown(Control& focused, int keyCode, int /*shift*/) {
+void HelpCommands::onWindowKeyDown(Control& focused, int keyCode, int /*shift*/) {
     if (keyCode == kKeyF1)
         showContextHelp(nullptr, &focused);
 }
 
-void MainScreen::showAbout() {
+void HelpCommands::showAbout() {
     std::string text = std::string("Provendle! 2.0") + kCrLf + "Copyright \xA9 " + kMaker +
                        ". All rights reserved.";
-    if (distributorName != kMaker) {
-        text += std::string(kCrLf) + "Distributed by " + distributorName + "." + kCrLf + "Visit " +
-                distributorName + " at " + distributorUrl;
+    if (place.distributorName != kMaker) {
+        text += std::string(kCrLf) + "Distributed by " + place.distributorName + "." + kCrLf +
+                "Visit " + place.distributorName + " at " + place.distributorUrl;
     }
     svc.dialogs.msgBox({text, "Provendle!", Buttons::OK, Icon::Information, 1});
 }
@@ -96,12 +103,12 @@ void visitWebsite(Services& svc, const std::string& url, Icon icon, const std::s
 
 }  // namespace
 
-void MainScreen::visitMakerWebsite() {
-    visitWebsite(svc, build.HomeUrl, Icon::Information, "Visit our Website");
+void HelpCommands::visitMakerWebsite() {
+    visitWebsite(svc, place.build.HomeUrl, Icon::Information, "Visit our Website");
 }
 
-void MainScreen::visitDistributorWebsite() {
-    visitWebsite(svc, distributorUrl, Icon::Exclamation, "Run default web browser");
+void HelpCommands::visitDistributorWebsite() {
+    visitWebsite(svc, place.distributorUrl, Icon::Exclamation, "Run default web browser");
 }
 
 }  // namespace pv

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/text.h"
-#include "ui/main_screen.h"
+#include "ui/recipe_commands.h"
 
 namespace pv {
 
@@ -18,8 +18,8 @@ inline std::string categoryHint() {
            "recipes later on.";
 }
 
-inline void showRecipeSaveError(MainScreen& s, const std::string& name) {
-    s.svc.dialogs.msgBox({"Unable to save " + s.dataFolder + name + kCrLf + kCrLf +
+inline void showRecipeSaveError(RecipeCommands& s, const std::string& name) {
+    s.svc.dialogs.msgBox({"Unable to save " + s.place.dataFolder + name + kCrLf + kCrLf +
                               "Please try again, making sure the name contains only letters, "
                               "numbers, or spaces, and does not contain any punctuation.",
                           "Error saving recipe...", Buttons::OK, Icon::None, 1});

@@ -4,54 +4,56 @@
 #include "catalog/records.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include "ui/main_screen.h"
+#include "ui/boxes.h"
+#include "ui/catalogue_commands.h"
+#include "ui/program.h"
 
 namespace pv {
 
-const FindIndex& MainScreen::findIndex() {
-    if (findIndexBuilt_ && findIndexGeneration_ == catalogueGeneration)
+const FindIndex& CatalogueCommands::findIndex() {
+    if (findIndexBuilt_ && findIndexGeneration_ == catalogue.generation)
         return findIndex_;
     std::string categories;
     std::string items;
     // A file that cannot be read is told of once, not at every key; opening the box again tries
     // again.
-    const bool read = fileStep([&] {
-        categories = readFile(dataFile(kCategoryFile), true);
-        items = readFile(dataFile(kItemFile), true);
+    const bool read = fileStep(svc.dialogs, [&] {
+        categories = readFile(place.dataFile(kCategoryFile), true);
+        items = readFile(place.dataFile(kItemFile), true);
     });
     findIndex_ = FindIndex::build(categories, items);
-    findIndexGeneration_ = catalogueGeneration;
+    findIndexGeneration_ = catalogue.generation;
     findIndexBuilt_ = true;
     findIndexFailed_ = !read;
     return findIndex_;
 }
 
-void MainScreen::findItem() {
+void CatalogueCommands::findItem() {
     if (findIndexFailed_)
         findIndexBuilt_ = false;
-    findBox.setVisible(true);
+    screen.findBox.setVisible(true);
     onFindTextChange();
-    findBox.setFocus();
+    screen.findBox.setFocus();
 }
 
-void MainScreen::onFindTextChange() {
+void CatalogueCommands::onFindTextChange() {
     const FindIndex& index = findIndex();
-    std::vector<int> matches = index.find(findBox.text());
+    std::vector<int> matches = index.find(screen.findBox.text());
     // A name that no item bears can still go on the list, as a one-time item.
-    const bool offer =
-        !trimmedView(findBox.text()).empty() && !index.namesItem(matches, findBox.text());
-    findBox.setRows(index, std::move(matches), offer);
+    const bool offer = !trimmedView(screen.findBox.text()).empty() &&
+                       !index.namesItem(matches, screen.findBox.text());
+    screen.findBox.setRows(index, std::move(matches), offer);
 }
 
 namespace {
 
 // Adds what the current row of the find box stands for.
-void addFound(MainScreen& s) {
-    FindBox& box = s.findBox;
+void addFound(CatalogueCommands& s) {
+    FindBox& box = s.screen.findBox;
     int row = box.currentIndex();
     if (row < 0)
         return;
-    if (s.catalogueGeneration != s.catalogueGenerationShown()) {
+    if (s.catalogue.generation != s.catalogueGenerationShown()) {
         // The catalogue changed while the box stood open: the row is looked up again, and an
         // item that has gone is not added.
         const std::string chosen = box.textAt(row);
@@ -66,25 +68,25 @@ void addFound(MainScreen& s) {
         box.setCurrentIndex(row);
     }
     if (box.offers(row)) {
-        s.addOneTimeItem(Trim(box.text()));
+        s.listCommands.addOneTimeItem(Trim(box.text()));
         return;
     }
     const FindIndex& index = s.findIndex();
-    s.addCatalogueEntry(index.category(box.match(row)), index.item(box.match(row)));
+    s.listCommands.addCatalogueEntry(index.category(box.match(row)), index.item(box.match(row)));
 }
 
 }  // namespace
 
-void MainScreen::onFindDoubleClick() {
+void CatalogueCommands::onFindDoubleClick() {
     addFound(*this);
 }
 
-void MainScreen::onFindKeyPress(int keyAscii) {
+void CatalogueCommands::onFindKeyPress(int keyAscii) {
     if (keyAscii == kKeyEnter) {
         addFound(*this);
     } else if (keyAscii == kKeyEscape) {
-        findBox.setVisible(false);
-        itemList.setFocus();
+        screen.findBox.setVisible(false);
+        screen.itemList.setFocus();
     }
 }
 

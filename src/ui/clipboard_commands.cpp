@@ -1,0 +1,45 @@
+// "Copy Current List to Clipboard": today's list as plain text, laid out like the printout.
+
+#include "output/print_layout.h"
+#include "ui/boxes.h"
+#include "ui/print_commands.h"
+#include "ui/program.h"
+
+namespace pv {
+
+namespace {
+
+void putOnClipboard(PrintCommands& s, const std::string& text) {
+    s.screen.todaysList.setCurrentIndex(-1);
+    s.svc.clipboard.clear();
+    s.svc.clipboard.setText(text);
+}
+
+}  // namespace
+
+void PrintCommands::copyListToClipboard() {
+    if (screen.todaysList.count() == 0) {
+        tellNothingToDo(svc.dialogs, "Please build a list to print.");
+        return;
+    }
+    const Answer answer =
+        svc.dialogs.msgBox({"Copy " + today.name + " to the Windows Clipboard?",
+                            "Copy list to clipboard", Buttons::YesNo, Icon::Question, 1});
+    if (answer != Answer::Yes)
+        return;
+    if (options.record.TwoColumns() == 'Y') {
+        copyTwoColumns();
+        return;
+    }
+    putOnClipboard(*this, oneColumnText(printEntries(screen.todaysList.entries()),
+                                        listTitle(place.distributorName, today.name),
+                                        printDate(svc.clock.today())));
+}
+
+void PrintCommands::copyTwoColumns() {
+    putOnClipboard(*this, twoColumnText(printEntries(screen.todaysList.entries()),
+                                        listTitle(place.distributorName, today.name),
+                                        printDate(svc.clock.today())));
+}
+
+}  // namespace pv

@@ -1,0 +1,54 @@
+#pragma once
+// The Options menu and the settings record behind it.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/installation.h"
+#include "app/options.h"
+#include "app/settings_record.h"
+#include "platform/files.h"
+#include "ui/main_screen.h"
+#include "ui/services.h"
+
+namespace pv {
+
+class Program;
+class ViewCommands;
+
+class OptionCommands {
+  public:
+    explicit OptionCommands(Program& program);
+    OptionCommands(const OptionCommands&) = delete;
+    OptionCommands& operator=(const OptionCommands&) = delete;
+
+    // Checks the option menu items (and shows the toolbar) as the settings record says.
+    void applyOptionFlags();
+    void loadSettings();
+    // False when the file could not be written (the user has been told once).
+    bool saveSettings();
+    // An option kept in pv20.ini: the record is read from the file, changed and written back.
+    void changeSettings(const std::function<void(SettingsRecord&)>& change);
+    // Tells of a pv20.ini failure the first time in a run only; one message is enough.
+    void reportSettingsFailure(const FileError& e);
+    void adjustFonts();
+    void clearToolTips();
+    void toggleBoldFonts();
+    void toggleToolbar();
+    void toggleToolTips();
+    void toggleLargePrint();
+    void togglePrintTwoColumns();
+    void printLongerPage();
+    void printShorterPage();
+
+    // What the commands work on.
+    Options& options;
+    Installation& place;
+    MainScreen& screen;
+    Services& svc;
+    ViewCommands& viewCommands;
+};
+
+}  // namespace pv

@@ -1,0 +1,55 @@
+#pragma once
+// The program: the window's controls, the models they show, the command classes that work on
+// them, and the services of the desktop. Its constructor binds every event of the window to its
+// command.
+
+#include "app/installation.h"
+#include "app/options.h"
+#include "catalog/catalogue.h"
+#include "list/todays_list.h"
+#include "recipes/recipe_book.h"
+#include "ui/catalogue_commands.h"
+#include "ui/help_commands.h"
+#include "ui/list_commands.h"
+#include "ui/main_screen.h"
+#include "ui/option_commands.h"
+#include "ui/print_commands.h"
+#include "ui/recipe_commands.h"
+#include "ui/services.h"
+#include "ui/startup_commands.h"
+#include "ui/view_commands.h"
+
+namespace pv {
+
+class Program {
+  public:
+    explicit Program(Services services);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    Services svc;
+    MainScreen screen;
+
+    // ---- the models
+    Installation place;
+    Options options;
+    Catalogue catalogue;
+    TodaysList today;
+    RecipeBook recipes;
+
+    // ---- the commands, one class per subsystem
+    CatalogueCommands catalogueCommands{*this};
+    ListCommands listCommands{*this};
+    RecipeCommands recipeCommands{*this};
+    PrintCommands printCommands{*this};
+    OptionCommands optionCommands{*this};
+    ViewCommands viewCommands{*this};
+    HelpCommands helpCommands{*this};
+    StartupCommands startupCommands{*this};
+
+  private:
+    // Binds every event of the window to its handler (ui/event_table.cpp).
+    void bindEvents();
+};
+
+}  // namespace pv

@@ -1,0 +1,156 @@
+// Start-up and shutdown of the main window.
+
+#include "ui/startup_commands.h"
+
+#include "app/data_folder.h"
+#include "app/leftovers.h"
+#include "app/starter_catalogue.h"
+#include "catalog/category_intent.h"
+#include "catalog/records.h"
+#include "platform/text.h"
+#include "ui/boxes.h"
+#include "ui/program.h"
+
+namespace pv {
+
+StartupCommands::StartupCommands(Program& program)
+    : catalogueCommands(program.catalogueCommands),
+      helpCommands(program.helpCommands),
+      listCommands(program.listCommands),
+      optionCommands(program.optionCommands),
+      place(program.place),
+      recipeCommands(program.recipeCommands),
+      recipes(program.recipes),
+      screen(program.screen),
+      svc(program.svc),
+      today(program.today),
+      viewCommands(program.viewCommands) {}
+
+namespace {
+
+constexpr std::int64_t kSplashMs = 2000;
+
+// The menu item is checked for 'Y' and cleared for 'N'; any other byte leaves it as it is.
+void applyFlag(char flag, MenuItem& item) {
+    if (flag == 'Y')
+        item.setChecked(true);
+    if (flag == 'N')
+        item.setChecked(false);
+}
+
+}  // namespace
+
+void StartupCommands::startUp() {
+    helpCommands.initHelp();
+    place.dataFolder = dataFolderOf(place.programFolder);
+    if (!takeDataFolder())
+        return;
+    // Only now, with the folder ours: a folder with no catalogue yet gets the starter one, which
+    // the merge below takes over as a first installation.
+    if (!place.starterCatalogue.empty())
+        fileFailure([&] { plantStarterCatalogue(place.dataFolder, place.starterCatalogue); });
+    screen.recipeList.setPath(place.dataFolder);
+    // The help engine knows the manual by this name; it is read from no folder.
+    place.helpFile = "pvdle20.hlp";
+
+    fileStep(svc.dialogs, [&] { makeCurrentFolder(place.dataFolder); });
+
+    optionCommands.loadSettings();
+
+    screen.splash.Show();
+    place.distributorName = place.build.distributorName;
+    place.distributorUrl = place.build.distributorUrl;
+    if (place.distributorName != "Brimcote") {
+        screen.menuVisitDistributor.setCaption("Visit " + place.distributorName + " Website");
+        screen.menuVisitDistributor.setVisible(true);
+    }
+    screen.categoryList.clear();
+
+    // The catalogue files are final from here on. Its question, if any, shows over the splash.
+    catalogueCommands.mergeUpgrade(0);
+
+    // The splash stays up for two seconds by a monotonic clock, so that a start just before
+    // midnight (or a clock change) neither shortens nor stretches it. The user may close it
+    // early; the main window shows at once then.
+    const std::int64_t start = svc.clock.monotonicMs();
+    while (screen.splash.isOpen() && svc.clock.monotonicMs() - start <= kSplashMs)
+        svc.events.doEvents();
+    screen.splash.Unload();
+
+    screen.form.setCaption("Provendle! 2.0");
+
+    // The category list was cleared before the merge.
+    catalogueCommands.addCategoryRecords();
+
+    today.file = place.dataFile("My Shopping List.pvl");
+    today.name = "My Shopping List";
+    listCommands.loadListFile();
+
+    screen.categoryEdit.setText("");
+    screen.itemEdit.setText("");
+
+    optionCommands.applyOptionFlags();
+    optionCommands.adjustFonts();
+
+    for (MenuItem* m :
+         {&screen.menuNewRecipe, &screen.menuDeleteRecipe, &screen.menuSaveIngredientList,
+          &screen.menuGetIngredientList, &screen.menuRenameRecipe})
+        m->setEnabled(false);
+
+    viewCommands.arrangeControls();
+}
+
+bool StartupCommands::takeDataFolder() {
+    place.folderLock = FolderLock::take(place.dataFolder);
+    if (place.folderLock.state() == FolderLock::State::HeldElsewhere) {
+        // Nothing has been read or written yet, and nothing will be: the other copy's files are
+        // its own until it ends.
+        svc.dialogs.msgBox({"Provendle! is already running on the data folder " + place.dataFolder +
+                                kCrLf + kCrLf +
+                                "Please use the window that is open already. Only one "
+                                "Provendle! at a time can work on a data folder, so this one "
+                                "closes now.",
+                            "Provendle!", Buttons::OK, Icon::Information, 1});
+        svc.events.endProgram();
+        return false;
+    }
+    // Another copy's temporary files could still be in use; without the lock they stay.
+    if (place.folderLock.held())
+        removeLeftovers(place.dataFolder);
+    fileStep(svc.dialogs, [&] { finishCategoryRename(place.dataFolder); });
+    return true;
+}
+
+void OptionCommands::applyOptionFlags() {
+    applyFlag(options.record.ToolTipsOn(), screen.menuToolTips);
+    applyFlag(options.record.TwoColumns(), screen.menuPrintTwoColumns);
+    applyFlag(options.record.BoldFonts(), screen.menuBoldFonts);
+    applyFlag(options.record.ShowToolbar(), screen.menuShowToolbar);
+    if (options.record.ShowToolbar() == 'Y')
+        screen.toolbar.setVisible(true);
+    if (options.record.ShowToolbar() == 'N')
+        screen.toolbar.setVisible(false);
+    applyFlag(options.record.LargePrint(), screen.menuLargePrint);
+}
+
+void StartupCommands::shutDown() {
+    helpCommands.quitHelp();
+    // Typing not yet saved would otherwise be lost with the window; a failure has told the user.
+    if (recipes.notesChanged)
+        recipeCommands.saveCurrentNotes();
+    optionCommands.saveSettings();
+    listCommands.saveListFile();
+}
+
+void StartupCommands::exitProgram() {
+    // No file stays open between events, so there is nothing to close first. When the notes or
+    // the list cannot be saved the user has been told why, and the program stays open rather than
+    // lose them.
+    if (recipes.notesChanged && !recipeCommands.saveCurrentNotes())
+        return;
+    if (!listCommands.saveListFile())
+        return;
+    svc.events.endProgram();
+}
+
+}  // namespace pv
