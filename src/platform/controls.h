@@ -93,6 +93,7 @@ class MenuItem : public Control {
     void setChecked(bool c) { set(checked_, c); }
     // In the portable form "Ctrl+C"; empty for none.
     const std::string& shortcut() const { return shortcut_; }
+    void setShortcut(std::string s) { set(shortcut_, std::move(s)); }
     const std::vector<MenuItem*>& children() const { return children_; }
     void addChild(MenuItem& m) { children_.push_back(&m); }
     // The command the item runs; a title or a separator has none bound.

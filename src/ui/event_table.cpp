@@ -1,4 +1,5 @@
-// Every event of the main window and the handler it runs, in one table. A control's events are
+// Every event of the main window's controls and the handler it runs, in one table; the menus
+// and the toolbar are bound by the command table. A control's events are
 // raised through the gestures of platform/gestures.h; a slot left out here does nothing.
 
 #include "ui/program.h"
@@ -52,51 +53,6 @@ void Program::bindEvents() {
 
     // ---- the window: F1 on any control
     on(s.form.onKeyDown, helpCommands, &HelpCommands::onWindowKeyDown);
-
-    // ---- toolbar
-    on(s.toolbar.onButtonClick, viewCommands, &ViewCommands::onToolbarButton);
-
-    // ---- menus
-    on(s.menuClearList.onClick, listCommands, &ListCommands::clearList);
-    on(s.menuSelectList.onClick, listCommands, &ListCommands::selectList);
-    on(s.menuPrintList.onClick, printCommands, &PrintCommands::printShoppingList);
-    on(s.menuPrintRecipe.onClick, printCommands, &PrintCommands::printRecipe);
-    on(s.menuCopyList.onClick, printCommands, &PrintCommands::copyListToClipboard);
-    on(s.menuCopyNotes.onClick, recipeCommands, &RecipeCommands::copyNotesToClipboard);
-    on(s.menuImport.onClick, catalogueCommands, &CatalogueCommands::importCatalogue);
-    on(s.menuExport.onClick, catalogueCommands, &CatalogueCommands::exportCatalogue);
-    on(s.menuDataInformation.onClick, catalogueCommands, &CatalogueCommands::showDataInformation);
-    on(s.menuPurge.onClick, catalogueCommands, &CatalogueCommands::purgeOrphanItems);
-    on(s.menuExit.onClick, startupCommands, &StartupCommands::exitProgram);
-    on(s.menuShowItemLists.onClick, viewCommands, &ViewCommands::showItemLists);
-    on(s.menuOneTimeItem.onClick, listCommands, &ListCommands::oneTimeItem);
-    on(s.menuNewItem.onClick, catalogueCommands, &CatalogueCommands::newItem);
-    on(s.menuEditItem.onClick, catalogueCommands, &CatalogueCommands::editSelectedItem);
-    on(s.menuDeleteItem.onClick, catalogueCommands, &CatalogueCommands::deleteSelectedItem);
-    on(s.menuNewCategory.onClick, catalogueCommands, &CatalogueCommands::newCategory);
-    on(s.menuEditCategory.onClick, catalogueCommands, &CatalogueCommands::editSelectedCategory);
-    on(s.menuDeleteCategory.onClick, catalogueCommands, &CatalogueCommands::deleteSelectedCategory);
-    on(s.menuShowRecipeCollection.onClick, viewCommands, &ViewCommands::showRecipeCollection);
-    on(s.menuNewRecipe.onClick, recipeCommands, &RecipeCommands::newRecipe);
-    on(s.menuDeleteRecipe.onClick, recipeCommands, &RecipeCommands::deleteSelectedRecipe);
-    on(s.menuSaveIngredientList.onClick, recipeCommands, &RecipeCommands::saveIngredientList);
-    on(s.menuGetIngredientList.onClick, recipeCommands, &RecipeCommands::getIngredientList);
-    on(s.menuRenameRecipe.onClick, recipeCommands, &RecipeCommands::renameSelectedRecipe);
-    on(s.menuLargePrint.onClick, optionCommands, &OptionCommands::toggleLargePrint);
-    on(s.menuPrintTwoColumns.onClick, optionCommands, &OptionCommands::togglePrintTwoColumns);
-    on(s.menuToolTips.onClick, optionCommands, &OptionCommands::toggleToolTips);
-    on(s.menuBoldFonts.onClick, optionCommands, &OptionCommands::toggleBoldFonts);
-    on(s.menuShowToolbar.onClick, optionCommands, &OptionCommands::toggleToolbar);
-    on(s.menuPrintLonger.onClick, optionCommands, &OptionCommands::printLongerPage);
-    on(s.menuPrintShorter.onClick, optionCommands, &OptionCommands::printShorterPage);
-    on(s.menuHelpContents.onClick, helpCommands, &HelpCommands::showHelpContents);
-    on(s.menuAbout.onClick, helpCommands, &HelpCommands::showAbout);
-    on(s.menuVisitMaker.onClick, helpCommands, &HelpCommands::visitMakerWebsite);
-    on(s.menuVisitDistributor.onClick, helpCommands, &HelpCommands::visitDistributorWebsite);
-    on(s.menuPrintPreview.onClick, printCommands, &PrintCommands::printPreview);
-    on(s.menuFindItem.onClick, catalogueCommands, &CatalogueCommands::findItem);
-    on(s.menuUndo.onClick, listCommands, &ListCommands::undo);
-    on(s.menuRedo.onClick, listCommands, &ListCommands::redo);
 }
 
 }  // namespace pv

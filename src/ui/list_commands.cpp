@@ -14,6 +14,7 @@ namespace pv {
 ListCommands::ListCommands(Program& program)
     : catalogueCommands(program.catalogueCommands),
       screen(program.screen),
+      commands(program.commands),
       svc(program.svc),
       today(program.today) {}
 

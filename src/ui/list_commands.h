@@ -14,6 +14,7 @@
 namespace pv {
 
 class Program;
+class CommandTable;
 class CatalogueCommands;
 
 class ListCommands {
@@ -85,6 +86,7 @@ class ListCommands {
     // What the commands work on.
     CatalogueCommands& catalogueCommands;
     MainScreen& screen;
+    CommandTable& commands;
     Services& svc;
     TodaysList& today;
 };

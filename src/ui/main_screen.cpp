@@ -15,8 +15,7 @@ constexpr std::uint32_t kLightCyan = 0xC0FFFF;
 
 MainScreen::MainScreen() {
     buildControls();
-    buildToolbar();
-    buildMenus();
+    setMenuMarks();
     splash.onUnload = [this] { form.setVisible(true); };
 }
 
@@ -127,44 +126,7 @@ void MainScreen::buildControls() {
     for (Control* c : controls()) c->setBold(true);
 }
 
-void MainScreen::buildToolbar() {
-    toolbar.addButton("NewCat", "Create a new category", "new-category");
-    toolbar.addButton("NewItem", "Add a new item to this category", "new-item");
-    toolbar.addSeparator();
-    toolbar.addButton("Special", "Add a one-time item to your shopping list", "one-time");
-    toolbar.addSeparator();
-    toolbar.addButton("Open", "Select a shopping list to work with", "open-list");
-    toolbar.addButton("Clear", "Erase your shopping list and start over", "clear-list");
-    toolbar.addSeparator();
-    toolbar.addButton("Print", "Print your shopping list or recipe", "print");
-    toolbar.addButton("ClipBoard", "Copy your shopping list or recipe to clipboard", "clipboard");
-    toolbar.addSeparator();
-    toolbar.addButton("Help", "Help contents", "help");
-    toolbar.addButton("Web", "Visit our website!", "web");
-    toolbar.addSeparator();
-    toolbar.addButton("Recipes", "Show the recipe collection", "recipes");
-    toolbar.addButton("Items", "Show the categories and line items", "items");
-    toolbar.setButtonEnabled("Items", false);
-}
-
-void MainScreen::buildMenus() {
-    auto fill = [](MenuItem& top, std::initializer_list<MenuItem*> items) {
-        for (MenuItem* m : items) top.addChild(*m);
-    };
-    fill(fileMenu, {&menuClearList, &menuSelectList, &fileSep1, &menuPrintList, &menuPrintRecipe,
-                    &menuCopyList, &menuCopyNotes, &fileSep2, &menuImport, &menuExport,
-                    &menuDataInformation, &menuPurge, &menuExit, &fileSep3, &menuPrintPreview});
-    fill(itemsMenu,
-         {&menuShowItemLists, &itemsSep1, &menuOneTimeItem, &itemsSep2, &menuNewItem, &menuEditItem,
-          &menuDeleteItem, &itemsSep3, &menuNewCategory, &menuEditCategory, &menuDeleteCategory,
-          &itemsSep4, &menuFindItem, &itemsSep5, &menuUndo, &menuRedo});
-    fill(recipesMenu, {&menuShowRecipeCollection, &recipeSep1, &menuNewRecipe, &menuDeleteRecipe,
-                       &menuSaveIngredientList, &menuGetIngredientList, &menuRenameRecipe});
-    fill(optionsMenu, {&menuLargePrint, &menuPrintTwoColumns, &menuToolTips, &menuBoldFonts,
-                       &menuShowToolbar, &optionsSep1, &menuPrintLonger, &menuPrintShorter});
-    fill(helpMenu, {&menuHelpContents, &menuAbout, &menuVisitMaker, &menuVisitDistributor});
-    menuBar = {&fileMenu, &itemsMenu, &recipesMenu, &optionsMenu, &helpMenu};
-
+void MainScreen::setMenuMarks() {
     for (MenuItem* m : {&menuLargePrint, &menuToolTips, &menuBoldFonts, &menuShowToolbar})
         m->setChecked(true);
     menuVisitDistributor.setVisible(false);

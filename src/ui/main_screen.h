@@ -51,67 +51,66 @@ class MainScreen {
     // Every control of the window, containers before their children; the menu items are apart.
     std::vector<Control*> controls();
 
-    // ---- menus ----
-    MenuItem fileMenu{"MU_File", "&File"};
-    MenuItem menuClearList{"mu_ClearList", "Clear List and Start Over", "Ctrl+C"};
-    MenuItem menuSelectList{"mu_SelectList", "Select / Create New List", "Ctrl+S"};
-    MenuItem fileSep1{"fileSep1", "-"};
-    MenuItem menuPrintList{"Menu_Print", "Print Shopping List", "Ctrl+P"};
-    MenuItem menuPrintRecipe{"mu_PrintRecipe", "Print Recipe"};
-    MenuItem menuCopyList{"mu_ClipBoard", "Copy Current List to Clipboard"};
-    MenuItem menuCopyNotes{"mu_ClipNotes", "Copy Current Recipe Notes to Clipboard"};
-    MenuItem fileSep2{"fileSep2", "-"};
-    MenuItem menuImport{"MU_Import", "Import"};
-    MenuItem menuExport{"mu_export", "Export"};
-    MenuItem menuDataInformation{"mu_DataInformation", "Data Information"};
-    MenuItem menuPurge{"MU_Purge", "Purge Orphan Line Items"};
-    MenuItem menuExit{"MU_File_Exit", "E&xit"};
-    MenuItem fileSep3{"fileSep3", "-"};
-    MenuItem menuPrintPreview{"mu_PrintPreview", "Print Preview..."};
+    // ---- menus: their captions, shortcuts and commands are in the command table ----
+    MenuItem fileMenu{"MU_File"};
+    MenuItem menuClearList{"mu_ClearList"};
+    MenuItem menuSelectList{"mu_SelectList"};
+    MenuItem fileSep1{"fileSep1"};
+    MenuItem menuPrintList{"Menu_Print"};
+    MenuItem menuPrintRecipe{"mu_PrintRecipe"};
+    MenuItem menuCopyList{"mu_ClipBoard"};
+    MenuItem menuCopyNotes{"mu_ClipNotes"};
+    MenuItem fileSep2{"fileSep2"};
+    MenuItem menuImport{"MU_Import"};
+    MenuItem menuExport{"mu_export"};
+    MenuItem menuDataInformation{"mu_DataInformation"};
+    MenuItem menuPurge{"MU_Purge"};
+    MenuItem menuExit{"MU_File_Exit"};
+    MenuItem fileSep3{"fileSep3"};
+    MenuItem menuPrintPreview{"mu_PrintPreview"};
 
-    MenuItem itemsMenu{"mu_Items", "Items"};
-    MenuItem menuShowItemLists{"mu_ShowItemLists", "Show Item Lists", "Ctrl+I"};
-    MenuItem itemsSep1{"itemsSep1", "-"};
-    MenuItem menuOneTimeItem{"mu_OneTime", "One-Time Item"};
-    MenuItem itemsSep2{"itemsSep2", "-"};
-    MenuItem menuNewItem{"mu_NewItem", "New Item"};
-    MenuItem menuEditItem{"mu_EditItem", "Edit Item"};
-    MenuItem menuDeleteItem{"mu_DeleteItem", "Delete Item"};
-    MenuItem itemsSep3{"itemsSep3", "-"};
-    MenuItem menuNewCategory{"mu_NewCategory", "New Category"};
-    MenuItem menuEditCategory{"mu_EditCategory", "Edit Category"};
-    MenuItem menuDeleteCategory{"mu_DeleteCategory", "Delete Category"};
-    MenuItem itemsSep4{"itemsSep4", "-"};
-    MenuItem menuFindItem{"mu_FindItem", "Find Item...", "Ctrl+F"};
-    MenuItem itemsSep5{"itemsSep5", "-"};
-    MenuItem menuUndo{"mu_Undo", "Undo", "Ctrl+Z"};
-    MenuItem menuRedo{"mu_Redo", "Redo", "Ctrl+Shift+Z"};
+    MenuItem itemsMenu{"mu_Items"};
+    MenuItem menuShowItemLists{"mu_ShowItemLists"};
+    MenuItem itemsSep1{"itemsSep1"};
+    MenuItem menuOneTimeItem{"mu_OneTime"};
+    MenuItem itemsSep2{"itemsSep2"};
+    MenuItem menuNewItem{"mu_NewItem"};
+    MenuItem menuEditItem{"mu_EditItem"};
+    MenuItem menuDeleteItem{"mu_DeleteItem"};
+    MenuItem itemsSep3{"itemsSep3"};
+    MenuItem menuNewCategory{"mu_NewCategory"};
+    MenuItem menuEditCategory{"mu_EditCategory"};
+    MenuItem menuDeleteCategory{"mu_DeleteCategory"};
+    MenuItem itemsSep4{"itemsSep4"};
+    MenuItem menuFindItem{"mu_FindItem"};
+    MenuItem itemsSep5{"itemsSep5"};
+    MenuItem menuUndo{"mu_Undo"};
+    MenuItem menuRedo{"mu_Redo"};
 
-    MenuItem recipesMenu{"mu_RecipeTop", "Recipes"};
-    MenuItem menuShowRecipeCollection{"mu_ShowRecipeCollection", "Show Recipe Collection",
-                                      "Ctrl+R"};
-    MenuItem recipeSep1{"recipeSep1", "-"};
-    MenuItem menuNewRecipe{"mu_NewRecipe", "New Recipe"};
-    MenuItem menuDeleteRecipe{"mu_DeleteRecipe", "Delete Recipe"};
-    MenuItem menuSaveIngredientList{"mu_SaveIngredientList", "Save Ingredient List"};
-    MenuItem menuGetIngredientList{"mu_GetIngredientList", "Get Ingredient List"};
-    MenuItem menuRenameRecipe{"mu_ReNameRecipe", "Re-Name a Recipe"};
+    MenuItem recipesMenu{"mu_RecipeTop"};
+    MenuItem menuShowRecipeCollection{"mu_ShowRecipeCollection"};
+    MenuItem recipeSep1{"recipeSep1"};
+    MenuItem menuNewRecipe{"mu_NewRecipe"};
+    MenuItem menuDeleteRecipe{"mu_DeleteRecipe"};
+    MenuItem menuSaveIngredientList{"mu_SaveIngredientList"};
+    MenuItem menuGetIngredientList{"mu_GetIngredientList"};
+    MenuItem menuRenameRecipe{"mu_ReNameRecipe"};
 
-    MenuItem optionsMenu{"MU_Options", "Options"};
-    MenuItem menuLargePrint{"MU_LP", "Large Print"};
-    MenuItem menuPrintTwoColumns{"mu_Print2Columns", "Print 2 Columns"};
-    MenuItem menuToolTips{"MU_TT", "Tool Tips"};
-    MenuItem menuBoldFonts{"mu_FontToggle", "Bold Fonts"};
-    MenuItem menuShowToolbar{"mu_ToolbarToggle", "Show Toolbar"};
-    MenuItem optionsSep1{"optionsSep1", "-"};
-    MenuItem menuPrintLonger{"mu_PrintLonger", "Print Longer Page"};
-    MenuItem menuPrintShorter{"mu_PrintShorter", "Print Shorter Page"};
+    MenuItem optionsMenu{"MU_Options"};
+    MenuItem menuLargePrint{"MU_LP"};
+    MenuItem menuPrintTwoColumns{"mu_Print2Columns"};
+    MenuItem menuToolTips{"MU_TT"};
+    MenuItem menuBoldFonts{"mu_FontToggle"};
+    MenuItem menuShowToolbar{"mu_ToolbarToggle"};
+    MenuItem optionsSep1{"optionsSep1"};
+    MenuItem menuPrintLonger{"mu_PrintLonger"};
+    MenuItem menuPrintShorter{"mu_PrintShorter"};
 
-    MenuItem helpMenu{"MU_Help", "&Help"};
-    MenuItem menuHelpContents{"MU_Inst", "Contents"};
-    MenuItem menuAbout{"MU_About", "&About"};
-    MenuItem menuVisitMaker{"MU_BrowseDefault", "Visit Brimcote Website"};
-    MenuItem menuVisitDistributor{"MU_HostBrowse", "Visit (host) Website"};
+    MenuItem helpMenu{"MU_Help"};
+    MenuItem menuHelpContents{"MU_Inst"};
+    MenuItem menuAbout{"MU_About"};
+    MenuItem menuVisitMaker{"MU_BrowseDefault"};
+    MenuItem menuVisitDistributor{"MU_HostBrowse"};
 
     // The menu bar's titles, left to right; each holds its items.
     std::vector<MenuItem*> menuBar;
@@ -127,8 +126,7 @@ class MainScreen {
 
   private:
     void buildControls();
-    void buildMenus();
-    void buildToolbar();
+    void setMenuMarks();
 };
 
 }  // namespace pv

@@ -9,6 +9,7 @@
 #include "list/todays_list.h"
 #include "recipes/recipe_book.h"
 #include "ui/catalogue_commands.h"
+#include "ui/command_table.h"
 #include "ui/help_commands.h"
 #include "ui/list_commands.h"
 #include "ui/main_screen.h"
@@ -46,6 +47,9 @@ class Program {
     ViewCommands viewCommands{*this};
     HelpCommands helpCommands{*this};
     StartupCommands startupCommands{*this};
+
+    // ---- the menus and the toolbar, bound to the commands above
+    CommandTable commands{*this};
 
   private:
     // Binds every event of the window to its handler (ui/event_table.cpp).

@@ -22,6 +22,7 @@ StartupCommands::StartupCommands(Program& program)
       recipeCommands(program.recipeCommands),
       recipes(program.recipes),
       screen(program.screen),
+      commands(program.commands),
       svc(program.svc),
       today(program.today),
       viewCommands(program.viewCommands) {}
@@ -92,12 +93,8 @@ void StartupCommands::startUp() {
     optionCommands.applyOptionFlags();
     optionCommands.adjustFonts();
 
-    for (MenuItem* m :
-         {&screen.menuNewRecipe, &screen.menuDeleteRecipe, &screen.menuSaveIngredientList,
-          &screen.menuGetIngredientList, &screen.menuRenameRecipe})
-        m->setEnabled(false);
-
     viewCommands.arrangeControls();
+    commands.refresh();
 }
 
 bool StartupCommands::takeDataFolder() {

@@ -15,6 +15,7 @@
 namespace pv {
 
 class Program;
+class CommandTable;
 class CatalogueCommands;
 class HelpCommands;
 class ListCommands;
@@ -45,6 +46,7 @@ class StartupCommands {
     RecipeCommands& recipeCommands;
     RecipeBook& recipes;
     MainScreen& screen;
+    CommandTable& commands;
     Services& svc;
     TodaysList& today;
     ViewCommands& viewCommands;

@@ -91,10 +91,9 @@ void ListCommands::startListHistory() {
 void ListCommands::refreshUndoMenus() {
     screen.menuUndo.setCaption(
         today.history.canUndo() ? menuCaption("Undo", today.history.undoCaption()) : "Undo");
-    screen.menuUndo.setEnabled(today.history.canUndo());
     screen.menuRedo.setCaption(
         today.history.canRedo() ? menuCaption("Redo", today.history.redoCaption()) : "Redo");
-    screen.menuRedo.setEnabled(today.history.canRedo());
+    commands.refresh();
 }
 
 namespace {

@@ -19,7 +19,8 @@ ViewCommands::ViewCommands(Program& program)
       printCommands(program.printCommands),
       recipeCommands(program.recipeCommands),
       recipes(program.recipes),
-      screen(program.screen) {}
+      screen(program.screen),
+      commands(program.commands) {}
 
 void ViewCommands::arrangeControls() {
     const Layout current{screen.itemList.geometry(),     screen.todaysList.geometry(),
@@ -45,77 +46,41 @@ void ViewCommands::arrangeControls() {
     screen.findBox.setGeometry(l.itemList);
 }
 
-namespace {
-
-void setItemViewMenus(ViewCommands& s, bool itemView) {
-    for (MenuItem* m :
-         {&s.screen.menuNewRecipe, &s.screen.menuDeleteRecipe, &s.screen.menuSaveIngredientList,
-          &s.screen.menuGetIngredientList, &s.screen.menuRenameRecipe})
-        m->setEnabled(!itemView);
-    for (MenuItem* m : {&s.screen.menuNewItem, &s.screen.menuEditItem, &s.screen.menuDeleteItem,
-                        &s.screen.menuNewCategory, &s.screen.menuEditCategory,
-                        &s.screen.menuDeleteCategory, &s.screen.menuFindItem})
-        m->setEnabled(itemView);
-    for (const char* key : {"NewCat", "NewItem", "Recipes"})
-        s.screen.toolbar.setButtonEnabled(key, itemView);
-    s.screen.toolbar.setButtonEnabled("Items", !itemView);
-}
-
-}  // namespace
-
 void ViewCommands::showItemLists() {
     // A failed save has told the user; the hidden editor keeps the text and its change flag.
     if (recipes.notesChanged)
         recipeCommands.saveCurrentNotes();
     screen.notesEditor.setVisible(false);
     screen.recipePanel.setVisible(false);
-    setItemViewMenus(*this, true);
     arrangeControls();
+    commands.refresh();
 }
 
 void ViewCommands::showRecipeCollection() {
-    setItemViewMenus(*this, false);
     screen.findBox.setVisible(false);
     std::error_code ec;
     std::filesystem::current_path(place.dataFolder, ec);
     screen.recipePanel.setVisible(true);
     screen.notesEditor.setVisible(true);
     arrangeControls();
+    commands.refresh();
     // The recipe list takes the input focus, so the keys work in it at once.
     screen.recipeList.setFocus();
 }
 
-void ViewCommands::onToolbarButton(const std::string& key) {
-    if (key == "NewCat") {
-        catalogueCommands.newCategory();
-    } else if (key == "NewItem") {
-        catalogueCommands.newItem();
-    } else if (key == "Special") {
-        listCommands.oneTimeItem();
-    } else if (key == "Open") {
-        listCommands.selectList();
-    } else if (key == "Clear") {
-        listCommands.clearList();
-    } else if (key == "Print") {
-        // The view is told by the recipe list being on screen; neither command changes it.
-        if (!screen.recipeListShown())
-            printCommands.printShoppingList();
-        if (screen.recipeListShown())
-            printCommands.printRecipe();
-    } else if (key == "ClipBoard") {
-        if (!screen.recipeListShown())
-            printCommands.copyListToClipboard();
-        if (screen.recipeListShown())
-            recipeCommands.copyNotesToClipboard();
-    } else if (key == "Recipes") {
-        showRecipeCollection();
-    } else if (key == "Items") {
-        showItemLists();
-    } else if (key == "Help") {
-        helpCommands.showHelpContents();
-    } else if (key == "Web") {
-        helpCommands.visitMakerWebsite();
-    }
+void ViewCommands::printShown() {
+    // The view is told by the recipe list being on screen; neither command changes it.
+    if (!screen.recipeListShown())
+        printCommands.printShoppingList();
+    if (screen.recipeListShown())
+        printCommands.printRecipe();
+}
+
+void ViewCommands::copyShown() {
+    if (!screen.recipeListShown())
+        printCommands.copyListToClipboard();
+    if (screen.recipeListShown())
+        recipeCommands.copyNotesToClipboard();
 }
 
 }  // namespace pv

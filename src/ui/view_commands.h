@@ -14,6 +14,7 @@
 namespace pv {
 
 class Program;
+class CommandTable;
 class CatalogueCommands;
 class HelpCommands;
 class ListCommands;
@@ -29,7 +30,9 @@ class ViewCommands {
     void arrangeControls();
     void showItemLists();
     void showRecipeCollection();
-    void onToolbarButton(const std::string& key);
+    // The toolbar's Print and Copy: the recipe in the recipe view, else today's list.
+    void printShown();
+    void copyShown();
 
     // What the commands work on.
     CatalogueCommands& catalogueCommands;
@@ -40,6 +43,7 @@ class ViewCommands {
     RecipeCommands& recipeCommands;
     RecipeBook& recipes;
     MainScreen& screen;
+    CommandTable& commands;
 };
 
 }  // namespace pv

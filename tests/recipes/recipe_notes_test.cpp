@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gestures.h"
 #include "recipes/recipe_fixture.h"
 
 namespace pv::test {
@@ -197,16 +198,16 @@ TEST_F(RecipeTest, ToolbarPrintAndClipBoardFollowTheView) {
 
     // Item view: the list.
     h.dialogs.answer(Answer::Cancel).answer(Answer::No);
-    s.viewCommands.onToolbarButton("Print");
-    s.viewCommands.onToolbarButton("ClipBoard");
+    gesture::click(s.screen.toolbar, "Print");
+    gesture::click(s.screen.toolbar, "ClipBoard");
     EXPECT_EQ(h.dialogs.shown[0].box.title, "Ready to print...");
     EXPECT_EQ(h.dialogs.shown[1].box.title, "Copy list to clipboard");
 
     // Recipe view: the recipe.
     s.viewCommands.showRecipeCollection();
     h.dialogs.answer(Answer::Cancel).answer(Answer::Yes);
-    s.viewCommands.onToolbarButton("Print");
-    s.viewCommands.onToolbarButton("ClipBoard");
+    gesture::click(s.screen.toolbar, "Print");
+    gesture::click(s.screen.toolbar, "ClipBoard");
     EXPECT_EQ(h.dialogs.shown[2].box.title, "Ready to print recipe...");
     EXPECT_EQ(h.dialogs.shown[3].box.title, "Copy recipe to clipboard");
     EXPECT_EQ(h.clipboard.text, "Boil.\r\n");
