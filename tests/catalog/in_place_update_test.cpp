@@ -10,6 +10,7 @@
 
 #include "catalog/catalog_fixture.h"
 #include "platform/gestures.h"
+#include "support/record_printing.h"
 
 namespace pv::test {
 namespace {
@@ -265,7 +266,7 @@ TEST(CategoryListAfterNewCategory, IsTheListAReloadGives) {
         run.s.loadCategories();
         EXPECT_EQ(run.s.categoryList.entries(), shown) << c.name;
         EXPECT_EQ(run.s.categoryList.currentIndex(), current) << c.name;
-        EXPECT_EQ(run.h.folder.read("category.lst"), file) << c.name;
+        EXPECT_CATEGORY_RECORDS(run.h.folder.read("category.lst"), file) << c.name;
         run.TearDown();
     }
 }
@@ -279,8 +280,8 @@ TEST(ItemFileMemory, AFileChangedSinceItWasReadIsReadAgain) {
     run.h.dialogs.input("Cream");
     run.s.newItem();
     EXPECT_EQ(texts(run.s.itemList), padded({"Cream", "Eggs", "Milk"}));
-    EXPECT_EQ(run.h.folder.read("std_item.lst"),
-              items({{"Dairy", "Milk"}, {"Dairy", "Eggs"}, {"Dairy", "Cream"}}));
+    EXPECT_ITEM_RECORDS(run.h.folder.read("std_item.lst"),
+                        items({{"Dairy", "Milk"}, {"Dairy", "Eggs"}, {"Dairy", "Cream"}}));
     run.TearDown();
 }
 

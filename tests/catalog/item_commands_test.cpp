@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "catalog/catalog_fixture.h"
+#include "support/record_printing.h"
 
 namespace pv::test {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(NewItem, AddsUnlessTheSameTwoFieldsExist) {
         expectInput(h.dialogs.shown.back(), "New item", newItemPrompt("Dairy"), "");
         if (c.added)
             expected += items({{"Dairy", c.typed}});
-        EXPECT_EQ(file("std_item.lst"), expected) << c.typed;
+        EXPECT_ITEM_RECORDS(file("std_item.lst"), expected) << c.typed;
         EXPECT_EQ(s.itemEdit.text(), "") << c.typed;
     }
     EXPECT_EQ(h.dialogs.shown.size(), std::size(cases));
@@ -66,7 +67,7 @@ TEST_F(NewItem, NeedsACategoryAndANonBlankAnswer) {
     h.dialogs.input("").input("    ");
     s.newItem();
     s.newItem();
-    EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Milk"}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Dairy", "Milk"}}));
     EXPECT_EQ(s.itemEdit.text(), pad("Milk"));
     EXPECT_EQ(s.todaysList.currentIndex(), 1);
 
@@ -75,7 +76,7 @@ TEST_F(NewItem, NeedsACategoryAndANonBlankAnswer) {
     h.dialogs.answer(Answer::OK).input("Odd");
     s.newItem();
     EXPECT_EQ(h.dialogs.shown.back().prompt, newItemPrompt(""));
-    EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Milk"}, {"", "Odd"}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Dairy", "Milk"}, {"", "Odd"}}));
     EXPECT_EQ(texts(s.itemList), padded({"Odd"}));
 }
 
@@ -110,8 +111,8 @@ TEST_F(EditItemBox, OpensOverTheItemListForTheSelectedEntryOnly) {
     s.onEditItemCancelClick();
     EXPECT_FALSE(s.editItemBox.visible());
     EXPECT_EQ(h.dialogs.shown.size(), 0u);
-    EXPECT_EQ(file("std_item.lst"),
-              items({{"Dairy", " Milk"}, {"Dairy", "Cheese"}, {"Dairy", ""}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"),
+                        items({{"Dairy", " Milk"}, {"Dairy", "Cheese"}, {"Dairy", ""}}));
 }
 
 const std::string kChangePrompt = "Change item name..." + kLimit;
@@ -165,7 +166,7 @@ TEST_F(EditItemBox, ChangeNameCancelledKeepsTheBoxAndAStaleSelectionWritesNothin
     h.dialogs.input("Oat milk");
     s.onChangeNameButtonClick();
     expectInput(h.dialogs.shown.back(), "Change Name", kChangePrompt, "Milk");
-    EXPECT_EQ(file("std_item.lst"), all);
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), all);
     EXPECT_FALSE(s.editItemBox.visible());
     EXPECT_EQ(texts(s.itemList), padded({"Apples"}));
 }
@@ -192,7 +193,7 @@ TEST_F(EditItemBox, ADoubleClickOnACategoryMovesTheItemOfTheCategoryItWasPickedI
     // With the box hidden a double-click only selects.
     const std::string moved = file("std_item.lst");
     doubleClickCategory("Dairy");
-    EXPECT_EQ(file("std_item.lst"), moved);
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), moved);
     EXPECT_EQ(texts(s.itemList), padded({"Cheese"}));
     EXPECT_EQ(h.dialogs.shown.size(), 0u);
 }
@@ -206,7 +207,7 @@ TEST_F(EditItemBox, AMoveWhoseItemIsGoneFromItsCategoryMovesNothing) {
     // Dairy's Milk goes elsewhere behind the box's back; Produce's Milk is not a stand-in.
     h.folder.write("std_item.lst", items({{"Produce", "Milk"}, {"Dairy", "Cheese"}}));
     doubleClickCategory("Bakery");
-    EXPECT_EQ(file("std_item.lst"), items({{"Produce", "Milk"}, {"Dairy", "Cheese"}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Produce", "Milk"}, {"Dairy", "Cheese"}}));
     EXPECT_FALSE(s.editItemBox.visible());
     EXPECT_EQ(h.dialogs.shown.size(), 0u);
 }
@@ -217,7 +218,7 @@ TEST_F(EditItemBox, EnterInTheCategoryListMovesOnlyWhileTheBoxIsShown) {
     clickItem("Milk");
     clickCategory("Produce");
     s.onCategoryKeyPress(kKeyEnter);
-    EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Milk"}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Dairy", "Milk"}}));
 
     clickCategory("Dairy");
     clickItem("Milk");
@@ -230,11 +231,11 @@ TEST_F(EditItemBox, EnterInTheCategoryListMovesOnlyWhileTheBoxIsShown) {
     s.categoryList.setCurrentIndex(-1);
     s.onCategoryKeyPress(kKeyEnter);
     EXPECT_TRUE(s.editItemBox.visible());
-    EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Milk"}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Dairy", "Milk"}}));
 
     s.categoryList.setCurrentIndex(indexIn(s.categoryList, "Produce"));
     s.onCategoryKeyPress(kKeyEnter);
-    EXPECT_EQ(file("std_item.lst"), items({{"Produce", "Milk"}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Produce", "Milk"}}));
     EXPECT_FALSE(s.editItemBox.visible());
     EXPECT_EQ(s.categoryEdit.text(), pad("Produce"));
     EXPECT_EQ(texts(s.itemList), padded({"Milk"}));
@@ -247,7 +248,7 @@ TEST_F(EditItemBox, AMoveOfANameThatIsGoneWritesNothingAndClosesTheBox) {
     s.editSelectedItem();
     h.folder.write("std_item.lst", items({{"Dairy", "Cheese"}}));
     doubleClickCategory("Produce");
-    EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Cheese"}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Dairy", "Cheese"}}));
     EXPECT_FALSE(s.editItemBox.visible());
 }
 
@@ -272,8 +273,8 @@ TEST_F(deleteItemButton, RemovesEveryRecordOfTheCategoryAndItem) {
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     expectBox(h.dialogs.shown[0], "Confirm", deleteQuestion("Dairy", "Milk"), Buttons::YesNo,
               Icon::Question, 2);
-    EXPECT_EQ(file("std_item.lst"),
-              items({{"Produce", "Milk"}, {"Dairy", "milk"}, {"Dairy", "Cheese"}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"),
+                        items({{"Produce", "Milk"}, {"Dairy", "milk"}, {"Dairy", "Cheese"}}));
     EXPECT_FALSE(h.folder.exists("std_item.tmp"));
     EXPECT_EQ(texts(s.itemList), padded({"Cheese", "milk"}));
     EXPECT_EQ(s.itemEdit.text(), "");
@@ -299,14 +300,14 @@ TEST_F(deleteItemButton, FromTheBoxClosesItWhateverTheAnswer) {
     h.dialogs.answer(Answer::No);
     s.onDeleteItemButtonClick();
     EXPECT_FALSE(s.editItemBox.visible());
-    EXPECT_EQ(file("std_item.lst"), all);
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), all);
     EXPECT_EQ(s.itemEdit.text(), pad("Milk"));
 
     s.editSelectedItem();
     h.dialogs.answer(Answer::Yes);
     s.onDeleteItemButtonClick();
     EXPECT_FALSE(s.editItemBox.visible());
-    EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Cheese"}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Dairy", "Cheese"}}));
 }
 
 TEST_F(deleteItemButton, RightAfterChangeNameAsksAboutTheOldNameAndRemovesNothing) {
@@ -318,7 +319,7 @@ TEST_F(deleteItemButton, RightAfterChangeNameAsksAboutTheOldNameAndRemovesNothin
     s.onChangeNameButtonClick();
     s.deleteSelectedItem();
     EXPECT_EQ(h.dialogs.shown[1].box.text, deleteQuestion("Dairy", "Milk"));
-    EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Cream"}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Dairy", "Cream"}}));
     EXPECT_EQ(texts(s.itemList), padded({"Cream"}));
 }
 
@@ -349,7 +350,7 @@ TEST_F(CatalogTest, AReadOnlyItemFileIsReportedByEveryInPlaceWrite) {
     EXPECT_EQ(h.dialogs.shown.back().box.text, box);
     EXPECT_TRUE(s.editItemBox.visible());
 
-    EXPECT_EQ(file("std_item.lst"), all);
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), all);
 }
 
 }  // namespace
