@@ -79,6 +79,9 @@ TEST(DataFolderRule, InstalledCopiesUseTheUsersFolderPortableOnesTheirOwn) {
         {ProgramCopy::Portable, false, "/home/u/.local/share/provendle"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.copy == ProgramCopy::Installed ? "installed" : "portable")
+                     << (c.writable ? ", writable" : ", read-only"));
         EXPECT_EQ(chooseDataFolder(c.copy, "/opt/pv", c.writable, "/home/u/.local/share/provendle"),
                   c.expected);
     }

@@ -35,6 +35,7 @@ TEST_F(NewCategory, AppendsTheNameAsTypedUnlessItExistsInAnyCase) {
     };
     std::string expected = before;
     for (const Case& c : cases) {
+        SCOPED_TRACE("typed \"" + c.typed + "\"");
         h.dialogs.input(c.typed);
         s.newCategory();
         expectInput(h.dialogs.shown.back(), "New Category", kNewPrompt, "");
@@ -121,6 +122,7 @@ TEST_F(EditCategory, OnlyTheFirstOfTwoRecordsIsRenamedAndAnExistingNameIsNoObsta
     EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Produce", "Milk"}, {"Produce", "Apples"}}));
     EXPECT_EQ(texts(s.categoryList), padded({"Dairy", "Produce", "Produce"}));
     for (int k : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "Produce record " << k);
         clickCategory("Produce", k);
         EXPECT_EQ(texts(s.itemList), padded({"Apples", "Milk"}));
     }

@@ -252,6 +252,7 @@ TEST(CategoryListAfterNewCategory, IsTheListAReloadGives) {
          categories({"Bakery", "Spices"})},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         CommandRun run;
         run.start(c.file, items({{"Dairy", "Milk"}}));
         if (!c.file.empty())

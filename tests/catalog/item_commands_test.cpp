@@ -37,6 +37,7 @@ TEST_F(NewItem, AddsUnlessTheSameTwoFieldsExist) {
         {"Extra large free-range brown eggs", true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE("typed \"" + c.typed + "\"");
         clickItem("Milk");
         h.dialogs.input(c.typed);
         s.newItem();

@@ -40,6 +40,7 @@ TEST(Loading, ClickListsTheItemsOfExactlyThatCategory) {
     h.load();
     auto& s = h.screen;
     for (int entry : {0, 1}) {  // both records of the duplicated category list the same items
+        SCOPED_TRACE(testing::Message() << "Dairy record " << entry);
         s.categoryList.setCurrentIndex(entry);
         s.onCategoryClick();
         EXPECT_EQ(texts(s.itemList), (std::vector<std::string>{pad("Cheese"), pad("Milk")}));

@@ -333,6 +333,7 @@ TEST(StoppedMerge, ATornAppendIsCutAndCompleted) {
 TEST(StoppedMerge, AFirstInstallationIsFinishedFromAnyStep) {
     for (const Files& before : {Files{{"category.new", kNewCats}, {"std_item.new", kNew}},
                                 Files{{"category.lst", kOldCats}, {"std_item.new", kNew}}}) {
+        SCOPED_TRACE(before.count("category.lst") ? "category.lst present" : "category.lst absent");
         for (const char* step : {"journal written", "categories replaced", "items replaced"}) {
             SCOPED_TRACE(step);
             TempFolder f;
@@ -416,6 +417,7 @@ TEST(StartUpMerge, AFirstInstallationStartsWithTheShippedCatalogueWithoutAQuesti
 
 TEST(StartUpMerge, AnUpgradeAsksAndFollowsTheAnswer) {
     for (const Answer a : {Answer::Yes, Answer::No}) {
+        SCOPED_TRACE(a == Answer::Yes ? "answered Yes" : "answered No");
         Harness h;
         writeFiles(h.folder, kUpgrade);
         h.dialogs.answer(a);

@@ -113,6 +113,7 @@ TEST_F(TodaysList, WhatCountsAsAlreadyOnTheList) {
         {"differs only in blanks at the ends", {"   " + milkFromFile + " "}, "Dairy", "Milk", 1},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
         s.todaysList.clear();
         for (const auto& t : c.onList) s.todaysList.addItem(t);
         addFromCatalogue(h, c.category, c.item);
@@ -141,6 +142,8 @@ TEST_F(TodaysList, CheckForDuplicateComparesTrimmedTextsExactly) {
         {{"Milk\t"}, "Milk", false},  // only spaces are trimmed
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "'" << c.candidate << "' on " << testing::PrintToString(c.onList));
         s.todaysList.clear();
         for (const auto& t : c.onList) s.todaysList.addItem(t);
         const std::string candidate = c.candidate;
@@ -252,6 +255,8 @@ TEST_F(TodaysList, ModifyPutsTheChangedTextUncheckedAtTheTop) {
         {false, "Zz" + kDeg + " top", "Zz" + kDeg + " top", -1},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.byEnter ? "Enter" : "right click") << ", answered \""
+                                        << c.answer << "\"");
         s.todaysList.clear();
         fill({{"Bread", false}, {"Milk", true}, {"Tea", false}});
         s.todaysList.setCurrentIndex(1);
