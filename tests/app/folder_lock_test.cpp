@@ -15,6 +15,7 @@
 #include "app/leftovers.h"
 #include "platform/text.h"
 #include "support/fake_services.h"
+#include "support/record_printing.h"
 
 namespace pv {
 namespace {
@@ -85,8 +86,8 @@ TEST(OneProgramPerFolder, TheStarterCatalogueGoesOnlyIntoAFolderTheProgramHolds)
     first.program.place.starterCatalogue = starter;
     first.load();
     EXPECT_TRUE(first.dialogs.shown.empty());
-    EXPECT_EQ(first.folder.read("category.lst"), test::categories({"Dairy"}));
-    EXPECT_EQ(first.folder.read("std_item.lst"), test::items({{"Dairy", "Milk"}}));
+    EXPECT_CATEGORY_RECORDS(first.folder.read("category.lst"), test::categories({"Dairy"}));
+    EXPECT_ITEM_RECORDS(first.folder.read("std_item.lst"), test::items({{"Dairy", "Milk"}}));
     EXPECT_FALSE(first.folder.exists("std_item.new"));
 }
 

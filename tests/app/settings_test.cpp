@@ -71,6 +71,7 @@ TEST(Settings, FlagsSetTheMenuMarksAndOtherValuesLeaveTheDesign) {
                           {'n', true, false, true, true, true},
                           {' ', true, false, true, true, true}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "flags '" << c.flag << "'");
         Harness h;
         std::string b = creationBytes();
         b.replace(90, 5, std::string(5, c.flag));
@@ -98,6 +99,7 @@ TEST(Settings, PageOffsetIsLittleEndianSigned) {
                           {-2, 0xFE, 0xFF},   {300, 0x2C, 0x01}, {-32768, 0x00, 0x80},
                           {32767, 0xFF, 0x7F}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "offset " << c.value);
         std::string b = creationBytes();
         b[0] = static_cast<char>(c.lo);
         b[1] = static_cast<char>(c.hi);

@@ -6,6 +6,7 @@
 #include "catalog/records.h"
 #include "catalog/upgrade_merge.h"
 #include "support/fake_services.h"
+#include "support/record_printing.h"
 
 namespace pv {
 namespace {
@@ -24,8 +25,8 @@ TEST(StarterCatalogue, AFolderWithoutCatalogueGetsItAsANewInstallation) {
     const std::string categories = test::categories({"Dairy", "Bakery"});
     const std::string items =
         test::items({{"Dairy", "Milk"}, {"Dairy", "Butter"}, {"Bakery", "Bread"}});
-    EXPECT_EQ(f.read("category.new"), categories);
-    EXPECT_EQ(f.read("std_item.new"), items);
+    EXPECT_CATEGORY_RECORDS(f.read("category.new"), categories);
+    EXPECT_ITEM_RECORDS(f.read("std_item.new"), items);
     EXPECT_FALSE(f.exists("category.lst"));
 
     // The start-up merge takes them over without a question.
@@ -34,8 +35,8 @@ TEST(StarterCatalogue, AFolderWithoutCatalogueGetsItAsANewInstallation) {
         return false;
     });
     EXPECT_EQ(r.which, UpgradeCase::FirstInstallation);
-    EXPECT_EQ(f.read("category.lst"), categories);
-    EXPECT_EQ(f.read("std_item.lst"), items);
+    EXPECT_CATEGORY_RECORDS(f.read("category.lst"), categories);
+    EXPECT_ITEM_RECORDS(f.read("std_item.lst"), items);
     EXPECT_FALSE(f.exists("category.new"));
     EXPECT_FALSE(f.exists("std_item.new"));
 
@@ -62,7 +63,7 @@ TEST(StarterCatalogue, AStartStoppedBetweenTheTwoFilesWritesBothAgain) {
     TempFolder f;
     f.write("category.new", test::categories({"Half"}));
     ASSERT_TRUE(plantStarterCatalogue(folderOf(f), kStarter));
-    EXPECT_EQ(f.read("category.new"), test::categories({"Dairy", "Bakery"}));
+    EXPECT_CATEGORY_RECORDS(f.read("category.new"), test::categories({"Dairy", "Bakery"}));
     EXPECT_EQ(recordsIn(f.read("std_item.new"), kItemRecordLength), 3u);
 }
 
@@ -78,6 +79,9 @@ TEST(DataFolderRule, InstalledCopiesUseTheUsersFolderPortableOnesTheirOwn) {
         {ProgramCopy::Portable, false, "/home/u/.local/share/provendle"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.copy == ProgramCopy::Installed ? "installed" : "portable")
+                     << (c.writable ? ", writable" : ", read-only"));
         EXPECT_EQ(chooseDataFolder(c.copy, "/opt/pv", c.writable, "/home/u/.local/share/provendle"),
                   c.expected);
     }

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "catalog/catalog_fixture.h"
+#include "support/record_printing.h"
 
 namespace pv {
 namespace {
@@ -38,21 +39,21 @@ TEST(WithoutOrphans, KeepsNamedItemsGroupedByCategoryRecordInFileOrder) {
                                    {"Produce", "   "},  // empty item name
                                    {"Dairy", "Cheese"},
                                    {"  Produce", "Pears"}});
-    EXPECT_EQ(withoutOrphans(all, cats), items({{"Produce", "Apples"},
-                                                {"  Produce", "Pears"},
-                                                {"Dairy", "Milk"},
-                                                {"Dairy", "Cheese"}}));
-    EXPECT_EQ(withoutOrphans(all, ""), "");
+    EXPECT_ITEM_RECORDS(withoutOrphans(all, cats), items({{"Produce", "Apples"},
+                                                          {"  Produce", "Pears"},
+                                                          {"Dairy", "Milk"},
+                                                          {"Dairy", "Cheese"}}));
+    EXPECT_ITEM_RECORDS(withoutOrphans(all, ""), "");
     // The records are copied as they stand, a trailing partial record is dropped.
-    EXPECT_EQ(withoutOrphans(items({{"Bakery", "Rolls"}}) + "Bak", cats),
-              items({{"Bakery", "Rolls"}}));
+    EXPECT_ITEM_RECORDS(withoutOrphans(items({{"Bakery", "Rolls"}}) + "Bak", cats),
+                        items({{"Bakery", "Rolls"}}));
 }
 
 TEST(WithoutOrphans, ACategoryStandingTwiceKeepsItsItemsOnce) {
     const std::string cats = categories({"Dairy", "Produce", "Dairy ", " Dairy"});
     const std::string all = items({{"Dairy", "Milk"}, {"Produce", "Apples"}, {"Dairy", "Cheese"}});
-    EXPECT_EQ(withoutOrphans(all, cats),
-              items({{"Dairy", "Milk"}, {"Dairy", "Cheese"}, {"Produce", "Apples"}}));
+    EXPECT_ITEM_RECORDS(withoutOrphans(all, cats),
+                        items({{"Dairy", "Milk"}, {"Dairy", "Cheese"}, {"Produce", "Apples"}}));
 }
 
 TEST_F(CatalogFiles, PurgeCountsWhatTheFileHoldsAfterwardsAndNeverGoesNegative) {
@@ -62,7 +63,7 @@ TEST_F(CatalogFiles, PurgeCountsWhatTheFileHoldsAfterwardsAndNeverGoesNegative) 
     EXPECT_EQ(c.before, 3u);
     EXPECT_EQ(c.after, 2u);
     EXPECT_EQ(c.removed(), 1u);
-    EXPECT_EQ(dir.read("std_item.lst"), items({{"Dairy", "Milk"}, {"Dairy", "Cheese"}}));
+    EXPECT_ITEM_RECORDS(dir.read("std_item.lst"), items({{"Dairy", "Milk"}, {"Dairy", "Cheese"}}));
     EXPECT_FALSE(dir.exists("std_item.tmp"));
 }
 
@@ -72,13 +73,13 @@ TEST_F(CatalogFiles, NewRecordsLandAfterTheLastWholeRecord) {
     dir.write("std_item.lst", items({{"Dairy", "Milk"}}) + "Dairy");
     EXPECT_TRUE(addCategory(folder(), "Produce"));
     EXPECT_TRUE(addItem(folder(), ItemRecord::of(pad("Dairy"), "Cream")));
-    EXPECT_EQ(dir.read("category.lst"), categories({"Dairy", "Produce"}));
-    EXPECT_EQ(dir.read("std_item.lst"), items({{"Dairy", "Milk"}, {"Dairy", "Cream"}}));
+    EXPECT_CATEGORY_RECORDS(dir.read("category.lst"), categories({"Dairy", "Produce"}));
+    EXPECT_ITEM_RECORDS(dir.read("std_item.lst"), items({{"Dairy", "Milk"}, {"Dairy", "Cream"}}));
 
     // Files that do not exist yet are created by the first record.
     TempFolder empty;
     EXPECT_TRUE(addCategory((empty.path() / "").string(), "Dairy"));
-    EXPECT_EQ(empty.read("category.lst"), categories({"Dairy"}));
+    EXPECT_CATEGORY_RECORDS(empty.read("category.lst"), categories({"Dairy"}));
 }
 
 TEST_F(CatalogFiles, RenameCategoryOverwritesInPlaceAndLeavesTheRestByteForByte) {
@@ -96,21 +97,21 @@ TEST_F(CatalogFiles, RenameCategoryOverwritesInPlaceAndLeavesTheRestByteForByte)
     EXPECT_TRUE(r.categoryRenamed);
     EXPECT_EQ(r.itemsRenamed, 2u);
     const std::string renamed = "  Milk products and cheeses of";  // as typed, cut to 30
-    EXPECT_EQ(dir.read("category.lst"), categories({"Produce", renamed, "Dairy"}));
-    EXPECT_EQ(dir.read("std_item.lst"), items({{"Produce", "Apples"},
-                                               {renamed, "Milk"},
-                                               {"Produce", "Pears"},
-                                               {"dairy", "Cream"},
-                                               {renamed, "Cheese"},
-                                               {"Bakery", "Rolls"}}) +
-                                            tail);
+    EXPECT_CATEGORY_RECORDS(dir.read("category.lst"), categories({"Produce", renamed, "Dairy"}));
+    EXPECT_ITEM_RECORDS(dir.read("std_item.lst"), items({{"Produce", "Apples"},
+                                                         {renamed, "Milk"},
+                                                         {"Produce", "Pears"},
+                                                         {"dairy", "Cream"},
+                                                         {renamed, "Cheese"},
+                                                         {"Bakery", "Rolls"}}) +
+                                                      tail);
 
     // Nothing of the old name is left to rename.
     const std::string before = dir.read("std_item.lst");
     const CategoryRename again = renameCategory(folder(), pad(" Dairy "), "Cheese");
     EXPECT_TRUE(again.categoryRenamed);  // the second Dairy record
     EXPECT_EQ(again.itemsRenamed, 0u);
-    EXPECT_EQ(dir.read("std_item.lst"), before);
+    EXPECT_ITEM_RECORDS(dir.read("std_item.lst"), before);
 }
 
 TEST_F(CatalogFiles, RenameCategoryChangesNothingWhenTheItemFileCannotBeRead) {
@@ -123,7 +124,7 @@ TEST_F(CatalogFiles, RenameCategoryChangesNothingWhenTheItemFileCannotBeRead) {
         EXPECT_EQ(e.path(), dir.file("std_item.lst"));
         EXPECT_EQ(e.operation(), FileOperation::Read);
     }
-    EXPECT_EQ(dir.read("category.lst"), categories({"Dairy"}));
+    EXPECT_CATEGORY_RECORDS(dir.read("category.lst"), categories({"Dairy"}));
 }
 
 TEST_F(CatalogFiles, RenameCategoryPutsTheCategoryBackWhenItsItemsCannotBeWritten) {
@@ -139,8 +140,8 @@ TEST_F(CatalogFiles, RenameCategoryPutsTheCategoryBackWhenItsItemsCannotBeWritte
         EXPECT_EQ(e.path(), dir.file("std_item.lst"));
         EXPECT_EQ(e.operation(), FileOperation::Write);
     }
-    EXPECT_EQ(dir.read("category.lst"), categories({"Dairy"}));
-    EXPECT_EQ(dir.read("std_item.lst"), items({{"Dairy", "Milk"}}));
+    EXPECT_CATEGORY_RECORDS(dir.read("category.lst"), categories({"Dairy"}));
+    EXPECT_ITEM_RECORDS(dir.read("std_item.lst"), items({{"Dairy", "Milk"}}));
 }
 
 // Every rewrite through a companion file, with what it should leave.
@@ -205,7 +206,7 @@ TEST_P(CompanionRewrite, AFolderInThePlaceOfTheCompanionLeavesTheListFileAsItWas
     EXPECT_EQ(dir.read(r.lst), r.before);
     // The category file is the list file of one rewrite and must stay in the others.
     if (std::string(r.lst) != "category.lst") {
-        EXPECT_EQ(dir.read("category.lst"), kCategories);
+        EXPECT_CATEGORY_RECORDS(dir.read("category.lst"), kCategories);
     }
     // Nothing else was left in the folder.
     std::set<std::string> names;
@@ -277,7 +278,7 @@ TEST_F(CatalogFiles, DeleteItemLeavesTheFileAndTheHeldBytesAsWithoutItemMakesThe
             wantRemoved.push_back(c.file.substr(k * kItemRecordLength, kItemRecordLength));
         EXPECT_EQ(removed.size(), c.gone) << c.name;
         EXPECT_EQ(removed, wantRemoved) << c.name;
-        EXPECT_EQ(dir.read("std_item.lst"), want) << c.name;
+        EXPECT_ITEM_RECORDS(dir.read("std_item.lst"), want) << c.name;
         EXPECT_EQ(held, want) << c.name;
         EXPECT_FALSE(dir.exists("std_item.tmp")) << c.name;
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "catalog/catalog_fixture.h"
+#include "support/record_printing.h"
 
 namespace pv::test {
 namespace {
@@ -34,12 +35,13 @@ TEST_F(NewCategory, AppendsTheNameAsTypedUnlessItExistsInAnyCase) {
     };
     std::string expected = before;
     for (const Case& c : cases) {
+        SCOPED_TRACE("typed \"" + c.typed + "\"");
         h.dialogs.input(c.typed);
         s.catalogueCommands.newCategory();
         expectInput(h.dialogs.shown.back(), "New Category", kNewPrompt, "");
         if (!c.appended.empty())
             expected += pad(c.appended);
-        EXPECT_EQ(file("category.lst"), expected) << c.typed;
+        EXPECT_CATEGORY_RECORDS(file("category.lst"), expected) << c.typed;
     }
     // No message of any kind for the duplicates.
     EXPECT_EQ(h.dialogs.shown.size(), std::size(cases));
@@ -55,12 +57,12 @@ TEST_F(NewCategory, ABlankNameIsACategoryButCancelIsNot) {
     start(categories({"Dairy"}), "");
     h.dialogs.input("");
     s.catalogueCommands.newCategory();
-    EXPECT_EQ(file("category.lst"), categories({"Dairy"}));
+    EXPECT_CATEGORY_RECORDS(file("category.lst"), categories({"Dairy"}));
 
     h.dialogs.input("   ").input(" ");
     s.catalogueCommands.newCategory();
     s.catalogueCommands.newCategory();  // a second blank one is a duplicate
-    EXPECT_EQ(file("category.lst"), categories({"Dairy", ""}));
+    EXPECT_CATEGORY_RECORDS(file("category.lst"), categories({"Dairy", ""}));
     EXPECT_EQ(texts(s.screen.categoryList), padded({"", "Dairy"}));
 }
 
@@ -79,11 +81,11 @@ TEST_F(EditCategory, RenamesTheCategoryAndEveryItemFiledUnderIt) {
 
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     expectInput(h.dialogs.shown[0], "New Category", kEditPrompt, pad("Dairy"));
-    EXPECT_EQ(file("category.lst"), categories({"Produce", "Milk products"}));
-    EXPECT_EQ(file("std_item.lst"), items({{"Milk products", "Milk"},
-                                           {"Produce", "Apples"},
-                                           {"Milk products", "Cheese"},
-                                           {"dairy", "Cream"}}));
+    EXPECT_CATEGORY_RECORDS(file("category.lst"), categories({"Produce", "Milk products"}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Milk products", "Milk"},
+                                                     {"Produce", "Apples"},
+                                                     {"Milk products", "Cheese"},
+                                                     {"dairy", "Cream"}}));
     // The selection holders keep the old name; the lists start over.
     EXPECT_EQ(s.screen.categoryEdit.text(), pad("Dairy"));
     EXPECT_EQ(s.catalogueCommands.selectedCategory, pad("Dairy"));
@@ -105,9 +107,9 @@ TEST_F(EditCategory, ASecondRenameWithoutANewClickOffersTheOldNameAndChangesNoth
     const std::string cats = file("category.lst"), all = file("std_item.lst");
     s.catalogueCommands.editSelectedCategory();
     expectInput(h.dialogs.shown.back(), "New Category", kEditPrompt, pad("Dairy"));
-    EXPECT_EQ(file("category.lst"), cats);
-    EXPECT_EQ(file("std_item.lst"), all);
-    EXPECT_EQ(cats, categories({"Milk"}));
+    EXPECT_CATEGORY_RECORDS(file("category.lst"), cats);
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), all);
+    EXPECT_CATEGORY_RECORDS(cats, categories({"Milk"}));
 }
 
 TEST_F(EditCategory, OnlyTheFirstOfTwoRecordsIsRenamedAndAnExistingNameIsNoObstacle) {
@@ -116,10 +118,11 @@ TEST_F(EditCategory, OnlyTheFirstOfTwoRecordsIsRenamedAndAnExistingNameIsNoObsta
     clickCategory("Dairy", 1);
     h.dialogs.input("Produce");
     s.catalogueCommands.editSelectedCategory();
-    EXPECT_EQ(file("category.lst"), categories({"Produce", "Produce", "Dairy"}));
-    EXPECT_EQ(file("std_item.lst"), items({{"Produce", "Milk"}, {"Produce", "Apples"}}));
+    EXPECT_CATEGORY_RECORDS(file("category.lst"), categories({"Produce", "Produce", "Dairy"}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Produce", "Milk"}, {"Produce", "Apples"}}));
     EXPECT_EQ(texts(s.screen.categoryList), padded({"Dairy", "Produce", "Produce"}));
     for (int k : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "Produce record " << k);
         clickCategory("Produce", k);
         EXPECT_EQ(texts(s.screen.itemList), padded({"Apples", "Milk"}));
     }
@@ -133,7 +136,7 @@ TEST_F(EditCategory, CancelChangesNothing) {
     clickItem("Milk");
     h.dialogs.input("");
     s.catalogueCommands.editSelectedCategory();
-    EXPECT_EQ(file("category.lst"), categories({"Dairy"}));
+    EXPECT_CATEGORY_RECORDS(file("category.lst"), categories({"Dairy"}));
     EXPECT_EQ(texts(s.screen.itemList), padded({"Milk"}));
     EXPECT_EQ(s.screen.itemEdit.text(), pad("Milk"));
     EXPECT_EQ(s.screen.categoryList.currentIndex(), 0);
@@ -158,8 +161,8 @@ TEST_F(CatalogTest, NothingPickedIsToldAndABlankPickStillGoesOn) {
     expectBox(h.dialogs.shown[2], "Nothing to do!", "Please pick a category to edit.", Buttons::OK,
               Icon::Information, 1);
     expectInput(h.dialogs.shown[3], "New Category", kEditPrompt, pad(""));
-    EXPECT_EQ(file("category.lst"), categories({"Dairy", "Misc"}));
-    EXPECT_EQ(file("std_item.lst"), items({{"Misc", "Odd"}}));
+    EXPECT_CATEGORY_RECORDS(file("category.lst"), categories({"Dairy", "Misc"}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Misc", "Odd"}}));
 }
 
 using DeleteCategory = CatalogTest;
@@ -186,8 +189,8 @@ TEST_F(DeleteCategory, AsksTwiceAndRemovesEveryRecordOfTheNameButNoItem) {
               2);
     expectBox(h.dialogs.shown[1], "Confirm", secondQuestion("Dairy"), Buttons::YesNo,
               Icon::Exclamation, 2);
-    EXPECT_EQ(file("category.lst"), categories({"Produce", "Bakery"}));
-    EXPECT_EQ(file("std_item.lst"), all);
+    EXPECT_CATEGORY_RECORDS(file("category.lst"), categories({"Produce", "Bakery"}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), all);
     EXPECT_FALSE(h.folder.exists("category.tmp"));
 
     EXPECT_EQ(s.screen.categoryEdit.text(), "");
@@ -218,7 +221,7 @@ TEST_F(DeleteCategory, NoToEitherQuestionKeepsEverything) {
     s.catalogueCommands.deleteSelectedCategory();
     s.catalogueCommands.deleteSelectedCategory();
     EXPECT_EQ(h.dialogs.shown.size(), 3u);
-    EXPECT_EQ(file("category.lst"), categories({"Dairy"}));
+    EXPECT_CATEGORY_RECORDS(file("category.lst"), categories({"Dairy"}));
     EXPECT_EQ(s.screen.categoryEdit.text(), pad("Dairy"));
     EXPECT_EQ(texts(s.screen.itemList), padded({"Milk"}));
 }
@@ -230,7 +233,7 @@ TEST_F(DeleteCategory, RightAfterARenameItFindsNothingOfTheOldName) {
     s.catalogueCommands.editSelectedCategory();
     s.catalogueCommands.deleteSelectedCategory();
     EXPECT_EQ(h.dialogs.shown[1].box.text, firstQuestion("Dairy"));
-    EXPECT_EQ(file("category.lst"), categories({"Milk", "Produce"}));
+    EXPECT_CATEGORY_RECORDS(file("category.lst"), categories({"Milk", "Produce"}));
 }
 
 TEST_F(EditCategory, AnUnreadableItemFileIsReportedAndRenamesNothing) {
@@ -247,7 +250,7 @@ TEST_F(EditCategory, AnUnreadableItemFileIsReportedAndRenamesNothing) {
               "The file " + h.folder.file("std_item.lst") +
                   " could not be read.\r\n\r\nis a folder, not a file",
               Buttons::OK, Icon::Exclamation, 1);
-    EXPECT_EQ(file("category.lst"), categories({"Dairy"}));
+    EXPECT_CATEGORY_RECORDS(file("category.lst"), categories({"Dairy"}));
     EXPECT_EQ(texts(s.screen.categoryList), padded({"Dairy"}));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/fault_layer.h"
 #include "platform/text.h"
 #include "support/fake_services.h"
+#include "support/record_printing.h"
 
 namespace pv {
 namespace {
@@ -63,14 +64,14 @@ TEST(CategoryIntent, AKillBetweenTheTwoWritesIsFinishedAtTheNextStart) {
     ASSERT_TRUE(dir.exists("category.jnl"));
     // The category record alone got its new name, as a kill right after that write leaves it.
     dir.write("category.lst", kRenamedCats);
-    EXPECT_EQ(dir.read("std_item.lst"), kItems);
+    EXPECT_ITEM_RECORDS(dir.read("std_item.lst"), kItems);
 
     test::Harness h;
     h.program.place.programFolder = dir.path().string();
     h.load();
     EXPECT_EQ(h.dialogs.shown.size(), 0u);
-    EXPECT_EQ(dir.read("category.lst"), kRenamedCats);
-    EXPECT_EQ(dir.read("std_item.lst"), kRenamedItems);
+    EXPECT_CATEGORY_RECORDS(dir.read("category.lst"), kRenamedCats);
+    EXPECT_ITEM_RECORDS(dir.read("std_item.lst"), kRenamedItems);
     EXPECT_FALSE(dir.exists("category.jnl"));
 }
 
@@ -83,8 +84,8 @@ TEST(CategoryIntent, AFieldTornByAPowerCutIsWrittenWhole) {
     torn.replace(0, 4, "Chil");  // the first item's field half new, half old
     dir.write("std_item.lst", torn);
     EXPECT_TRUE(finishCategoryRename(folderOf(dir)));
-    EXPECT_EQ(dir.read("category.lst"), kRenamedCats);
-    EXPECT_EQ(dir.read("std_item.lst"), kRenamedItems);
+    EXPECT_CATEGORY_RECORDS(dir.read("category.lst"), kRenamedCats);
+    EXPECT_ITEM_RECORDS(dir.read("std_item.lst"), kRenamedItems);
 }
 
 // Items spread over many records, some between them not renamed, each keeping its own old
@@ -102,10 +103,10 @@ TEST(CategoryIntent, ARenameOverRecordsSpreadThroughTheFileIsFinishedWhole) {
     dir.write("category.lst", kCats);
     dir.write("std_item.lst", before);
     renameStoppedBeforeItsWrites(dir);
-    EXPECT_EQ(dir.read("std_item.lst"), before);
+    EXPECT_ITEM_RECORDS(dir.read("std_item.lst"), before);
     EXPECT_TRUE(finishCategoryRename(folderOf(dir)));
-    EXPECT_EQ(dir.read("category.lst"), kRenamedCats);
-    EXPECT_EQ(dir.read("std_item.lst"), after);
+    EXPECT_CATEGORY_RECORDS(dir.read("category.lst"), kRenamedCats);
+    EXPECT_ITEM_RECORDS(dir.read("std_item.lst"), after);
     EXPECT_FALSE(dir.exists("category.jnl"));
 }
 
@@ -119,8 +120,8 @@ TEST(CategoryIntent, ARecordThatNoLongerAgreesWithTheFilesIsDropped) {
         items({{"Produce", "Milk"}, {"Produce", "Kale"}, {" Dairy", "Butter"}});
     dir.write("std_item.lst", moved);
     EXPECT_FALSE(finishCategoryRename(folderOf(dir)));
-    EXPECT_EQ(dir.read("category.lst"), kCats);
-    EXPECT_EQ(dir.read("std_item.lst"), moved);
+    EXPECT_CATEGORY_RECORDS(dir.read("category.lst"), kCats);
+    EXPECT_ITEM_RECORDS(dir.read("std_item.lst"), moved);
     EXPECT_FALSE(dir.exists("category.jnl"));
 
     // Shorter or longer files, or a record that is not ours, the same.
@@ -128,7 +129,7 @@ TEST(CategoryIntent, ARecordThatNoLongerAgreesWithTheFilesIsDropped) {
         dir.write("category.jnl", junk);
         EXPECT_FALSE(finishCategoryRename(folderOf(dir)));
         EXPECT_FALSE(dir.exists("category.jnl"));
-        EXPECT_EQ(dir.read("std_item.lst"), moved);
+        EXPECT_ITEM_RECORDS(dir.read("std_item.lst"), moved);
     }
 }
 
@@ -146,8 +147,8 @@ TEST(CategoryIntent, AFailedItemWritePutsTheCategoryBack) {
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->path(), folderOf(dir) + "std_item.lst");
     }
-    EXPECT_EQ(dir.read("category.lst"), kCats);
-    EXPECT_EQ(dir.read("std_item.lst"), kItems);
+    EXPECT_CATEGORY_RECORDS(dir.read("category.lst"), kCats);
+    EXPECT_ITEM_RECORDS(dir.read("std_item.lst"), kItems);
     EXPECT_FALSE(dir.exists("category.jnl"));
 }
 

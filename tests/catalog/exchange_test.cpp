@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "catalog/catalog_fixture.h"
+#include "support/record_printing.h"
 
 namespace pv::test {
 namespace {
@@ -241,8 +242,8 @@ TEST_F(ExchangeCommands, ReimportingAnExportAddsNothing) {
     s.catalogueCommands.importCatalogue();
     ASSERT_EQ(h.dialogs.shown.size(), 3u);
     expectImportQuestion(2);
-    EXPECT_EQ(file("category.lst"), kCats);
-    EXPECT_EQ(file("std_item.lst"), kItems);
+    EXPECT_CATEGORY_RECORDS(file("category.lst"), kCats);
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), kItems);
     EXPECT_FALSE(h.folder.exists("category.new"));
     EXPECT_FALSE(h.folder.exists("std_item.new"));
 }
@@ -262,7 +263,7 @@ TEST_F(ExchangeCommands, ImportMergesWithoutAskingAndReloadsTheCategories) {
     EXPECT_EQ(
         file("std_item.lst"),
         kItems + items({{"", "Soap"}, {"Dairy", "milk"}, {"Fruit", "Jam"}, {"Fruit", "Jam"}}));
-    EXPECT_EQ(file("category.lst"), kCats + categories({"Fruit"}));
+    EXPECT_CATEGORY_RECORDS(file("category.lst"), kCats + categories({"Fruit"}));
     EXPECT_EQ(texts(s.screen.categoryList), padded({"Bakery", "Dairy", "Fruit"}));
     EXPECT_EQ(s.screen.itemEdit.text(), "");
     EXPECT_EQ(s.screen.todaysEdit.text(), "");
@@ -279,9 +280,9 @@ TEST_F(ExchangeCommands, ImportIntoACatalogueWithoutItemsReplacesItsCategories) 
     h.folder.write("import.txt", kExport);
     h.dialogs.answer(Answer::Yes);
     s.catalogueCommands.importCatalogue();
-    EXPECT_EQ(file("category.lst"), kCats);
-    EXPECT_EQ(file("std_item.lst"),
-              items({{"Dairy", "Milk"}, {"Dairy", "Butter"}, {"Bakery", "Bread"}}));
+    EXPECT_CATEGORY_RECORDS(file("category.lst"), kCats);
+    EXPECT_ITEM_RECORDS(file("std_item.lst"),
+                        items({{"Dairy", "Milk"}, {"Dairy", "Butter"}, {"Bakery", "Bread"}}));
     EXPECT_EQ(texts(s.screen.categoryList), padded({"Bakery", "Dairy"}));
 }
 
@@ -290,9 +291,9 @@ TEST_F(ExchangeCommands, CategoriesOnlyMergeNothingAndCategoryNewStays) {
     h.folder.write("import.txt", "[!]Fruit\r\n[!]Meat\r\n");
     h.dialogs.answer(Answer::Yes);
     s.catalogueCommands.importCatalogue();
-    EXPECT_EQ(file("category.lst"), kCats);
-    EXPECT_EQ(file("std_item.lst"), kItems);
-    EXPECT_EQ(file("category.new"), categories({"Fruit", "Meat"}));
+    EXPECT_CATEGORY_RECORDS(file("category.lst"), kCats);
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), kItems);
+    EXPECT_CATEGORY_RECORDS(file("category.new"), categories({"Fruit", "Meat"}));
     EXPECT_FALSE(h.folder.exists("std_item.new"));
 }
 
@@ -305,8 +306,8 @@ TEST_F(ExchangeCommands, AMissingImportFileFailsAndTheCategoriesAreReloadedUncha
     expectBox(h.dialogs.shown[1], "Import failed!", kImportFailed, Buttons::OK, Icon::Exclamation,
               1);
     EXPECT_EQ(texts(s.screen.categoryList), padded({"Bakery", "Dairy"}));
-    EXPECT_EQ(file("category.lst"), kCats);
-    EXPECT_EQ(file("std_item.lst"), kItems);
+    EXPECT_CATEGORY_RECORDS(file("category.lst"), kCats);
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), kItems);
     EXPECT_EQ(h.cursor.waits, (std::vector<bool>{true, false, true, false}));
 }
 
@@ -316,7 +317,7 @@ TEST_F(ExchangeCommands, ImportNoDoesNothing) {
     s.screen.categoryList.addItem("stale entry");
     h.dialogs.answer(Answer::No);
     s.catalogueCommands.importCatalogue();
-    EXPECT_EQ(file("std_item.lst"), kItems);
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), kItems);
     EXPECT_FALSE(h.folder.exists("category.new"));
     EXPECT_EQ(s.screen.categoryList.count(), 3);
     EXPECT_TRUE(h.cursor.waits.empty());
@@ -334,8 +335,8 @@ TEST_F(ExchangeCommands, ANewFileThatCannotBeWrittenIsNamedThenTheImportFails) {
     expectBox(h.dialogs.shown[2], "Import failed!", kImportFailed, Buttons::OK, Icon::Exclamation,
               1);
     // No new items were left for the merge, not even old ones.
-    EXPECT_EQ(file("std_item.lst"), kItems);
-    EXPECT_EQ(file("category.lst"), kCats);
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), kItems);
+    EXPECT_CATEGORY_RECORDS(file("category.lst"), kCats);
     EXPECT_FALSE(h.folder.exists("std_item.new"));
 }
 
@@ -351,7 +352,7 @@ TEST_F(ExchangeCommands, AnErrorInTheMergeIsShownOnceEachTime) {
     ASSERT_EQ(h.dialogs.shown.size(), 4u);
     for (std::size_t i : {1u, 3u})
         expectFileBox(i, "merge.jnl", "could not be read", "is a folder, not a file");
-    EXPECT_EQ(file("std_item.lst"), kItems);
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), kItems);
     EXPECT_EQ(texts(s.screen.categoryList), padded({"Bakery", "Dairy"}));
 }
 
@@ -363,7 +364,7 @@ TEST_F(ExchangeCommands, AnImportFileThatIsAFolderFailsTheImport) {
     ASSERT_EQ(h.dialogs.shown.size(), 3u);
     expectFileBox(1, "import.txt", "could not be read", "is a folder, not a file");
     EXPECT_EQ(h.dialogs.shown[2].box.title, "Import failed!");
-    EXPECT_EQ(file("std_item.lst"), kItems);
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), kItems);
 }
 
 }  // namespace
@@ -395,7 +396,7 @@ TEST(ExchangeCommandsReadOnly, NeitherCommandClaimsSuccessInAReadOnlyFolder) {
               0u)
         << h.dialogs.shown[3].box.text;
     EXPECT_EQ(h.dialogs.shown[4].box.title, "Import failed!");
-    EXPECT_EQ(h.folder.read("std_item.lst"), kItems);
+    EXPECT_ITEM_RECORDS(h.folder.read("std_item.lst"), kItems);
     EXPECT_EQ(h.screen.categoryList.count(), 2);
 }
 

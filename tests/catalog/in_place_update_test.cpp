@@ -10,6 +10,7 @@
 
 #include "catalog/catalog_fixture.h"
 #include "platform/gestures.h"
+#include "support/record_printing.h"
 
 namespace pv::test {
 namespace {
@@ -251,6 +252,7 @@ TEST(CategoryListAfterNewCategory, IsTheListAReloadGives) {
          categories({"Bakery", "Spices"})},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         CommandRun run;
         run.start(c.file, items({{"Dairy", "Milk"}}));
         if (!c.file.empty())
@@ -265,7 +267,7 @@ TEST(CategoryListAfterNewCategory, IsTheListAReloadGives) {
         run.s.catalogueCommands.loadCategories();
         EXPECT_EQ(run.s.screen.categoryList.entries(), shown) << c.name;
         EXPECT_EQ(run.s.screen.categoryList.currentIndex(), current) << c.name;
-        EXPECT_EQ(run.h.folder.read("category.lst"), file) << c.name;
+        EXPECT_CATEGORY_RECORDS(run.h.folder.read("category.lst"), file) << c.name;
         run.TearDown();
     }
 }
@@ -279,8 +281,8 @@ TEST(ItemFileMemory, AFileChangedSinceItWasReadIsReadAgain) {
     run.h.dialogs.input("Cream");
     run.s.catalogueCommands.newItem();
     EXPECT_EQ(texts(run.s.screen.itemList), padded({"Cream", "Eggs", "Milk"}));
-    EXPECT_EQ(run.h.folder.read("std_item.lst"),
-              items({{"Dairy", "Milk"}, {"Dairy", "Eggs"}, {"Dairy", "Cream"}}));
+    EXPECT_ITEM_RECORDS(run.h.folder.read("std_item.lst"),
+                        items({{"Dairy", "Milk"}, {"Dairy", "Eggs"}, {"Dairy", "Cream"}}));
     run.TearDown();
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "catalog/catalog_fixture.h"
+#include "support/record_printing.h"
 
 namespace pv::test {
 namespace {
@@ -36,13 +37,14 @@ TEST_F(NewItem, AddsUnlessTheSameTwoFieldsExist) {
         {"Extra large free-range brown eggs", true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE("typed \"" + c.typed + "\"");
         clickItem("Milk");
         h.dialogs.input(c.typed);
         s.catalogueCommands.newItem();
         expectInput(h.dialogs.shown.back(), "New item", newItemPrompt("Dairy"), "");
         if (c.added)
             expected += items({{"Dairy", c.typed}});
-        EXPECT_EQ(file("std_item.lst"), expected) << c.typed;
+        EXPECT_ITEM_RECORDS(file("std_item.lst"), expected) << c.typed;
         EXPECT_EQ(s.screen.itemEdit.text(), "") << c.typed;
     }
     EXPECT_EQ(h.dialogs.shown.size(), std::size(cases));
@@ -66,7 +68,7 @@ TEST_F(NewItem, NeedsACategoryAndANonBlankAnswer) {
     h.dialogs.input("").input("    ");
     s.catalogueCommands.newItem();
     s.catalogueCommands.newItem();
-    EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Milk"}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Dairy", "Milk"}}));
     EXPECT_EQ(s.screen.itemEdit.text(), pad("Milk"));
     EXPECT_EQ(s.screen.todaysList.currentIndex(), 1);
 
@@ -75,7 +77,7 @@ TEST_F(NewItem, NeedsACategoryAndANonBlankAnswer) {
     h.dialogs.answer(Answer::OK).input("Odd");
     s.catalogueCommands.newItem();
     EXPECT_EQ(h.dialogs.shown.back().prompt, newItemPrompt(""));
-    EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Milk"}, {"", "Odd"}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Dairy", "Milk"}, {"", "Odd"}}));
     EXPECT_EQ(texts(s.screen.itemList), padded({"Odd"}));
 }
 
@@ -110,8 +112,8 @@ TEST_F(EditItemBox, OpensOverTheItemListForTheSelectedEntryOnly) {
     s.catalogueCommands.onEditItemCancelClick();
     EXPECT_FALSE(s.screen.editItemBox.visible());
     EXPECT_EQ(h.dialogs.shown.size(), 0u);
-    EXPECT_EQ(file("std_item.lst"),
-              items({{"Dairy", " Milk"}, {"Dairy", "Cheese"}, {"Dairy", ""}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"),
+                        items({{"Dairy", " Milk"}, {"Dairy", "Cheese"}, {"Dairy", ""}}));
 }
 
 const std::string kChangePrompt = "Change item name..." + kLimit;
@@ -165,7 +167,7 @@ TEST_F(EditItemBox, ChangeNameCancelledKeepsTheBoxAndAStaleSelectionWritesNothin
     h.dialogs.input("Oat milk");
     s.catalogueCommands.onChangeNameButtonClick();
     expectInput(h.dialogs.shown.back(), "Change Name", kChangePrompt, "Milk");
-    EXPECT_EQ(file("std_item.lst"), all);
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), all);
     EXPECT_FALSE(s.screen.editItemBox.visible());
     EXPECT_EQ(texts(s.screen.itemList), padded({"Apples"}));
 }
@@ -192,7 +194,7 @@ TEST_F(EditItemBox, ADoubleClickOnACategoryMovesTheItemOfTheCategoryItWasPickedI
     // With the box hidden a double-click only selects.
     const std::string moved = file("std_item.lst");
     doubleClickCategory("Dairy");
-    EXPECT_EQ(file("std_item.lst"), moved);
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), moved);
     EXPECT_EQ(texts(s.screen.itemList), padded({"Cheese"}));
     EXPECT_EQ(h.dialogs.shown.size(), 0u);
 }
@@ -206,7 +208,7 @@ TEST_F(EditItemBox, AMoveWhoseItemIsGoneFromItsCategoryMovesNothing) {
     // Dairy's Milk goes elsewhere behind the box's back; Produce's Milk is not a stand-in.
     h.folder.write("std_item.lst", items({{"Produce", "Milk"}, {"Dairy", "Cheese"}}));
     doubleClickCategory("Bakery");
-    EXPECT_EQ(file("std_item.lst"), items({{"Produce", "Milk"}, {"Dairy", "Cheese"}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Produce", "Milk"}, {"Dairy", "Cheese"}}));
     EXPECT_FALSE(s.screen.editItemBox.visible());
     EXPECT_EQ(h.dialogs.shown.size(), 0u);
 }
@@ -217,7 +219,7 @@ TEST_F(EditItemBox, EnterInTheCategoryListMovesOnlyWhileTheBoxIsShown) {
     clickItem("Milk");
     clickCategory("Produce");
     s.catalogueCommands.onCategoryKeyPress(kKeyEnter);
-    EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Milk"}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Dairy", "Milk"}}));
 
     clickCategory("Dairy");
     clickItem("Milk");
@@ -230,11 +232,11 @@ TEST_F(EditItemBox, EnterInTheCategoryListMovesOnlyWhileTheBoxIsShown) {
     s.screen.categoryList.setCurrentIndex(-1);
     s.catalogueCommands.onCategoryKeyPress(kKeyEnter);
     EXPECT_TRUE(s.screen.editItemBox.visible());
-    EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Milk"}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Dairy", "Milk"}}));
 
     s.screen.categoryList.setCurrentIndex(indexIn(s.screen.categoryList, "Produce"));
     s.catalogueCommands.onCategoryKeyPress(kKeyEnter);
-    EXPECT_EQ(file("std_item.lst"), items({{"Produce", "Milk"}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Produce", "Milk"}}));
     EXPECT_FALSE(s.screen.editItemBox.visible());
     EXPECT_EQ(s.screen.categoryEdit.text(), pad("Produce"));
     EXPECT_EQ(texts(s.screen.itemList), padded({"Milk"}));
@@ -247,7 +249,7 @@ TEST_F(EditItemBox, AMoveOfANameThatIsGoneWritesNothingAndClosesTheBox) {
     s.catalogueCommands.editSelectedItem();
     h.folder.write("std_item.lst", items({{"Dairy", "Cheese"}}));
     doubleClickCategory("Produce");
-    EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Cheese"}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Dairy", "Cheese"}}));
     EXPECT_FALSE(s.screen.editItemBox.visible());
 }
 
@@ -272,8 +274,8 @@ TEST_F(deleteItemButton, RemovesEveryRecordOfTheCategoryAndItem) {
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     expectBox(h.dialogs.shown[0], "Confirm", deleteQuestion("Dairy", "Milk"), Buttons::YesNo,
               Icon::Question, 2);
-    EXPECT_EQ(file("std_item.lst"),
-              items({{"Produce", "Milk"}, {"Dairy", "milk"}, {"Dairy", "Cheese"}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"),
+                        items({{"Produce", "Milk"}, {"Dairy", "milk"}, {"Dairy", "Cheese"}}));
     EXPECT_FALSE(h.folder.exists("std_item.tmp"));
     EXPECT_EQ(texts(s.screen.itemList), padded({"Cheese", "milk"}));
     EXPECT_EQ(s.screen.itemEdit.text(), "");
@@ -299,14 +301,14 @@ TEST_F(deleteItemButton, FromTheBoxClosesItWhateverTheAnswer) {
     h.dialogs.answer(Answer::No);
     s.catalogueCommands.onDeleteItemButtonClick();
     EXPECT_FALSE(s.screen.editItemBox.visible());
-    EXPECT_EQ(file("std_item.lst"), all);
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), all);
     EXPECT_EQ(s.screen.itemEdit.text(), pad("Milk"));
 
     s.catalogueCommands.editSelectedItem();
     h.dialogs.answer(Answer::Yes);
     s.catalogueCommands.onDeleteItemButtonClick();
     EXPECT_FALSE(s.screen.editItemBox.visible());
-    EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Cheese"}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Dairy", "Cheese"}}));
 }
 
 TEST_F(deleteItemButton, RightAfterChangeNameAsksAboutTheOldNameAndRemovesNothing) {
@@ -318,7 +320,7 @@ TEST_F(deleteItemButton, RightAfterChangeNameAsksAboutTheOldNameAndRemovesNothin
     s.catalogueCommands.onChangeNameButtonClick();
     s.catalogueCommands.deleteSelectedItem();
     EXPECT_EQ(h.dialogs.shown[1].box.text, deleteQuestion("Dairy", "Milk"));
-    EXPECT_EQ(file("std_item.lst"), items({{"Dairy", "Cream"}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Dairy", "Cream"}}));
     EXPECT_EQ(texts(s.screen.itemList), padded({"Cream"}));
 }
 
@@ -349,7 +351,7 @@ TEST_F(CatalogTest, AReadOnlyItemFileIsReportedByEveryInPlaceWrite) {
     EXPECT_EQ(h.dialogs.shown.back().box.text, box);
     EXPECT_TRUE(s.screen.editItemBox.visible());
 
-    EXPECT_EQ(file("std_item.lst"), all);
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), all);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ TEST(Loading, ClickListsTheItemsOfExactlyThatCategory) {
     h.load();
     auto& s = h.program;
     for (int entry : {0, 1}) {  // both records of the duplicated category list the same items
+        SCOPED_TRACE(testing::Message() << "Dairy record " << entry);
         s.screen.categoryList.setCurrentIndex(entry);
         s.catalogueCommands.onCategoryClick();
         EXPECT_EQ(texts(s.screen.itemList), (std::vector<std::string>{pad("Cheese"), pad("Milk")}));

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "catalog/catalog_fixture.h"
+#include "support/record_printing.h"
 
 namespace pv::test {
 namespace {
@@ -40,9 +41,9 @@ TEST_F(Purge, RewritesTheItemFileGroupedByCategoryAndReportsTheCounts) {
     ASSERT_EQ(h.dialogs.shown.size(), 2u);
     expectBox(h.dialogs.shown[0], "Confirm", kQuestion, Buttons::YesNo, Icon::Question, 2);
     expectBox(h.dialogs.shown[1], "Complete", complete(3, 3), Buttons::OK, Icon::Information, 1);
-    EXPECT_EQ(file("std_item.lst"),
-              items({{"Produce", "Apples"}, {"Dairy", "Milk"}, {"Dairy", "Cheese"}}));
-    EXPECT_EQ(file("category.lst"), categories({"Produce", "Dairy", "dairy"}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"),
+                        items({{"Produce", "Apples"}, {"Dairy", "Milk"}, {"Dairy", "Cheese"}}));
+    EXPECT_CATEGORY_RECORDS(file("category.lst"), categories({"Produce", "Dairy", "dairy"}));
     EXPECT_FALSE(h.folder.exists("std_item.tmp"));
     EXPECT_EQ(h.cursor.waits, (std::vector<bool>{true, false}));
     EXPECT_EQ(texts(s.screen.itemList), padded({"Cheese", "Milk"}));
@@ -60,7 +61,7 @@ TEST_F(Purge, NoLeavesEverything) {
     start(categories({"Dairy"}), all);
     h.dialogs.answer(Answer::No);
     s.catalogueCommands.purgeOrphanItems();
-    EXPECT_EQ(file("std_item.lst"), all);
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), all);
     EXPECT_TRUE(h.cursor.waits.empty());
 }
 
@@ -70,7 +71,7 @@ TEST_F(Purge, ACategoryStandingTwiceKeepsItsItemsOnceAndTheCountStaysAtZero) {
     h.dialogs.answer(Answer::Yes).answer(Answer::OK);
     s.catalogueCommands.purgeOrphanItems();
     EXPECT_EQ(h.dialogs.shown[1].box.text, complete(0, 2));
-    EXPECT_EQ(file("std_item.lst"), all);
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), all);
 }
 
 TEST_F(Purge, AfterADeletedCategoryItsItemsAreGoneForGood) {
@@ -87,7 +88,7 @@ TEST_F(Purge, AfterADeletedCategoryItsItemsAreGoneForGood) {
     s.catalogueCommands.newCategory();
     clickCategory("Dairy");
     EXPECT_EQ(s.screen.itemList.count(), 0);
-    EXPECT_EQ(file("std_item.lst"), items({{"Produce", "Apples"}}));
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), items({{"Produce", "Apples"}}));
 }
 
 TEST_F(Purge, WithNoCategoriesEveryItemGoes) {
@@ -95,7 +96,7 @@ TEST_F(Purge, WithNoCategoriesEveryItemGoes) {
     h.dialogs.answer(Answer::Yes).answer(Answer::OK);
     s.catalogueCommands.purgeOrphanItems();
     EXPECT_EQ(h.dialogs.shown[1].box.text, complete(2, 0));
-    EXPECT_EQ(file("std_item.lst"), "");
+    EXPECT_ITEM_RECORDS(file("std_item.lst"), "");
 }
 
 using DataInformation = CatalogTest;

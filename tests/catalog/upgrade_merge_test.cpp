@@ -11,6 +11,7 @@
 #include <random>
 
 #include "catalog/catalog_fixture.h"
+#include "support/record_printing.h"
 
 namespace pv::test {
 namespace {
@@ -218,13 +219,14 @@ INSTANTIATE_TEST_SUITE_P(Upgrade, MergeCases, ::testing::ValuesIn(mergeCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UpgradeMerge, ComparesOnlyWithTheRecordsTheFileHeldBefore) {
-    EXPECT_EQ(recordsToAppend(kOld, kNew, 60), kAppended);
+    EXPECT_ITEM_RECORDS(recordsToAppend(kOld, kNew, 60), kAppended);
     // Nothing existing: every new record, repeats included.
-    EXPECT_EQ(recordsToAppend("", kNew, 60), kNew);
+    EXPECT_ITEM_RECORDS(recordsToAppend("", kNew, 60), kNew);
     // A partial record on either side is no record.
-    EXPECT_EQ(recordsToAppend(kOld + "x", kNew + "y", 60), kAppended);
+    EXPECT_ITEM_RECORDS(recordsToAppend(kOld + "x", kNew + "y", 60), kAppended);
     // A blank differs from none: " Milk" is not "Milk".
-    EXPECT_EQ(recordsToAppend(kOld, items({{"Dairy", " Milk"}}), 60), items({{"Dairy", " Milk"}}));
+    EXPECT_ITEM_RECORDS(recordsToAppend(kOld, items({{"Dairy", " Milk"}}), 60),
+                        items({{"Dairy", " Milk"}}));
 }
 
 TEST(UpgradeMerge, GivesWhatComparingEveryPairWouldGive) {
@@ -331,6 +333,7 @@ TEST(StoppedMerge, ATornAppendIsCutAndCompleted) {
 TEST(StoppedMerge, AFirstInstallationIsFinishedFromAnyStep) {
     for (const Files& before : {Files{{"category.new", kNewCats}, {"std_item.new", kNew}},
                                 Files{{"category.lst", kOldCats}, {"std_item.new", kNew}}}) {
+        SCOPED_TRACE(before.count("category.lst") ? "category.lst present" : "category.lst absent");
         for (const char* step : {"journal written", "categories replaced", "items replaced"}) {
             SCOPED_TRACE(step);
             TempFolder f;
@@ -347,8 +350,8 @@ TEST(StoppedMerge, ANewFileChangedSinceIsNotMergedAgainstTheOldCounts) {
     runStoppedAt(f, "journal written");
     f.write("category.new", categories({"Someone else's"}));
     mergeUpgradeData(folderOf(f), 1, {});
-    EXPECT_EQ(f.read("std_item.lst"), kOld + kAppended);
-    EXPECT_EQ(f.read("category.lst"), kOldCats);
+    EXPECT_ITEM_RECORDS(f.read("std_item.lst"), kOld + kAppended);
+    EXPECT_CATEGORY_RECORDS(f.read("category.lst"), kOldCats);
     EXPECT_FALSE(f.exists("category.new"));
     EXPECT_FALSE(f.exists("merge.jnl"));
 }
@@ -365,7 +368,7 @@ TEST(UpgradeMerge, AnUnreadableNewFileIsNamedAndNothingChanges) {
         EXPECT_EQ(e.path(), f.file("category.new"));
         EXPECT_EQ(e.operation(), FileOperation::Read);
     }
-    EXPECT_EQ(f.read("std_item.lst"), kOld);
+    EXPECT_ITEM_RECORDS(f.read("std_item.lst"), kOld);
     EXPECT_TRUE(f.exists("std_item.new"));
     EXPECT_FALSE(f.exists("merge.jnl"));
 }
@@ -407,13 +410,14 @@ TEST(StartUpMerge, AFirstInstallationStartsWithTheShippedCatalogueWithoutAQuesti
     h.load();
     EXPECT_TRUE(h.dialogs.shown.empty());
     EXPECT_EQ(texts(h.screen.categoryList), padded({"Bakery", "Dairy"}));
-    EXPECT_EQ(h.folder.read("std_item.lst"), items({{"Dairy", "Milk"}}));
+    EXPECT_ITEM_RECORDS(h.folder.read("std_item.lst"), items({{"Dairy", "Milk"}}));
     EXPECT_FALSE(h.folder.exists("std_item.new"));
     EXPECT_FALSE(h.folder.exists("category.new"));
 }
 
 TEST(StartUpMerge, AnUpgradeAsksAndFollowsTheAnswer) {
     for (const Answer a : {Answer::Yes, Answer::No}) {
+        SCOPED_TRACE(a == Answer::Yes ? "answered Yes" : "answered No");
         Harness h;
         writeFiles(h.folder, kUpgrade);
         h.dialogs.answer(a);
@@ -426,7 +430,7 @@ TEST(StartUpMerge, AnUpgradeAsksAndFollowsTheAnswer) {
                   Icon::Question, 1);
         EXPECT_TRUE(askedFirst);
         const bool yes = a == Answer::Yes;
-        EXPECT_EQ(h.folder.read("std_item.lst"), yes ? kOld + kAppended : kOld);
+        EXPECT_ITEM_RECORDS(h.folder.read("std_item.lst"), yes ? kOld + kAppended : kOld);
         EXPECT_EQ(h.screen.categoryList.count(), yes ? 5 : 2);
         EXPECT_FALSE(h.folder.exists("std_item.new"));
         EXPECT_FALSE(h.folder.exists("category.new"));
@@ -450,8 +454,8 @@ TEST(StartUpMerge, AMergeStoppedByACrashIsFinishedWithoutAskingAgain) {
     runStoppedAt(h.folder, "items appended", 0);
     h.load();
     EXPECT_TRUE(h.dialogs.shown.empty());
-    EXPECT_EQ(h.folder.read("std_item.lst"), kOld + kAppended);
-    EXPECT_EQ(h.folder.read("category.lst"), kOldCats + kAppendedCats);
+    EXPECT_ITEM_RECORDS(h.folder.read("std_item.lst"), kOld + kAppended);
+    EXPECT_CATEGORY_RECORDS(h.folder.read("category.lst"), kOldCats + kAppendedCats);
     EXPECT_FALSE(h.folder.exists("merge.jnl"));
 }
 

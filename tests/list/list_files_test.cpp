@@ -296,6 +296,7 @@ TEST_F(ListFiles, TypingANewNameAsksBeforeCreatingTheList) {
         bool switched;
     };
     for (const Case c : {Case{Answer::No, false}, Case{Answer::Yes, true}}) {
+        SCOPED_TRACE(c.switched ? "answered Yes" : "answered No");
         Harness other;
         other.load();
         auto& o = other.program;

@@ -113,6 +113,7 @@ TEST_F(TodaysList, WhatCountsAsAlreadyOnTheList) {
         {"differs only in blanks at the ends", {"   " + milkFromFile + " "}, "Dairy", "Milk", 1},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
         s.screen.todaysList.clear();
         for (const auto& t : c.onList) s.screen.todaysList.addItem(t);
         addFromCatalogue(h, c.category, c.item);
@@ -141,11 +142,12 @@ TEST_F(TodaysList, CheckForDuplicateComparesTrimmedTextsExactly) {
         {{"Milk\t"}, "Milk", false},  // only spaces are trimmed
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "'" << c.candidate << "' on " << testing::PrintToString(c.onList));
         s.screen.todaysList.clear();
         for (const auto& t : c.onList) s.screen.todaysList.addItem(t);
         const std::string candidate = c.candidate;
-        EXPECT_EQ(s.listCommands.scanTodaysListFor(candidate), c.found)
-            << "'" << c.candidate << "'";
+        EXPECT_EQ(s.listCommands.scanTodaysListFor(candidate), c.found) << "'" << c.candidate << "'";
         EXPECT_EQ(candidate, c.candidate);
         EXPECT_EQ(s.screen.todaysList.currentIndex(), static_cast<int>(c.onList.size()) - 1)
             << "the last entry is current";
@@ -253,6 +255,8 @@ TEST_F(TodaysList, ModifyPutsTheChangedTextUncheckedAtTheTop) {
         {false, "Zz" + kDeg + " top", "Zz" + kDeg + " top", -1},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.byEnter ? "Enter" : "right click") << ", answered \""
+                                        << c.answer << "\"");
         s.screen.todaysList.clear();
         fill({{"Bread", false}, {"Milk", true}, {"Tea", false}});
         s.screen.todaysList.setCurrentIndex(1);
@@ -300,8 +304,7 @@ TEST_F(TodaysList, ModifyCancelledOrWithoutACurrentEntryChangesNothing) {
     // Cancelled.
     h.dialogs.input("");
     s.listCommands.onTodaysListKeyDown(kKeyEnter, 0);
-    EXPECT_EQ(s.screen.todaysList.entries(),
-              (std::vector<Entry>{{"Bread", false}, {"Milk", true}}));
+    EXPECT_EQ(s.screen.todaysList.entries(), (std::vector<Entry>{{"Bread", false}, {"Milk", true}}));
     EXPECT_EQ(s.screen.todaysList.currentIndex(), 1);
 }
 

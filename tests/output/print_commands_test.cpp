@@ -91,6 +91,7 @@ class PrintCommands : public testing::Test {
 TEST_F(PrintCommands, AnEmptyListSaysSoAndTouchesNeitherPrinterNorClipboard) {
     const Command commands[] = {printList, copyList};
     for (const Command command : commands) {
+        SCOPED_TRACE(command == printList ? "print" : "copy");
         h.dialogs.shown.clear();
         h.dialogs.answer(Answer::OK);
         command(s);
@@ -165,6 +166,8 @@ TEST_F(PrintCommands, FontFollowsLargePrintAndBoldFonts) {
         int points;
     } const cases[] = {{false, false, 10}, {false, true, 10}, {true, false, 12}, {true, true, 12}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.large ? "large" : "normal") << (c.bold ? ", bold" : ""));
         s.screen.menuLargePrint.setChecked(c.large);
         s.screen.menuBoldFonts.setChecked(c.bold);
         h.printer.documents.clear();
@@ -185,6 +188,7 @@ TEST_F(PrintCommands, OnlyAnUpperCaseYHandsOverToTwoColumns) {
         bool twoColumns;
     } const cases[] = {{'Y', true}, {'y', false}, {'N', false}, {' ', false}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "two columns flag '" << c.flag << "'");
         s.options.record.setTwoColumns(c.flag);
         h.printer.documents.clear();
         h.dialogs.answer(Answer::No);
@@ -331,6 +335,7 @@ TEST_F(PrintCommands, LongerAndShorterStepByTwoSaveAndReportTheOffset) {
         {longer, 2, "Page Length Increased", std::string("\x02\x00", 2)},
     };
     for (const auto& st : steps) {
+        SCOPED_TRACE(testing::Message() << st.title << " to " << st.offset);
         h.dialogs.answer(Answer::OK);
         st.click(s);
         EXPECT_EQ(s.options.record.PageOffset(), st.offset);

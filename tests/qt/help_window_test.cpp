@@ -61,6 +61,7 @@ TEST(HelpWindowTest, ContentsAndEveryContextNumberInOneReusedWindow) {
         {55, "Contents"},
     };
     for (const auto& [context, title] : topics) {
+        SCOPED_TRACE(testing::Message() << "context " << context);
         help.topic("pvdle20.hlp", context);
         EXPECT_EQ(help.window(), w) << context;
         EXPECT_TRUE(w->isVisible());

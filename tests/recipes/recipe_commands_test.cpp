@@ -76,6 +76,8 @@ TEST_F(RecipeTest, ANameThatCannotNameARecipeGivesTheSaveErrorAndNoFile) {
         std::string typed, cleaned;
     } const cases[] = {{" . ", "."}, {"..", ".."}, {tooLong, tooLong}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "typed \"" << c.typed.substr(0, 20) << "\" ("
+                                        << c.typed.size() << " characters)");
         h.dialogs.input(c.typed).answer(Answer::OK);
         s.recipeCommands.newRecipe();
         expectBox(lastBox(), saveError(s.place.dataFolder + c.cleaned), "Error saving recipe...",

@@ -229,6 +229,7 @@ TEST_F(RecipeTest, TheRecipeMenuItemsRunTheirCommands) {
         {s.screen.menuPrintRecipe, "Ready to print recipe..."},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.item.name());
         h.dialogs.answer(c.item.name() == "mu_SaveIngredientList" ? Answer::OK : Answer::Cancel);
         c.item.onClick();
         EXPECT_EQ(lastBox().title, c.title) << c.item.name();

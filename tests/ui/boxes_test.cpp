@@ -20,6 +20,7 @@ TEST(FileErrorBox, NamesTheFileWhatFailedAndWhy) {
         {FileOperation::MakeCurrent, "could not be made the current folder"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.wording);
         const MessageBoxRequest box = fileErrorBox(FileError(c.operation, "/d/x.lst", "Disk full"));
         EXPECT_EQ(box.text, std::string("The file /d/x.lst ") + c.wording + ".\r\n\r\nDisk full");
         EXPECT_EQ(box.title, "Provendle!");

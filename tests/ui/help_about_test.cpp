@@ -121,6 +121,7 @@ TEST(About, StandardAndDistributorBuilds) {
              "\r\nDistributed by brimcote.\r\nVisit brimcote at https://b.example/"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE("distributor " + c.build.distributorName);
         Harness h;
         h.program.place.build = c.build;
         h.load();
@@ -171,6 +172,8 @@ TEST(Website, AskThenOpenTheAddressInTheDefaultBrowser) {
     };
     for (const auto& c : cases) {
         for (Answer answer : {Answer::No, Answer::Yes}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.title << ", answered " << (answer == Answer::Yes ? "Yes" : "No"));
             Harness h;
             h.load();
             const auto before = filesIn(h.folder.path());
@@ -214,6 +217,7 @@ TEST(Website, NoBrowserAndABrowserThatCannotStartEachHaveTheirBox) {
         {"/opt/gone/browser %u", false, "Web Page not Opened", "URL Failed", 1},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE("browser \"" + c.program + "\"");
         Harness h;
         h.load();
         h.shell.program = c.program;

@@ -23,6 +23,7 @@ TEST(MainScreen, MenusHaveTheirCaptionsShortcutsAndMarks) {
         ASSERT_EQ(items.size(), design[m].size()) << design[m][0].name;
         for (std::size_t i = 0; i < items.size(); ++i) {
             const test::MenuRow& w = design[m][i];
+            SCOPED_TRACE(w.name);
             const MenuItem& item = *items[i];
             EXPECT_EQ(item.name(), w.name);
             EXPECT_EQ(item.caption(), w.caption);
