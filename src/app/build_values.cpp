@@ -1,7 +1,10 @@
 #include "app/build_values.h"
 
+#ifndef PROVENDLE_MAKER_NAME
+#define PROVENDLE_MAKER_NAME "Brimcote"
+#endif
 #ifndef PROVENDLE_DISTRIBUTOR_NAME
-#define PROVENDLE_DISTRIBUTOR_NAME "Brimcote"
+#define PROVENDLE_DISTRIBUTOR_NAME PROVENDLE_MAKER_NAME
 #endif
 #ifndef PROVENDLE_HOME_URL
 #define PROVENDLE_HOME_URL "https://www.brimcote.example/"
@@ -12,11 +15,16 @@
 
 namespace pv {
 
+std::string makerName() {
+    return PROVENDLE_MAKER_NAME;
+}
+
 BuildValues buildValues() {
-    BuildValues v{PROVENDLE_DISTRIBUTOR_NAME, PROVENDLE_DISTRIBUTOR_URL, PROVENDLE_HOME_URL};
+    BuildValues v{PROVENDLE_DISTRIBUTOR_NAME, PROVENDLE_DISTRIBUTOR_URL,
+                  PROVENDLE_HOME_URL};
     // A distributor build that names no site of its own sends its users to the maker's.
     if (v.distributorUrl.empty())
-        v.distributorUrl = v.HomeUrl;
+        v.distributorUrl = v.homeUrl;
     return v;
 }
 

@@ -5,10 +5,15 @@
 
 namespace pv {
 
+// Who makes the program, as this build names it.
+std::string makerName();
+
 struct BuildValues {
     std::string distributorName;
     std::string distributorUrl;
-    std::string HomeUrl;
+    std::string homeUrl;
+    // The maker, named in About, the splash and the website command.
+    std::string makerName = pv::makerName();
 };
 
 // The values of this build; the standard build names the maker as its distributor.

@@ -94,7 +94,7 @@ void SplashWindow::follow() {
 void SplashWindow::closeEvent(QCloseEvent* e) {
     // Closed by the user: its unload event shows the main window; start-up goes on.
     e->accept();
-    splash_.Unload();
+    splash_.close();
 }
 
 }  // namespace pv::qt

@@ -9,17 +9,17 @@ namespace {
 using MenuRow = CommandTable::MenuRow;
 using ToolbarRow = CommandTable::ToolbarRow;
 
-MenuRow title(MenuItem& item, const char* caption) {
-    return {&item, caption, "", {}, {}, true};
+MenuRow title(MenuItem& item, std::string caption) {
+    return {&item, std::move(caption), "", {}, {}, true};
 }
 
 MenuRow separator(MenuItem& item) {
     return {&item, "-", "", {}, {}, false};
 }
 
-MenuRow command(MenuItem& item, const char* caption, const char* shortcut,
+MenuRow command(MenuItem& item, std::string caption, const char* shortcut,
                 std::function<void()> run, std::function<bool()> enabledWhen = {}) {
-    return {&item, caption, shortcut, std::move(run), std::move(enabledWhen), false};
+    return {&item, std::move(caption), shortcut, std::move(run), std::move(enabledWhen), false};
 }
 
 std::vector<MenuRow> menuTable(Program& p) {
@@ -121,7 +121,7 @@ std::vector<MenuRow> menuTable(Program& p) {
         title(s.helpMenu, "&Help"),
         command(s.menuHelpContents, "Contents", "", [&p] { p.helpCommands.showHelpContents(); }),
         command(s.menuAbout, "&About", "", [&p] { p.helpCommands.showAbout(); }),
-        command(s.menuVisitMaker, "Visit Brimcote Website", "",
+        command(s.menuVisitMaker, "Visit " + p.place.build.makerName + " Website", "",
                 [&p] { p.helpCommands.visitMakerWebsite(); }),
         command(s.menuVisitDistributor, "Visit (host) Website", "",
                 [&p] { p.helpCommands.visitDistributorWebsite(); }),

@@ -18,7 +18,7 @@ class CommandTable {
     // A menu title, a separator or a menu command, in menu order.
     struct MenuRow {
         MenuItem* item;
-        const char* caption;  // "-" for a separator
+        std::string caption;  // "-" for a separator
         const char* shortcut;
         std::function<void()> run;          // empty for a title or a separator
         std::function<bool()> enabledWhen;  // empty: always

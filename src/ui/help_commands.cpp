@@ -13,12 +13,6 @@ namespace pv {
 HelpCommands::HelpCommands(Program& program)
     : place(program.place), screen(program.screen), svc(program.svc) {}
 
-namespace {
-
-constexpr const char* kMaker = "Brimcote";
-
-}  // namespace
-
 int helpContextFor(const MenuItem* openMenu, const Control* focused) {
     if (openMenu)
         return openMenu->helpContext();
@@ -71,9 +65,9 @@ void HelpCommands::onWindowKeyDown(Control& focused, int keyCode, int /*shift*/)
 }
 
 void HelpCommands::showAbout() {
-    std::string text = std::string("Provendle! 2.0") + kCrLf + "Copyright \xA9 " + kMaker +
-                       ". All rights reserved.";
-    if (place.distributorName != kMaker) {
+    std::string text = std::string("Provendle! 2.0") + kCrLf + "Copyright \xA9 " +
+                       place.build.makerName + ". All rights reserved.";
+    if (place.distributorName != place.build.makerName) {
         text += std::string(kCrLf) + "Distributed by " + place.distributorName + "." + kCrLf +
                 "Visit " + place.distributorName + " at " + place.distributorUrl;
     }
@@ -104,7 +98,7 @@ void visitWebsite(Services& svc, const std::string& url, Icon icon, const std::s
 }  // namespace
 
 void HelpCommands::visitMakerWebsite() {
-    visitWebsite(svc, place.build.HomeUrl, Icon::Information, "Visit our Website");
+    visitWebsite(svc, place.build.homeUrl, Icon::Information, "Visit our Website");
 }
 
 void HelpCommands::visitDistributorWebsite() {

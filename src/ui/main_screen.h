@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/build_values.h"
 #include "platform/controls.h"
 #include "platform/file_list_box.h"
 #include "platform/form.h"
@@ -118,7 +119,7 @@ class MainScreen {
     std::vector<MenuItem*> menuItems();
 
     // ---- the splash window ----
-    Splash splash;
+    Splash splash{makerName()};
 
     // Whether the recipe view is shown, and in it the recipe list.
     bool recipeView() const { return recipePanel.visible() && notesEditor.visible(); }

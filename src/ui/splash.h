@@ -3,6 +3,7 @@
 // window.
 
 #include <functional>
+#include <string>
 
 #include "platform/form.h"
 
@@ -10,14 +11,17 @@ namespace pv {
 
 class Splash {
   public:
-    Splash() { form.setCaption("Provendle!"); }
+    explicit Splash(const std::string& maker)
+        : notice("Provendle! 2.0 \xA9 " + maker + ". All rights reserved.") {
+        form.setCaption("Provendle!");
+    }
     Form form{"Splash"};
     // The maker's notice on the label below the picture.
-    std::string notice = "Provendle! 2.0 \xA9 Brimcote. All rights reserved.";
+    std::string notice;
 
-    void Show() { form.setVisible(true); }
+    void show() { form.setVisible(true); }
     // Closes the window if it is open and runs its unload event.
-    void Unload() {
+    void close() {
         if (!form.visible())
             return;
         form.setVisible(false);
@@ -25,7 +29,7 @@ class Splash {
             onUnload();
     }
     bool isOpen() const { return form.visible(); }
-    // shutDown of the splash window: set by MainScreen to show itself.
+    // Runs when the splash closes: set by MainScreen to show itself.
     std::function<void()> onUnload;
 };
 

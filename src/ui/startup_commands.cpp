@@ -58,10 +58,10 @@ void StartupCommands::startUp() {
 
     optionCommands.loadSettings();
 
-    screen.splash.Show();
+    screen.splash.show();
     place.distributorName = place.build.distributorName;
     place.distributorUrl = place.build.distributorUrl;
-    if (place.distributorName != "Brimcote") {
+    if (place.distributorName != place.build.makerName) {
         screen.menuVisitDistributor.setCaption("Visit " + place.distributorName + " Website");
         screen.menuVisitDistributor.setVisible(true);
     }
@@ -76,7 +76,7 @@ void StartupCommands::startUp() {
     const std::int64_t start = svc.clock.monotonicMs();
     while (screen.splash.isOpen() && svc.clock.monotonicMs() - start <= kSplashMs)
         svc.events.doEvents();
-    screen.splash.Unload();
+    screen.splash.close();
 
     screen.form.setCaption("Provendle! 2.0");
 

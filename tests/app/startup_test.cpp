@@ -71,7 +71,7 @@ TEST(StartUp, ClosingTheSplashEarlyShowsTheWindowAtOnce) {
     Harness h;
     h.clock.onPump = [&] {
         if (h.clock.pumps == 3)
-            h.screen.splash.Unload();
+            h.screen.splash.close();
     };
     h.load();
     EXPECT_EQ(h.clock.pumps, 3);

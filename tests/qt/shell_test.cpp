@@ -160,7 +160,7 @@ TEST_F(StandInDesktop, TheWebsiteCommandStartsTheDefaultBrowserWithTheHomeAddres
         Services{h.dialogs, h.printer, h.clipboard, h.help, shell, h.clock, h.clock, h.cursor});
     MainScreen& screen = program.screen;
     program.place.programFolder = h.folder.path().string();
-    program.place.build.HomeUrl = "https://www.brimcote.example/welcome page";
+    program.place.build.homeUrl = "https://www.brimcote.example/welcome page";
     screen.form.setClientSize(8895, 5220);
     program.startupCommands.startUp();
     h.dialogs.answer(Answer::Yes);

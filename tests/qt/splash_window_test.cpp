@@ -1,5 +1,7 @@
 #include "qt/splash_window.h"
 
+#include "app/build_values.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -11,13 +13,13 @@ namespace pv::qt {
 namespace {
 
 TEST(SplashWindowTest, FollowsTheModelAndClosingByHandShowsTheMainWindow) {
-    Splash splash;
+    Splash splash{makerName()};
     int unloads = 0;
     splash.onUnload = [&] { ++unloads; };
     SplashWindow window(splash);
     EXPECT_FALSE(window.isVisible());
 
-    splash.Show();
+    splash.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Provendle!"));
     const Resolution r = Resolution::of(window);
@@ -41,16 +43,16 @@ TEST(SplashWindowTest, FollowsTheModelAndClosingByHandShowsTheMainWindow) {
     EXPECT_FALSE(window.isVisible());
 
     // Start-up closing it afterwards finds nothing left to do.
-    splash.Unload();
+    splash.close();
     EXPECT_EQ(unloads, 1);
 }
 
 TEST(SplashWindowTest, ClosedByStartUpItGoesAway) {
-    Splash splash;
+    Splash splash{makerName()};
     SplashWindow window(splash);
-    splash.Show();
+    splash.show();
     EXPECT_TRUE(window.isVisible());
-    splash.Unload();
+    splash.close();
     EXPECT_FALSE(window.isVisible());
 }
 

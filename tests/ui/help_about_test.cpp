@@ -142,7 +142,7 @@ TEST(DistributorRule, TheHostItemShowsOnlyInADistributorBuildAndOpensItsAddress)
         h.load();
         EXPECT_FALSE(h.screen.menuVisitDistributor.visible());
         EXPECT_EQ(h.screen.menuVisitDistributor.caption(), "Visit (host) Website");
-        EXPECT_EQ(h.program.place.distributorUrl, h.program.place.build.HomeUrl);
+        EXPECT_EQ(h.program.place.distributorUrl, h.program.place.build.homeUrl);
     }
     Harness h;
     h.program.place.build = {"Hillside Stores", "https://hillside.example/",
