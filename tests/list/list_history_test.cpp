@@ -190,45 +190,45 @@ TEST_F(UndoTest, EveryChangeIsOneStepBackAndForth) {
         std::function<void(Harness&)> change;
     };
     const Case cases[] = {
-        {"Undo Add Dairy\xB0 Milk", [](Harness& h) { test::addFromCatalogue(h, "Dairy", "Milk"); }},
+        {"Undo Add Dairy\xB0 Milk", [](Harness& t) { test::addFromCatalogue(t, "Dairy", "Milk"); }},
         {"Undo Remove Dairy\xB0 Butter",
-         [](Harness& h) {
-             gesture::click(h.screen.TmpList, 1);
-             gesture::pressDelete(h.screen.form, h.screen.TmpList);
+         [](Harness& t) {
+             gesture::click(t.screen.TmpList, 1);
+             gesture::pressDelete(t.screen.form, t.screen.TmpList);
          }},
         {"Undo Modify Dairy\xB0 Butter",
-         [](Harness& h) {
-             gesture::click(h.screen.TmpList, 1);
-             h.dialogs.input("Dairy\xB0 Salted butter");
-             gesture::pressEnter(h.screen.form, h.screen.TmpList);
+         [](Harness& t) {
+             gesture::click(t.screen.TmpList, 1);
+             t.dialogs.input("Dairy\xB0 Salted butter");
+             gesture::pressEnter(t.screen.form, t.screen.TmpList);
          }},
         {"Undo Modify Produce\xB0 Apples",
-         [](Harness& h) {
-             gesture::click(h.screen.TmpList, 2);
-             h.dialogs.input("Produce\xB0 Cox apples");
-             gesture::rightClick(h.screen.TmpList);
+         [](Harness& t) {
+             gesture::click(t.screen.TmpList, 2);
+             t.dialogs.input("Produce\xB0 Cox apples");
+             gesture::rightClick(t.screen.TmpList);
          }},
         {"Undo Uncheck Dairy\xB0 Butter",
-         [](Harness& h) { gesture::tick(h.screen.TmpList, 1, false); }},
+         [](Harness& t) { gesture::tick(t.screen.TmpList, 1, false); }},
         {"Undo Check Produce\xB0 Apples",
-         [](Harness& h) { gesture::tick(h.screen.TmpList, 2, true); }},
+         [](Harness& t) { gesture::tick(t.screen.TmpList, 2, true); }},
         {"Undo Add special\xB0 Candles && matches",
-         [](Harness& h) {
-             h.dialogs.input("Candles & matches");
-             gesture::choose(h.screen.mu_OneTime);
+         [](Harness& t) {
+             t.dialogs.input("Candles & matches");
+             gesture::choose(t.screen.mu_OneTime);
          }},
         {"Undo Clear List",
-         [](Harness& h) {
-             h.dialogs.answer(Answer::Yes);
-             gesture::choose(h.screen.mu_ClearList);
+         [](Harness& t) {
+             t.dialogs.answer(Answer::Yes);
+             gesture::choose(t.screen.mu_ClearList);
          }},
         {"Undo Get Ingredient List",
-         [](Harness& h) {
-             h.screen.CurrentRecipeBase = "Soup";
-             h.screen.mu_ShowRecipeCollection_Click();
-             h.dialogs.answer(Answer::Yes);
-             gesture::choose(h.screen.mu_GetIngredientList);
-             h.screen.mu_ShowItemLists_Click();
+         [](Harness& t) {
+             t.screen.CurrentRecipeBase = "Soup";
+             t.screen.mu_ShowRecipeCollection_Click();
+             t.dialogs.answer(Answer::Yes);
+             gesture::choose(t.screen.mu_GetIngredientList);
+             t.screen.mu_ShowItemLists_Click();
          }},
     };
     for (const Case& c : cases) {
