@@ -93,9 +93,7 @@ ImportRecords importRecords(std::string_view text) {
 }
 
 std::string exportCatalog(const std::string& folder) {
-    auto read = [&](const char* name) {
-        return readFile(folder + name, true);
-    };
+    auto read = [&](const char* name) { return readFile(folder + name, true); };
     const std::string categories = read(kCategoryFile);
     const std::string items = read(kItemFile);
     std::string path = folder + kExportFile;
