@@ -169,7 +169,7 @@ QString defaultApplication(const QString& mimeType, const XdgFolders& folders) {
     roots << folders.dataDirs;
     for (const QString& root : roots) {
         QString path = firstAssociated(root + QStringLiteral("/applications/mimeinfo.cache"),
-                                             QStringLiteral("MIME Cache"));
+                                       QStringLiteral("MIME Cache"));
         if (!path.isEmpty())
             return path;
     }
