@@ -19,7 +19,9 @@ install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/LICENSE" "${CMAKE_CURRENT_SOURCE_DIR}
 
 # The fixed sizes of the icon theme, for desktops and menus that do not scale the SVG.
 add_executable(render_icon packaging/render_icon.cpp)
-target_link_libraries(render_icon PRIVATE Qt6::Gui Qt6::Svg)
+# A tool that runs during the build: warnings as everywhere, but no sanitizers, whose leak reports
+# about Qt would stop the build.
+target_link_libraries(render_icon PRIVATE Qt6::Gui Qt6::Svg provendle_warnings)
 set(PROVENDLE_ICON_PNGS)
 foreach(size 16 22 24 32 48 64 128 256)
   set(png "${CMAKE_CURRENT_BINARY_DIR}/icons/${size}/${PROVENDLE_APP_ID}.png")

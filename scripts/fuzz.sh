@@ -15,7 +15,8 @@ limit="${1:--max_total_time=600}"
 shift || true
 
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPROVENDLE_FUZZ=ON -DPROVENDLE_BUILD_TESTS=OFF -DPROVENDLE_BUILD_BENCH=OFF >/dev/null
+  -DPROVENDLE_FUZZ=ON -DPROVENDLE_BUILD_TESTS=OFF -DPROVENDLE_BUILD_BENCH=OFF \
+  -DPROVENDLE_WERROR="${PROVENDLE_WERROR:-OFF}" >/dev/null
 jobs="$(nproc)"
 [ "$jobs" -gt 6 ] && jobs=6
 cmake --build "$build" --target fuzzers -- -j"$jobs"

@@ -1,47 +1,163 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Provendle! and runs every test: the unit tests of the core and
-# of the desktop layer (among them every save path under injected faults), the core tests again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers of the file readers briefly,
-# and a real print through the system's print service to a PDF printer.
+# Installs what is missing, builds Provendle! and runs its tests in stages. Without an argument it
+# runs every stage in order, as CI does; with stage names it runs those alone, each building what
+# it needs:
+#
+#   scripts/test.sh                  every stage
+#   scripts/test.sh unit tidy        the unit tests, then clang-tidy
+#   scripts/test.sh --help           the stages
+#
+# Builds are made with warnings as errors; PROVENDLE_WERROR=OFF in the environment turns that off.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$here/build"
 asan="$here/build-asan"
+export PROVENDLE_WERROR="${PROVENDLE_WERROR:-ON}"
 
-bash "$here/scripts/install-deps.sh"
+stages=(format unit nobody sanitize tidy package fuzz print)
 
-echo "== Building"
-bash "$here/scripts/build.sh" "$build"
+usage() {
+  cat <<'TEXT'
+usage: scripts/test.sh [STAGE...]
 
-echo "== Unit tests"
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" --timeout 300)
+Runs the given stages, or all of them in this order:
+  format    clang-format --dry-run --Werror over src/, tests/, bench/ and fuzz/
+  unit      builds everything into build/ and runs the unit tests of the core and the desktop layer
+            (among them every save path under injected faults)
+  nobody    the core tests once more as an ordinary user, so that read-only folders stop them
+            (when run as root)
+  sanitize  the core tests under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)
+  tidy      clang-tidy with the repository's .clang-tidy over src/
+  package   desktop entry, AppStream data, install and the Debian package (package-check.sh)
+  fuzz      the fuzzers of the file readers, 20000 executions each from their seeds (fuzz.sh)
+  print     a real print through the system's print service to a PDF printer (print-check.sh)
+TEXT
+}
+
+deps_done=""
+deps() {
+  [ -n "$deps_done" ] && return
+  bash "$here/scripts/install-deps.sh"
+  deps_done=1
+}
+
+built=""
+build_all() {
+  [ -n "$built" ] && return
+  echo "== Building (warnings as errors: $PROVENDLE_WERROR)"
+  bash "$here/scripts/build.sh" "$build" -DPROVENDLE_BUILD_TESTS=ON \
+    -DPROVENDLE_WERROR="$PROVENDLE_WERROR"
+  built=1
+}
+
+# The C++ files the format and tidy stages look at.
+sources() {
+  (cd "$here" && find "$@" -type f \( -name '*.cpp' -o -name '*.h' \) | LC_ALL=C sort)
+}
+
+stage_format() {
+  echo "== Formatting (clang-format --dry-run --Werror)"
+  local files out
+  mapfile -t files < <(sources src tests bench fuzz)
+  if ! out=$(cd "$here" && clang-format --dry-run --Werror "${files[@]}" 2>&1); then
+    echo "$out" | head -n 60 >&2
+    echo "These files are not formatted; clang-format -i FILE formats one." >&2
+    return 1
+  fi
+  echo "${#files[@]} files formatted as .clang-format says"
+}
+
+stage_unit() {
+  build_all
+  echo "== Unit tests"
+  (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" --timeout 300)
+}
 
 # As root, file permissions stop nothing, so the tests of read-only folders skip themselves; run
 # the core tests once more as an ordinary user to cover them.
-as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+stage_nobody() {
+  local as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null; then
+    echo "== (not root, or no setpriv: the core tests already ran as an ordinary user)"
+    return
+  fi
+  build_all
   if (cd /tmp && "${as_nobody[@]}" test -x "$build/core_tests"); then
     echo "== Core tests as an ordinary user (read-only folders and files)"
     (cd /tmp && "${as_nobody[@]}" "$build/core_tests" --gtest_brief=1)
   else
     echo "== (the build folder is not reachable for an ordinary user: permission cases stay skipped)"
   fi
-fi
+}
 
-echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S "$here" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPROVENDLE_SANITIZE=ON \
-  -DPROVENDLE_BUILD_BENCH=OFF >/dev/null
-cmake --build "$asan" --target core_tests -- -j"$(nproc)"
-UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "$asan/core_tests" --gtest_brief=1
+stage_sanitize() {
+  echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+  cmake -S "$here" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPROVENDLE_SANITIZE=ON \
+    -DPROVENDLE_BUILD_TESTS=ON -DPROVENDLE_BUILD_BENCH=OFF \
+    -DPROVENDLE_WERROR="$PROVENDLE_WERROR" >/dev/null
+  cmake --build "$asan" --target core_tests -- -j"$(nproc)"
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "$asan/core_tests" --gtest_brief=1
+}
 
-echo "== Desktop entry, AppStream data, install and the Debian package"
-bash "$here/scripts/package-check.sh" "$build"
+# Over the compile commands of build/, which also give the desktop layer its Qt include paths;
+# the desktop layer's generated moc files must be there for it.
+stage_tidy() {
+  echo "== clang-tidy over src/"
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DPROVENDLE_BUILD_TESTS=ON -DPROVENDLE_WERROR="$PROVENDLE_WERROR" >/dev/null
+  cmake --build "$build" --target provendle_qt_autogen -- -j"$(nproc)" >/dev/null
+  local files out
+  mapfile -t files < <(sources src | grep '\.cpp$' | sed "s|^|$here/|")
+  if ! out=$(run-clang-tidy -p "$build" -quiet -j "$(nproc)" "${files[@]}" 2>&1); then
+    grep -E "(warning|error):" <<<"$out" | sort -u >&2 || echo "$out" | tail -n 40 >&2
+    echo "clang-tidy found the above (checks: .clang-tidy)" >&2
+    return 1
+  fi
+  echo "${#files[@]} files without findings"
+}
 
-echo "== Fuzzers of the file readers, 20000 executions each from their seeds"
-bash "$here/scripts/fuzz.sh" -runs=20000
+stage_package() {
+  build_all
+  echo "== Desktop entry, AppStream data, install and the Debian package"
+  bash "$here/scripts/package-check.sh" "$build"
+}
 
-if [ -f "$here/scripts/print-check.sh" ]; then
+stage_fuzz() {
+  echo "== Fuzzers of the file readers, 20000 executions each from their seeds"
+  bash "$here/scripts/fuzz.sh" -runs=20000
+}
+
+stage_print() {
+  if [ ! -f "$here/scripts/print-check.sh" ]; then
+    echo "== (no print check here)"
+    return
+  fi
+  build_all
   echo "== Printing through the print service"
   bash "$here/scripts/print-check.sh" "$build"
+}
+
+chosen=("$@")
+for arg in "${chosen[@]}"; do
+  case "$arg" in
+    -h | --help) usage; exit 0 ;;
+  esac
+  known=""
+  for stage in "${stages[@]}"; do [ "$stage" = "$arg" ] && known=1; done
+  if [ -z "$known" ]; then
+    echo "test.sh: no stage '$arg'" >&2
+    usage >&2
+    exit 2
+  fi
+done
+[ ${#chosen[@]} -eq 0 ] && chosen=("${stages[@]}")
+
+deps
+for stage in "${chosen[@]}"; do
+  "stage_$stage"
+done
+if [ $# -eq 0 ]; then
+  echo "== All tests passed"
+else
+  echo "== Passed: ${chosen[*]}"
 fi
-echo "== All tests passed"

@@ -93,18 +93,16 @@ ImportRecords importRecords(std::string_view text) {
 }
 
 std::string exportCatalog(const std::string& folder) {
-    auto read = [&](const char* name) {
-        return readFile(folder + name, true);
-    };
+    auto read = [&](const char* name) { return readFile(folder + name, true); };
     const std::string categories = read(kCategoryFile);
     const std::string items = read(kItemFile);
-    const std::string path = folder + kExportFile;
+    std::string path = folder + kExportFile;
     replaceFile(path, exportText(categories, items));
     return path;
 }
 
 std::string findImportFile(const std::string& folder) {
-    const std::string exact = folder + kImportFile;
+    std::string exact = folder + kImportFile;
     if (fileExists(exact))
         return exact;
     std::string found;

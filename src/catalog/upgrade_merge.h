@@ -22,9 +22,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/files.h"
 #include <string_view>
-
+#include "platform/files.h"
 
 namespace pv {
 

@@ -43,7 +43,7 @@ class Pages {
 
     Documents finish() {
         const bool marginOnly =
-            !docs_.empty() && current_.size() == static_cast<std::size_t>(l_.topPad + 1) &&
+            !docs_.empty() && current_.size() == static_cast<std::size_t>(l_.topPad) + 1 &&
             std::all_of(current_.begin(), current_.end(), [](const auto& s) { return s.empty(); });
         if (!marginOnly)
             docs_.push_back(std::move(current_));

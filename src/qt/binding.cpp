@@ -21,7 +21,8 @@
 namespace pv::qt {
 
 QColor colorOf(std::uint32_t rgb) {
-    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    return QColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                  static_cast<int>(rgb & 0xFF));
 }
 
 QFont fittedFont(const QWidget& w, const QFont& font) {

@@ -74,8 +74,8 @@ void syncCommon(BindingHost& host, Binding& b);
 // properties up to date, then runs `own` for those of the widget's kind.
 template <typename W>
 W* placeWidget(BindingHost& host, Control& model, W* widget, std::function<void()> own = {}) {
-    Binding& b = host.bind(model, widget, [&host, own = std::move(own)](Binding& b) {
-        syncCommon(host, b);
+    Binding& b = host.bind(model, widget, [&host, own = std::move(own)](Binding& bound) {
+        syncCommon(host, bound);
         if (own)
             own();
     });

@@ -45,7 +45,7 @@ QString dataFolderFor(const QString& programFolder) {
     // where it could (run as root).
     const bool writable = copy == ProgramCopy::Portable && canCreateFilesIn(programFolder);
     const QString user = userDataFolder();
-    const QString chosen = QString::fromStdString(
+    QString chosen = QString::fromStdString(
         chooseDataFolder(copy, programFolder.toStdString(), writable, user.toStdString()));
     // When it cannot be made, start-up finds out and says so, naming the folder.
     if (chosen == user)

@@ -154,22 +154,22 @@ QString defaultApplication(const QString& mimeType, const XdgFolders& folders) {
         for (const QString& id : added) {
             if (removed.contains(id))
                 continue;
-            const QString path = entryFile(id, folders);
+            QString path = entryFile(id, folders);
             if (!path.isEmpty())
                 return path;
         }
         return QString();
     };
     for (const QString& list : lists) {
-        const QString path = firstAssociated(list, QStringLiteral("Added Associations"));
+        QString path = firstAssociated(list, QStringLiteral("Added Associations"));
         if (!path.isEmpty())
             return path;
     }
     QStringList roots{folders.dataHome};
     roots << folders.dataDirs;
     for (const QString& root : roots) {
-        const QString path = firstAssociated(root + QStringLiteral("/applications/mimeinfo.cache"),
-                                             QStringLiteral("MIME Cache"));
+        QString path = firstAssociated(root + QStringLiteral("/applications/mimeinfo.cache"),
+                                       QStringLiteral("MIME Cache"));
         if (!path.isEmpty())
             return path;
     }

@@ -102,8 +102,8 @@ QWidget* bindWidget(BindingHost& host, FindBox& box, QWidget* parent) {
     pal.setColor(QPalette::WindowText, QPalette().color(QPalette::WindowText));
     frame->setPalette(pal);
 
-    Binding& b = host.bind(box, frame, [&host, &box, edit](Binding& b) {
-        syncCommon(host, b);
+    Binding& b = host.bind(box, frame, [&host, &box, edit](Binding& bound) {
+        syncCommon(host, bound);
         const QString text = toQString(box.text());
         if (edit->text() != text)
             edit->setText(text);

@@ -19,7 +19,7 @@ void connectListGestures(BindingHost& host, List& list, ListView& view);
 template <gesture::EntryList List>
 QWidget* placeList(BindingHost& host, List& list, ListView* view, ListModel* model) {
     view->setModel(model);
-    Binding& b = host.bind(list, view, [&host](Binding& b) { syncCommon(host, b); });
+    Binding& b = host.bind(list, view, [&host](Binding& bound) { syncCommon(host, bound); });
     b.listModel = model;
     b.view = view;
     b.current = [&list] { return list.currentIndex(); };

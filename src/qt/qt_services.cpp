@@ -79,6 +79,7 @@ Answer QtDialogs::msgBox(const MessageBoxRequest& request) {
     box.setIcon(iconOf(request.icon));
     const auto set = buttonsOf(request.buttons);
     std::vector<QPushButton*> buttons;
+    buttons.reserve(set.size());
     for (auto b : set) buttons.push_back(box.addButton(b));
     const int def =
         request.defaultButton >= 1 && request.defaultButton <= static_cast<int>(buttons.size())

@@ -43,7 +43,7 @@ std::string QtShell::findExecutable(const std::string& target) {
         if (entry.isEmpty())
             continue;
         const QString exec = desktopEntryExec(entry);
-        const std::string asText = fromQString(exec);
+        std::string asText = fromQString(exec);
         found_.insert(toQString(asText), exec);
         return asText;
     }

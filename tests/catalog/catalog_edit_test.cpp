@@ -226,7 +226,7 @@ TEST_P(CompanionRewrite, AListFileThatCannotBeReplacedStaysAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalog, CompanionRewrite, ::testing::ValuesIn(rewrites()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 // The item file without every record of `category` and `item` (both compared trimmed), built
 // record by record; the numbers (from 0) of the records left out go to `removed`.

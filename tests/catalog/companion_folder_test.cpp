@@ -98,7 +98,7 @@ TEST_P(CompanionFolder, IsReportedAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalog, CompanionFolder, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace pv::test

@@ -53,7 +53,7 @@ TEST_P(ExportText, IsThisText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Exchange, ExportText, ::testing::ValuesIn(exportCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 // ---- the reader ----
 
@@ -98,7 +98,7 @@ TEST_P(ImportText, GivesTheseRecords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Exchange, ImportText, ::testing::ValuesIn(importCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(Exchange, EveryByteButLineEndsAndOuterBlanksPassThroughBothWays) {
     // Names of 29 bytes from every value but CR and LF, with a blank inside each; none starts

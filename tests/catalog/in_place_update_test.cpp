@@ -287,7 +287,7 @@ TEST(ItemFileMemory, AFileChangedSinceItWasReadIsReadAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalog, InPlaceUpdate, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace pv::test

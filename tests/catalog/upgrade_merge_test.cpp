@@ -216,7 +216,7 @@ TEST_P(MergeCases, EndWithTheseFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Upgrade, MergeCases, ::testing::ValuesIn(mergeCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(UpgradeMerge, ComparesOnlyWithTheRecordsTheFileHeldBefore) {
     EXPECT_ITEM_RECORDS(recordsToAppend(kOld, kNew, 60), kAppended);
@@ -310,8 +310,8 @@ INSTANTIATE_TEST_SUITE_P(Upgrade, StoppedMerge,
                          ::testing::Values("journal written", "items appended",
                                            "categories appended", "std_item.new deleted",
                                            "category.new deleted", "journal deleted"),
-                         [](const auto& info) {
-                             std::string n = info.param;
+                         [](const auto& instance) {
+                             std::string n = instance.param;
                              std::erase(n, ' ');
                              std::erase(n, '.');
                              return n;

@@ -190,45 +190,45 @@ TEST_F(UndoTest, EveryChangeIsOneStepBackAndForth) {
         std::function<void(Harness&)> change;
     };
     const Case cases[] = {
-        {"Undo Add Dairy\xB0 Milk", [](Harness& h) { test::addFromCatalogue(h, "Dairy", "Milk"); }},
+        {"Undo Add Dairy\xB0 Milk", [](Harness& t) { test::addFromCatalogue(t, "Dairy", "Milk"); }},
         {"Undo Remove Dairy\xB0 Butter",
-         [](Harness& h) {
-             gesture::click(h.screen.todaysList, 1);
-             gesture::pressDelete(h.screen.form, h.screen.todaysList);
+         [](Harness& t) {
+             gesture::click(t.screen.todaysList, 1);
+             gesture::pressDelete(t.screen.form, t.screen.todaysList);
          }},
         {"Undo Modify Dairy\xB0 Butter",
-         [](Harness& h) {
-             gesture::click(h.screen.todaysList, 1);
-             h.dialogs.input("Dairy\xB0 Salted butter");
-             gesture::pressEnter(h.screen.form, h.screen.todaysList);
+         [](Harness& t) {
+             gesture::click(t.screen.todaysList, 1);
+             t.dialogs.input("Dairy\xB0 Salted butter");
+             gesture::pressEnter(t.screen.form, t.screen.todaysList);
          }},
         {"Undo Modify Produce\xB0 Apples",
-         [](Harness& h) {
-             gesture::click(h.screen.todaysList, 2);
-             h.dialogs.input("Produce\xB0 Cox apples");
-             gesture::rightClick(h.screen.todaysList);
+         [](Harness& t) {
+             gesture::click(t.screen.todaysList, 2);
+             t.dialogs.input("Produce\xB0 Cox apples");
+             gesture::rightClick(t.screen.todaysList);
          }},
         {"Undo Uncheck Dairy\xB0 Butter",
-         [](Harness& h) { gesture::tick(h.screen.todaysList, 1, false); }},
+         [](Harness& t) { gesture::tick(t.screen.todaysList, 1, false); }},
         {"Undo Check Produce\xB0 Apples",
-         [](Harness& h) { gesture::tick(h.screen.todaysList, 2, true); }},
+         [](Harness& t) { gesture::tick(t.screen.todaysList, 2, true); }},
         {"Undo Add special\xB0 Candles && matches",
-         [](Harness& h) {
-             h.dialogs.input("Candles & matches");
-             gesture::choose(h.screen.menuOneTimeItem);
+         [](Harness& t) {
+             t.dialogs.input("Candles & matches");
+             gesture::choose(t.screen.menuOneTimeItem);
          }},
         {"Undo Clear List",
-         [](Harness& h) {
-             h.dialogs.answer(Answer::Yes);
-             gesture::choose(h.screen.menuClearList);
+         [](Harness& t) {
+             t.dialogs.answer(Answer::Yes);
+             gesture::choose(t.screen.menuClearList);
          }},
         {"Undo Get Ingredient List",
-         [](Harness& h) {
-             h.program.recipes.current = "Soup";
-             h.program.viewCommands.showRecipeCollection();
-             h.dialogs.answer(Answer::Yes);
-             gesture::choose(h.screen.menuGetIngredientList);
-             h.program.viewCommands.showItemLists();
+         [](Harness& t) {
+             t.program.recipes.current = "Soup";
+             t.program.viewCommands.showRecipeCollection();
+             t.dialogs.answer(Answer::Yes);
+             gesture::choose(t.screen.menuGetIngredientList);
+             t.program.viewCommands.showItemLists();
          }},
     };
     for (const Case& c : cases) {
