@@ -224,7 +224,7 @@ TEST_F(UndoTest, EveryChangeIsOneStepBackAndForth) {
          }},
         {"Undo Get Ingredient List",
          [](Harness& h) {
-             h.program.recipes.current = "Soup";
+             h.program.recipes.setCurrent("Soup");
              h.program.viewCommands.showRecipeCollection();
              h.dialogs.answer(Answer::Yes);
              gesture::choose(h.screen.menuGetIngredientList);
