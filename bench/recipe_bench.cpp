@@ -43,6 +43,7 @@ struct RecipeWindow {
                  ("provendle-recipe-bench-" + std::to_string(rd()));
         std::filesystem::create_directory(folder);
         program.place.dataFolder = folder.string() + "/";
+        program.recipes.setFolder(program.place.dataFolder);
         program.today.setFile(program.today.file(), "My Shopping List");
         screen.recipeList.setObserver([this](Change, int) { ++notices; });
         screen.todaysList.setObserver([this](Change, int) { ++notices; });
