@@ -79,7 +79,7 @@ void pickRecipe(Harness& h) {
     const auto it = std::find(files.begin(), files.end(), "Soup.rcp");
     ASSERT_NE(it, files.end());
     gesture::click(h.screen.recipeList, static_cast<int>(it - files.begin()));
-    ASSERT_EQ(h.program.recipes.current, "Soup");
+    ASSERT_EQ(h.program.recipes.current(), "Soup");
 }
 
 // Keeps what "Print Preview..." would show.
