@@ -1,7 +1,7 @@
 // Catalogue maintenance on the grown catalogue of 200,000 item records in 2,000 categories
-// (grown_catalogue.h: each category spread evenly through the file). Each figure is one command as the user
-// runs it, from the handler call to the reloaded lists; restoring the files between runs is not
-// timed.
+// (grown_catalogue.h: each category spread evenly through the file). Each figure is one command as
+// the user runs it, from the handler call to the reloaded lists; restoring the files between runs
+// is not timed.
 
 #include <benchmark/benchmark.h>
 

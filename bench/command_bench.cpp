@@ -144,7 +144,8 @@ class Bench {
         for (ListBox* l : {&screen.categoryList, &screen.itemList, &screen.todaysList})
             l->setObserver([this](Change, int) { ++notices; });
         std::vector<ListBox::Entry> today;
-        for (std::size_t i = 0; i < c.today.size(); ++i) today.push_back({c.today[i], c.checked[i]});
+        for (std::size_t i = 0; i < c.today.size(); ++i)
+            today.push_back({c.today[i], c.checked[i]});
         screen.todaysList.addItems(today);
         restore();
         // Leave a hole for the floor's in-place write.

@@ -132,7 +132,8 @@ void xSync() {
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
-// Until the viewport watched has painted and its frame is on the X server; false when no paint came in 5 s.
+// Until the viewport watched has painted and its frame is on the X server; false when no paint came
+// in 5 s.
 bool presented(const PaintWatch& watch, int paintsBefore) {
     const auto deadline = Steady::now() + std::chrono::seconds(5);
     while (watch.paints == paintsBefore) {

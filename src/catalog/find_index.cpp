@@ -298,10 +298,10 @@ void BackgroundFindIndex::start(std::string categoryBytes, std::string itemBytes
                                 std::uint64_t stamp) {
     drop();
     stamp_ = stamp;
-    result_ = std::async(std::launch::async, [c = std::move(categoryBytes),
-                                              i = std::move(itemBytes)] {
-        return FindIndex::build(c, i);
-    });
+    result_ =
+        std::async(std::launch::async, [c = std::move(categoryBytes), i = std::move(itemBytes)] {
+            return FindIndex::build(c, i);
+        });
 }
 
 bool BackgroundFindIndex::ready() const {

@@ -210,8 +210,9 @@ void ListView::paintRows(QPaintEvent* e) {
     const bool enabled = (state & QStyle::State_Enabled) != 0;
     const QModelIndex current = currentIndex();
     const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
-    const QModelIndex hover =
-        viewport()->underMouse() ? indexAt(viewport()->mapFromGlobal(QCursor::pos())) : QModelIndex();
+    const QModelIndex hover = viewport()->underMouse()
+                                  ? indexAt(viewport()->mapFromGlobal(QCursor::pos()))
+                                  : QModelIndex();
     const QItemSelectionModel* selections = selectionModel();
     const auto [first, last] = rowsIn(e->rect().top(), e->rect().bottom());
     for (int row = first; row <= last; ++row) {

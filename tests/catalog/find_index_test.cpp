@@ -171,10 +171,10 @@ void expectSameAs(const PlainIndex& want, const FindIndex& got) {
 // names holding the separator, so that one category's entries start with another's.
 std::pair<std::string, std::string> collidingCatalogue(unsigned seed, bool separators) {
     std::mt19937 rng(seed);
-    std::vector<std::string> categoryNames = {"A", "a", " A", "A ", "B", "\xC9t\xE9", "\xE9T\xC9",
-                                              "", "Dairy", "dairy", "Dairy Foods"};
-    std::vector<std::string> itemNames = {"X",    "x",    " X",   "X ",    "Milk", "milk",
-                                          "MILK", "Cr\xE8me", "cr\xC8me", "", "Oat milk", "Z"};
+    std::vector<std::string> categoryNames = {
+        "A", "a", " A", "A ", "B", "\xC9t\xE9", "\xE9T\xC9", "", "Dairy", "dairy", "Dairy Foods"};
+    std::vector<std::string> itemNames = {"X",    "x",        " X",       "X ", "Milk",     "milk",
+                                          "MILK", "Cr\xE8me", "cr\xC8me", "",   "Oat milk", "Z"};
     if (separators) {
         categoryNames.insert(categoryNames.end(), {"A\xB0", "A\xB0 B", "a\xB0 b", "A\xB0 X"});
         itemNames.insert(itemNames.end(), {"B\xB0 X", "b\xB0 x", "\xB0", "X\xB0 Y"});
