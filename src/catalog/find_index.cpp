@@ -210,19 +210,24 @@ FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view item
         const RecordView r = recordOf(k);
         return Trim(catalogueEntry(r.category(), r.item()));
     };
+    // The buffers are sized for every row at once and written through pointers: no growth and no
+    // check per byte.
     FindIndex index;
-    index.records_.reserve(keys.size() * kItemRecordLength);
+    index.records_.resize(keys.size() * kItemRecordLength);
+    index.folded_.resize(keys.size() * (kName + 1));
     index.starts_.reserve(keys.size() + 1);
-    index.folded_.reserve(keys.size() * 16);
+    char* recordOut = index.records_.data();
+    char* foldedOut = index.folded_.data();
     const Table& fold = foldTable();
     const auto add = [&](const SortKey& k) {
-        const RecordView r = recordOf(k);
-        index.records_.append(r.category());
-        index.records_.append(r.item());
-        index.starts_.push_back(static_cast<std::uint32_t>(index.folded_.size()));
-        for (char c : trimmedView(r.item()))
-            index.folded_ += static_cast<char>(fold[static_cast<unsigned char>(c)]);
-        index.folded_ += '\n';
+        const char* from =
+            itemBytes.data() + static_cast<std::size_t>(k.record) * kItemRecordLength;
+        std::memcpy(recordOut, from, kItemRecordLength);
+        recordOut += kItemRecordLength;
+        index.starts_.push_back(static_cast<std::uint32_t>(foldedOut - index.folded_.data()));
+        for (char c : trimmedView(std::string_view(from + kName, kName)))
+            *foldedOut++ = static_cast<char>(fold[static_cast<unsigned char>(c)]);
+        *foldedOut++ = '\n';
     };
     // The same entry twice (an item filed twice, or the same name under categories that differ
     // only in blanks at their ends) would add the same entry to today's list: it shows once.
@@ -244,6 +249,8 @@ FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view item
         }
         run = end;
     }
+    index.records_.resize(static_cast<std::size_t>(recordOut - index.records_.data()));
+    index.folded_.resize(static_cast<std::size_t>(foldedOut - index.folded_.data()));
     index.starts_.push_back(static_cast<std::uint32_t>(index.folded_.size()));
     return index;
 }
