@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-dev clang-tidy clang-format
-  qt6-base-dev qt6-svg-dev libgl1-mesa-dev
+  qt6-base-dev qt6-svg-dev libgl1-mesa-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
   cups cups-bsd printer-driver-cups-pdf poppler-utils

@@ -96,6 +96,8 @@ class CatalogueCommands {
     std::uint64_t findIndexGeneration_ = 0;
     bool findIndexBuilt_ = false;
     bool findIndexFailed_ = false;
+    // The index being built off the window's thread since the box opened.
+    BackgroundFindIndex findIndexBuild_;
 };
 
 }  // namespace pv

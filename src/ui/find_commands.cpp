@@ -10,38 +10,65 @@
 
 namespace pv {
 
-const FindIndex& CatalogueCommands::findIndex() {
-    if (findIndexBuilt_ && findIndexGeneration_ == catalogue.generation)
-        return findIndex_;
-    std::string categories;
-    std::string items;
-    // A file that cannot be read is told of once, not at every key; opening the box again tries
-    // again.
-    const bool read = fileStep(svc.dialogs, [&] {
+namespace {
+
+// The two catalogue files, for the index. A file that cannot be read is told of once, not at
+// every key; opening the box again tries again.
+bool readCatalogue(Services& svc, const Installation& place, std::string& categories,
+                   std::string& items) {
+    return fileStep(svc.dialogs, [&] {
         categories = readFile(place.dataFile(kCategoryFile), true);
         items = readFile(place.dataFile(kItemFile), true);
     });
-    findIndex_ = FindIndex::build(categories, items);
+}
+
+}  // namespace
+
+const FindIndex& CatalogueCommands::findIndex() {
+    if (findIndexBuilt_ && findIndexGeneration_ == catalogue.generation)
+        return findIndex_;
+    if (findIndexBuild_.holds(catalogue.generation)) {
+        findIndex_ = findIndexBuild_.take();
+    } else {
+        std::string categories;
+        std::string items;
+        findIndexFailed_ = !readCatalogue(svc, place, categories, items);
+        findIndex_ = FindIndex::build(categories, items);
+    }
     findIndexGeneration_ = catalogue.generation;
     findIndexBuilt_ = true;
-    findIndexFailed_ = !read;
     return findIndex_;
 }
 
 void CatalogueCommands::findItem() {
-    if (findIndexFailed_)
+    if (findIndexFailed_) {
         findIndexBuilt_ = false;
+        findIndexBuild_.drop();
+    }
+    // The files are read now, the index built off this thread while the box opens and the user
+    // types: the first key waits for the build only when it comes before the build is done.
+    const bool current = findIndexBuilt_ && findIndexGeneration_ == catalogue.generation;
+    if (!current && !findIndexBuild_.holds(catalogue.generation)) {
+        std::string categories;
+        std::string items;
+        findIndexFailed_ = !readCatalogue(svc, place, categories, items);
+        findIndexBuild_.start(std::move(categories), std::move(items), catalogue.generation);
+    }
     screen.findBox.setVisible(true);
     onFindTextChange();
     screen.findBox.setFocus();
 }
 
 void CatalogueCommands::onFindTextChange() {
+    // A blank text finds nothing and offers nothing, so it needs no index.
+    if (trimmedView(screen.findBox.text()).empty()) {
+        screen.findBox.clearRows();
+        return;
+    }
     const FindIndex& index = findIndex();
     std::vector<int> matches = index.find(screen.findBox.text());
     // A name that no item bears can still go on the list, as a one-time item.
-    const bool offer = !trimmedView(screen.findBox.text()).empty() &&
-                       !index.namesItem(matches, screen.findBox.text());
+    const bool offer = !index.namesItem(matches, screen.findBox.text());
     screen.findBox.setRows(index, std::move(matches), offer);
 }
 
@@ -72,7 +99,8 @@ void addFound(CatalogueCommands& s) {
         return;
     }
     const FindIndex& index = s.findIndex();
-    s.listCommands.addCatalogueEntry(index.category(box.match(row)), index.item(box.match(row)));
+    s.listCommands.addCatalogueEntry(std::string(index.category(box.match(row))),
+                                     std::string(index.item(box.match(row))));
 }
 
 }  // namespace
