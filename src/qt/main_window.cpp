@@ -7,10 +7,12 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <exception>
@@ -557,6 +559,24 @@ bool MainWindow::isMenuShortcut(const QKeyEvent& e) const {
     return false;
 }
 
+bool MainWindow::isTextFieldsOwn(const QWidget& w, const QKeyEvent& k) {
+    // A user copying the text being typed must never be asked to clear the list instead, nor
+    // take back a change of today's list with the key that takes back typing.
+    bool readOnly = false;
+    if (const auto* line = qobject_cast<const QLineEdit*>(&w))
+        readOnly = line->isReadOnly();
+    else if (const auto* text = qobject_cast<const QPlainTextEdit*>(&w))
+        readOnly = text->isReadOnly();
+    else if (const auto* rich = qobject_cast<const QTextEdit*>(&w))
+        readOnly = rich->isReadOnly();
+    else
+        return false;
+    if (k.matches(QKeySequence::Copy) || k.matches(QKeySequence::SelectAll))
+        return true;
+    return !readOnly && (k.matches(QKeySequence::Cut) || k.matches(QKeySequence::Paste) ||
+                         k.matches(QKeySequence::Undo) || k.matches(QKeySequence::Redo));
+}
+
 Control* MainWindow::controlOf(const QWidget* w) const {
     for (; w; w = w->parentWidget()) {
         for (const auto& [model, b] : byModel_) {
@@ -597,18 +617,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     // The menu's shortcuts come before the controls' own keys (Ctrl+C is "Clear List and Start
-    // Over" even where a list or an editor would copy), as the window's menu takes them first.
+    // Over" where a list would copy), as the window's menu takes them first; only a text field
+    // keeps its editing keys.
     if (e->type() == QEvent::ShortcutOverride) {
         auto* w = qobject_cast<QWidget*>(watched);
-        const auto* k = static_cast<QKeyEvent*>(e);
-        // Undo and Redo in the notes editor are the editor's own: they take back typing, not a
-        // change of today's list.
-        const auto* editor = qobject_cast<const QPlainTextEdit*>(w);
-        const bool editorsOwn = editor && !editor->isReadOnly() &&
-                                (k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo));
-        if (w && (w == this || isAncestorOf(w)) && !editorsOwn && isMenuShortcut(*k)) {
-            e->ignore();
-            return true;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (w && (w == this || isAncestorOf(w))) {
+            if (isTextFieldsOwn(*w, *k)) {
+                k->accept();
+                return true;
+            }
+            if (isMenuShortcut(*k)) {
+                e->ignore();
+                return true;
+            }
         }
     }
     return QMainWindow::eventFilter(watched, e);

@@ -82,6 +82,9 @@ class MainWindow : public QMainWindow, private BindingHost {
     void layoutClient();
     void reportFormGeometry();
     bool isMenuShortcut(const QKeyEvent& e) const;
+    // The standard editing keys of a text field with the focus (Copy, Cut, Paste, Select All,
+    // Undo, Redo; a read-only field keeps Copy and Select All only).
+    static bool isTextFieldsOwn(const QWidget& w, const QKeyEvent& k);
 
     Program& program_;
     MainScreen& screen_;

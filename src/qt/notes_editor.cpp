@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScopedValueRollback>
+#include <QTextDocument>
 
 #include "qt/text_codec.h"
 
@@ -42,8 +43,19 @@ void NotesEditor::showModel() {
     setPlainText(toQStringLines(shown_).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
+QString NotesEditor::text() const {
+    // toPlainText() would make every no-break space a plain one; the raw text keeps it, with the
+    // document's own paragraph and line separators for the line breaks.
+    QString t = document()->toRawText();
+    for (QChar& c : t) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    }
+    return t;
+}
+
 void NotesEditor::userChanged() {
-    shown_ = fromQStringLines(toPlainText());
+    shown_ = fromQStringLines(text());
     if (onEdit)
         onEdit(shown_);
     else

@@ -205,6 +205,25 @@ TEST_F(RecipeWidgets, TypingThenClickingAnotherRecipeWritesTheFirstOnesNotes) {
     EXPECT_EQ(h.folder.read("Cake.txt"), "Bake.\r\n");
 }
 
+TEST_F(RecipeWidgets, EveryByteTheUserDidNotTouchIsSavedAsItWas) {
+    // Every byte from the space up, the tab and CR LF; among them the no-break space 0xA0, which
+    // Qt's plain text makes a space, and 0xAD, the soft hyphen.
+    std::string notes = "100\xA0g\tflour\r\n";
+    for (int b = 0x20; b <= 0xFF; ++b) notes.push_back(static_cast<char>(b));
+    notes += "\r\n";
+    recipes({{"Cake", ""}, {"Soup", ""}});
+    h.folder.write("Soup.txt", notes);
+    clickRow(1);
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(editor, "2x ");
+    EXPECT_EQ(s.screen.notesEditor.text(), "2x " + notes);
+
+    // The save ends the notes with a line end of its own, as every save does.
+    clickRow(0);
+    EXPECT_EQ(h.folder.read("Soup.txt"), "2x " + notes + "\r\n");
+}
+
 TEST_F(RecipeWidgets, TheListFollowsTheModel) {
     recipes({{"Cake", ""}, {"Soup", ""}});
     h.folder.write("Apple Pie.rcp", "");

@@ -3,6 +3,9 @@
 // widgets follow what the handlers change.
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -70,6 +73,83 @@ TEST_F(EventsTest, CtrlCInAListAsksToClearTheList) {
     }
     EXPECT_EQ(fired.count(), 3);
     EXPECT_EQ(h.dialogs.pending(), 0u);
+}
+
+// The standard editing keys of a focused text field are the field's, never a menu command's:
+// Ctrl+C copies there and asks nothing.
+TEST_F(EventsTest, TheEditingKeysOfATextFieldAreItsOwn) {
+    writeCatalogue();
+    h.folder.write("Soup.rcp", "");
+    h.folder.write("Soup.txt", "Boil the leeks.");
+    start();
+    s.screen.todaysList.addItem("Dairy\xB0 " + padded("Milk"));
+    QSignalSpy cleared(window->actionOf(s.screen.menuClearList), &QAction::triggered);
+    const auto copies = [&](QWidget* field, const QString& expected) {
+        field->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+        QApplication::clipboard()->clear();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        settle();
+        EXPECT_EQ(QApplication::clipboard()->text(), expected);
+    };
+
+    // The Find Item box.
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    settle();
+    auto* find = widget(s.screen.findBox)->findChild<QLineEdit*>("FindText");
+    ASSERT_NE(find, nullptr);
+    QTest::keyClicks(find, "Mil");
+    {
+        SCOPED_TRACE("find box");
+        copies(find, QStringLiteral("Mil"));
+    }
+    QTest::keyClick(find, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(find, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(find, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(find->text(), QStringLiteral("MilMil"));
+    QTest::keyClick(find, Qt::Key_Escape);
+    settle();
+
+    // The notes editor, read-only before a recipe is chosen, then taking typing.
+    window->handle([this] { s.viewCommands.showRecipeCollection(); });
+    settle();
+    auto* notes = qobject_cast<QPlainTextEdit*>(widget(s.screen.notesEditor));
+    ASSERT_NE(notes, nullptr);
+    notes->setPlainText(QStringLiteral("shown only"));
+    ASSERT_TRUE(notes->isReadOnly());
+    {
+        SCOPED_TRACE("read-only notes");
+        copies(notes, QStringLiteral("shown only"));
+    }
+    window->handle([this] {
+        s.screen.recipeList.setCurrentIndex(0);
+        s.recipeCommands.onRecipeClick();
+    });
+    settle();
+    ASSERT_FALSE(notes->isReadOnly());
+    {
+        SCOPED_TRACE("notes");
+        copies(notes, QStringLiteral("Boil the leeks."));
+    }
+
+    // An input box over the window.
+    QInputDialog box(window.get());
+    box.setTextValue(QStringLiteral("Soup"));
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    auto* line = box.findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    {
+        SCOPED_TRACE("input box");
+        copies(line, QStringLiteral("Soup"));
+    }
+    box.reject();
+    settle();
+
+    EXPECT_EQ(cleared.count(), 0);
+    EXPECT_TRUE(h.dialogs.shown.empty());
+    EXPECT_EQ(s.screen.todaysList.count(), 1);
 }
 
 TEST_F(EventsTest, ResizeLaysTheListsOutAgain) {
