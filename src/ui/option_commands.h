@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/installation.h"
@@ -34,7 +35,10 @@ class OptionCommands {
     // Tells of a pv20.ini failure the first time in a run only; one message is enough.
     void reportSettingsFailure(const FileError& e);
     void adjustFonts();
+    // Empties every tool tip of the window, keeping the texts for restoreToolTips.
     void clearToolTips();
+    // Gives back the tips that clearToolTips took away.
+    void restoreToolTips();
     void toggleBoldFonts();
     void toggleToolbar();
     void toggleToolTips();
@@ -49,6 +53,15 @@ class OptionCommands {
     MainScreen& screen;
     Services& svc;
     ViewCommands& viewCommands;
+
+  private:
+    struct HiddenTips {
+        bool held = false;
+        std::vector<std::pair<Control*, std::string>> controls;
+        std::vector<std::pair<MenuItem*, std::string>> menus;
+        std::vector<std::string> buttons;  // by position, from 1
+    };
+    HiddenTips hiddenTips_;
 };
 
 }  // namespace pv
