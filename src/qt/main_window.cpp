@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -154,6 +155,7 @@ void MainWindow::buildClient() {
     status_->raise();
 
     orderTabs();
+    closeEditItemBoxByEscape();
     nameForAssistiveTechnology();
     giveListsHints();
 
@@ -170,6 +172,14 @@ void MainWindow::orderTabs() {
                                       &screen_.getIngredientsButton, &screen_.notesEditor};
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(widgetOf(*chain[i - 1]), widgetOf(*chain[i]));
+}
+
+void MainWindow::closeEditItemBoxByEscape() {
+    // The key of every dialog's Cancel. A shortcut of the box is live only while the box shows.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), widgetOf(screen_.editItemBox));
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this,
+            [this] { handle([this] { gesture::click(screen_.editItemCancelButton); }); });
 }
 
 void MainWindow::nameForAssistiveTechnology() {
@@ -203,6 +213,12 @@ void MainWindow::giveListsHints() {
             return tr("Click a category below to see its items.");
         return tr("No items in this category yet.\nItems > New Item adds one.");
     });
+    // The item box and Re-Name work on the row pointed at.
+    for (const Control* list : {static_cast<const Control*>(&screen_.itemList),
+                                static_cast<const Control*>(&screen_.recipeList)}) {
+        if (auto* v = qobject_cast<ListView*>(widgetOf(*list)))
+            v->rightPressChooses = true;
+    }
     hint(screen_.todaysList,
          [] { return tr("Today's list is empty.\nDouble-click an item to put it on the list."); });
     hint(screen_.recipeList,

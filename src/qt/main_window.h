@@ -72,6 +72,7 @@ class MainWindow : public QMainWindow, private BindingHost {
     void buildToolbar();
     void buildStatusBar();
     void orderTabs();
+    void closeEditItemBoxByEscape();
     void nameForAssistiveTechnology();
     void giveListsHints();
     // The control whose widget is `w` or holds it, nullptr for none.

@@ -152,6 +152,39 @@ TEST_F(EventsTest, TheEditingKeysOfATextFieldAreItsOwn) {
     EXPECT_EQ(s.screen.todaysList.count(), 1);
 }
 
+TEST_F(EventsTest, CtrlQEndsTheProgramAsExitDoes) {
+    writeCatalogue();
+    start();
+    s.screen.todaysList.addItem("Dairy\xB0 " + padded("Milk"));
+    QWidget* list = widget(s.screen.todaysList);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Q, Qt::ControlModifier);
+    settle();
+    EXPECT_TRUE(h.clock.ended);
+    EXPECT_EQ(h.folder.read("My Shopping List.pvl"), "Dairy\xB0 Milk\r\n");
+}
+
+// Where the keys go shows even where there is no row to mark: an empty list, the notes editor
+// before a recipe is chosen.
+TEST_F(EventsTest, TheFocusShowsOnAnEmptyListAndTheReadOnlyNotes) {
+    start();
+    ASSERT_EQ(s.screen.todaysList.count(), 0);
+    const auto looksFocused = [](QWidget* w, QWidget* elsewhere) {
+        elsewhere->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([elsewhere] { return elsewhere->hasFocus(); }));
+        const QImage without = w->grab().toImage();
+        w->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
+        return w->grab().toImage() != without;
+    };
+    EXPECT_TRUE(looksFocused(widget(s.screen.todaysList), widget(s.screen.categoryList)));
+    window->handle([this] { s.viewCommands.showRecipeCollection(); });
+    settle();
+    QWidget* notes = widget(s.screen.notesEditor);
+    ASSERT_TRUE(qobject_cast<QPlainTextEdit*>(notes)->isReadOnly());
+    EXPECT_TRUE(looksFocused(notes, widget(s.screen.todaysList)));
+}
+
 TEST_F(EventsTest, ResizeLaysTheListsOutAgain) {
     writeCatalogue();
     start();
@@ -349,14 +382,28 @@ TEST_F(EventsTest, RightClickOpensTheItemBoxAndADoubleClickedCategoryTakesTheIte
     clickCategory("Dairy");
     ListView* items = view(s.screen.itemList);
     const int milk = rowOf(items, padded("Milk"));
+    const int cheese = 1 - milk;
     click(items, milk);
-    // Right-clicking another row leaves the current entry where it was.
-    QTest::mouseClick(items->viewport(), Qt::RightButton, {}, rowCenter(items, 1 - milk));
+    // A right press on another row makes that row current first: the box is for Cheese.
+    QTest::mouseClick(items->viewport(), Qt::RightButton, {}, rowCenter(items, cheese));
     settle();
-    EXPECT_EQ(s.screen.itemList.currentIndex(), milk);
+    EXPECT_EQ(s.screen.itemList.currentIndex(), cheese);
+    EXPECT_EQ(items->currentIndex().row(), cheese);
     QWidget* box = widget(s.screen.editItemBox);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->geometry(), items->geometry());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(widget(s.screen.editItemName))->text(),
+              QStringLiteral("Cheese"));
+
+    // Escape closes the box as Cancel does, wherever the focus is in the window.
+    view(s.screen.categoryList)->setFocus();
+    QTest::keyClick(view(s.screen.categoryList), Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(box->isHidden());
+    EXPECT_TRUE(h.dialogs.shown.empty());
+    QTest::mouseClick(items->viewport(), Qt::RightButton, {}, rowCenter(items, milk));
+    settle();
+    ASSERT_TRUE(box->isVisible());
     EXPECT_EQ(qobject_cast<QLineEdit*>(widget(s.screen.editItemName))->text(),
               QStringLiteral("Milk"));
     // The box covers the item list; the category list below stays in sight.
@@ -403,7 +450,9 @@ TEST_F(EventsTest, ButtonsRaiseTheirClicksAndTheRecipeControlsHaveTheirSlots) {
     QTest::mouseClick(recipes->viewport(), Qt::LeftButton, {}, rowCenter(recipes, 0));
     QTest::mouseClick(recipes->viewport(), Qt::RightButton, {}, rowCenter(recipes, 0));
     settle();
-    EXPECT_EQ(seen, (std::vector<std::string>{"DeleteRecipe", "File1 0", "File1 down 1",
+    // The right press makes its row current, with the click that goes with it, before it is
+    // raised.
+    EXPECT_EQ(seen, (std::vector<std::string>{"DeleteRecipe", "File1 0", "File1 down 1", "File1 0",
                                               "File1 down 2"}));
 }
 
