@@ -94,6 +94,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
         layout()->activate();
     layoutClient();
 
+    keepTheLayoutsMinimum();
     qApp->installEventFilter(this);
     syncNow();
 }
@@ -125,6 +126,7 @@ void MainWindow::buildClient() {
 
     const Resolution r = Resolution::of(*this);
     client_->setMinimumWidth(r.xPixels(kMinClientWidth));
+    client_->setMinimumHeight(r.yPixels(kMinClientHeight));
 
     // Controls inside a frame are its children, placed relative to it.
     std::unordered_map<const Control*, Control*> frameOf;
@@ -516,8 +518,20 @@ void MainWindow::reportFormGeometry() {
     screen_.form.setClientSize(r.xTwips(client_->width()), r.yTwips(client_->height()));
 }
 
+void MainWindow::keepTheLayoutsMinimum() {
+    // Below the layout's least height the lists would stay where they were and the status bar
+    // cover them; the window never gets that low. The frame counts once it is known.
+    const Resolution r = Resolution::of(*this);
+    const int frame = std::max(0, frameGeometry().height() - geometry().height());
+    int least = r.yPixels(kMinOuterHeight) - frame;
+    while (r.yTwips(least + frame) < kMinOuterHeight) ++least;
+    if (minimumHeight() != least)
+        setMinimumHeight(least);
+}
+
 void MainWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    keepTheLayoutsMinimum();
     if (sizedFromModel_)
         return;
     sizedFromModel_ = true;

@@ -82,6 +82,8 @@ class MainWindow : public QMainWindow, private BindingHost {
     void syncMenuItem(QAction* a, const MenuItem& m);
     void layoutClient();
     void reportFormGeometry();
+    // The least window height at which the layout places the lists (see kMinOuterHeight).
+    void keepTheLayoutsMinimum();
     bool isMenuShortcut(const QKeyEvent& e) const;
     // The standard editing keys of a text field with the focus (Copy, Cut, Paste, Select All,
     // Undo, Redo; a read-only field keeps Copy and Select All only).

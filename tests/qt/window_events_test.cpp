@@ -219,6 +219,41 @@ TEST_F(EventsTest, HidingTheToolbarMovesTheListsUp) {
     EXPECT_EQ(widget(s.screen.itemList)->y(), top);
 }
 
+// However small the user makes the window, the lists lie between the toolbar and the status bar,
+// in both views.
+TEST_F(EventsTest, ASmallWindowStillHasRoomForEveryList) {
+    writeCatalogue();
+    start();
+    window->resize(420, 300);
+    settle();
+    const Resolution r = Resolution::of(*window->clientArea());
+    EXPECT_GT(r.yTwips(window->frameGeometry().height()), kMinLayoutOuterHeight);
+    const QRect status = window->statusPanel("sb_today")->parentWidget()->geometry();
+    for (const bool recipes : {false, true}) {
+        SCOPED_TRACE(recipes ? "recipe view" : "item view");
+        window->handle([&] {
+            if (recipes)
+                s.viewCommands.showRecipeCollection();
+            else
+                s.viewCommands.showItemLists();
+        });
+        settle();
+        std::vector<const Control*> shown{&s.screen.todaysList};
+        if (recipes) {
+            shown.insert(shown.end(), {&s.screen.recipePanel, &s.screen.notesEditor});
+        } else {
+            shown.insert(shown.end(), {&s.screen.itemList, &s.screen.categoryList});
+        }
+        for (const Control* c : shown) {
+            const QRect g = widget(*c)->geometry();
+            EXPECT_GT(g.height(), 0) << c->name();
+            EXPECT_LE(g.bottom(), status.top() - 1) << c->name();
+            EXPECT_GE(g.top(), window->toolBar()->geometry().bottom() + 1) << c->name();
+        }
+        EXPECT_GT(widget(s.screen.recipeList)->height(), 0);
+    }
+}
+
 TEST_F(EventsTest, ANarrowWindowKeepsTodaysListOnScreen) {
     start();
     window->resize(100, window->height());
