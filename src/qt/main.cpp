@@ -94,7 +94,7 @@ int main(int argc, char* argv[]) {
     pv::qt::QtClock clock;
     pv::qt::QtEventLoop events;
     pv::qt::QtCursor cursor;
-    pv::qt::QtPrintPreview preview(printer);
+    pv::qt::QtPrintPreview preview;
     pv::Program program(
         pv::Services{dialogs, printer, clipboard, help, shell, clock, events, cursor});
     pv::MainScreen& screen = program.screen;
