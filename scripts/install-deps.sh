@@ -10,7 +10,7 @@ packages=(
   xvfb xauth xdotool imagemagick
   cups cups-bsd printer-driver-cups-pdf poppler-utils
   fonts-dejavu-core fonts-liberation
-  desktop-file-utils appstream dpkg-dev file libcups2-dev
+  desktop-file-utils appstream dpkg-dev file libcups2-dev lintian
 )
 
 missing=()

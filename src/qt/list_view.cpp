@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "qt/colors.h"
+
 namespace pv::qt {
 
 ListView::ListView(QWidget* parent) : QListView(parent) {
@@ -276,6 +278,12 @@ void ListView::focusInEvent(QFocusEvent* e) {
     quietly([&] { QListView::focusInEvent(e); });
     if (modelRow)
         showCurrent(modelRow());
+    viewport()->update();
+}
+
+void ListView::focusOutEvent(QFocusEvent* e) {
+    QListView::focusOutEvent(e);
+    viewport()->update();
 }
 
 QString ListView::emptyHintText() const {
@@ -287,6 +295,11 @@ QString ListView::emptyHintText() const {
 void ListView::paintEvent(QPaintEvent* e) {
     if (model())
         paintRows(e);
+    if (model() && model()->rowCount() == 0 && hasFocus()) {
+        // With no row to draw the focus on, the list shows it round its whole area, so the user
+        // can see where the keys go.
+        drawFocusFrame(*viewport());
+    }
     const QString hint = emptyHintText();
     if (hint.isEmpty())
         return;

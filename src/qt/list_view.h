@@ -27,6 +27,10 @@ class ListView : public QListView {
     // Before the view's own handling; true swallows the key.
     std::function<bool(QKeyEvent*)> onKey;
 
+    // A right press on a row makes it current (with its click) before the press is reported,
+    // as in every list of the desktop; off, the right button leaves the current row alone.
+    bool rightPressChooses = false;
+
     // The row the program holds current, which the view returns to after taking the focus.
     std::function<int()> modelRow;
 
@@ -70,6 +74,7 @@ class ListView : public QListView {
     void keyPressEvent(QKeyEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
   private:
