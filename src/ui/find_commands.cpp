@@ -11,18 +11,20 @@
 namespace pv {
 
 const FindIndex& CatalogueCommands::findIndex() {
-    if (findIndexBuilt_ && findIndexGeneration_ == catalogue.generation)
+    Catalogue& cat = model();
+    // Built again once the catalogue's bytes have changed, not at every key: a change behind the
+    // program's back shows once the program has read the file again.
+    if (findIndexBuilt_ && findIndexGeneration_ == cat.generation())
         return findIndex_;
-    std::string categories;
-    std::string items;
     // A file that cannot be read is told of once, not at every key; opening the box again tries
     // again.
     const bool read = fileStep(svc.dialogs, [&] {
-        categories = readFile(place.dataFile(kCategoryFile), true);
-        items = readFile(place.dataFile(kItemFile), true);
+        const std::string& categories = cat.categoryBytes();
+        findIndex_ = FindIndex::build(categories, cat.itemBytes());
     });
-    findIndex_ = FindIndex::build(categories, items);
-    findIndexGeneration_ = catalogue.generation;
+    if (!read)
+        findIndex_ = FindIndex();
+    findIndexGeneration_ = cat.generation();
     findIndexBuilt_ = true;
     findIndexFailed_ = !read;
     return findIndex_;
@@ -53,7 +55,7 @@ void addFound(CatalogueCommands& s) {
     int row = box.currentIndex();
     if (row < 0)
         return;
-    if (s.catalogue.generation != s.catalogueGenerationShown()) {
+    if (s.catalogue.generation() != s.catalogueGenerationShown()) {
         // The catalogue changed while the box stood open: the row is looked up again, and an
         // item that has gone is not added.
         const std::string chosen = box.textAt(row);

@@ -86,8 +86,8 @@ void StartupCommands::startUp() {
     today.name = "My Shopping List";
     listCommands.loadListFile();
 
-    screen.categoryEdit.setText("");
-    screen.itemEdit.setText("");
+    catalogueCommands.pickNoCategory();
+    catalogueCommands.dropPickedItem();
 
     optionCommands.applyOptionFlags();
     optionCommands.adjustFonts();

@@ -66,7 +66,7 @@ struct CommandRun : CatalogTest {
         start(categories({"Dairy", "Bakery", "Produce"}), c.items);
         c.prepare(*this);
         if (forget)
-            s.catalogue.itemFile.forget();
+            s.catalogue.forget();
         s.screen.itemList.setObserver([this](Change k, int) { resets += k == Change::Reset; });
         c.command(*this);
         s.screen.itemList.setObserver({});
@@ -271,7 +271,7 @@ TEST(CategoryListAfterNewCategory, IsTheListAReloadGives) {
 }
 
 // Bytes held from the click are not used once the file has changed outside the program.
-TEST(ItemFileMemory, AFileChangedSinceItWasReadIsReadAgain) {
+TEST(HeldBytes, AFileChangedSinceItWasReadIsReadAgain) {
     CommandRun run;
     run.start(categories({"Dairy"}), items({{"Dairy", "Milk"}}));
     run.clickCategory("Dairy");

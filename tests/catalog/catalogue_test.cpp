@@ -1,6 +1,7 @@
-// The catalogue file functions on their own, on record files written byte for byte.
+// The catalogue's maintenance on record files written byte for byte: the functions on bytes on
+// their own, and the Catalogue that writes what they work out.
 
-#include "catalog/catalog_edit.h"
+#include "catalog/catalogue.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <set>
 
 #include "catalog/catalog_fixture.h"
+#include "platform/fault_layer.h"
 
 namespace pv {
 namespace {
@@ -25,8 +27,12 @@ namespace fs = std::filesystem;
 
 class CatalogFiles : public ::testing::Test {
   protected:
-    std::string folder() const { return (dir.path() / "").string(); }
+    Catalogue& model() {
+        catalogue.setFolder(dir.path());
+        return catalogue;
+    }
     TempFolder dir;
+    Catalogue catalogue;
 };
 
 TEST(WithoutOrphans, KeepsNamedItemsGroupedByCategoryRecordInFileOrder) {
@@ -58,7 +64,7 @@ TEST(WithoutOrphans, ACategoryStandingTwiceKeepsItsItemsOnce) {
 TEST_F(CatalogFiles, PurgeCountsWhatTheFileHoldsAfterwardsAndNeverGoesNegative) {
     dir.write("category.lst", categories({"Dairy", "Dairy"}));
     dir.write("std_item.lst", items({{"Dairy", "Milk"}, {"Dairy", "Cheese"}, {"Soap", "Bar"}}));
-    const PurgeCounts c = purgeOrphans(folder());
+    const PurgeCounts c = model().purgeOrphans().counts;
     EXPECT_EQ(c.before, 3u);
     EXPECT_EQ(c.after, 2u);
     EXPECT_EQ(c.removed(), 1u);
@@ -70,14 +76,18 @@ TEST_F(CatalogFiles, NewRecordsLandAfterTheLastWholeRecord) {
     // A partial record at the end must not push the new record off the record grid.
     dir.write("category.lst", categories({"Dairy"}) + "Pro");
     dir.write("std_item.lst", items({{"Dairy", "Milk"}}) + "Dairy");
-    EXPECT_TRUE(addCategory(folder(), "Produce"));
-    EXPECT_TRUE(addItem(folder(), ItemRecord::of(pad("Dairy"), "Cream")));
+    EXPECT_EQ(model().addCategory("Produce").categories.added,
+              std::vector{categoryRecord("Produce")});
+    EXPECT_EQ(model().addItem(ItemRecord::of(pad("Dairy"), "Cream")).items.added,
+              std::vector{ItemRecord::of("Dairy", "Cream").bytes()});
     EXPECT_EQ(dir.read("category.lst"), categories({"Dairy", "Produce"}));
     EXPECT_EQ(dir.read("std_item.lst"), items({{"Dairy", "Milk"}, {"Dairy", "Cream"}}));
 
     // Files that do not exist yet are created by the first record.
     TempFolder empty;
-    EXPECT_TRUE(addCategory((empty.path() / "").string(), "Dairy"));
+    Catalogue none;
+    none.setFolder(empty.path());
+    EXPECT_EQ(none.addCategory("Dairy").categories.added.size(), 1u);
     EXPECT_EQ(empty.read("category.lst"), categories({"Dairy"}));
 }
 
@@ -92,7 +102,7 @@ TEST_F(CatalogFiles, RenameCategoryOverwritesInPlaceAndLeavesTheRestByteForByte)
                                      {"Bakery", "Rolls"}}) +
                                   tail);
     const CategoryRename r =
-        renameCategory(folder(), pad("Dairy"), "  Milk products and cheeses of all kinds");
+        model().renameCategory(pad("Dairy"), "  Milk products and cheeses of all kinds").counts;
     EXPECT_TRUE(r.categoryRenamed);
     EXPECT_EQ(r.itemsRenamed, 2u);
     const std::string renamed = "  Milk products and cheeses of";  // as typed, cut to 30
@@ -107,7 +117,7 @@ TEST_F(CatalogFiles, RenameCategoryOverwritesInPlaceAndLeavesTheRestByteForByte)
 
     // Nothing of the old name is left to rename.
     const std::string before = dir.read("std_item.lst");
-    const CategoryRename again = renameCategory(folder(), pad(" Dairy "), "Cheese");
+    const CategoryRename again = model().renameCategory(pad(" Dairy "), "Cheese").counts;
     EXPECT_TRUE(again.categoryRenamed);  // the second Dairy record
     EXPECT_EQ(again.itemsRenamed, 0u);
     EXPECT_EQ(dir.read("std_item.lst"), before);
@@ -117,7 +127,7 @@ TEST_F(CatalogFiles, RenameCategoryChangesNothingWhenTheItemFileCannotBeRead) {
     dir.write("category.lst", categories({"Dairy"}));
     fs::create_directory(dir.path() / "std_item.lst");
     try {
-        renameCategory(folder(), pad("Dairy"), "Milk");
+        static_cast<void>(model().renameCategory(pad("Dairy"), "Milk"));
         ADD_FAILURE() << "renamed with an unreadable item file";
     } catch (const FileError& e) {
         EXPECT_EQ(e.path(), dir.file("std_item.lst"));
@@ -133,7 +143,7 @@ TEST_F(CatalogFiles, RenameCategoryPutsTheCategoryBackWhenItsItemsCannotBeWritte
     dir.write("std_item.lst", items({{"Dairy", "Milk"}}));
     fs::permissions(dir.path() / "std_item.lst", fs::perms::owner_read);
     try {
-        renameCategory(folder(), pad("Dairy"), "Milk");
+        static_cast<void>(model().renameCategory(pad("Dairy"), "Milk"));
         ADD_FAILURE() << "renamed a read-only item file";
     } catch (const FileError& e) {
         EXPECT_EQ(e.path(), dir.file("std_item.lst"));
@@ -150,7 +160,7 @@ struct Rewrite {
     const char* tmp;
     std::string before;
     std::string after;
-    std::function<void(const std::string&)> run;
+    std::function<void(Catalogue&)> run;
 };
 
 void PrintTo(const Rewrite& r, std::ostream* os) {
@@ -165,13 +175,17 @@ std::vector<Rewrite> rewrites() {
         items({{"Dairy", "Milk"}, {"Produce", "Apples"}, {" Dairy", " Milk "}, {"Soap", "Bar"}});
     return {
         {"DeleteCategory", "category.lst", "category.tmp", cats, categories({"dairy", "Produce"}),
-         [](const std::string& f) { EXPECT_EQ(deleteCategory(f, pad("Dairy")), 2u); }},
+         [](Catalogue& c) {
+             EXPECT_EQ(c.deleteCategory(pad("Dairy")).categories.removed.size(), 2u);
+         }},
         {"DeleteItem", "std_item.lst", "std_item.tmp", all,
          items({{"Produce", "Apples"}, {"Soap", "Bar"}}),
-         [](const std::string& f) { EXPECT_EQ(deleteItem(f, pad("Dairy"), pad("Milk")), 2u); }},
+         [](Catalogue& c) {
+             EXPECT_EQ(c.deleteItem(pad("Dairy"), pad("Milk")).items.removed.size(), 2u);
+         }},
         {"Purge", "std_item.lst", "std_item.tmp", all,
          items({{"Dairy", "Milk"}, {" Dairy", " Milk "}, {"Produce", "Apples"}}),
-         [](const std::string& f) { EXPECT_EQ(purgeOrphans(f).removed(), 1u); }},
+         [](Catalogue& c) { EXPECT_EQ(c.purgeOrphans().counts.removed(), 1u); }},
     };
 }
 
@@ -187,7 +201,7 @@ TEST_P(CompanionRewrite, ReplacesALeftoverCompanionAndLeavesNoneBehind) {
     const Rewrite& r = GetParam();
     dir.write(r.tmp,
               "left over from an earlier run, longer than the new content would be ........");
-    r.run(folder());
+    r.run(model());
     EXPECT_EQ(dir.read(r.lst), r.after);
     EXPECT_FALSE(dir.exists(r.tmp));
 }
@@ -196,7 +210,7 @@ TEST_P(CompanionRewrite, AFolderInThePlaceOfTheCompanionLeavesTheListFileAsItWas
     const Rewrite& r = GetParam();
     fs::create_directory(dir.path() / r.tmp);
     try {
-        r.run(folder());
+        r.run(model());
         ADD_FAILURE() << "rewrote through a folder";
     } catch (const FileError& e) {
         EXPECT_EQ(e.path(), dir.file(r.tmp));
@@ -218,7 +232,7 @@ TEST_P(CompanionRewrite, AListFileThatCannotBeReplacedStaysAsItWas) {
         GTEST_SKIP() << "folder permissions do not stop root";
     const Rewrite& r = GetParam();
     fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_THROW(r.run(folder()), FileError);
+    EXPECT_THROW(r.run(model()), FileError);
     fs::permissions(dir.path(), fs::perms::owner_all);
     EXPECT_EQ(dir.read(r.lst), r.before);
     EXPECT_FALSE(dir.exists(r.tmp));
@@ -268,8 +282,16 @@ TEST_F(CatalogFiles, DeleteItemLeavesTheFileAndTheHeldBytesAsWithoutItemMakesThe
     };
     for (const Case& c : cases) {
         dir.write("std_item.lst", c.file);
-        std::string held = c.file;
-        const auto removed = deleteItemIn(folder(), held, pad("Dairy"), pad("Milk"));
+        Catalogue catalogue;
+        catalogue.setFolder(dir.path());
+        const auto removed = catalogue.deleteItem(pad("Dairy"), pad("Milk")).items.removed;
+        // What the catalogue holds now, given without reading the file again.
+        std::string held;
+        {
+            FaultPlan count;
+            held = catalogue.itemBytes();
+            EXPECT_EQ(count.count(), 0u) << c.name;
+        }
         std::vector<std::size_t> at;
         const std::string want = withoutItem(c.file, pad("Dairy"), pad("Milk"), &at);
         std::vector<std::string> wantRemoved;
@@ -284,12 +306,12 @@ TEST_F(CatalogFiles, DeleteItemLeavesTheFileAndTheHeldBytesAsWithoutItemMakesThe
 }
 
 TEST_F(CatalogFiles, DataSummaryCountsRecordsAndCreatesMissingFiles) {
-    EXPECT_EQ(dataSummary(folder()).categories, 0u);
+    EXPECT_EQ(model().summary().categories, 0u);
     EXPECT_TRUE(dir.exists("category.lst"));
     EXPECT_TRUE(dir.exists("std_item.lst"));
     dir.write("category.lst", categories({"Dairy", "Dairy"}));
     dir.write("std_item.lst", items({{"Gone", "Soap"}, {"Dairy", ""}, {"Dairy", ""}}) + "x");
-    const DataSummary d = dataSummary(folder());
+    const DataSummary d = model().summary();
     EXPECT_EQ(d.categories, 2u);
     EXPECT_EQ(d.items, 3u);
 }
