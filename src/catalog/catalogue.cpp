@@ -106,8 +106,15 @@ void Catalogue::forget() {
 
 template <typename Write>
 auto Catalogue::writing(Write&& write) -> decltype(write()) {
+    const std::uint64_t changesBefore = fileChanges();
     try {
-        return write();
+        auto result = write();
+        // What the operation wrote besides a file whose bytes are held (the other catalogue file,
+        // a companion, the intent record) leaves those bytes the file's.
+        for (Held* h : {&categories_, &items_})
+            if (h->fileChanges == changesBefore)
+                h->fileChanges = fileChanges();
+        return result;
     } catch (...) {
         // The bytes may have changed while the file did not, or the other way round.
         forget();
@@ -335,6 +342,10 @@ CatalogueChange Catalogue::finishPendingMerge() {
 }
 
 ImportCounts Catalogue::writeImportFiles() {
+    return writing([&] { return writeNewFiles(); });
+}
+
+ImportCounts Catalogue::writeNewFiles() {
     const std::string path = findImportFile(folder_);
     if (path.empty())
         throw ImportFileMissing();
@@ -359,12 +370,14 @@ ImportCounts Catalogue::writeImportFiles() {
 }
 
 std::string Catalogue::exportText() {
-    // category.lst first, as the export always has read them.
-    const std::string& categories = categoryBytes();
-    const std::string text = pv::exportText(categories, itemBytes());
-    const std::string path = pathOf(kExportFile);
-    replaceFile(path, text);
-    return path;
+    return writing([&] {
+        // category.lst first, as the export always has read them.
+        const std::string& categories = categoryBytes();
+        const std::string text = pv::exportText(categories, itemBytes());
+        const std::string path = pathOf(kExportFile);
+        replaceFile(path, text);
+        return path;
+    });
 }
 
 }  // namespace pv

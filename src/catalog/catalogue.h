@@ -144,7 +144,9 @@ class Catalogue {
     const std::string& readInto(Held& h, const std::string& path, RecordsChange* change);
     // The program has just written the file, and changed the held bytes as it did.
     void wrote(Held& h, const std::string& path);
-    // Runs a write of the catalogue; whatever it throws leaves nothing held.
+    ImportCounts writeNewFiles();
+    // Runs an operation that writes; whatever it throws leaves nothing held, and what it wrote
+    // besides a file whose bytes are held leaves them held.
     template <typename Write>
     auto writing(Write&& write) -> decltype(write());
 
