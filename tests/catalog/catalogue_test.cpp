@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <set>
 
@@ -34,6 +36,69 @@ class CatalogFiles : public ::testing::Test {
     TempFolder dir;
     Catalogue catalogue;
 };
+
+std::string rec(const std::string& category, const std::string& item) {
+    return ItemRecord::of(category, item).bytes();
+}
+
+// ---- the functions on bytes ----
+
+TEST(CategoryToAdd, IsTheNameAsTypedUnlessTheSameNameStandsThere) {
+    const std::string cats = categories({"Dairy", " Produce "}) + "Bakery";
+    const struct {
+        std::string typed;
+        std::optional<std::string> record;
+    } cases[] = {
+        {"Bakery", categoryRecord("Bakery")},  // the partial record at the end is no category
+        {" dAIRY ", std::nullopt},             // trimmed, case ignored
+        {"Produce", std::nullopt},
+        {"  Fish", categoryRecord("  Fish")},  // stored as typed
+        {"Dairy products", categoryRecord("Dairy products")},
+        {std::string(40, 'x'), categoryRecord(std::string(30, 'x'))},
+    };
+    for (const auto& c : cases) EXPECT_EQ(categoryToAdd(cats, c.typed), c.record) << c.typed;
+    EXPECT_EQ(categoryToAdd("", "Dairy"), categoryRecord("Dairy"));
+}
+
+TEST(WithoutCategory, DropsEveryRecordOfTheTrimmedNameAndThePartialTail) {
+    EXPECT_EQ(
+        withoutCategory(categories({"Dairy", "Produce", " Dairy ", "dairy"}) + "Da", "Dairy "),
+        categories({"Produce", "dairy"}));
+    EXPECT_EQ(withoutCategory("", "Dairy"), "");
+}
+
+// The records the item commands find: the category field exactly (rename, move) or trimmed
+// (delete), the item trimmed; case counts; never the partial record at the end.
+TEST(ItemRecordsFound, GoByTheFieldsAsEachCommandComparesThem) {
+    const std::string all = items({{"Dairy", "Milk"},
+                                   {" Dairy", "Cream"},
+                                   {"Dairy", "  Cream"},
+                                   {"Bakery", "Milk"},
+                                   {"Dairy", "cream"}}) +
+                            rec("Dairy", "Butter").substr(0, 45);
+
+    EXPECT_EQ(itemRenamed(all, pad("Dairy"), "Cream ", " Double cream "),
+              (RecordChange{2, rec("Dairy", "  Cream"), rec("Dairy", "Double cream")}));
+    EXPECT_EQ(itemRenamed(all, pad(" Dairy"), "Cream", "Sour cream").record, 1u);
+    EXPECT_EQ(itemRenamed(all, "Dairy", "Cream", "x").record, 2u);  // the field padded
+    EXPECT_EQ(itemRenamed(all, pad("Dairy"), "Butter", "x"), RecordChange{});
+    EXPECT_EQ(itemRenamed(all, pad("Produce"), "Milk", "x"), RecordChange{});
+
+    // A move keeps the item field as it stands.
+    EXPECT_EQ(itemMoved(all, pad("Dairy"), "Cream", "Fridge"),
+              (RecordChange{2, rec("Dairy", "  Cream"), rec("Fridge", "  Cream")}));
+    EXPECT_EQ(itemMoved(all, pad("Bakery"), "Milk", "Dairy"),
+              (RecordChange{3, rec("Bakery", "Milk"), rec("Dairy", "Milk")}));
+    EXPECT_EQ(itemMoved(all, pad("Bakery"), "milk", "Dairy"), RecordChange{});
+
+    EXPECT_EQ(itemRecordsOf(all, " Dairy ", "Cream"), (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(itemRecordsOf(all, "Dairy", "cream"), (std::vector<std::size_t>{4}));
+    EXPECT_EQ(itemRecordsOf(all, "Dairy", "Butter"), (std::vector<std::size_t>{}));
+
+    EXPECT_TRUE(holdsItem(all, ItemRecord::of("Dairy", "Milk")));
+    EXPECT_FALSE(holdsItem(all, ItemRecord::of("Dairy", "Cream")));  // both fields exactly
+    EXPECT_FALSE(holdsItem(all, ItemRecord::of("Dairy", "Butter")));
+}
 
 TEST(WithoutOrphans, KeepsNamedItemsGroupedByCategoryRecordInFileOrder) {
     const std::string cats = categories({"Produce", " Dairy ", "Bakery"});
@@ -314,6 +379,190 @@ TEST_F(CatalogFiles, DataSummaryCountsRecordsAndCreatesMissingFiles) {
     const DataSummary d = model().summary();
     EXPECT_EQ(d.categories, 2u);
     EXPECT_EQ(d.items, 3u);
+}
+
+// ---- the Catalogue ----
+
+// Each member's change record on one catalogue, and the bytes it holds afterwards: the files',
+// given without reading them again.
+TEST_F(CatalogFiles, EachChangeTellsItsRecordsAndHoldsWhatItWrote) {
+    const std::string cats = categories({"Dairy", "Produce", " Dairy"});
+    const std::string all = items({{"Dairy", "Milk"}, {"Gone", "Soap"}, {" Dairy", "Milk"}});
+    struct Case {
+        const char* name;
+        std::function<CatalogueChange(Catalogue&)> run;
+        std::vector<std::string> categoriesAdded = {}, categoriesRemoved = {};
+        std::vector<RecordChange> categoriesChanged = {};
+        std::vector<std::string> itemsAdded = {}, itemsRemoved = {};
+        std::vector<RecordChange> itemsChanged = {};
+        bool categoriesWorked = false, itemsWorked = false, itemsWhole = false;
+    };
+    const Case cases[] = {
+        {"add a category",
+         [](Catalogue& c) { return c.addCategory("Fish"); },
+         {categoryRecord("Fish")},
+         {},
+         {},
+         {},
+         {},
+         {},
+         true},
+        {"add a category that is there",
+         [](Catalogue& c) { return c.addCategory(" produce"); },
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         true},
+        {"delete a category",
+         [](Catalogue& c) { return c.deleteCategory("Dairy"); },
+         {},
+         {categoryRecord("Dairy"), categoryRecord(" Dairy")},
+         {},
+         {},
+         {},
+         {},
+         true},
+        {"rename a category",
+         [](Catalogue& c) { return c.renameCategory("Dairy", "Chilled").change; },
+         {},
+         {},
+         {{0, categoryRecord("Dairy"), categoryRecord("Chilled")}},
+         {},
+         {},
+         {},
+         true,
+         true,
+         true},
+        {"add an item",
+         [](Catalogue& c) { return c.addItem(ItemRecord::of("Dairy", "Eggs")); },
+         {},
+         {},
+         {},
+         {rec("Dairy", "Eggs")},
+         {},
+         {},
+         false,
+         true},
+        {"add an item that is there",
+         [](Catalogue& c) { return c.addItem(ItemRecord::of("Dairy", "Milk")); },
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         false,
+         true},
+        {"rename an item",
+         [](Catalogue& c) { return c.renameItem(pad(" Dairy"), "Milk", "Cream"); },
+         {},
+         {},
+         {},
+         {},
+         {},
+         {{2, rec(" Dairy", "Milk"), rec(" Dairy", "Cream")}},
+         false,
+         true},
+        {"move an item",
+         [](Catalogue& c) { return c.moveItem(pad("Gone"), "Soap", "Produce"); },
+         {},
+         {},
+         {},
+         {},
+         {},
+         {{1, rec("Gone", "Soap"), rec("Produce", "Soap")}},
+         false,
+         true},
+        {"delete an item",
+         [](Catalogue& c) { return c.deleteItem("Dairy", "Milk"); },
+         {},
+         {},
+         {},
+         {},
+         {rec("Dairy", "Milk"), rec(" Dairy", "Milk")},
+         {},
+         false,
+         true},
+        {"purge",
+         [](Catalogue& c) { return c.purgeOrphans().change; },
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         false,
+         true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write("category.lst", cats);
+        dir.write("std_item.lst", all);
+        Catalogue catalogue;
+        catalogue.setFolder(dir.path());
+        // As the lists are filled at a click, before the command.
+        catalogue.readCategories();
+        catalogue.readItems();
+        const std::uint64_t categoriesAt = catalogue.categoriesChangedAt();
+        const std::uint64_t itemsAt = catalogue.itemsChangedAt();
+        const CatalogueChange change = c.run(catalogue);
+        EXPECT_EQ(change.categories.added, c.categoriesAdded);
+        EXPECT_EQ(change.categories.removed, c.categoriesRemoved);
+        EXPECT_EQ(change.categories.changed, c.categoriesChanged);
+        EXPECT_EQ(change.categories.worked, c.categoriesWorked);
+        EXPECT_FALSE(change.categories.whole);
+        EXPECT_EQ(change.items.added, c.itemsAdded);
+        EXPECT_EQ(change.items.removed, c.itemsRemoved);
+        EXPECT_EQ(change.items.changed, c.itemsChanged);
+        EXPECT_EQ(change.items.worked, c.itemsWorked);
+        EXPECT_EQ(change.items.whole, c.itemsWhole);
+        // The records were made to the bytes held before: those the lists were filled from.
+        if (change.categories.worked) {
+            EXPECT_EQ(change.categories.from, categoriesAt);
+        }
+        if (change.items.worked) {
+            EXPECT_EQ(change.items.from, itemsAt);
+        }
+        FaultPlan count;
+        EXPECT_EQ(catalogue.categoryBytes(), dir.read("category.lst"));
+        EXPECT_EQ(catalogue.itemBytes(), dir.read("std_item.lst"));
+        EXPECT_EQ(count.count(), 0u) << "read again";
+    }
+}
+
+TEST_F(CatalogFiles, AFileAnotherProgramChangedIsReadAgainAndToldAsChangedAsAWhole) {
+    dir.write("category.lst", categories({"Dairy"}));
+    dir.write("std_item.lst", items({{"Dairy", "Milk"}}));
+    const std::uint64_t before = (model().readItems(), catalogue.generation());
+    dir.write("std_item.lst", items({{"Dairy", "Milk"}, {"Dairy", "Eggs"}}));
+    const CatalogueChange change = model().addItem(ItemRecord::of("Dairy", "Cream"));
+    EXPECT_TRUE(change.items.whole);
+    EXPECT_FALSE(change.categories.worked);
+    EXPECT_GT(catalogue.generation(), before);
+    EXPECT_EQ(dir.read("std_item.lst"),
+              items({{"Dairy", "Milk"}, {"Dairy", "Eggs"}, {"Dairy", "Cream"}}));
+    EXPECT_EQ(catalogue.itemBytes(), dir.read("std_item.lst"));
+}
+
+TEST_F(CatalogFiles, AfterAFailedWriteNothingIsHeldAndTheFilesAreReadAgain) {
+    dir.write("category.lst", categories({"Dairy"}));
+    dir.write("std_item.lst", items({{"Dairy", "Milk"}}));
+    model().readItems();
+    const std::uint64_t before = catalogue.generation();
+    {
+        FaultPlan plan;
+        plan.failAt(1, EIO);  // the append: the bytes are held, so nothing is read first
+        EXPECT_THROW(static_cast<void>(model().addItem(ItemRecord::of("Dairy", "Eggs"))),
+                     FileError);
+    }
+    EXPECT_GT(catalogue.generation(), before);
+    FaultPlan count;
+    EXPECT_EQ(catalogue.itemBytes(), items({{"Dairy", "Milk"}}));
+    EXPECT_GT(count.count(), 0u);
 }
 
 }  // namespace
