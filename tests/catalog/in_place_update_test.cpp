@@ -272,6 +272,59 @@ TEST(CategoryListAfterNewCategory, IsTheListAReloadGives) {
     }
 }
 
+// The commands that change category.lst as more than an appended record, and the import with
+// its merge: the lists follow their change records to what a reload from the files gives.
+TEST(CategoryListAfterEachCommand, IsTheListAReloadGives) {
+    struct Case {
+        const char* name;
+        std::function<void(CommandRun&)> command;
+    };
+    const Case cases[] = {
+        {"Edit Category",
+         [](CommandRun& t) {
+             t.h.dialogs.input("Chilled");
+             t.s.catalogueCommands.editSelectedCategory();
+         }},
+        {"Delete Category",
+         [](CommandRun& t) {
+             t.h.dialogs.answer(Answer::Yes).answer(Answer::Yes);
+             t.s.catalogueCommands.deleteSelectedCategory();
+         }},
+        {"Import, merged",
+         [](CommandRun& t) {
+             t.h.folder.write("import.txt", "[!]Spices\r\nPepper\r\n[!]Dairy\r\nKefir\r\n");
+             t.h.dialogs.answer(Answer::Yes);
+             t.s.catalogueCommands.importCatalogue();
+         }},
+        {"Import of nothing new",
+         [](CommandRun& t) {
+             t.h.folder.write("import.txt", "[!]Dairy\r\nMilk\r\n");
+             t.h.dialogs.answer(Answer::Yes);
+             t.s.catalogueCommands.importCatalogue();
+         }},
+        {"New Category after a change by another program",
+         [](CommandRun& t) {
+             t.h.folder.write("category.lst", categories({"Bakery", "Spices", "Dairy"}));
+             t.h.dialogs.input("Produce");
+             t.s.catalogueCommands.newCategory();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommandRun run;
+        run.start(categories({"Dairy", "Bakery"}), kItems);
+        run.clickCategory("Dairy");
+        run.clickItem("Cheese");
+        c.command(run);
+        const auto categoriesShown = run.s.screen.categoryList.entries();
+        const int current = run.s.screen.categoryList.currentIndex();
+        run.s.catalogueCommands.loadCategories();
+        EXPECT_EQ(run.s.screen.categoryList.entries(), categoriesShown);
+        EXPECT_EQ(run.s.screen.categoryList.currentIndex(), current);
+        run.TearDown();
+    }
+}
+
 // Bytes held from the click are not used once the file has changed outside the program.
 TEST(HeldBytes, AFileChangedSinceItWasReadIsReadAgain) {
     CommandRun run;
