@@ -33,8 +33,9 @@ namespace pv {
 struct RecordsChange {
     // The operation worked on this file, whether or not it changed a record of it.
     bool worked = false;
-    // The records may differ anywhere: the file was rewritten as a whole, or another program
-    // changed it since it was last read. Nothing record by record is told then.
+    // The records may differ anywhere: the file was rewritten as a whole, or read again because
+    // it may have changed since (another program, a failed write). Nothing record by record is
+    // told then.
     bool whole = false;
     std::vector<std::string> added;     // appended after the last whole record, in order
     std::vector<RecordChange> changed;  // overwritten where they stand
@@ -42,14 +43,11 @@ struct RecordsChange {
     // The held bytes the change was made to, by the generation they were last changed at: a view
     // of the file taken then is brought up to date by the records above.
     std::uint64_t from = 0;
-
-    bool any() const { return whole || !added.empty() || !changed.empty() || !removed.empty(); }
 };
 
 struct CatalogueChange {
     RecordsChange categories;
     RecordsChange items;
-    bool any() const { return categories.any() || items.any(); }
 };
 
 // A change with what the operation counted.
@@ -63,7 +61,6 @@ class Catalogue {
   public:
     // The data folder; a new one drops whatever was held of the old.
     void setFolder(const std::filesystem::path& folder);
-    const std::filesystem::path& folder() const { return folder_; }
     std::string categoryPath() const;
     std::string itemPath() const;
 

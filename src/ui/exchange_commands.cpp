@@ -70,6 +70,7 @@ void CatalogueCommands::exportCatalogue() {
 }
 
 void CatalogueCommands::importCatalogue() {
+    // As for the export: the current folder is for the user's sake only.
     std::error_code ec;
     std::filesystem::current_path(place.dataFolder, ec);
     if (svc.dialogs.msgBox({kImportQuestion, "Ready to import...", Buttons::YesNo, Icon::Question,
