@@ -51,8 +51,8 @@ class Bench {
         writeBytes(folder_ / kCategoryFile, catalogue().categories);
         writeBytes(folder_ / kItemFile, catalogue().items);
         screen.editItemBox.setVisible(false);
-        screen.categoryEdit.setText("");
-        screen.itemEdit.setText("");
+        program.catalogueCommands.pickNoCategory();
+        program.catalogueCommands.dropPickedItem();
         screen.itemList.clear();
         program.catalogueCommands.loadCategories();
     }
@@ -176,14 +176,17 @@ void BM_DataInformation(benchmark::State& state) {
 
 void BM_LoadItemsBigCategory(benchmark::State& state) {
     run(
-        state, [](Bench& b) { b.screen.categoryEdit.setText(fixedField(kBig, kNameLength)); },
+        state,
+        [](Bench& b) { b.program.catalogueCommands.pickCategory(fixedField(kBig, kNameLength)); },
         [](Bench& b) { b.program.catalogueCommands.loadItems(); });
 }
 
 void BM_LoadItemsSmallCategory(benchmark::State& state) {
     run(
         state,
-        [](Bench& b) { b.screen.categoryEdit.setText(fixedField("Category 7", kNameLength)); },
+        [](Bench& b) {
+            b.program.catalogueCommands.pickCategory(fixedField("Category 7", kNameLength));
+        },
         [](Bench& b) { b.program.catalogueCommands.loadItems(); });
 }
 

@@ -163,8 +163,8 @@ class Bench {
         writeSynced(folder_ + kItemFile, catalogue_.items);
         syncFolder(folder_);
         screen.editItemBox.setVisible(false);
-        screen.categoryEdit.setText("");
-        screen.itemEdit.setText("");
+        program.catalogueCommands.pickNoCategory();
+        program.catalogueCommands.dropPickedItem();
         screen.itemList.clear();
         program.catalogueCommands.loadCategories();
     }
@@ -427,7 +427,7 @@ void BM_DeleteCategory(benchmark::State& state) {
 // ---- today's list: no file is read or written, so there is no floor ----
 
 void prepareToday(Bench& x, const std::string& category) {
-    if (fixedField(category, kNameLength) != x.screen.categoryEdit.text() ||
+    if (fixedField(category, kNameLength) != x.program.catalogueCommands.pickedCategory() ||
         x.screen.itemList.count() == 0)
         x.clickCategory(category);
 }

@@ -274,8 +274,12 @@ void measure(int items, int runs) {
         for (int r = 0; r < runs; ++r) {
             const bool change = r % 4 == 3;
             if (change) {
-                // Any change of the catalogue makes the next key find in a new index.
-                window.handle([&] { program.catalogue.written(); });
+                // Any change of the catalogue makes the next key find in a new index: the bytes
+                // read afresh count as one.
+                window.handle([&] {
+                    program.catalogue.forget();
+                    (void)program.catalogue.itemBytes();
+                });
                 settle();
             }
             const int before = findPaints.paints;

@@ -12,30 +12,32 @@ namespace pv {
 
 namespace {
 
-// The two catalogue files, for the index. A file that cannot be read is told of once, not at
-// every key; opening the box again tries again.
-bool readCatalogue(Services& svc, const Installation& place, std::string& categories,
-                   std::string& items) {
+// The two catalogue files as the catalogue holds them, for the index. A file that cannot be read
+// is told of once, not at every key; opening the box again tries again.
+bool readCatalogue(Services& svc, Catalogue& cat, std::string& categories, std::string& items) {
     return fileStep(svc.dialogs, [&] {
-        categories = readFile(place.dataFile(kCategoryFile), true);
-        items = readFile(place.dataFile(kItemFile), true);
+        categories = cat.categoryBytes();
+        items = cat.itemBytes();
     });
 }
 
 }  // namespace
 
 const FindIndex& CatalogueCommands::findIndex() {
-    if (findIndexBuilt_ && findIndexGeneration_ == catalogue.generation)
+    Catalogue& cat = model();
+    // Built again once the catalogue's bytes have changed, not at every key: a change behind the
+    // program's back shows once the program has read the file again.
+    if (findIndexBuilt_ && findIndexGeneration_ == cat.generation())
         return findIndex_;
-    if (findIndexBuild_.holds(catalogue.generation)) {
+    if (findIndexBuild_.holds(cat.generation())) {
         findIndex_ = findIndexBuild_.take();
     } else {
         std::string categories;
         std::string items;
-        findIndexFailed_ = !readCatalogue(svc, place, categories, items);
+        findIndexFailed_ = !readCatalogue(svc, cat, categories, items);
         findIndex_ = FindIndex::build(categories, items);
     }
-    findIndexGeneration_ = catalogue.generation;
+    findIndexGeneration_ = cat.generation();
     findIndexBuilt_ = true;
     return findIndex_;
 }
@@ -47,12 +49,13 @@ void CatalogueCommands::findItem() {
     }
     // The files are read now, the index built off this thread while the box opens and the user
     // types: the first key waits for the build only when it comes before the build is done.
-    const bool current = findIndexBuilt_ && findIndexGeneration_ == catalogue.generation;
-    if (!current && !findIndexBuild_.holds(catalogue.generation)) {
+    Catalogue& cat = model();
+    const bool current = findIndexBuilt_ && findIndexGeneration_ == cat.generation();
+    if (!current && !findIndexBuild_.holds(cat.generation())) {
         std::string categories;
         std::string items;
-        findIndexFailed_ = !readCatalogue(svc, place, categories, items);
-        findIndexBuild_.start(std::move(categories), std::move(items), catalogue.generation);
+        findIndexFailed_ = !readCatalogue(svc, cat, categories, items);
+        findIndexBuild_.start(std::move(categories), std::move(items), cat.generation());
     }
     screen.findBox.setVisible(true);
     onFindTextChange();
@@ -80,7 +83,7 @@ void addFound(CatalogueCommands& s) {
     int row = box.currentIndex();
     if (row < 0)
         return;
-    if (s.catalogue.generation != s.catalogueGenerationShown()) {
+    if (s.catalogue.generation() != s.catalogueGenerationShown()) {
         // The catalogue changed while the box stood open: the row is looked up again, and an
         // item that has gone is not added.
         const std::string chosen = box.textAt(row);
