@@ -374,7 +374,7 @@ std::string Catalogue::exportText() {
         // category.lst first, as the export always has read them.
         const std::string& categories = categoryBytes();
         const std::string text = pv::exportText(categories, itemBytes());
-        const std::string path = pathOf(kExportFile);
+        std::string path = pathOf(kExportFile);
         replaceFile(path, text);
         return path;
     });

@@ -51,7 +51,7 @@ void ListView::doItemsLayout() {
     if (rowHeight_ <= 0)
         rowHeight_ = fontMetrics().height();
     // Not QListView's layout of every row: the scroll bars and a repaint are all it takes.
-    QAbstractItemView::doItemsLayout();
+    QAbstractItemView::doItemsLayout();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 QRect ListView::rowRect(int row) const {
@@ -129,7 +129,8 @@ void ListView::updateGeometries() {
     bar->setPageStep(std::max(h, height));
     bar->setRange(0, static_cast<int>(std::clamp<qint64>(total - height, 0, INT_MAX)));
     horizontalScrollBar()->setRange(0, 0);
-    QAbstractItemView::updateGeometries();
+    // QListView's own pass would measure every row again, which is what this view exists to avoid.
+    QAbstractItemView::updateGeometries();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 QSize ListView::viewportSizeHint() const {
