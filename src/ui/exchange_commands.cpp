@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "catalog/exchange.h"
+#include "catalog/import_report.h"
 #include "catalog/upgrade_merge.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
@@ -105,6 +106,8 @@ void CatalogueCommands::importCatalogue() {
 
     // What was built is merged even after a failure. A merge that could not be finished from
     // before would only fail again, and the user has just been told.
+    const CatalogueSnapshot beforeMerge = CatalogueSnapshot::of(place.dataFolder);
+    bool merged = false;
     if (!pendingMergeFailed) {
         std::optional<FileError> mergeFailure;
         {
@@ -113,9 +116,16 @@ void CatalogueCommands::importCatalogue() {
         }
         if (mergeFailure)
             showFileError(svc.dialogs, *mergeFailure);
+        merged = !mergeFailure;
     }
     listCommands.clearSelectionBoxes();
     loadCategories();
+
+    // A whole import says what it brought; a failed one has said why already.
+    if (merged && !importFailed)
+        svc.dialogs.msgBox(
+            {importReportText(tallyImport(beforeMerge, CatalogueSnapshot::of(place.dataFolder))),
+             "Import complete!", Buttons::OK, Icon::Information, 1});
 }
 
 }  // namespace pv
