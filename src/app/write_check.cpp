@@ -41,9 +41,9 @@ std::optional<WriteProblem> firstUnwritable(const std::string& folder,
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec))
             continue;
-        // Records are changed in place, so the file itself must take writing too; "r+b" opens it
-        // for that without cutting it.
-        if (const auto reason = openFails(path, "r+b"))
+        // Records are changed in place, so the file itself must take writing too. Opened to
+        // append, it is neither cut nor read: a file that cannot be read is its reader's matter.
+        if (const auto reason = openFails(path, "ab"))
             return WriteProblem{path, false, *reason};
     }
     return std::nullopt;
