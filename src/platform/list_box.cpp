@@ -169,7 +169,7 @@ int ListBox::addItem(std::string_view text) {
 
 int ListBox::addItem(std::string_view text, int index) {
     if (index < 0)
-        throw std::out_of_range("ListBox::AddItem: negative index");
+        throw std::out_of_range("ListBox::addItem: negative index");
     // A text taken from this list itself would move when the buffer is compacted or grows.
     const std::less<const char*> below;
     if (!text.empty() && !below(text.data(), text_.data()) &&
@@ -281,7 +281,7 @@ void ListBox::addItemViews(std::span<const EntryView> added) {
 
 void ListBox::removeItem(int i) {
     if (i < 0 || i >= count())
-        throw std::out_of_range("ListBox::RemoveItem: no such entry");
+        throw std::out_of_range("ListBox::removeItem: no such entry");
     unused_ += slots_[static_cast<std::size_t>(i)].size;
     slots_.erase(slots_.begin() + i);
     if (listIndex_ == i) {

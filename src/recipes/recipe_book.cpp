@@ -27,7 +27,9 @@ std::string RecipeBook::selectedName() const {
 
 void RecipeBook::markCurrent() {
     int at = -1;
-    const std::string selected = current_ + kRecipeExtension;
+    // The entry is the file as it is named on disk, extension case and all.
+    const std::string selected =
+        current_.empty() ? std::string() : ingredientFile(current_).filename().string();
     for (int i = 0; i < listing_.count() && !current_.empty() && at < 0; ++i) {
         if (listing_.textAt(i) == selected)
             at = i;

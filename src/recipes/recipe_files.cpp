@@ -54,12 +54,30 @@ bool usableRecipeName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
+std::filesystem::path recipeFileOf(const std::filesystem::path& folder, const std::string& name,
+                                   std::string_view extension) {
+    std::filesystem::path exact = folder / (name + std::string(extension));
+    std::error_code ec;
+    if (std::filesystem::exists(exact, ec))
+        return exact;
+    const std::string wanted = UCase(extension);
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (file.size() == name.size() + extension.size() &&
+            file.compare(0, name.size(), name) == 0 &&
+            UCase(std::string_view(file).substr(name.size())) == wanted)
+            return it->path();
+    }
+    return exact;
+}
+
 std::filesystem::path ingredientFile(const std::filesystem::path& folder, const std::string& name) {
-    return folder / (name + kRecipeExtension);
+    return recipeFileOf(folder, name, kRecipeExtension);
 }
 
 std::filesystem::path notesFile(const std::filesystem::path& folder, const std::string& name) {
-    return folder / (name + kNotesExtension);
+    return recipeFileOf(folder, name, kNotesExtension);
 }
 
 std::string formatIngredients(const std::vector<ListBox::Entry>& entries) {

@@ -30,6 +30,14 @@ std::string NoIllegals(std::string_view inputstring);
 // write some other file.
 bool usableRecipeName(std::string_view name);
 
+// The file of `folder` named `name` + `extension`, the extension written in any case: the listing
+// matches "*.rcp" ignoring case, so a recipe copied in as "Chili.RCP" is listed, and its files
+// must be found the same way. The name as given wins when it exists; with no such file at all,
+// it is the name as given, for a file yet to be made.
+std::filesystem::path recipeFileOf(const std::filesystem::path& folder, const std::string& name,
+                                   std::string_view extension);
+
+// The recipe's ingredient and notes files, found as recipeFileOf finds them.
 std::filesystem::path ingredientFile(const std::filesystem::path& folder, const std::string& name);
 std::filesystem::path notesFile(const std::filesystem::path& folder, const std::string& name);
 

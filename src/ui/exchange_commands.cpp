@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "catalog/exchange.h"
+#include "catalog/import_report.h"
 #include "catalog/upgrade_merge.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
@@ -107,6 +108,8 @@ void CatalogueCommands::importCatalogue() {
 
     // What was built is merged even after a failure. A merge that could not be finished from
     // before would only fail again, and the user has just been told.
+    const CatalogueSnapshot beforeMerge = CatalogueSnapshot::of(place.dataFolder);
+    bool merged = false;
     if (!pendingMergeFailed) {
         std::optional<FileError> mergeFailure;
         {
@@ -115,6 +118,7 @@ void CatalogueCommands::importCatalogue() {
         }
         if (mergeFailure)
             showFileError(svc.dialogs, *mergeFailure);
+        merged = !mergeFailure;
     }
     listCommands.clearSelectionBoxes();
     // The category list is filled again whatever the import did; the item list keeps what it
@@ -122,6 +126,12 @@ void CatalogueCommands::importCatalogue() {
     CatalogueChange categories;
     categories.categories.worked = categories.categories.whole = true;
     show(categories);
+
+    // A whole import says what it brought; a failed one has said why already.
+    if (merged && !importFailed)
+        svc.dialogs.msgBox(
+            {importReportText(tallyImport(beforeMerge, CatalogueSnapshot::of(place.dataFolder))),
+             "Import complete!", Buttons::OK, Icon::Information, 1});
 }
 
 }  // namespace pv

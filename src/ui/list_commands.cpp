@@ -133,7 +133,7 @@ void modifyCurrentEntry(ListCommands& s, bool byEnter) {
                 list.setCurrentIndex(list.currentIndex() + 1);
         }
     }
-    s.refreshUndoMenus();
+    s.showListChanged();
 }
 
 }  // namespace
@@ -171,7 +171,8 @@ void ListCommands::addOneTimeItem(const std::string& name) {
         change.add(entry);
         centerOn(entry);
     }
-    refreshUndoMenus();
+    // The count shown must follow every change of the list, a one-time item's too.
+    showListChanged();
 }
 
 void ListCommands::clearList() {

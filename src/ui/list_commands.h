@@ -43,6 +43,8 @@ class ListCommands {
     void startListHistory();
     // The captions and states of Undo and Redo, from the history.
     void refreshUndoMenus();
+    // After any change of today's list: the count in the status bar and the Undo and Redo menus.
+    void showListChanged();
     void undo();
     void redo();
     // Reads the list file into today's list as a new list; a failure is shown.

@@ -4,7 +4,9 @@
 
 #include "app/data_folder.h"
 #include "app/leftovers.h"
+#include "app/settings_file.h"
 #include "app/starter_catalogue.h"
+#include "app/write_check.h"
 #include "catalog/category_intent.h"
 #include "catalog/records.h"
 #include "list/list_file_format.h"
@@ -39,6 +41,7 @@ void StartupCommands::startUp() {
     place.dataFolder = dataFolderOf(place.programFolder);
     if (!takeDataFolder())
         return;
+    warnIfUnwritable();
     // Only now, with the folder ours: a folder with no catalogue yet gets the starter one, which
     // the merge below takes over as a first installation.
     // A starter that cannot be planted is not worth a box: this run starts with an empty
@@ -111,6 +114,22 @@ bool StartupCommands::takeDataFolder() {
         removeLeftovers(place.dataFolder);
     fileStep(svc.dialogs, [&] { finishCategoryRename(place.dataFolder); });
     return true;
+}
+
+void StartupCommands::warnIfUnwritable() {
+    // The files a session writes over; a missing one is made in the folder, which is tried too.
+    const auto problem = firstUnwritable(
+        place.dataFolder, {kSettingsFile, kDefaultListFile, kCategoryFile, kItemFile});
+    if (!problem)
+        return;
+    const std::string what =
+        problem->folder ? "The data folder " + place.dataFolder
+                        : "The file " + problem->path + " of the data folder " + place.dataFolder;
+    svc.dialogs.msgBox({what + " cannot be written." + kCrLf + kCrLf + problem->reason + kCrLf +
+                            kCrLf +
+                            "Provendle! starts all the same, but the changes you make cannot be "
+                            "saved there; each save that fails will say so.",
+                        "Provendle!", Buttons::OK, Icon::Exclamation, 1});
 }
 
 void StartupCommands::shutDown() {

@@ -34,6 +34,9 @@ class StartupCommands {
     // result is false, and the program ends, when another copy holds it), then the leftovers of
     // a save that was stopped and the rest of an Edit Category that was.
     bool takeDataFolder();
+    // Tells the user, once, when the data folder or a file in it that a session writes cannot be
+    // written; the program then runs as usual.
+    void warnIfUnwritable();
     void shutDown();
     void exitProgram();
 

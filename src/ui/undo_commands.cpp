@@ -47,13 +47,17 @@ void ListCommands::refreshUndoMenus() {
     commands.refresh();
 }
 
+void ListCommands::showListChanged() {
+    refreshStatusText();
+    refreshUndoMenus();
+}
+
 namespace {
 
 void showStep(ListCommands& s, int restoredAt) {
     // The entry put back is the one the user looks for; after an undone addition there is none.
     s.today.entries().setCurrentIndex(restoredAt >= 0 ? restoredAt : -1);
-    s.refreshStatusText();
-    s.refreshUndoMenus();
+    s.showListChanged();
 }
 
 }  // namespace
@@ -68,7 +72,7 @@ void ListCommands::redo() {
 
 void ListCommands::onTodaysListItemCheck(int index) {
     today.recordCheck(index);
-    refreshUndoMenus();
+    showListChanged();
 }
 
 }  // namespace pv

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "app/data_folder.h"
+#include "platform/fault_layer.h"
 #include "support/fake_services.h"
 
 namespace pv {
@@ -77,6 +80,68 @@ TEST(StartUp, ClosingTheSplashEarlyShowsTheWindowAtOnce) {
     EXPECT_EQ(h.clock.pumps, 3);
     EXPECT_TRUE(h.screen.form.visible());
     EXPECT_EQ(h.screen.form.caption(), "Provendle! 2.0");
+}
+
+TEST(StartUp, AFileThatCannotBeWrittenIsToldOnceBeforeTheUserWorks) {
+    // The start-up check opens the list file before anything else of the start does; which file
+    // call that is, a start without faults tells.
+    std::uint64_t check = 0;
+    {
+        Harness h;
+        h.folder.write("My Shopping List.pvl", "special\xB0 Cake\r\n");
+        FaultPlan plan;
+        h.load();
+        const std::string open = "open " + h.folder.file("My Shopping List.pvl");
+        const auto& log = plan.log();
+        for (std::size_t i = 0; i < log.size() && check == 0; ++i)
+            if (log[i] == open)
+                check = i + 1;
+        ASSERT_NE(check, 0u);
+        EXPECT_TRUE(h.dialogs.shown.empty());
+    }
+    Harness h;
+    h.folder.write("My Shopping List.pvl", "special\xB0 Cake\r\n");
+    bool splashWasUp = false;
+    h.clock.onPump = [&] { splashWasUp = true; };
+    h.dialogs.answer(Answer::OK);
+    {
+        FaultPlan plan;
+        plan.failAt(check, EROFS);
+        h.load();
+    }
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    const MessageBoxRequest& box = h.dialogs.shown[0].box;
+    EXPECT_EQ(box.text, "The file " + h.folder.file("My Shopping List.pvl") +
+                            " of the data folder " + h.program.place.dataFolder +
+                            " cannot be written.\r\n\r\nRead-only file system\r\n\r\n"
+                            "Provendle! starts all the same, but the changes you make cannot be "
+                            "saved there; each save that fails will say so.");
+    EXPECT_EQ(box.title, "Provendle!");
+    EXPECT_EQ(box.icon, Icon::Exclamation);
+    // The program then starts as ever.
+    EXPECT_TRUE(splashWasUp);
+    EXPECT_TRUE(h.screen.form.visible());
+    EXPECT_EQ(h.screen.todaysList.count(), 1);
+}
+
+TEST(StartUp, AReadOnlyDataFolderIsToldOnce) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not stop root";
+    Harness h;
+    h.folder.write("category.lst", "");
+    h.folder.write("std_item.lst", "");
+    std::filesystem::permissions(
+        h.folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    // Ours first; then the settings and the list file, which are missing here, say they cannot
+    // be made, as they did before.
+    h.dialogs.answer(Answer::OK).answer(Answer::OK).answer(Answer::OK);
+    h.load();
+    std::filesystem::permissions(h.folder.path(), std::filesystem::perms::owner_all);
+    ASSERT_EQ(h.dialogs.shown.size(), 3u);
+    const std::string told = "The data folder " + h.program.place.dataFolder +
+                             " cannot be written.\r\n\r\nPermission denied\r\n\r\n";
+    EXPECT_TRUE(h.dialogs.shown[0].box.text.starts_with(told)) << h.dialogs.shown[0].box.text;
+    EXPECT_TRUE(h.screen.form.visible());
 }
 
 TEST(Shutdown, ExitEndsTheProgram) {

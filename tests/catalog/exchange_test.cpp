@@ -238,10 +238,12 @@ TEST_F(ExchangeCommands, ReimportingAnExportAddsNothing) {
     h.dialogs.answer(Answer::Yes).answer(Answer::OK);
     s.catalogueCommands.exportCatalogue();
     fs::rename(h.folder.path() / "export.txt", h.folder.path() / "import.txt");
-    h.dialogs.answer(Answer::Yes);
+    h.dialogs.answer(Answer::Yes).answer(Answer::OK);
     s.catalogueCommands.importCatalogue();
-    ASSERT_EQ(h.dialogs.shown.size(), 3u);
+    ASSERT_EQ(h.dialogs.shown.size(), 4u);
     expectImportQuestion(2);
+    expectBox(h.dialogs.shown[3], "Import complete!", "Nothing new was imported from IMPORT.TXT.",
+              Buttons::OK, Icon::Information, 1);
     EXPECT_CATEGORY_RECORDS(file("category.lst"), kCats);
     EXPECT_ITEM_RECORDS(file("std_item.lst"), kItems);
     EXPECT_FALSE(h.folder.exists("category.new"));
@@ -256,10 +258,15 @@ TEST_F(ExchangeCommands, ImportMergesWithoutAskingAndReloadsTheCategories) {
     // "milk" differs from Milk in case only; Jam comes twice; Soap has no category line.
     h.folder.write("IMPORT.TXT",
                    "Soap\r\n[!]Dairy\r\nMilk\r\nmilk\r\n\r\n[!]Fruit\r\n  Jam \r\nJam\r\n");
-    h.dialogs.answer(Answer::Yes);
+    h.dialogs.answer(Answer::Yes).answer(Answer::OK);
     s.catalogueCommands.importCatalogue();
-    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    ASSERT_EQ(h.dialogs.shown.size(), 2u);
     expectImportQuestion(0);
+    expectBox(h.dialogs.shown[1], "Import complete!",
+              "Imported 1 category and 4 items.\r\n\r\n1 item line stood before the first "
+              "category line, the first of them: Soap\r\nThey belong to no category; start "
+              "IMPORT.TXT with a [!]Category Name line to file them.",
+              Buttons::OK, Icon::Information, 1);
     EXPECT_EQ(
         file("std_item.lst"),
         kItems + items({{"", "Soap"}, {"Dairy", "milk"}, {"Fruit", "Jam"}, {"Fruit", "Jam"}}));
@@ -278,8 +285,9 @@ TEST_F(ExchangeCommands, ImportMergesWithoutAskingAndReloadsTheCategories) {
 TEST_F(ExchangeCommands, ImportIntoACatalogueWithoutItemsReplacesItsCategories) {
     start(categories({"Mine"}), "");
     h.folder.write("import.txt", kExport);
-    h.dialogs.answer(Answer::Yes);
+    h.dialogs.answer(Answer::Yes).answer(Answer::OK);
     s.catalogueCommands.importCatalogue();
+    EXPECT_EQ(h.dialogs.shown.back().box.text, "Imported 2 categories and 3 items.");
     EXPECT_CATEGORY_RECORDS(file("category.lst"), kCats);
     EXPECT_ITEM_RECORDS(file("std_item.lst"),
                         items({{"Dairy", "Milk"}, {"Dairy", "Butter"}, {"Bakery", "Bread"}}));
@@ -289,8 +297,9 @@ TEST_F(ExchangeCommands, ImportIntoACatalogueWithoutItemsReplacesItsCategories) 
 TEST_F(ExchangeCommands, CategoriesOnlyMergeNothingAndCategoryNewStays) {
     start(kCats, kItems);
     h.folder.write("import.txt", "[!]Fruit\r\n[!]Meat\r\n");
-    h.dialogs.answer(Answer::Yes);
+    h.dialogs.answer(Answer::Yes).answer(Answer::OK);
     s.catalogueCommands.importCatalogue();
+    EXPECT_EQ(h.dialogs.shown.back().box.text, "Nothing new was imported from IMPORT.TXT.");
     EXPECT_CATEGORY_RECORDS(file("category.lst"), kCats);
     EXPECT_ITEM_RECORDS(file("std_item.lst"), kItems);
     EXPECT_CATEGORY_RECORDS(file("category.new"), categories({"Fruit", "Meat"}));

@@ -295,13 +295,13 @@ TEST(CategoryListAfterEachCommand, IsTheListAReloadGives) {
         {"Import, merged",
          [](CommandRun& t) {
              t.h.folder.write("import.txt", "[!]Spices\r\nPepper\r\n[!]Dairy\r\nKefir\r\n");
-             t.h.dialogs.answer(Answer::Yes);
+             t.h.dialogs.answer(Answer::Yes).answer(Answer::OK);
              t.s.catalogueCommands.importCatalogue();
          }},
         {"Import of nothing new",
          [](CommandRun& t) {
              t.h.folder.write("import.txt", "[!]Dairy\r\nMilk\r\n");
-             t.h.dialogs.answer(Answer::Yes);
+             t.h.dialogs.answer(Answer::Yes).answer(Answer::OK);
              t.s.catalogueCommands.importCatalogue();
          }},
         {"New Category after a change by another program",

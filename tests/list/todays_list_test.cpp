@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "list/list_fixture.h"
 #include "support/list_texts.h"
 
@@ -277,7 +279,7 @@ TEST_F(TodaysList, ModifyPutsTheChangedTextUncheckedAtTheTop) {
         EXPECT_EQ(s.screen.todaysList.entries(),
                   (std::vector<Entry>{{c.stored, false}, {"Bread", false}, {"Tea", false}}));
         EXPECT_EQ(s.screen.todaysList.currentIndex(), c.currentAfter) << c.byEnter;
-        EXPECT_EQ(statusText(h), "stale") << "the count did not change";
+        EXPECT_EQ(statusText(h), "3 Items listed for: My Shopping List");
     }
 }
 
@@ -325,12 +327,44 @@ TEST_F(TodaysList, OneTimeItemsAreSpecialCutTo30AndMayStandTwice) {
               (std::vector<std::string>{entryOf("Dairy", "Milk"), "special" + kDeg + "   Ice  ",
                                         once, once}));
     EXPECT_EQ(s.screen.todaysList.currentIndex(), 1) << "CenterOn the last one added";
-    EXPECT_EQ(statusText(h), "stale") << "a one-time item does not refresh the count";
+    EXPECT_EQ(statusText(h), "4 Items listed for: My Shopping List");
     ASSERT_EQ(h.dialogs.shown.size(), 3u);
     EXPECT_EQ(h.dialogs.shown[0].title, "One-time item");
     EXPECT_EQ(h.dialogs.shown[0].prompt,
               "Special item...\r\n\r\n(maximum length of item limited to 30 characters)");
     EXPECT_EQ(h.dialogs.shown[0].defaultText, "");
+}
+
+TEST_F(TodaysList, TheCountShownFollowsEveryChangeOfTheList) {
+    // Each step changes the list; a stale panel afterwards is a count the user cannot trust.
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"one-time item", [&] { s.listCommands.addOneTimeItem("Candles"); }},
+        {"another", [&] { s.listCommands.addOneTimeItem("Cake"); }},
+        {"catalogue item", [&] { addFromCatalogue(h, "Dairy", "Milk"); }},
+        {"undo", [&] { s.listCommands.undo(); }},
+        {"undo again", [&] { s.listCommands.undo(); }},
+        {"redo", [&] { s.listCommands.redo(); }},
+        {"modify",
+         [&] {
+             s.screen.todaysList.setCurrentIndex(0);
+             h.dialogs.input("Candles, blue");
+             s.listCommands.onTodaysListKeyDown(kKeyEnter, 0);
+         }},
+        {"tick",
+         [&] {
+             s.screen.todaysList.setChecked(0, true);
+             s.listCommands.onTodaysListItemCheck(0);
+         }},
+        {"remove", [&] { s.listCommands.onTodaysListDoubleClick(); }},
+        {"undo the remove", [&] { s.listCommands.undo(); }},
+    };
+    for (const auto& [what, step] : steps) {
+        s.screen.statusBar.setPanelText("sb_today", "stale");
+        step();
+        EXPECT_EQ(statusText(h), std::to_string(s.screen.todaysList.count()) +
+                                     " Items listed for: My Shopping List")
+            << what;
+    }
 }
 
 TEST_F(TodaysList, OneTimeItemCancelledAddsNothing) {

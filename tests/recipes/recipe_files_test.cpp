@@ -226,5 +226,31 @@ TEST(RecipeList, IsSortedInTheListOrderOfSortedLists) {
         EXPECT_EQ(UCase(list.files()[i]), UCase(expected[i])) << i;
 }
 
+TEST(RecipeFiles, AFileIsFoundWhateverTheCaseOfItsExtension) {
+    struct Case {
+        std::vector<std::string> onDisk;
+        std::string name;
+        std::string found;
+    };
+    const Case cases[] = {
+        {{"Chili.RCP"}, "Chili", "Chili.RCP"},
+        {{"Chili.Rcp"}, "Chili", "Chili.Rcp"},
+        // The name as the program writes it wins where both stand.
+        {{"Chili.RCP", "Chili.rcp"}, "Chili", "Chili.rcp"},
+        // Only the extension's case is free: the name is matched exactly.
+        {{"chili.RCP"}, "Chili", "Chili.rcp"},
+        {{"Chili.RCP.RCP"}, "Chili", "Chili.rcp"},
+        {{}, "Chili", "Chili.rcp"},
+    };
+    for (const auto& c : cases) {
+        TempFolder t;
+        for (const auto& f : c.onDisk) t.write(f, "");
+        EXPECT_EQ(ingredientFile(t.path(), c.name), t.path() / c.found) << c.found;
+    }
+    TempFolder t;
+    t.write("Chili.TXT", "");
+    EXPECT_EQ(notesFile(t.path(), "Chili"), t.path() / "Chili.TXT");
+}
+
 }  // namespace
 }  // namespace pv

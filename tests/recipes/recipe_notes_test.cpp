@@ -254,5 +254,57 @@ TEST(RecipeStartUp, TheRecipeListShowsTheDataFoldersRecipesSorted) {
     EXPECT_FALSE(h.program.recipes.notesChanged);
 }
 
+TEST_F(RecipeTest, ARecipeListedWithAnUpperCaseExtensionIsTheFileEveryCommandUses) {
+    // As copied in from elsewhere: the extensions in capitals, beside a recipe of this program's.
+    h.folder.write("Chili.RCP", "Beans\r\n");
+    h.folder.write("Chili.TXT", "Simmer.\r\n");
+    recipe("Soup", "");
+    ASSERT_EQ(s.screen.recipeList.files(), (std::vector<std::string>{"Chili.RCP", "Soup.rcp"}));
+    s.screen.recipeList.setCurrentIndex(0);
+    s.recipeCommands.onRecipeClick();
+    EXPECT_EQ(s.recipes.current(), "Chili");
+    EXPECT_EQ(s.screen.notesEditor.text(), "Simmer.\r\n");
+
+    h.dialogs.answer(Answer::Yes);
+    s.recipeCommands.getIngredientList();
+    ASSERT_EQ(s.screen.todaysList.count(), 1);
+    EXPECT_EQ(s.screen.todaysList.textAt(0), "Beans");
+
+    add("Rice");
+    h.dialogs.answer(Answer::Yes);
+    s.recipeCommands.saveIngredientList();
+    EXPECT_EQ(h.folder.read("Chili.RCP"), "Beans\r\nRice\r\n");
+
+    // Leaving it saves its notes to the file it read them from; coming back marks its entry.
+    type("Simmer long.");
+    select("Soup");
+    EXPECT_EQ(h.folder.read("Chili.TXT"), "Simmer long.\r\n");
+    s.recipes.setCurrent("Chili");
+    s.recipeCommands.refreshRecipeList();
+    EXPECT_EQ(s.screen.recipeList.fileName(), "Chili.RCP");
+    EXPECT_EQ(folderFiles(),
+              (std::vector<std::string>{"Chili.RCP", "Chili.TXT", "Soup.rcp", "Soup.txt"}));
+
+    h.dialogs.answer(Answer::Yes);
+    s.recipeCommands.deleteSelectedRecipe();
+    EXPECT_EQ(folderFiles(), (std::vector<std::string>{"Soup.rcp", "Soup.txt"}));
+    EXPECT_EQ(s.screen.recipeList.files(), (std::vector<std::string>{"Soup.rcp"}));
+}
+
+TEST_F(RecipeTest, AnUpperCaseRecipeIsRenamedWithBothItsFiles) {
+    h.folder.write("Chili.RCP", "Beans\r\n");
+    s.screen.recipeList.refresh();
+    s.screen.recipeList.setCurrentIndex(0);
+    s.recipeCommands.onRecipeClick();
+    // No notes file yet: one is made under the name the program writes.
+    EXPECT_EQ(folderFiles(), (std::vector<std::string>{"Chili.RCP", "Chili.txt"}));
+
+    h.dialogs.input("Chili Hot");
+    s.recipeCommands.renameSelectedRecipe();
+    EXPECT_EQ(folderFiles(), (std::vector<std::string>{"Chili Hot.rcp", "Chili Hot.txt"}));
+    EXPECT_EQ(h.folder.read("Chili Hot.rcp"), "Beans\r\n");
+    EXPECT_EQ(s.screen.recipeList.fileName(), "Chili Hot.rcp");
+}
+
 }  // namespace
 }  // namespace pv::test
