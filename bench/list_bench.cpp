@@ -35,7 +35,7 @@ struct Window {
             std::filesystem::temp_directory_path() / ("provendle-bench-" + std::to_string(rd()));
         std::filesystem::create_directory(folder);
         program.place.dataFolder = folder.string() + "/";
-        program.today.setFile(program.place.dataFolder + "My Shopping List.pvl",
+        program.today.setFile(program.place.dataFolder.string() + "My Shopping List.pvl",
                               "My Shopping List");
         std::vector<std::string> texts;
         texts.reserve(static_cast<std::size_t>(n));

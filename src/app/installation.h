@@ -1,6 +1,7 @@
 #pragma once
 // Where this copy of the program lives and works, and what its build fixes: fixed at start-up.
 
+#include <filesystem>
 #include <string>
 
 #include "app/build_values.h"
@@ -13,8 +14,9 @@ struct Installation {
     std::string programFolder;
     // The catalogue a data folder without one starts with (import-file format); empty for none.
     std::string starterCatalogue;
-    // The data folder, with its trailing separator; it is the current directory too.
-    std::string dataFolder;
+    // The data folder; it is the current directory too. It keeps the trailing separator it was
+    // found with, so that a message names it as it always has.
+    std::filesystem::path dataFolder;
     std::string distributorName;
     std::string distributorUrl;
     // What this build fixes; start-up takes the distributor's values from here.
@@ -24,7 +26,7 @@ struct Installation {
     // Held from start-up to the end of the run: no other copy of the program works on dataFolder.
     FolderLock folderLock;
 
-    std::string dataFile(const std::string& name) const { return dataFolder + name; }
+    std::filesystem::path dataFile(const std::string& name) const { return dataFolder / name; }
 };
 
 }  // namespace pv

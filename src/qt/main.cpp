@@ -135,7 +135,7 @@ int main(int argc, char* argv[]) {
                      Qt::QueuedConnection);
 
     window.load();
-    const QString folder = pv::qt::toQString(program.place.dataFolder);
+    const QString folder = pv::qt::toQString(program.place.dataFolder.string());
     std::unique_ptr<pv::qt::RunningCopyListener> listener;
     if (program.place.folderLock.state() == pv::FolderLock::State::HeldElsewhere) {
         // The user has read why this copy ends; the window to use instead comes to the front.

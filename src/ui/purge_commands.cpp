@@ -50,7 +50,7 @@ void CatalogueCommands::showDataInformation() {
     svc.dialogs.msgBox({"You have " + std::to_string(summary.categories) +
                             " categories with a total of " + std::to_string(summary.items) +
                             " unique line items!" + kCrLf + kCrLf +
-                            "The data files are in folder " + place.dataFolder,
+                            "The data files are in folder " + place.dataFolder.string(),
                         "Your Shopping List Data...", Buttons::OK, Icon::Information, 1});
 }
 

@@ -100,8 +100,8 @@ bool StartupCommands::takeDataFolder() {
     if (place.folderLock.state() == FolderLock::State::HeldElsewhere) {
         // Nothing has been read or written yet, and nothing will be: the other copy's files are
         // its own until it ends.
-        svc.dialogs.msgBox({"Provendle! is already running on the data folder " + place.dataFolder +
-                                kCrLf + kCrLf +
+        svc.dialogs.msgBox({"Provendle! is already running on the data folder " +
+                                place.dataFolder.string() + kCrLf + kCrLf +
                                 "Please use the window that is open already. Only one "
                                 "Provendle! at a time can work on a data folder, so this one "
                                 "closes now.",
@@ -123,8 +123,9 @@ void StartupCommands::warnIfUnwritable() {
     if (!problem)
         return;
     const std::string what =
-        problem->folder ? "The data folder " + place.dataFolder
-                        : "The file " + problem->path + " of the data folder " + place.dataFolder;
+        problem->folder
+            ? "The data folder " + place.dataFolder.string()
+            : "The file " + problem->path + " of the data folder " + place.dataFolder.string();
     svc.dialogs.msgBox({what + " cannot be written." + kCrLf + kCrLf + problem->reason + kCrLf +
                             kCrLf +
                             "Provendle! starts all the same, but the changes you make cannot be "

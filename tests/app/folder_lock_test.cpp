@@ -51,7 +51,7 @@ TEST(OneProgramPerFolder, ASecondStartSaysSoAndEndsWithoutTouchingAFile) {
     const auto& box = second.dialogs.shown[0].box;
     EXPECT_EQ(box.title, "Provendle!");
     EXPECT_EQ(box.text, "Provendle! is already running on the data folder " +
-                            second.program.place.dataFolder +
+                            second.program.place.dataFolder.string() +
                             "\r\n\r\nPlease use the window that is open "
                             "already. Only one Provendle! at a time can work on a data folder, "
                             "so this one closes now.");

@@ -112,7 +112,7 @@ TEST(StartUp, AFileThatCannotBeWrittenIsToldOnceBeforeTheUserWorks) {
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     const MessageBoxRequest& box = h.dialogs.shown[0].box;
     EXPECT_EQ(box.text, "The file " + h.folder.file("My Shopping List.pvl") +
-                            " of the data folder " + h.program.place.dataFolder +
+                            " of the data folder " + h.program.place.dataFolder.string() +
                             " cannot be written.\r\n\r\nRead-only file system\r\n\r\n"
                             "Provendle! starts all the same, but the changes you make cannot be "
                             "saved there; each save that fails will say so.");
@@ -138,7 +138,7 @@ TEST(StartUp, AReadOnlyDataFolderIsToldOnce) {
     h.load();
     std::filesystem::permissions(h.folder.path(), std::filesystem::perms::owner_all);
     ASSERT_EQ(h.dialogs.shown.size(), 3u);
-    const std::string told = "The data folder " + h.program.place.dataFolder +
+    const std::string told = "The data folder " + h.program.place.dataFolder.string() +
                              " cannot be written.\r\n\r\nPermission denied\r\n\r\n";
     EXPECT_TRUE(h.dialogs.shown[0].box.text.starts_with(told)) << h.dialogs.shown[0].box.text;
     EXPECT_TRUE(h.screen.form.visible());

@@ -80,8 +80,8 @@ TEST_F(RecipeTest, ANameThatCannotNameARecipeGivesTheSaveErrorAndNoFile) {
                                         << c.typed.size() << " characters)");
         h.dialogs.input(c.typed).answer(Answer::OK);
         s.recipeCommands.newRecipe();
-        expectBox(lastBox(), saveError(s.place.dataFolder + c.cleaned), "Error saving recipe...",
-                  Buttons::OK, Icon::None, 1);
+        expectBox(lastBox(), saveError(s.place.dataFolder.string() + c.cleaned),
+                  "Error saving recipe...", Buttons::OK, Icon::None, 1);
     }
     EXPECT_TRUE(folderFiles().empty());
     EXPECT_FALSE(fs::exists(h.folder.path().parent_path() / ".rcp"));
@@ -91,7 +91,7 @@ TEST_F(RecipeTest, ANameThatCannotNameARecipeGivesTheSaveErrorAndNoFile) {
     fs::create_directory(h.folder.path() / "Soup.rcp");
     h.dialogs.input("Soup").answer(Answer::Yes).answer(Answer::OK);
     s.recipeCommands.newRecipe();
-    expectBox(lastBox(), saveError(s.place.dataFolder + "Soup"), "Error saving recipe...",
+    expectBox(lastBox(), saveError(s.place.dataFolder.string() + "Soup"), "Error saving recipe...",
               Buttons::OK, Icon::None, 1);
     EXPECT_TRUE(fs::is_directory(h.folder.path() / "Soup.rcp"));
 }
@@ -106,7 +106,7 @@ TEST_F(RecipeTest, AFailedSaveKeepsThePreviousIngredientsAndSaysSo) {
     h.dialogs.answer(Answer::Yes).answer(Answer::OK);
     s.recipeCommands.saveIngredientList();
     fs::permissions(h.folder.path(), fs::perms::owner_all);
-    expectBox(lastBox(), saveError(s.place.dataFolder + "Soup"), "Error saving recipe...",
+    expectBox(lastBox(), saveError(s.place.dataFolder.string() + "Soup"), "Error saving recipe...",
               Buttons::OK, Icon::None, 1);
     EXPECT_EQ(h.folder.read("Soup.rcp"), "Old" + deg + " Stock\r\n");
     EXPECT_EQ(folderFiles(), (std::vector<std::string>{"Soup.rcp", "Soup.txt"}));

@@ -18,7 +18,7 @@ class RecipeTest : public testing::Test {
   protected:
     void SetUp() override {
         s.place.dataFolder = h.folder.path().string() + "/";
-        s.today.setFile(s.place.dataFolder + "My Shopping List.pvl", "My Shopping List");
+        s.today.setFile(s.place.dataFolder.string() + "My Shopping List.pvl", "My Shopping List");
         s.screen.recipeList.setPath(s.place.dataFolder);
     }
     void TearDown() override { EXPECT_EQ(h.dialogs.pending(), 0u) << "answers left unused"; }

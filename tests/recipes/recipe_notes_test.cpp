@@ -103,7 +103,7 @@ TEST_F(RecipeTest, RenameRefusalsChangeNothingAndSayWhy) {
 
     h.dialogs.input("..").answer(Answer::OK);
     s.recipeCommands.renameSelectedRecipe();
-    expectBox(lastBox(), saveError(s.place.dataFolder + ".."), "Error saving recipe...",
+    expectBox(lastBox(), saveError(s.place.dataFolder.string() + ".."), "Error saving recipe...",
               Buttons::OK, Icon::None, 1);
 
     // The ingredient file was removed outside the program: the rename is refused.
