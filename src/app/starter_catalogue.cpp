@@ -7,22 +7,22 @@
 
 namespace pv {
 
-bool hasNoCatalogue(const std::string& folder) {
+bool hasNoCatalogue(const std::filesystem::path& folder) {
     for (const char* name : {kCategoryFile, kItemFile, kItemNewFile, kMergeJournalFile}) {
-        if (fileExists(folder + name))
+        if (fileExists((folder / name).string()))
             return false;
     }
     return true;
 }
 
-bool plantStarterCatalogue(const std::string& folder, std::string_view text) {
+bool plantStarterCatalogue(const std::filesystem::path& folder, std::string_view text) {
     if (!hasNoCatalogue(folder))
         return false;
     const ImportRecords records = importRecords(text);
     if (records.items.empty())
         return false;
-    replaceFile(folder + kCategoryNewFile, records.categories);
-    replaceFile(folder + kItemNewFile, records.items);
+    replaceFile((folder / kCategoryNewFile).string(), records.categories);
+    replaceFile((folder / kItemNewFile).string(), records.items);
     return true;
 }
 

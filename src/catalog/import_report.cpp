@@ -24,10 +24,10 @@ std::string counted(std::size_t n, const char* one, const char* many) {
 
 }  // namespace
 
-CatalogueSnapshot CatalogueSnapshot::of(const std::string& folder) {
+CatalogueSnapshot CatalogueSnapshot::of(const std::filesystem::path& folder) {
     CatalogueSnapshot s;
-    s.categories = readOrEmpty(folder + kCategoryFile);
-    s.items = readOrEmpty(folder + kItemFile);
+    s.categories = readOrEmpty((folder / kCategoryFile).string());
+    s.items = readOrEmpty((folder / kItemFile).string());
     s.importText = readOrEmpty(findImportFile(folder));
     return s;
 }

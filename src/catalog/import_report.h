@@ -3,6 +3,7 @@
 // catalogue, and the item lines of the import file that stood before its first category line.
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,9 +14,9 @@ struct CatalogueSnapshot {
     std::string categories;
     std::string items;
     std::string importText;
-    // Reads them from `folder` (ending in its separator); a file that cannot be read counts as
+    // Reads them from `folder`; a file that cannot be read counts as
     // empty, as the report is only what the user is told.
-    static CatalogueSnapshot of(const std::string& folder);
+    static CatalogueSnapshot of(const std::filesystem::path& folder);
 };
 
 struct ImportTally {
