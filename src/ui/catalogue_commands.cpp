@@ -18,7 +18,8 @@ CatalogueCommands::CatalogueCommands(Program& program)
       listCommands(program.listCommands),
       place(program.place),
       screen(program.screen),
-      svc(program.svc) {}
+      svc(program.svc),
+      shop(program.shopCommands) {}
 
 void CatalogueCommands::loadCategories() {
     screen.categoryList.clear();
@@ -42,6 +43,7 @@ void CatalogueCommands::addCategoriesFrom(std::string categoryFileBytes) {
 void CatalogueCommands::showingCategories(std::string categoryFileBytes) {
     catalogue.categoriesShown = std::move(categoryFileBytes);
     catalogue.categoriesShownRevision = screen.categoryList.revision();
+    shop.categoriesChanged();
 }
 
 void CatalogueCommands::loadItems() {

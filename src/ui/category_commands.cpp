@@ -75,6 +75,7 @@ void CatalogueCommands::editSelectedCategory() {
     listCommands.clearSelectionBoxes();
     screen.itemList.clear();
     loadCategories();
+    shop.categoryRenamed(selectedCategory, answer);
 }
 
 void CatalogueCommands::deleteSelectedCategory() {
@@ -96,6 +97,7 @@ void CatalogueCommands::deleteSelectedCategory() {
         return;
     screen.categoryEdit.setText("");
     loadCategories();
+    shop.categoryDeleted(name);
     screen.itemList.clear();
     listCommands.clearSelectionBoxes();
 }
