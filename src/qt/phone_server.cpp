@@ -108,7 +108,7 @@ void PhoneServer::accept(QTcpServer* server) {
         auto* timer = new QTimer(socket);
         timer->setSingleShot(true);
         connect(timer, &QTimer::timeout, socket, [socket] { socket->abort(); });
-        timer->start(kRequestTimeoutMs);
+        timer->start(requestTimeoutMs);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
     }
 }

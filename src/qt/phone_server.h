@@ -33,6 +33,8 @@ class PhoneServer : public QObject {
     // Stops listening and drops every connection, at once.
     void stop();
     bool listening() const { return !servers_.empty(); }
+    // Tests shorten it.
+    int requestTimeoutMs = kRequestTimeoutMs;
 
     quint16 port() const { return port_; }
     // The secret path, "/" and 32 hex digits (128 bits from the system's random source).
