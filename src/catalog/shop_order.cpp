@@ -99,7 +99,11 @@ std::uint32_t ShopRanks::operator()(std::string_view entry) const {
     const std::size_t sep = entry.substr(0, kLabelWindow).find(kSeparator);
     if (sep == std::string_view::npos)
         return last_;
-    const auto it = places_.find(UCase(trimmedView(entry.substr(0, sep))));
+    // One key buffer for every look-up: ordering a long list makes no string per entry.
+    thread_local std::string key;
+    key.clear();
+    for (const char c : trimmedView(entry.substr(0, sep))) key += upperCase1252(c);
+    const auto it = places_.find(key);
     return it == places_.end() ? last_ : it->second;
 }
 

@@ -252,14 +252,59 @@ void ListBox::sortSlots(std::vector<Slot>::iterator first, std::vector<Slot>::it
     std::copy(scratch.begin(), scratch.end(), first);
 }
 
+// Orders [first, last), a row of ascending runs, by merging neighbouring runs until one is
+// left: a list that was in another group order is a few runs of its own order already.
+void ListBox::mergeRuns(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last) {
+    const auto less = [this](const Slot& a, const Slot& b) { return before(a, b); };
+    std::vector<std::vector<Slot>::iterator> bounds{first};
+    for (auto it = first; it != last && it + 1 != last; ++it) {
+        if (less(*(it + 1), *it))
+            bounds.push_back(it + 1);
+    }
+    bounds.push_back(last);
+    while (bounds.size() > 2) {
+        std::vector<std::vector<Slot>::iterator> merged{bounds.front()};
+        for (std::size_t k = 0; k + 2 < bounds.size(); k += 2) {
+            std::inplace_merge(bounds[k], bounds[k + 1], bounds[k + 2], less);
+            merged.push_back(bounds[k + 2]);
+        }
+        if (bounds.size() % 2 == 0)
+            merged.push_back(bounds.back());
+        bounds.swap(merged);
+    }
+}
+
 void ListBox::setRank(Rank rank) {
     rank_ = std::move(rank);
     if (!sorted_)
         return;
     const std::uint32_t current =
         listIndex_ >= 0 ? slots_[static_cast<std::size_t>(listIndex_)].at : UINT32_MAX;
-    for (Slot& s : slots_) s.group = rank_ ? rank_(textOf(s)) : 0;
-    sortSlots(slots_.begin(), slots_.end());
+    // Each entry's group once; then one counting pass puts the groups in order, keeping the
+    // order the entries had within each, and each group is merged from the runs it holds.
+    std::uint32_t top = 0;
+    for (Slot& s : slots_) {
+        s.group = rank_ ? rank_(textOf(s)) : 0;
+        top = std::max(top, s.group);
+    }
+    const std::size_t n = slots_.size();
+    if (top < 4 * n + 16) {
+        std::vector<std::uint32_t> at(static_cast<std::size_t>(top) + 2, 0);
+        for (const Slot& s : slots_) ++at[s.group + 1u];
+        for (std::size_t g = 1; g < at.size(); ++g) at[g] += at[g - 1];
+        std::vector<Slot> scratch(n);
+        for (const Slot& s : slots_) scratch[at[s.group]++] = s;
+        slots_.swap(scratch);
+    } else {
+        std::stable_sort(slots_.begin(), slots_.end(),
+                         [](const Slot& a, const Slot& b) { return a.group < b.group; });
+    }
+    for (auto run = slots_.begin(); run != slots_.end();) {
+        auto end = run + 1;
+        while (end != slots_.end() && end->group == run->group) ++end;
+        mergeRuns(run, end);
+        run = end;
+    }
     if (listIndex_ >= 0) {
         const auto it = std::find_if(slots_.begin(), slots_.end(),
                                      [current](const Slot& s) { return s.at == current; });

@@ -105,6 +105,7 @@ class ListBox : public Control, public ListEvents {
     bool before(const Slot& a, const Slot& b) const;
     void sortRunByKeys(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last);
     void sortSlots(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last);
+    void mergeRuns(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last);
     template <typename Each>
     void addAll(std::size_t n, std::size_t bytes, Each each);
     void compactIfSparse();

@@ -36,10 +36,16 @@ std::vector<std::string> randomTexts(std::size_t n, unsigned seed) {
     return out;
 }
 
-std::vector<std::string> reference(std::vector<std::string> texts) {
-    std::stable_sort(texts.begin(), texts.end(), [](const std::string& a, const std::string& b) {
-        const auto ga = byInitial(a);
-        const auto gb = byInitial(b);
+// Another walk: D's and Z's first, B last; and every entry of one group.
+std::uint32_t otherWay(std::string_view t) {
+    return 9 - std::min<std::uint32_t>(byInitial(t), 9);
+}
+
+std::vector<std::string> reference(std::vector<std::string> texts,
+                                   const ListBox::Rank& rank = byInitial) {
+    std::stable_sort(texts.begin(), texts.end(), [&](const std::string& a, const std::string& b) {
+        const auto ga = rank(a);
+        const auto gb = rank(b);
         return ga != gb ? ga < gb : listOrder(a, b) < 0;
     });
     return texts;
@@ -74,6 +80,11 @@ TEST(RankedListBox, KeepsGroupsThenTheListOrderOnEveryPath) {
         const auto alphabetical = textsOf(later);
         later.setRank(byInitial);
         EXPECT_EQ(textsOf(later), want);
+        later.setRank(otherWay);
+        EXPECT_EQ(textsOf(later), reference(texts, otherWay));
+        later.setRank([](std::string_view) { return 0u; });
+        EXPECT_EQ(textsOf(later), alphabetical);
+        later.setRank(byInitial);
         later.setRank({});
         EXPECT_EQ(textsOf(later), alphabetical);
         EXPECT_FALSE(later.ranked());
