@@ -19,8 +19,7 @@ struct QuietDialogs : Dialogs {
         return {};
     }
     std::string openFile(const OpenFileRequest&) override { return {}; }
-    std::optional<std::vector<std::string>> shopOrderBox(
-        const std::vector<std::string>&) override {
+    std::optional<std::vector<std::string>> shopOrderBox(const std::vector<std::string>&) override {
         return std::nullopt;
     }
     void phoneBox(const std::string&) override {}

@@ -98,11 +98,21 @@ std::string htmlText(std::string_view cp1252) {
     for (const char ch : cp1252) {
         const auto b = static_cast<unsigned char>(ch);
         switch (b) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
             default:
                 if (b >= 0x80 && b <= 0x9F) {
                     appendUtf8(out, kHighBlock[b - 0x80u]);

@@ -81,8 +81,8 @@ QImage qrCodeImage(const QByteArray& text, int scale) {
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
             if (code->data[y * n + x] & 1)
-                painter.fillRect((x + kQuietZone) * scale, (y + kQuietZone) * scale, scale,
-                                 scale, Qt::black);
+                painter.fillRect((x + kQuietZone) * scale, (y + kQuietZone) * scale, scale, scale,
+                                 Qt::black);
         }
     }
     return image;

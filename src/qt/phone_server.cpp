@@ -31,8 +31,7 @@ bool sameSecret(const QByteArray& a, const QByteArray& b) {
     if (a.size() != b.size())
         return false;
     unsigned char diff = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    for (qsizetype i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
     return diff == 0;
 }
 
@@ -133,8 +132,8 @@ void PhoneServer::read(QTcpSocket* socket) {
     }
     const QByteArray line = held.left(held.indexOf("\r\n"));
     const QList<QByteArray> parts = line.split(' ');
-    const bool served = parts.size() == 3 && parts[0] == "GET" &&
-                        parts[2].startsWith("HTTP/1.") && sameSecret(parts[1], path_.toLatin1());
+    const bool served = parts.size() == 3 && parts[0] == "GET" && parts[2].startsWith("HTTP/1.") &&
+                        sameSecret(parts[1], path_.toLatin1());
     if (!served) {
         answer(socket, kNotFound, {});
         return;

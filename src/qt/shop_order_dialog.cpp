@@ -13,8 +13,7 @@
 
 namespace pv::qt {
 
-ShopOrderDialog::ShopOrderDialog(const QStringList& categories, QWidget* parent)
-    : QDialog(parent) {
+ShopOrderDialog::ShopOrderDialog(const QStringList& categories, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Shop Order"));
     setObjectName(QStringLiteral("ShopOrderDialog"));
     auto* layout = new QVBoxLayout(this);

@@ -82,7 +82,8 @@ void ShopCommands::saveOrder() {
 void ShopCommands::dropGone() {
     const std::vector<std::string> names = categoryNames();
     const std::unordered_set<std::string> exists(names.begin(), names.end());
-    const auto gone = std::erase_if(placed, [&](const std::string& n) { return !exists.contains(n); });
+    const auto gone =
+        std::erase_if(placed, [&](const std::string& n) { return !exists.contains(n); });
     if (gone > 0)
         saveOrder();
 }
@@ -126,9 +127,8 @@ void ShopCommands::editShopOrder() {
 void ShopCommands::toggleSortByShopOrder() {
     sortOn = !sortOn;
     screen.menuSortByShopOrder.setChecked(sortOn);
-    fileStep(svc.dialogs, [&] {
-        replaceFile(place.dataFile(kShopOrderFlagFile), formatShopOrderFlag(sortOn));
-    });
+    fileStep(svc.dialogs,
+             [&] { replaceFile(place.dataFile(kShopOrderFlagFile), formatShopOrderFlag(sortOn)); });
     apply();
 }
 

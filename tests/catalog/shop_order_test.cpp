@@ -49,15 +49,18 @@ TEST(ArrangeCategories, PlacedFirstThenTheRestAlphabeticallyAndGoneOnesLeftOut) 
         Names arranged;
     } cases[] = {
         {"nothing placed", {}, {"Bakery", "dairy", "Frozen", "Produce", "Zucchini corner"}},
-        {"some placed", {"Produce", "Frozen"},
+        {"some placed",
+         {"Produce", "Frozen"},
          {"Produce", "Frozen", "Bakery", "dairy", "Zucchini corner"}},
-        {"a placed name no category has", {"Deli", "Frozen"},
+        {"a placed name no category has",
+         {"Deli", "Frozen"},
          {"Frozen", "Bakery", "dairy", "Produce", "Zucchini corner"}},
-        {"names compare exactly", {"Dairy", "dairy"},
+        {"names compare exactly",
+         {"Dairy", "dairy"},
          {"dairy", "Bakery", "Frozen", "Produce", "Zucchini corner"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(arrangeCategories(c.placed, categories), c.arranged)
-        << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(arrangeCategories(c.placed, categories), c.arranged) << c.what;
 }
 
 TEST(RenamePlaced, TheNewNameTakesTheOldOnesPlace) {

@@ -20,8 +20,8 @@ std::vector<PrintEntry> entriesOf(const std::vector<ListBox::Entry>& list) {
 std::vector<std::string> outline(const std::string& html) {
     std::vector<std::string> out;
     const std::regex tag(R"(<(h2|li)[^>]*>([^<]*))");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), tag); it != std::sregex_iterator();
-         ++it)
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), tag);
+         it != std::sregex_iterator(); ++it)
         out.push_back((*it)[1].str() + " " + (*it)[2].str());
     return out;
 }
@@ -67,15 +67,14 @@ TEST(PhonePage, EscapesEveryTextAndSpeaksUtf8) {
     for (const Case& c : cases) EXPECT_EQ(htmlText(c.cp1252), c.html) << c.cp1252;
 
     // Every text of the list goes through it: the name, a category, an item.
-    const auto html = phonePageHtml(
-        entriesOf({{"<Caf\xe9>" + kDeg + " \"M&M's\" </li><script>", false}}),
-        {"Bob's <list>", "01-02-2003"});
+    const auto html =
+        phonePageHtml(entriesOf({{"<Caf\xe9>" + kDeg + " \"M&M's\" </li><script>", false}}),
+                      {"Bob's <list>", "01-02-2003"});
     EXPECT_EQ(html.find("<Caf"), std::string::npos);
     EXPECT_EQ(html.find("</li><script>"), std::string::npos);
     EXPECT_EQ(html.find("Bob's"), std::string::npos);
     EXPECT_NE(html.find("<h2>&lt;Caf\xc3\xa9&gt;</h2>"), std::string::npos);
-    EXPECT_NE(html.find("&quot;M&amp;M&#39;s&quot; &lt;/li&gt;&lt;script&gt;"),
-              std::string::npos);
+    EXPECT_NE(html.find("&quot;M&amp;M&#39;s&quot; &lt;/li&gt;&lt;script&gt;"), std::string::npos);
     EXPECT_NE(html.find("data-list=\"Bob&#39;s &lt;list&gt;\""), std::string::npos);
 }
 

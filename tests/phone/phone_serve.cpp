@@ -7,6 +7,8 @@
 // Without ENTRIES the list is a small one with headings, specials, markup and accented bytes;
 // with it, ENTRIES entries in 40 categories, for measuring.
 
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -14,8 +16,6 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "catalog/shop_order.h"
 #include "output/phone_page.h"
@@ -59,15 +59,18 @@ int main(int argc, char* argv[]) {
         list.addItems(texts);
         for (int i = 0; i < n; i += 7) list.setChecked(i, true);
     } else {
-        for (const auto& e : {entry("Frozen", "Peas"), entry("Produce", "Apples"),
-                              entry("Produce", "Pears"), entry("Dairy", "Cr\xe8me fra\xee" "che"),
-                              entry("Bakery & <Bread>", "\"Rolls\" & <jam>"),
-                              entry("special", "Candles \x80 2"), entry("Dairy", "Milk")})
+        for (const auto& e :
+             {entry("Frozen", "Peas"), entry("Produce", "Apples"), entry("Produce", "Pears"),
+              entry("Dairy",
+                    "Cr\xe8me fra\xee"
+                    "che"),
+              entry("Bakery & <Bread>", "\"Rolls\" & <jam>"), entry("special", "Candles \x80 2"),
+              entry("Dairy", "Milk")})
             list.addItem(e);
         list.setChecked(list.findSorted(entry("special", "Candles \x80 2")), true);
     }
-    const std::string html = pv::phonePageHtml(pv::printEntries(list.entries()),
-                                               {"My Shopping List", "12-21-2026"});
+    const std::string html =
+        pv::phonePageHtml(pv::printEntries(list.entries()), {"My Shopping List", "12-21-2026"});
 
     const QHostAddress loopback(QHostAddress::LocalHost);
     pv::qt::PhoneDialog box(QByteArray::fromStdString(html), {loopback, {loopback}, false});
@@ -75,7 +78,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "phone_serve: nothing is served\n");
         return 1;
     }
-    box.findChild<QLabel*>(QStringLiteral("PhoneCode"))->pixmap().save(QString::fromLocal8Bit(argv[1]));
+    box.findChild<QLabel*>(QStringLiteral("PhoneCode"))
+        ->pixmap()
+        .save(QString::fromLocal8Bit(argv[1]));
     std::printf("address %s\nbytes %zu\nentries %d\n", qPrintable(box.address()), html.size(),
                 list.count());
     std::fflush(stdout);

@@ -60,8 +60,7 @@ class ScriptedDialogs : public Dialogs {
         fail("unexpected file dialog: " + request.title);
         return {};
     }
-    std::optional<std::vector<std::string>> shopOrderBox(
-        const std::vector<std::string>&) override {
+    std::optional<std::vector<std::string>> shopOrderBox(const std::vector<std::string>&) override {
         fail("unexpected shop order box");
         return std::nullopt;
     }

@@ -33,9 +33,12 @@ Reply fetch(quint16 port, const QByteArray& request) {
     Reply r;
     QTcpSocket socket;
     socket.connectToHost(kLoopback, port);
-    if (!QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState ||
-                                      socket.state() == QAbstractSocket::UnconnectedState; },
-                         3000) ||
+    if (!QTest::qWaitFor(
+            [&] {
+                return socket.state() == QAbstractSocket::ConnectedState ||
+                       socket.state() == QAbstractSocket::UnconnectedState;
+            },
+            3000) ||
         socket.state() != QAbstractSocket::ConnectedState)
         return r;
     r.connected = true;
@@ -60,7 +63,8 @@ const QByteArray kPage = "<!DOCTYPE html><title>x</title><p>caf\xc3\xa9</p>";
 TEST(PhoneServer, ServesThePageAtItsSecretPathAndNothingElse) {
     PhoneServer server;
     ASSERT_TRUE(server.start({kLoopback}, kPage));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^/[0-9a-f]{32}/$")).match(server.path()).hasMatch());
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^/[0-9a-f]{32}/$")).match(server.path()).hasMatch());
     const Reply ok = fetch(server.port(), get(server.path()));
     ASSERT_TRUE(ok.connected);
     EXPECT_TRUE(ok.bytes.startsWith("HTTP/1.1 200 OK\r\n"));
@@ -86,7 +90,8 @@ TEST(PhoneServer, ServesThePageAtItsSecretPathAndNothingElse) {
     };
     for (const auto& c : refused) {
         const Reply r = fetch(server.port(), c.request);
-        EXPECT_EQ(r.bytes, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
+        EXPECT_EQ(r.bytes,
+                  "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n")
             << c.what;
     }
     // Another start is another secret.
@@ -110,8 +115,8 @@ TEST(PhoneServer, CutsOffOversizedAndSlowRequestsAndKeepsServing) {
     slow.connectToHost(kLoopback, server.port());
     ASSERT_TRUE(QTest::qWaitFor([&] { return slow.state() == QAbstractSocket::ConnectedState; }));
     slow.write("GET " + server.path().toLatin1());
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return slow.state() == QAbstractSocket::UnconnectedState; }, 3000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return slow.state() == QAbstractSocket::UnconnectedState; }, 3000));
     EXPECT_TRUE(slow.readAll().isEmpty());
 
     EXPECT_TRUE(fetch(server.port(), get(server.path())).bytes.startsWith("HTTP/1.1 200"));
@@ -183,8 +188,8 @@ void whenModal(std::function<void(QWidget*)> act) {
 }
 
 TEST(ShopOrderBox, MovesWithButtonsAndAltArrowsAndAnswersOkOrCancel) {
-    ShopOrderDialog box({QStringLiteral("Produce"), QStringLiteral("Dairy"),
-                         QStringLiteral("Frozen")});
+    ShopOrderDialog box(
+        {QStringLiteral("Produce"), QStringLiteral("Dairy"), QStringLiteral("Frozen")});
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Shop Order"));
     auto* list = box.findChild<QListWidget*>(QStringLiteral("ShopOrderList"));
     auto* up = box.findChild<QPushButton*>(QStringLiteral("MoveUp"));

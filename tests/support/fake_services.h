@@ -28,8 +28,8 @@ class FakeDialogs : public Dialogs {
         std::string prompt;     // for input boxes
         std::string title;      // input box title
         std::string defaultText;
-        OpenFileRequest open;       // for the file dialog
-        std::size_t maxLength = 0;  // input box: the typing limit, 0 for none
+        OpenFileRequest open;                      // for the file dialog
+        std::size_t maxLength = 0;                 // input box: the typing limit, 0 for none
         std::vector<std::string> categories = {};  // the shop order box: the order it opened with
         std::string pageHtml = {};                 // the phone box: the page it served
     };
@@ -64,8 +64,8 @@ class FakeDialogs : public Dialogs {
   private:
     struct Reply {
         Kind kind;
-        Answer answer = Answer::OK;  // for a message box
-        std::string text;            // typed text or chosen path
+        Answer answer = Answer::OK;                          // for a message box
+        std::string text;                                    // typed text or chosen path
         std::optional<std::vector<std::string>> order = {};  // for the shop order box
     };
     // The next answer when it is for a box of `kind`; otherwise the test fails, the script stays

@@ -29,16 +29,15 @@ class ShopOrder : public testing::Test {
     // Four categories, and an entry of each on today's list, plus a one-time item and an entry
     // of a category that is gone, marked special.
     void start() {
-        h.folder.write("category.lst",
-                       test::categories({"Bakery", "Dairy", "Frozen", "Produce"}));
+        h.folder.write("category.lst", test::categories({"Bakery", "Dairy", "Frozen", "Produce"}));
         h.folder.write("std_item.lst", test::items({{"Dairy", "Milk"}, {"Bakery", "Rolls"}}));
         h.load();
         ASSERT_TRUE(h.dialogs.shown.empty());
         settingsBefore = h.folder.read("pv20.ini");
-        for (const auto& e : {entry("Produce", "Apples"), entry("Dairy", "Milk"),
-                              entry("Frozen", "Peas"), entry("Bakery", "Rolls"),
-                              entry("Produce", "Pears"), entry("special", "candles"),
-                              entry("Deli", "Ham")})
+        for (const auto& e :
+             {entry("Produce", "Apples"), entry("Dairy", "Milk"), entry("Frozen", "Peas"),
+              entry("Bakery", "Rolls"), entry("Produce", "Pears"), entry("special", "candles"),
+              entry("Deli", "Ham")})
             s.screen.todaysList.addItem(e);
         s.screen.todaysList.setChecked(test::indexOf(s.screen.todaysList, entry("Deli", "Ham")),
                                        true);
@@ -104,13 +103,30 @@ TEST_F(ShopOrder, TodaysListPrintoutsAndClipboardFollowTheOrderWhileItIsOn) {
     h.dialogs.answer(Answer::Yes);
     s.printCommands.printShoppingList();
     ASSERT_EQ(h.printer.documents.size(), 1u);
-    EXPECT_EQ(h.printer.texts(0),
-              (Names{"", "", "My Shopping List", "Printed: 12-21-2026", "", "",
-                     oneColumnHeading("Produce"), "     Apples", "     Pears", "",
-                     oneColumnHeading("Dairy"), "     Milk", "", oneColumnHeading("Bakery"),
-                     "     Rolls", "", oneColumnHeading("Frozen"), "     Peas", "",
-                     oneColumnHeading("Deli"), "   * Ham", "", oneColumnHeading("special"),
-                     "     candles"}));
+    EXPECT_EQ(h.printer.texts(0), (Names{"",
+                                         "",
+                                         "My Shopping List",
+                                         "Printed: 12-21-2026",
+                                         "",
+                                         "",
+                                         oneColumnHeading("Produce"),
+                                         "     Apples",
+                                         "     Pears",
+                                         "",
+                                         oneColumnHeading("Dairy"),
+                                         "     Milk",
+                                         "",
+                                         oneColumnHeading("Bakery"),
+                                         "     Rolls",
+                                         "",
+                                         oneColumnHeading("Frozen"),
+                                         "     Peas",
+                                         "",
+                                         oneColumnHeading("Deli"),
+                                         "   * Ham",
+                                         "",
+                                         oneColumnHeading("special"),
+                                         "     candles"}));
 
     // Every other printout and the clipboard are their layouts of the list in that order.
     const auto walked = printEntries(s.screen.todaysList.entries());
@@ -131,8 +147,7 @@ TEST_F(ShopOrder, TodaysListPrintoutsAndClipboardFollowTheOrderWhileItIsOn) {
         s.printCommands.printShoppingList();
         ListPrintout p = noHeadings;
         p.headings = headings;
-        EXPECT_EQ(h.printer.texts(h.printer.documents.size() - 1),
-                  twoColumnDocuments(walked, p)[0])
+        EXPECT_EQ(h.printer.texts(h.printer.documents.size() - 1), twoColumnDocuments(walked, p)[0])
             << headings;
     }
     h.dialogs.answer(Answer::Yes);
@@ -202,14 +217,30 @@ TEST(ShopOrderStart, ReadsItsFilesAndTellsOfADamagedOrMissingOrder) {
         Names arranged;
         std::string note;
     } cases[] = {
-        {"kept order, on", "Frozen\r\nBakery\r\n", "SortByShopOrder=Y\r\n", true,
-         {"Frozen", "Bakery", "Dairy"}, "(No Recipe Selected)"},
-        {"kept order, off", "Frozen\r\n", std::nullopt, false, {"Frozen", "Bakery", "Dairy"},
+        {"kept order, on",
+         "Frozen\r\nBakery\r\n",
+         "SortByShopOrder=Y\r\n",
+         true,
+         {"Frozen", "Bakery", "Dairy"},
          "(No Recipe Selected)"},
-        {"damaged order", "Frozen\nBakery", "SortByShopOrder=Y\r\n", true,
-         {"Bakery", "Dairy", "Frozen"}, "Shop order file unreadable: categories in A-Z order"},
-        {"missing order, on", std::nullopt, "SortByShopOrder=Y\r\n", true,
-         {"Bakery", "Dairy", "Frozen"}, "Shop order file missing: categories in A-Z order"},
+        {"kept order, off",
+         "Frozen\r\n",
+         std::nullopt,
+         false,
+         {"Frozen", "Bakery", "Dairy"},
+         "(No Recipe Selected)"},
+        {"damaged order",
+         "Frozen\nBakery",
+         "SortByShopOrder=Y\r\n",
+         true,
+         {"Bakery", "Dairy", "Frozen"},
+         "Shop order file unreadable: categories in A-Z order"},
+        {"missing order, on",
+         std::nullopt,
+         "SortByShopOrder=Y\r\n",
+         true,
+         {"Bakery", "Dairy", "Frozen"},
+         "Shop order file missing: categories in A-Z order"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
