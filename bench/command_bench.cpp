@@ -178,8 +178,7 @@ class Bench {
                       .string();
         std::filesystem::create_directories(folder_);
         program.place.dataFolder = folder_;
-        program.today.file = folder_ + kDefaultListFile;
-        program.today.name = kDefaultListName;
+        program.today.setFile(folder_ + kDefaultListFile, kDefaultListName);
         // The desktop layer follows every change of the lists.
         for (ListBox* l : {&screen.categoryList, &screen.itemList, &screen.todaysList})
             l->setObserver([this](Change, int) { ++notices; });
@@ -536,7 +535,7 @@ void BM_LoadTodaysList(benchmark::State& state) {
     paired(
         state, b, [](Bench& x) { x.screen.todaysList.clear(); },
         [](Bench& x) { x.program.listCommands.loadListFile(); },
-        [](Bench& x) { readOnce(x.program.today.file); });
+        [](Bench& x) { readOnce(x.program.today.file().string()); });
     if (b.screen.todaysList.count() != 10'000)
         state.SkipWithError("the list did not load whole");
 }

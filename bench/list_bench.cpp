@@ -35,8 +35,8 @@ struct Window {
             std::filesystem::temp_directory_path() / ("provendle-bench-" + std::to_string(rd()));
         std::filesystem::create_directory(folder);
         program.place.dataFolder = folder.string() + "/";
-        program.today.file = program.place.dataFolder + "My Shopping List.pvl";
-        program.today.name = "My Shopping List";
+        program.today.setFile(program.place.dataFolder + "My Shopping List.pvl",
+                              "My Shopping List");
         std::vector<std::string> texts;
         texts.reserve(static_cast<std::size_t>(n));
         const std::string sep(1, kSeparator);
@@ -127,7 +127,7 @@ void BM_SaveListFile(benchmark::State& state) {
         if (!w.program.listCommands.saveListFile())
             state.SkipWithError("the save failed");
     }
-    state.counters["bytes"] = static_cast<double>(fileLength(w.program.today.file));
+    state.counters["bytes"] = static_cast<double>(fileLength(w.program.today.file().string()));
 }
 BENCHMARK(BM_SaveListFile)->Arg(10)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 

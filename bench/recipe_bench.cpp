@@ -43,7 +43,8 @@ struct RecipeWindow {
                  ("provendle-recipe-bench-" + std::to_string(rd()));
         std::filesystem::create_directory(folder);
         program.place.dataFolder = folder.string() + "/";
-        program.today.name = "My Shopping List";
+        program.recipes.setFolder(program.place.dataFolder);
+        program.today.setFile(program.today.file(), "My Shopping List");
         screen.recipeList.setObserver([this](Change, int) { ++notices; });
         screen.todaysList.setObserver([this](Change, int) { ++notices; });
         screen.notesEditor.setObserver([this](Change, int) { ++notices; });
@@ -108,7 +109,7 @@ void BM_RecipeListRefresh(benchmark::State& state) {
             w.write(std::string(name, std::strlen(name) - 4) + ".txt", "");
     }
     w.screen.recipeList.setPath(w.program.place.dataFolder);
-    w.program.recipes.current = "Main Dish - Recipe 4999";
+    w.program.recipes.setCurrent("Main Dish - Recipe 4999");
     for (auto _ : state) {
         w.program.recipeCommands.refreshRecipeList();
         benchmark::DoNotOptimize(w.screen.recipeList.currentIndex());

@@ -20,8 +20,7 @@ std::string makerName() {
 }
 
 BuildValues buildValues() {
-    BuildValues v{PROVENDLE_DISTRIBUTOR_NAME, PROVENDLE_DISTRIBUTOR_URL,
-                  PROVENDLE_HOME_URL};
+    BuildValues v{PROVENDLE_DISTRIBUTOR_NAME, PROVENDLE_DISTRIBUTOR_URL, PROVENDLE_HOME_URL};
     // A distributor build that names no site of its own sends its users to the maker's.
     if (v.distributorUrl.empty())
         v.distributorUrl = v.homeUrl;

@@ -1,19 +1,97 @@
 #pragma once
-// Today's list: the list file it is kept in, its name, and the undo history. Its entries and
-// marks are the list box model the window shows.
+// Today's list: its entries with their marks, the list file it is kept in, its name, and the undo
+// history of its entries.
+//
+// The entries are the list box the window shows, not a copy of them: a list may hold thousands of
+// entries, and one store means nothing to keep in step. The window's current entry lives there
+// too; the list leaves it to the commands, except where a change puts an entry in its place.
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "list/list_history.h"
+#include "platform/list_box.h"
 
 namespace pv {
 
-struct TodaysList {
-    std::string file;
-    std::string name;
-    // The list file exists but could not be read: saving over it needs the user's word.
-    bool fileUnread = false;
-    ListHistory history;
+class TodaysList {
+  public:
+    explicit TodaysList(ListBox& entries) : entries_(entries) {}
+    TodaysList(const TodaysList&) = delete;
+    TodaysList& operator=(const TodaysList&) = delete;
+
+    ListBox& entries() { return entries_; }
+    const ListBox& entries() const { return entries_; }
+
+    const std::filesystem::path& file() const { return file_; }
+    // The name the window and the printouts give the list: the list file's name, as a rule.
+    const std::string& name() const { return name_; }
+    // Names the file the list is kept in, and the list; its entries stay as they are.
+    void setFile(std::filesystem::path file, std::string name);
+
+    // Adds the entries of the list file to the list, as a new list with nothing to undo. Throws
+    // FileError; the file then counts as unread when it exists, so that saving over it needs the
+    // user's word.
+    void load();
+    // Another list file takes the place of this one: the entries go, and those of `file` come
+    // in (see load). Throws FileError.
+    void open(const std::filesystem::path& file);
+    // The list file exists but could not be read when it was opened.
+    bool fileUnread() const { return fileUnread_; }
+    // Writes the entries to the list file, which is replaced only once the new one is whole.
+    // Throws FileError.
+    void save();
+    // Deletes the list file (the file a link leads to; the link stays). Throws FileError.
+    void deleteFile();
+
+    ListHistory& history() { return history_; }
+    const ListHistory& history() const { return history_; }
+    // Keeps the tick or untick of entry `index` by the user, its mark already changed, as a step.
+    void recordCheck(int index);
+    // Undo and redo of the last step; see ListHistory::undo for the result.
+    [[nodiscard]] int undo() { return history_.undo(entries_); }
+    [[nodiscard]] int redo() { return history_.redo(entries_); }
+
+    // Keeps a change of the entries made between its construction and its end as one step of the
+    // history, named by `caption` ("Clear List").
+    class Change {
+      public:
+        // Keeps the whole list as it stands, for a change that may touch any entry.
+        Change(TodaysList& list, std::string caption);
+        // For a change made only through add and remove below: keeps just the entries it
+        // changes, so that a step on a long list costs what it changed.
+        struct ByEntries {};
+        Change(TodaysList& list, std::string caption, ByEntries);
+        ~Change();
+        Change(const Change&) = delete;
+        Change& operator=(const Change&) = delete;
+
+        // addItem and removeItem of the entries, kept in the step.
+        int add(std::string_view text);
+        int add(std::string_view text, int index);
+        void remove(int index);
+
+      private:
+        TodaysList& list_;
+        std::string caption_;
+        bool whole_;
+        ListHistory::Entries before_;
+        std::vector<ListHistory::Piece> pieces_;
+        int countBefore_ = 0;
+        // The list's revision once the changes made through this are done: any other change
+        // would make the pieces wrong.
+        std::uint64_t revision_ = 0;
+    };
+
+  private:
+    ListBox& entries_;
+    std::filesystem::path file_;
+    std::string name_;
+    bool fileUnread_ = false;
+    ListHistory history_;
 };
 
 }  // namespace pv

@@ -54,12 +54,12 @@ bool usableRecipeName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
-std::string ingredientFile(const std::string& folder, const std::string& name) {
-    return folder + name + kRecipeExtension;
+std::filesystem::path ingredientFile(const std::filesystem::path& folder, const std::string& name) {
+    return folder / (name + kRecipeExtension);
 }
 
-std::string notesFile(const std::string& folder, const std::string& name) {
-    return folder + name + kNotesExtension;
+std::filesystem::path notesFile(const std::filesystem::path& folder, const std::string& name) {
+    return folder / (name + kNotesExtension);
 }
 
 std::string formatIngredients(const std::vector<ListBox::Entry>& entries) {
@@ -74,13 +74,14 @@ std::string formatIngredients(const std::vector<ListBox::Entry>& entries) {
     return out;
 }
 
-void saveIngredients(const std::string& folder, const std::string& name,
+void saveIngredients(const std::filesystem::path& folder, const std::string& name,
                      const std::vector<ListBox::Entry>& entries) {
-    replaceFile(ingredientFile(folder, name), formatIngredients(entries));
+    replaceFile(ingredientFile(folder, name).string(), formatIngredients(entries));
 }
 
-std::vector<std::string> readIngredients(const std::string& folder, const std::string& name) {
-    return splitLines(readFile(ingredientFile(folder, name), true));
+std::vector<std::string> readIngredients(const std::filesystem::path& folder,
+                                         const std::string& name) {
+    return splitLines(readFile(ingredientFile(folder, name).string(), true));
 }
 
 NewIngredients newIngredients(const std::vector<ListBox::Entry>& entries,
@@ -104,24 +105,25 @@ NewIngredients newIngredients(const std::vector<ListBox::Entry>& entries,
     return out;
 }
 
-std::string loadNotes(const std::string& folder, const std::string& name) {
-    return readFile(notesFile(folder, name), true);
+std::string loadNotes(const std::filesystem::path& folder, const std::string& name) {
+    return readFile(notesFile(folder, name).string(), true);
 }
 
-void saveNotes(const std::string& folder, const std::string& name, const std::string& text) {
+void saveNotes(const std::filesystem::path& folder, const std::string& name,
+               const std::string& text) {
     std::string bytes;
     bytes.reserve(text.size() + 2);
     bytes += text;
     bytes += kCrLf;
-    replaceFile(notesFile(folder, name), bytes);
+    replaceFile(notesFile(folder, name).string(), bytes);
 }
 
-RenameResult renameRecipe(const std::string& folder, const std::string& from,
+RenameResult renameRecipe(const std::filesystem::path& folder, const std::string& from,
                           const std::string& to) {
-    const std::string oldRecipe = ingredientFile(folder, from);
-    const std::string newRecipe = ingredientFile(folder, to);
-    const std::string oldNotes = notesFile(folder, from);
-    const std::string newNotes = notesFile(folder, to);
+    const std::string oldRecipe = ingredientFile(folder, from).string();
+    const std::string newRecipe = ingredientFile(folder, to).string();
+    const std::string oldNotes = notesFile(folder, from).string();
+    const std::string newNotes = notesFile(folder, to).string();
     if (takenBy(newRecipe, oldRecipe) || takenBy(newNotes, oldNotes))
         return RenameResult::Taken;
     // The notes file is made before anything moves, so a failure there changes nothing.
@@ -130,7 +132,8 @@ RenameResult renameRecipe(const std::string& folder, const std::string& from,
     try {
         renameFile(oldNotes, newNotes);
     } catch (const FileError&) {
-        // The recipe's two files keep one name, the old one.
+        // The recipe's two files keep one name, the old one. Should the way back fail too, the
+        // failure the user hears of is still the first one, which says what went wrong.
         std::error_code ec;
         fault::rename(newRecipe, oldRecipe, ec);
         throw;

@@ -2,10 +2,11 @@
 // A recipe's two files without the window: the ingredient file (name + ".rcp", a saved copy of
 // today's list) and the notes file (name + ".txt").
 //
-// `folder` is the data folder, ending in its separator; `name` is a recipe name as NoIllegals
+// `folder` is the data folder; `name` is a recipe name as NoIllegals
 // leaves it. Every file failure is a FileError naming the file. Nothing is ever half-written: a
 // file is replaced whole, and a rename that fails halfway is put back.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,19 +30,20 @@ std::string NoIllegals(std::string_view inputstring);
 // write some other file.
 bool usableRecipeName(std::string_view name);
 
-std::string ingredientFile(const std::string& folder, const std::string& name);
-std::string notesFile(const std::string& folder, const std::string& name);
+std::filesystem::path ingredientFile(const std::filesystem::path& folder, const std::string& name);
+std::filesystem::path notesFile(const std::filesystem::path& folder, const std::string& name);
 
 // One line per entry whose trimmed text is not empty: that trimmed text and CR LF. No check
 // marks; no entries give 0 bytes.
 std::string formatIngredients(const std::vector<ListBox::Entry>& entries);
 
 // Replaces the recipe's ingredient file with `entries`; a failure leaves the old file as it was.
-void saveIngredients(const std::string& folder, const std::string& name,
+void saveIngredients(const std::filesystem::path& folder, const std::string& name,
                      const std::vector<ListBox::Entry>& entries);
 
 // The lines of the recipe's ingredient file as they stand, the file created empty when missing.
-std::vector<std::string> readIngredients(const std::string& folder, const std::string& name);
+std::vector<std::string> readIngredients(const std::filesystem::path& folder,
+                                         const std::string& name);
 
 // The ingredient lines to add to a list holding `entries`, in file order: a line goes on unless
 // an entry, or a line added before it, has the same trimmed text (exact case). On an empty list a
@@ -55,9 +57,10 @@ NewIngredients newIngredients(const std::vector<ListBox::Entry>& entries,
                               const std::vector<std::string>& lines);
 
 // The whole notes file as text, created empty when missing.
-std::string loadNotes(const std::string& folder, const std::string& name);
+std::string loadNotes(const std::filesystem::path& folder, const std::string& name);
 // Replaces the notes file with `text` and one CR LF.
-void saveNotes(const std::string& folder, const std::string& name, const std::string& text);
+void saveNotes(const std::filesystem::path& folder, const std::string& name,
+               const std::string& text);
 
 enum class RenameResult {
     Renamed,
@@ -68,7 +71,7 @@ enum class RenameResult {
 // missing. When the file system refuses either rename, whatever was renamed is put back and the
 // FileError is passed on. A name that differs only in case on a file system that ignores case is
 // the same recipe, not another one.
-RenameResult renameRecipe(const std::string& folder, const std::string& from,
+RenameResult renameRecipe(const std::filesystem::path& folder, const std::string& from,
                           const std::string& to);
 
 }  // namespace pv

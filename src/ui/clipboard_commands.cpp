@@ -10,7 +10,7 @@ namespace pv {
 namespace {
 
 void putOnClipboard(PrintCommands& s, const std::string& text) {
-    s.screen.todaysList.setCurrentIndex(-1);
+    s.today.entries().setCurrentIndex(-1);
     s.svc.clipboard.clear();
     s.svc.clipboard.setText(text);
 }
@@ -18,27 +18,27 @@ void putOnClipboard(PrintCommands& s, const std::string& text) {
 }  // namespace
 
 void PrintCommands::copyListToClipboard() {
-    if (screen.todaysList.count() == 0) {
+    if (today.entries().count() == 0) {
         tellNothingToDo(svc.dialogs, "Please build a list to print.");
         return;
     }
     const Answer answer =
-        svc.dialogs.msgBox({"Copy " + today.name + " to the Windows Clipboard?",
+        svc.dialogs.msgBox({"Copy " + today.name() + " to the Windows Clipboard?",
                             "Copy list to clipboard", Buttons::YesNo, Icon::Question, 1});
     if (answer != Answer::Yes)
         return;
-    if (options.record.TwoColumns() == 'Y') {
+    if (options.twoColumns()) {
         copyTwoColumns();
         return;
     }
-    putOnClipboard(*this, oneColumnText(printEntries(screen.todaysList.entries()),
-                                        listTitle(place.distributorName, today.name),
+    putOnClipboard(*this, oneColumnText(printEntries(today.entries().entries()),
+                                        listTitle(place.distributorName, today.name()),
                                         printDate(svc.clock.today())));
 }
 
 void PrintCommands::copyTwoColumns() {
-    putOnClipboard(*this, twoColumnText(printEntries(screen.todaysList.entries()),
-                                        listTitle(place.distributorName, today.name),
+    putOnClipboard(*this, twoColumnText(printEntries(today.entries().entries()),
+                                        listTitle(place.distributorName, today.name()),
                                         printDate(svc.clock.today())));
 }
 

@@ -28,8 +28,8 @@ std::vector<MenuRow> menuTable(Program& p) {
     // collection: each is there only in its own view.
     const auto itemView = [&s] { return !s.recipeView(); };
     const auto recipeView = [&s] { return s.recipeView(); };
-    const auto canUndo = [&p] { return p.today.history.canUndo(); };
-    const auto canRedo = [&p] { return p.today.history.canRedo(); };
+    const auto canUndo = [&p] { return p.today.history().canUndo(); };
+    const auto canRedo = [&p] { return p.today.history().canRedo(); };
     return {
         title(s.fileMenu, "&File"),
         command(s.menuClearList, "Clear List and Start Over", "Ctrl+C",

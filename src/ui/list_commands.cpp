@@ -32,26 +32,27 @@ constexpr const char* kOneTimeLabel = "special";
 // follows, so with thousands of entries the result is worked out in one pass and the current entry
 // set once, to the same place. The list is still hidden while it is scanned.
 bool ListCommands::scanTodaysListFor(const std::string& candidate) {
-    screen.todaysList.setVisible(false);
+    ListBox& list = today.entries();
+    list.setVisible(false);
     const std::string_view want = trimmedView(candidate);
     // With no entries the one comparison is with the empty text, so a blank candidate counts as
     // present.
-    const bool found =
-        screen.todaysList.count() == 0 ? want.empty() : findTrimmed(screen.todaysList, want) >= 0;
-    if (screen.todaysList.count() > 0)
-        screen.todaysList.setCurrentIndex(screen.todaysList.count() - 1);
-    screen.todaysList.setVisible(true);
+    const bool found = list.count() == 0 ? want.empty() : findTrimmed(list, want) >= 0;
+    if (list.count() > 0)
+        list.setCurrentIndex(list.count() - 1);
+    list.setVisible(true);
     return found;
 }
 
 // The first matching entry becomes current; with no match the last one is left current, where a
 // walk through the list ends.
 void ListCommands::centerOn(const std::string& newentry) {
-    const int count = screen.todaysList.count();
+    ListBox& list = today.entries();
+    const int count = list.count();
     if (count == 0)
         return;
-    const int at = findTrimmed(screen.todaysList, newentry);
-    screen.todaysList.setCurrentIndex(at >= 0 ? at : count - 1);
+    const int at = findTrimmed(list, newentry);
+    list.setCurrentIndex(at >= 0 ? at : count - 1);
 }
 
 void ListCommands::clearSelectionBoxes() {
@@ -61,7 +62,7 @@ void ListCommands::clearSelectionBoxes() {
 
 void ListCommands::refreshStatusText() {
     screen.statusBar.setPanelText(
-        "sb_today", std::to_string(screen.todaysList.count()) + " Items listed for: " + today.name);
+        "sb_today", std::to_string(today.entries().count()) + " Items listed for: " + today.name());
 }
 
 void ListCommands::onItemClick() {
@@ -81,12 +82,15 @@ void ListCommands::onItemDoubleClick() {
 
 void ListCommands::addCatalogueEntry(const std::string& category, const std::string& item) {
     const std::string entry = catalogueEntry(category, item);
-    ListChange change(*this, "Add " + entry, ListChange::ByEntries{});
-    if (!scanTodaysListFor(entry))
-        change.add(entry);
-    refreshStatusText();
-    centerOn(entry);
-    clearSelectionBoxes();
+    {
+        TodaysList::Change change(today, "Add " + entry, TodaysList::Change::ByEntries{});
+        if (!scanTodaysListFor(entry))
+            change.add(entry);
+        refreshStatusText();
+        centerOn(entry);
+        clearSelectionBoxes();
+    }
+    refreshUndoMenus();
 }
 
 void ListCommands::onItemKeyPress(int keyAscii) {
@@ -95,12 +99,16 @@ void ListCommands::onItemKeyPress(int keyAscii) {
 }
 
 void ListCommands::onTodaysListDoubleClick() {
-    if (screen.todaysList.currentIndex() < 0)
+    ListBox& list = today.entries();
+    if (list.currentIndex() < 0)
         return;
-    ListChange change(*this, "Remove " + screen.todaysList.text(), ListChange::ByEntries{});
-    change.remove(screen.todaysList.currentIndex());
-    refreshStatusText();
-    clearSelectionBoxes();
+    {
+        TodaysList::Change change(today, "Remove " + list.text(), TodaysList::Change::ByEntries{});
+        change.remove(list.currentIndex());
+        refreshStatusText();
+        clearSelectionBoxes();
+    }
+    refreshUndoMenus();
 }
 
 namespace {
@@ -109,22 +117,25 @@ namespace {
 // unchecked. After Enter the changed entry becomes current; after a right click the list is left
 // without a current entry.
 void modifyCurrentEntry(ListCommands& s, bool byEnter) {
-    ListBox& list = s.screen.todaysList;
+    ListBox& list = s.today.entries();
     if (list.currentIndex() < 0)
         return;
-    ListCommands::ListChange change(s, "Modify " + list.text(),
-                                    ListCommands::ListChange::ByEntries{});
-    const std::string answer =
-        s.svc.dialogs.inputBox("Modify item...", "Make changes", list.text());
-    if (answer.empty())
-        return;
-    const std::string text = Left(answer, kModifiedLength);
-    change.remove(list.currentIndex());
-    // Without a current entry "one after the current position" is position 0.
-    const int position = list.currentIndex() + 1;
-    change.add(text, position);
-    if (byEnter)
-        list.setCurrentIndex(list.currentIndex() + 1);
+    {
+        TodaysList::Change change(s.today, "Modify " + list.text(),
+                                  TodaysList::Change::ByEntries{});
+        const std::string answer =
+            s.svc.dialogs.inputBox("Modify item...", "Make changes", list.text());
+        if (!answer.empty()) {
+            const std::string text = Left(answer, kModifiedLength);
+            change.remove(list.currentIndex());
+            // Without a current entry "one after the current position" is position 0.
+            const int position = list.currentIndex() + 1;
+            change.add(text, position);
+            if (byEnter)
+                list.setCurrentIndex(list.currentIndex() + 1);
+        }
+    }
+    s.refreshUndoMenus();
 }
 
 }  // namespace
@@ -157,20 +168,25 @@ void ListCommands::addOneTimeItem(const std::string& name) {
     entry += kSeparator;
     entry += ' ';
     entry += Left(name, kOneTimeLength);
-    ListChange change(*this, "Add " + entry, ListChange::ByEntries{});
-    change.add(entry);
-    centerOn(entry);
+    {
+        TodaysList::Change change(today, "Add " + entry, TodaysList::Change::ByEntries{});
+        change.add(entry);
+        centerOn(entry);
+    }
+    refreshUndoMenus();
 }
 
 void ListCommands::clearList() {
-    if (!confirmed(svc.dialogs, "Clear " + today.name + " and Start Over ?"))
+    if (!confirmed(svc.dialogs, "Clear " + today.name() + " and Start Over ?"))
         return;
     {
         // Only the entries can be undone; the list file is written again as at every save.
-        const ListChange change(*this, "Clear List");
-        screen.todaysList.clear();
+        const TodaysList::Change change(today, "Clear List");
+        today.entries().clear();
     }
-    fileStep(svc.dialogs, [&] { deleteThroughLink(today.file); });
+    refreshUndoMenus();
+    // A list file that stays is harmless: the next save writes it over.
+    fileStep(svc.dialogs, [&] { today.deleteFile(); });
     refreshStatusText();
     clearSelectionBoxes();
 }

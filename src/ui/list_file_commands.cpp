@@ -1,6 +1,5 @@
 // Loading and saving today's list, and switching to another list file.
 
-#include "list/list_entries.h"
 #include "list/list_file_format.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
@@ -10,38 +9,29 @@
 namespace pv {
 
 void ListCommands::loadListFile() {
-    today.fileUnread = false;
-    startListHistory();
-    if (const auto failure = fileFailure([&] {
-            const std::string bytes = readFile(today.file, true);
-            addEntries(screen.todaysList, listFileEntryViews(bytes));
-        })) {
-        today.fileUnread = fileExists(today.file);
+    const auto failure = fileFailure([&] { today.load(); });
+    refreshUndoMenus();
+    if (failure)
         showFileError(svc.dialogs, *failure);
-    }
     refreshStatusText();
 }
 
 bool ListCommands::saveListFile() {
     // A list file that could not be read still holds a list nobody has seen; it is not replaced
     // without asking.
-    if (today.fileUnread) {
-        const Answer a = svc.dialogs.msgBox({"The list file " + today.file +
+    if (today.fileUnread()) {
+        const Answer a = svc.dialogs.msgBox({"The list file " + today.file().string() +
                                                  " could not be read when it was opened." + kCrLf +
                                                  kCrLf + "Replace it with the list shown now?",
                                              "Provendle!", Buttons::YesNo, Icon::Exclamation, 2});
         if (a != Answer::Yes)
             return false;
     }
-    screen.todaysList.setCurrentIndex(-1);
-    const std::string bytes = formatListFile(screen.todaysList.entries());
     // Writing the list walks it to its end, which leaves the last entry current.
-    screen.todaysList.setCurrentIndex(screen.todaysList.count() - 1);
-    // The new list takes the old one's place only once it is whole on disk.
-    if (!fileStep(svc.dialogs, [&] { replaceFile(today.file, bytes); }))
-        return false;
-    today.fileUnread = false;
-    return true;
+    ListBox& list = today.entries();
+    list.setCurrentIndex(-1);
+    list.setCurrentIndex(list.count() - 1);
+    return fileStep(svc.dialogs, [&] { today.save(); });
 }
 
 void ListCommands::selectList() {
@@ -65,6 +55,8 @@ void ListCommands::selectList() {
     // Read it now, so that a file that cannot be read is found before anything changes.
     if (!fileStep(svc.dialogs, [&] { length = readFile(path, true).size(); }))
         return;
+    // The empty file the read made for a list the user did not take; one that stays is harmless,
+    // and the user has been told.
     auto forget = [&] { fileStep(svc.dialogs, [&] { deleteFile(path); }); };
     if (length == 0) {
         const Answer a = svc.dialogs.msgBox({"Create new list file " + path + " ?",
@@ -81,10 +73,10 @@ void ListCommands::selectList() {
             forget();
         return;
     }
-    today.name = listNameOf(path);
-    today.file = path;
-    screen.todaysList.clear();
-    loadListFile();
+    const auto failure = fileFailure([&] { today.open(path); });
+    refreshUndoMenus();
+    if (failure)
+        showFileError(svc.dialogs, *failure);
     refreshStatusText();
 }
 

@@ -17,7 +17,7 @@ OptionCommands::OptionCommands(Program& program)
 // The status bar is one of the controls; menu items have no font of their own here and are left
 // alone.
 void OptionCommands::adjustFonts() {
-    const bool bold = screen.menuBoldFonts.checked();
+    const bool bold = options.boldFonts();
     for (Control* c : screen.controls()) c->setBold(bold);
 }
 
@@ -29,29 +29,37 @@ void OptionCommands::clearToolTips() {
         screen.toolbar.setButtonToolTip(position, "");
 }
 
+void OptionCommands::applyOptionFlags() {
+    screen.menuToolTips.setChecked(options.toolTips());
+    screen.menuPrintTwoColumns.setChecked(options.twoColumns());
+    screen.menuBoldFonts.setChecked(options.boldFonts());
+    screen.menuShowToolbar.setChecked(options.showToolbar());
+    screen.toolbar.setVisible(options.showToolbar());
+    screen.menuLargePrint.setChecked(options.largePrint());
+}
+
 void OptionCommands::toggleBoldFonts() {
-    screen.menuBoldFonts.setChecked(!screen.menuBoldFonts.checked());
-    options.record.setBoldFonts(flagOf(screen.menuBoldFonts.checked()));
+    options.setBoldFonts(!options.boldFonts());
+    screen.menuBoldFonts.setChecked(options.boldFonts());
     saveSettings();
     adjustFonts();
 }
 
 void OptionCommands::toggleToolbar() {
-    screen.menuShowToolbar.setChecked(!screen.menuShowToolbar.checked());
-    const bool shown = screen.menuShowToolbar.checked();
-    screen.toolbar.setVisible(shown);
-    options.record.setShowToolbar(flagOf(shown));
+    options.setShowToolbar(!options.showToolbar());
+    screen.menuShowToolbar.setChecked(options.showToolbar());
+    screen.toolbar.setVisible(options.showToolbar());
     saveSettings();
     viewCommands.arrangeControls();
 }
 
 void OptionCommands::toggleToolTips() {
-    screen.menuToolTips.setChecked(!screen.menuToolTips.checked());
-    const char flag = flagOf(screen.menuToolTips.checked());
-    changeSettings([flag](SettingsRecord& r) { r.setToolTipsOn(flag); });
-    if (options.record.ToolTipsOn() == 'N')
+    const bool on = !options.toolTips();
+    changeSettings([on](Options& o) { o.setToolTips(on); });
+    screen.menuToolTips.setChecked(options.toolTips());
+    if (options.record().ToolTipsOn() == 'N')
         clearToolTips();
-    if (options.record.ToolTipsOn() == 'Y') {
+    if (options.record().ToolTipsOn() == 'Y') {
         svc.dialogs.msgBox({"The Tool Tips will reappear the next time you start the program.",
                             "Tool Tips On", Buttons::OK, Icon::Information, 1});
     }

@@ -1,14 +1,11 @@
 #pragma once
 // The Options menu and the settings record behind it.
 
-#include <cstdint>
+#include <filesystem>
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "app/installation.h"
 #include "app/options.h"
-#include "app/settings_record.h"
 #include "platform/files.h"
 #include "ui/main_screen.h"
 #include "ui/services.h"
@@ -24,15 +21,17 @@ class OptionCommands {
     OptionCommands(const OptionCommands&) = delete;
     OptionCommands& operator=(const OptionCommands&) = delete;
 
-    // Checks the option menu items (and shows the toolbar) as the settings record says.
+    // Checks the option menu items and shows the toolbar as the options say.
     void applyOptionFlags();
     void loadSettings();
     // False when the file could not be written (the user has been told once).
     bool saveSettings();
-    // An option kept in pv20.ini: the record is read from the file, changed and written back.
-    void changeSettings(const std::function<void(SettingsRecord&)>& change);
+    // An option kept in pv20.ini: the options are read from the file, changed and written back.
+    void changeSettings(const std::function<void(Options&)>& change);
     // Tells of a pv20.ini failure the first time in a run only; one message is enough.
     void reportSettingsFailure(const FileError& e);
+    // Where the settings are kept: pv20.ini in the data folder.
+    std::filesystem::path settingsFile() const;
     void adjustFonts();
     void clearToolTips();
     void toggleBoldFonts();
@@ -49,6 +48,9 @@ class OptionCommands {
     MainScreen& screen;
     Services& svc;
     ViewCommands& viewCommands;
+
+  private:
+    bool settingsFailureTold_ = false;
 };
 
 }  // namespace pv

@@ -37,11 +37,11 @@ void printTodaysList(PrintCommands& s, bool twoColumns) {
     if (answer == Answer::Cancel)
         return;
 
-    const bool large = s.screen.menuLargePrint.checked();
-    const ListPrintout printout{listTitle(s.place.distributorName, s.today.name),
+    const bool large = s.options.largePrint();
+    const ListPrintout printout{listTitle(s.place.distributorName, s.today.name()),
                                 printDate(s.svc.clock.today()), answer == Answer::Yes,
-                                pageLimit(s.options.record.PageOffset(), large)};
-    const auto entries = printEntries(s.screen.todaysList.entries());
+                                pageLimit(s.options.pageOffset(), large)};
+    const auto entries = printEntries(s.today.entries().entries());
     const Documents docs =
         twoColumns ? twoColumnDocuments(entries, printout) : oneColumnDocuments(entries, printout);
 
@@ -49,8 +49,8 @@ void printTodaysList(PrintCommands& s, bool twoColumns) {
     std::optional<std::size_t> refused;
     std::string why;
     printer.beginCommand();
-    printer.setFont(printFont(large, s.screen.menuBoldFonts.checked()));
-    s.screen.todaysList.setCurrentIndex(-1);
+    printer.setFont(printFont(large, s.options.boldFonts()));
+    s.today.entries().setCurrentIndex(-1);
     {
         WaitCursor wait(s.svc.cursor);
         for (std::size_t i = 0; i < docs.size() && !refused; ++i) {
@@ -64,7 +64,7 @@ void printTodaysList(PrintCommands& s, bool twoColumns) {
         }
     }
     printer.endCommand();
-    s.screen.todaysList.setCurrentIndex(-1);
+    s.today.entries().setCurrentIndex(-1);
     if (refused)
         tellRefused(s, *refused, why);
 }
@@ -72,7 +72,7 @@ void printTodaysList(PrintCommands& s, bool twoColumns) {
 }  // namespace
 
 void PrintCommands::printShoppingList() {
-    if (screen.todaysList.count() == 0) {
+    if (today.entries().count() == 0) {
         tellNothingToDo(svc.dialogs, "Please build a list to print.");
         return;
     }
@@ -80,7 +80,7 @@ void PrintCommands::printShoppingList() {
 }
 
 void PrintCommands::printOneColumn() {
-    if (options.record.TwoColumns() == 'Y') {
+    if (options.twoColumns()) {
         printTwoColumns();
         return;
     }

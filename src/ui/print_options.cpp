@@ -20,7 +20,7 @@ void offsetMessage(OptionCommands& s, int offset, const std::string& extra,
 }
 
 void changePageOffset(OptionCommands& s, int step, const std::string& title) {
-    const int now = s.options.record.PageOffset();
+    const int now = s.options.pageOffset();
     const int next = now + step;
     // An offset already out of bounds (from a file written elsewhere) may still move back in.
     if ((step < 0 && next < kMinPageOffset) || (step > 0 && next > kMaxPageOffset)) {
@@ -31,7 +31,7 @@ void changePageOffset(OptionCommands& s, int step, const std::string& title) {
                       "Page Length Unchanged");
         return;
     }
-    s.options.record.setPageOffset(static_cast<std::int16_t>(next));
+    s.options.setPageOffset(static_cast<std::int16_t>(next));
     s.saveSettings();
     offsetMessage(s, next, "", title);
 }
@@ -39,15 +39,15 @@ void changePageOffset(OptionCommands& s, int step, const std::string& title) {
 }  // namespace
 
 void OptionCommands::toggleLargePrint() {
-    screen.menuLargePrint.setChecked(!screen.menuLargePrint.checked());
-    const char flag = flagOf(screen.menuLargePrint.checked());
-    changeSettings([flag](SettingsRecord& r) { r.setLargePrint(flag); });
+    const bool on = !options.largePrint();
+    changeSettings([on](Options& o) { o.setLargePrint(on); });
+    screen.menuLargePrint.setChecked(options.largePrint());
 }
 
 void OptionCommands::togglePrintTwoColumns() {
-    screen.menuPrintTwoColumns.setChecked(!screen.menuPrintTwoColumns.checked());
-    const char flag = flagOf(screen.menuPrintTwoColumns.checked());
-    changeSettings([flag](SettingsRecord& r) { r.setTwoColumns(flag); });
+    const bool on = !options.twoColumns();
+    changeSettings([on](Options& o) { o.setTwoColumns(on); });
+    screen.menuPrintTwoColumns.setChecked(options.twoColumns());
 }
 
 void OptionCommands::printLongerPage() {

@@ -9,19 +9,19 @@
 namespace pv {
 
 void PrintCommands::printRecipe() {
-    if (Trim(recipes.current).empty()) {
+    if (Trim(recipes.current()).empty()) {
         svc.dialogs.msgBox({"Please select a recipe to print.", "Nothing to do!", Buttons::OK,
                             Icon::Information, 1});
         return;
     }
     const Answer answer = svc.dialogs.msgBox(
-        {recipes.current + kCrLf + kCrLf + "...do you want to print your shopping list too?",
+        {recipes.current() + kCrLf + kCrLf + "...do you want to print your shopping list too?",
          "Ready to print recipe...", Buttons::YesNoCancel, Icon::Question, 2});
     if (answer == Answer::Cancel)
         return;
 
-    const bool large = screen.menuLargePrint.checked();
-    const SimplePrintLayout layout = recipeLayout(options.record.PageOffset(), large);
+    const bool large = options.largePrint();
+    const SimplePrintLayout layout = recipeLayout(options.pageOffset(), large);
     // The text as shown, saved or not; the trimming is done on a copy.
     std::string notes = screen.notesEditor.text();
     SimplePrintResult result;
@@ -29,15 +29,15 @@ void PrintCommands::printRecipe() {
     printer().beginCommand();
     {
         WaitCursor wait(svc.cursor);
-        printer().setFont(printFont(large, screen.menuBoldFonts.checked()));
+        printer().setFont(printFont(large, options.boldFonts()));
         result = SimplePrint(printer(), notes, layout.topPad, layout.leftPad, layout.lineLen,
                              static_cast<std::int16_t>(layout.numLines));
     }
     if (!result.complete()) {
         std::string text = result.accepted == 0
-                               ? "The recipe " + recipes.current + " could not be printed."
+                               ? "The recipe " + recipes.current() + " could not be printed."
                                : "Page " + std::to_string(result.accepted + 1) + " of the recipe " +
-                                     recipes.current +
+                                     recipes.current() +
                                      " could not be printed; the pages before it were.";
         const std::string why = printer().error();
         if (!why.empty())

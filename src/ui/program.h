@@ -36,8 +36,9 @@ class Program {
     Installation place;
     Options options;
     Catalogue catalogue;
-    TodaysList today;
-    RecipeBook recipes;
+    // Today's list and the recipes work over the lists the window shows them in.
+    TodaysList today{screen.todaysList};
+    RecipeBook recipes{screen.recipeList};
 
     // ---- the commands, one class per subsystem
     CatalogueCommands catalogueCommands{*this};

@@ -19,68 +19,42 @@ RecipeCommands::RecipeCommands(Program& program)
 
 namespace {
 
-constexpr std::size_t kExtensionLength = 4;
-
 // Writes the changed notes of the recipe selected until now before `next` takes its place. When
 // they cannot be written the user chooses between staying and letting the changes go.
 bool notesSavedBeforeLeaving(RecipeCommands& s, const std::string& next) {
-    if (s.recipes.current.empty()) {
-        s.recipes.notesChanged = false;
-        return true;
-    }
     try {
-        saveNotes(s.place.dataFolder, s.recipes.current, s.screen.notesEditor.text());
-        s.recipes.notesChanged = false;
+        s.recipes.saveNotes(s.screen.notesEditor.text());
         return true;
     } catch (const FileError& e) {
-        const Answer a =
-            s.svc.dialogs.msgBox({"The notes of " + s.recipes.current + " could not be saved to " +
-                                      e.path() + "." + kCrLf + kCrLf + e.reason() + kCrLf + kCrLf +
-                                      "Open " + next + " anyway and lose the changes?",
-                                  "Provendle!", Buttons::YesNo, Icon::Exclamation, 2});
+        const Answer a = s.svc.dialogs.msgBox({"The notes of " + s.recipes.current() +
+                                                   " could not be saved to " + e.path() + "." +
+                                                   kCrLf + kCrLf + e.reason() + kCrLf + kCrLf +
+                                                   "Open " + next + " anyway and lose the changes?",
+                                               "Provendle!", Buttons::YesNo, Icon::Exclamation, 2});
         return a == Answer::Yes;
     }
-}
-
-// The base name of the selected file of the recipe list; empty when none can be taken.
-std::string selectedBase(const FileListBox& list) {
-    const std::string name = Trim(list.fileName());
-    if (name.size() < kExtensionLength)
-        return {};
-    return name.substr(0, name.size() - kExtensionLength);
-}
-
-// The recipe list's current entry goes to the selected recipe, or to none.
-void markSelectedRecipe(RecipeCommands& s) {
-    int at = -1;
-    const std::string selected = s.recipes.current + kRecipeExtension;
-    for (int i = 0; i < s.screen.recipeList.count() && !s.recipes.current.empty() && at < 0; ++i) {
-        if (s.screen.recipeList.textAt(i) == selected)
-            at = i;
-    }
-    s.screen.recipeList.setCurrentIndex(at);
 }
 
 }  // namespace
 
 void RecipeCommands::refreshRecipeList() {
-    screen.recipeList.refresh();
-    markSelectedRecipe(*this);
+    recipes.refresh();
+    recipes.markCurrent();
 }
 
 void RecipeCommands::onRecipeClick() {
-    const std::string next = selectedBase(screen.recipeList);
+    const std::string next = recipes.selectedName();
     if (recipes.notesChanged &&
-        !notesSavedBeforeLeaving(*this, next.empty() ? recipes.current : next)) {
+        !notesSavedBeforeLeaving(*this, next.empty() ? recipes.current() : next)) {
         // The typing stays in the editor, and so does the recipe it belongs to.
-        markSelectedRecipe(*this);
+        recipes.markCurrent();
         return;
     }
     if (!next.empty())
-        recipes.current = next;
-    screen.statusBar.setPanelText("sb_cat", " " + recipes.current + " ");
+        recipes.setCurrent(next);
+    screen.statusBar.setPanelText("sb_cat", " " + recipes.current() + " ");
     loadCurrentNotes();
-    screen.notesEditor.setReadOnly(recipes.current.empty());
+    screen.notesEditor.setReadOnly(!recipes.hasCurrent());
 }
 
 void RecipeCommands::onRecipeMouseDown(int button, int /*shift*/, int /*x*/, int /*y*/) {
@@ -95,34 +69,38 @@ bool RecipeCommands::writeIngredientsTo(const std::string& outfile) {
     }
     try {
         // The old ingredients stay until the new ones are whole on disk.
-        saveIngredients(place.dataFolder, outfile, screen.todaysList.entries());
+        recipes.saveIngredients(outfile, today.entries().entries());
     } catch (const FileError&) {
         showRecipeSaveError(*this, outfile);
         return false;
     }
     // Writing the list walks it to its end, which leaves the last entry current.
-    screen.todaysList.setCurrentIndex(screen.todaysList.count() - 1);
+    today.entries().setCurrentIndex(today.entries().count() - 1);
     return true;
 }
 
 void RecipeCommands::addIngredientsFrom(const std::string& infile) {
     std::vector<std::string> lines;
-    if (!fileStep(svc.dialogs, [&] { lines = readIngredients(place.dataFolder, infile); }))
+    if (!fileStep(svc.dialogs, [&] { lines = recipes.readIngredients(infile); }))
         return;
     // Each line's duplicate test leaves the last entry current before the line is added, so the
     // current entry ends where the last test left it. The lines go in together, which is the same
     // result as adding them one by one, at a fraction of the cost on a long list.
-    const NewIngredients add = newIngredients(screen.todaysList.entries(), lines);
-    const ListCommands::ListChange change(listCommands, "Get Ingredient List");
-    if (!lines.empty()) {
-        const auto lastAdded = add.lastLineAdded ? add.lines.end() - 1 : add.lines.end();
-        screen.todaysList.addItems(std::vector<std::string>(add.lines.begin(), lastAdded));
-        if (screen.todaysList.count() > 0)
-            screen.todaysList.setCurrentIndex(screen.todaysList.count() - 1);
-        if (add.lastLineAdded)
-            screen.todaysList.addItem(add.lines.back());
+    ListBox& list = today.entries();
+    const NewIngredients add = newIngredients(list.entries(), lines);
+    {
+        const TodaysList::Change change(today, "Get Ingredient List");
+        if (!lines.empty()) {
+            const auto lastAdded = add.lastLineAdded ? add.lines.end() - 1 : add.lines.end();
+            list.addItems(std::vector<std::string>(add.lines.begin(), lastAdded));
+            if (list.count() > 0)
+                list.setCurrentIndex(list.count() - 1);
+            if (add.lastLineAdded)
+                list.addItem(add.lines.back());
+        }
+        listCommands.refreshStatusText();
     }
-    listCommands.refreshStatusText();
+    listCommands.refreshUndoMenus();
 }
 
 void RecipeCommands::newRecipe() {
@@ -130,45 +108,47 @@ void RecipeCommands::newRecipe() {
     const std::string name = NoIllegals(svc.dialogs.inputBox(prompt, "New Recipe", ""));
     if (name.empty())
         return;
-    if (usableRecipeName(name) && fileExists(ingredientFile(place.dataFolder, name))) {
+    if (usableRecipeName(name) && recipes.exists(name)) {
         // A recipe is known by its name alone: the same name is the same recipe.
         if (!confirmed(svc.dialogs, "A recipe named " + name + " already exists." + kCrLf + kCrLf +
                                         "Replace its ingredient list with the contents of " +
-                                        today.name + " ?"))
+                                        today.name() + " ?"))
             return;
     }
-    writeIngredientsTo(name);
-    screen.recipeList.setPath(place.dataFolder);
+    // Whether it was written or not, the listing shows what the folder holds now.
+    (void)writeIngredientsTo(name);
+    recipes.setFolder(place.dataFolder);
     refreshRecipeList();
 }
 
 void RecipeCommands::saveIngredientList() {
-    if (Trim(recipes.current).empty()) {
+    if (Trim(recipes.current()).empty()) {
         tellNothingToDo(svc.dialogs, "Please provide a name.");
         return;
     }
-    if (screen.todaysList.count() == 0) {
+    if (today.entries().count() == 0) {
         tellNothingToDo(svc.dialogs, "Please build a list to record.");
         return;
     }
     const Answer a =
-        svc.dialogs.msgBox({"Save the current contents of " + today.name + " as " + kCrLf + "the " +
-                                recipes.current + " ingredient list?",
+        svc.dialogs.msgBox({"Save the current contents of " + today.name() + " as " + kCrLf +
+                                "the " + recipes.current() + " ingredient list?",
                             "Ready to record list...", Buttons::YesNo, Icon::Question, 1});
+    // A failure has been shown; the list stays as it is either way.
     if (a == Answer::Yes)
-        writeIngredientsTo(recipes.current);
+        (void)writeIngredientsTo(recipes.current());
 }
 
 void RecipeCommands::getIngredientList() {
-    if (Trim(recipes.current).empty()) {
+    if (Trim(recipes.current()).empty()) {
         tellNothingToDo(svc.dialogs, "Please pick a recipe.");
         return;
     }
     const Answer a =
-        svc.dialogs.msgBox({"Add " + recipes.current + " ingredients to " + today.name + " ?",
+        svc.dialogs.msgBox({"Add " + recipes.current() + " ingredients to " + today.name() + " ?",
                             "Confirm", Buttons::YesNo, Icon::Question, 1});
     if (a == Answer::Yes)
-        addIngredientsFrom(recipes.current);
+        addIngredientsFrom(recipes.current());
 }
 
 void RecipeCommands::onNewRecipeButtonClick() {

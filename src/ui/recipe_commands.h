@@ -1,10 +1,7 @@
 #pragma once
 // The recipe collection: ingredient lists, notes, and the recipe commands.
 
-#include <cstdint>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "app/installation.h"
 #include "list/todays_list.h"
@@ -25,11 +22,11 @@ class RecipeCommands {
 
     // Writes today's list as the recipe's ingredient file. False when it could not be written
     // (the user has been told).
-    bool writeIngredientsTo(const std::string& outfile);
+    [[nodiscard]] bool writeIngredientsTo(const std::string& outfile);
     void addIngredientsFrom(const std::string& infile);
     void loadCurrentNotes();
     // False when the notes could not be written (the user has been told); the editor keeps its
-    // text and notesChanged stays set.
+    // text and the notes stay changed.
     bool saveCurrentNotes();
     void onRecipeClick();
     void onRecipeMouseDown(int button, int shift, int x, int y);

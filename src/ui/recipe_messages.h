@@ -19,7 +19,7 @@ inline std::string categoryHint() {
 }
 
 inline void showRecipeSaveError(RecipeCommands& s, const std::string& name) {
-    s.svc.dialogs.msgBox({"Unable to save " + s.place.dataFolder + name + kCrLf + kCrLf +
+    s.svc.dialogs.msgBox({"Unable to save " + (s.recipes.folder() / name).string() + kCrLf + kCrLf +
                               "Please try again, making sure the name contains only letters, "
                               "numbers, or spaces, and does not contain any punctuation.",
                           "Error saving recipe...", Buttons::OK, Icon::None, 1});

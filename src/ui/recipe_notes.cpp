@@ -14,34 +14,26 @@ void RecipeCommands::onNotesChange() {
 }
 
 void RecipeCommands::loadCurrentNotes() {
-    // With no recipe selected there is no notes file to read, and none is made.
-    if (recipes.current.empty())
+    // With no recipe selected the editor keeps what it shows.
+    if (!recipes.hasCurrent())
         return;
     std::string text;
-    fileStep(svc.dialogs, [&] { text = loadNotes(place.dataFolder, recipes.current); });
+    fileStep(svc.dialogs, [&] { text = recipes.loadNotes(); });
     screen.notesEditor.setText(std::move(text));
+    // Filling the editor counts as a change to it; these are the notes as they stand on disk.
     recipes.notesChanged = false;
 }
 
 bool RecipeCommands::saveCurrentNotes() {
-    // Text typed while no recipe is selected belongs to no recipe.
-    if (recipes.current.empty()) {
-        recipes.notesChanged = false;
-        return true;
-    }
-    if (!fileStep(svc.dialogs,
-                  [&] { saveNotes(place.dataFolder, recipes.current, screen.notesEditor.text()); }))
-        return false;
-    recipes.notesChanged = false;
-    return true;
+    return fileStep(svc.dialogs, [&] { recipes.saveNotes(screen.notesEditor.text()); });
 }
 
 void RecipeCommands::renameSelectedRecipe() {
-    if (recipes.current.empty())
+    if (!recipes.hasCurrent())
         return;
-    const std::string prompt =
-        "New name for " + Trim(recipes.current) + kCrLf + kCrLf + categoryHint();
-    const std::string answer = svc.dialogs.inputBox(prompt, "New Name ", recipes.current);
+    const std::string was = recipes.current();
+    const std::string prompt = "New name for " + Trim(was) + kCrLf + kCrLf + categoryHint();
+    const std::string answer = svc.dialogs.inputBox(prompt, "New Name ", was);
     if (answer.empty())
         return;
     // Blanks only leave no name, as with a new recipe.
@@ -54,53 +46,51 @@ void RecipeCommands::renameSelectedRecipe() {
     }
     const std::string title = "Re-Name a Recipe";
     try {
-        if (renameRecipe(place.dataFolder, recipes.current, name) == RenameResult::Taken) {
+        if (recipes.renameCurrent(name) == RenameResult::Taken) {
             svc.dialogs.msgBox({"There is already a recipe named " + name + "." + kCrLf + kCrLf +
-                                    recipes.current + " keeps its name.",
+                                    was + " keeps its name.",
                                 title, Buttons::OK, Icon::Exclamation, 1});
             return;
         }
     } catch (const FileError& e) {
-        svc.dialogs.msgBox({recipes.current + " could not be renamed to " + name + "." + kCrLf +
-                                kCrLf + e.reason(),
-                            title, Buttons::OK, Icon::Exclamation, 1});
+        svc.dialogs.msgBox(
+            {was + " could not be renamed to " + name + "." + kCrLf + kCrLf + e.reason(), title,
+             Buttons::OK, Icon::Exclamation, 1});
         return;
     }
-    // The editor and notesChanged stay: unsaved notes go to the new name later.
-    recipes.current = name;
     refreshRecipeList();
 }
 
 void RecipeCommands::deleteSelectedRecipe() {
-    if (recipes.current.empty())
+    if (!recipes.hasCurrent())
         return;
-    if (!confirmed(svc.dialogs, "Delete recipe: " + recipes.current + " ?"))
+    if (!confirmed(svc.dialogs, "Delete recipe: " + recipes.current() + " ?"))
         return;
     // A recipe whose ingredient file stays is still there, whole; nothing else changes.
-    if (!fileStep(svc.dialogs,
-                  [&] { deleteFile(ingredientFile(place.dataFolder, recipes.current)); }))
+    std::optional<FileError> notesLeft;
+    if (!fileStep(svc.dialogs, [&] { notesLeft = recipes.deleteCurrent(); }))
         return;
     screen.statusBar.setPanelText("sb_cat", "(No Recipe Selected)");
-    screen.recipeList.refresh();
-    fileStep(svc.dialogs, [&] { deleteFile(notesFile(place.dataFolder, recipes.current)); });
-    recipes.current.clear();
+    if (notesLeft)
+        showFileError(svc.dialogs, *notesLeft);
     screen.notesEditor.setText("");
+    // Emptying the editor counts as a change to it, of notes that belong to no recipe now.
     recipes.notesChanged = false;
     screen.notesEditor.setReadOnly(true);
 }
 
 void RecipeCommands::copyNotesToClipboard() {
-    if (Trim(recipes.current).empty()) {
+    if (Trim(recipes.current()).empty()) {
         tellNothingToDo(svc.dialogs, "Please select a recipe...");
         return;
     }
-    if (svc.dialogs.msgBox({"Copy " + recipes.current + " to the Windows Clipboard?",
+    if (svc.dialogs.msgBox({"Copy " + recipes.current() + " to the Windows Clipboard?",
                             "Copy recipe to clipboard", Buttons::YesNo, Icon::Question, 1}) !=
         Answer::Yes)
         return;
     // The notes as last saved: changes still in the editor are not part of it.
     std::string text;
-    if (!fileStep(svc.dialogs, [&] { text = loadNotes(place.dataFolder, recipes.current); }))
+    if (!fileStep(svc.dialogs, [&] { text = recipes.readNotes(); }))
         return;
     svc.clipboard.clear();
     svc.clipboard.setText(text);

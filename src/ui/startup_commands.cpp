@@ -7,6 +7,7 @@
 #include "app/starter_catalogue.h"
 #include "catalog/category_intent.h"
 #include "catalog/records.h"
+#include "list/list_file_format.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
 #include "ui/program.h"
@@ -31,14 +32,6 @@ namespace {
 
 constexpr std::int64_t kSplashMs = 2000;
 
-// The menu item is checked for 'Y' and cleared for 'N'; any other byte leaves it as it is.
-void applyFlag(char flag, MenuItem& item) {
-    if (flag == 'Y')
-        item.setChecked(true);
-    if (flag == 'N')
-        item.setChecked(false);
-}
-
 }  // namespace
 
 void StartupCommands::startUp() {
@@ -48,9 +41,12 @@ void StartupCommands::startUp() {
         return;
     // Only now, with the folder ours: a folder with no catalogue yet gets the starter one, which
     // the merge below takes over as a first installation.
+    // A starter that cannot be planted is not worth a box: this run starts with an empty
+    // catalogue, as a first run without a starter does, and since the folder still has no
+    // catalogue the next start plants it again.
     if (!place.starterCatalogue.empty())
-        fileFailure([&] { plantStarterCatalogue(place.dataFolder, place.starterCatalogue); });
-    screen.recipeList.setPath(place.dataFolder);
+        (void)fileFailure([&] { plantStarterCatalogue(place.dataFolder, place.starterCatalogue); });
+    recipes.setFolder(place.dataFolder);
     // The help engine knows the manual by this name; it is read from no folder.
     place.helpFile = "pvdle20.hlp";
 
@@ -83,8 +79,7 @@ void StartupCommands::startUp() {
     // The category list was cleared before the merge.
     catalogueCommands.addCategoryRecords();
 
-    today.file = place.dataFile("My Shopping List.pvl");
-    today.name = "My Shopping List";
+    today.setFile(std::filesystem::path(place.dataFolder) / kDefaultListFile, kDefaultListName);
     listCommands.loadListFile();
 
     screen.categoryEdit.setText("");
@@ -118,25 +113,13 @@ bool StartupCommands::takeDataFolder() {
     return true;
 }
 
-void OptionCommands::applyOptionFlags() {
-    applyFlag(options.record.ToolTipsOn(), screen.menuToolTips);
-    applyFlag(options.record.TwoColumns(), screen.menuPrintTwoColumns);
-    applyFlag(options.record.BoldFonts(), screen.menuBoldFonts);
-    applyFlag(options.record.ShowToolbar(), screen.menuShowToolbar);
-    if (options.record.ShowToolbar() == 'Y')
-        screen.toolbar.setVisible(true);
-    if (options.record.ShowToolbar() == 'N')
-        screen.toolbar.setVisible(false);
-    applyFlag(options.record.LargePrint(), screen.menuLargePrint);
-}
-
 void StartupCommands::shutDown() {
     helpCommands.quitHelp();
     // Typing not yet saved would otherwise be lost with the window; a failure has told the user.
     if (recipes.notesChanged)
-        recipeCommands.saveCurrentNotes();
-    optionCommands.saveSettings();
-    listCommands.saveListFile();
+        (void)recipeCommands.saveCurrentNotes();
+    (void)optionCommands.saveSettings();
+    (void)listCommands.saveListFile();
 }
 
 void StartupCommands::exitProgram() {

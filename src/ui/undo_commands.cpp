@@ -1,6 +1,5 @@
 // Items menu: Undo and Redo of the changes of today's list.
 
-#include <cassert>
 #include <string>
 
 #include "list/list_history.h"
@@ -34,65 +33,17 @@ std::string menuCaption(const char* command, const std::string& step) {
 
 }  // namespace
 
-ListCommands::ListChange::ListChange(ListCommands& s, std::string caption)
-    : s_(s), caption_(std::move(caption)), whole_(true), before_(s.screen.todaysList.entries()) {}
-
-ListCommands::ListChange::ListChange(ListCommands& s, std::string caption, ByEntries)
-    : s_(s),
-      caption_(std::move(caption)),
-      whole_(false),
-      countBefore_(s.screen.todaysList.count()),
-      revision_(s.screen.todaysList.revision()) {}
-
-int ListCommands::ListChange::add(std::string_view text) {
-    return add(text, s_.screen.todaysList.sorted() ? s_.screen.todaysList.sortedPosition(text)
-                                                   : s_.screen.todaysList.count());
-}
-
-int ListCommands::ListChange::add(std::string_view text, int index) {
-    const int row = s_.screen.todaysList.addItem(text, index);
-    pieces_.push_back(
-        {row,
-         {},
-         {{std::string(s_.screen.todaysList.textAt(row)), s_.screen.todaysList.checked(row)}}});
-    revision_ = s_.screen.todaysList.revision();
-    return row;
-}
-
-void ListCommands::ListChange::remove(int index) {
-    ListHistory::Piece piece{
-        index,
-        {{std::string(s_.screen.todaysList.textAt(index)), s_.screen.todaysList.checked(index)}},
-        {}};
-    s_.screen.todaysList.removeItem(index);
-    pieces_.push_back(std::move(piece));
-    revision_ = s_.screen.todaysList.revision();
-}
-
-ListCommands::ListChange::~ListChange() {
-    if (whole_) {
-        s_.today.history.record(std::move(caption_), before_, s_.screen.todaysList.entries());
-    } else if (s_.screen.todaysList.revision() != revision_) {
-        // Changed past the pieces: the history no longer knows what the list was.
-        assert(!"today's list changed outside its ListChange");
-        s_.today.history.clear();
-    } else {
-        s_.today.history.record(std::move(caption_), std::move(pieces_), countBefore_,
-                                s_.screen.todaysList);
-    }
-    s_.refreshUndoMenus();
-}
-
 void ListCommands::startListHistory() {
-    today.history.clear();
+    today.history().clear();
     refreshUndoMenus();
 }
 
 void ListCommands::refreshUndoMenus() {
-    screen.menuUndo.setCaption(
-        today.history.canUndo() ? menuCaption("Undo", today.history.undoCaption()) : "Undo");
-    screen.menuRedo.setCaption(
-        today.history.canRedo() ? menuCaption("Redo", today.history.redoCaption()) : "Redo");
+    const ListHistory& history = today.history();
+    screen.menuUndo.setCaption(history.canUndo() ? menuCaption("Undo", history.undoCaption())
+                                                 : "Undo");
+    screen.menuRedo.setCaption(history.canRedo() ? menuCaption("Redo", history.redoCaption())
+                                                 : "Redo");
     commands.refresh();
 }
 
@@ -100,7 +51,7 @@ namespace {
 
 void showStep(ListCommands& s, int restoredAt) {
     // The entry put back is the one the user looks for; after an undone addition there is none.
-    s.screen.todaysList.setCurrentIndex(restoredAt >= 0 ? restoredAt : -1);
+    s.today.entries().setCurrentIndex(restoredAt >= 0 ? restoredAt : -1);
     s.refreshStatusText();
     s.refreshUndoMenus();
 }
@@ -108,23 +59,15 @@ void showStep(ListCommands& s, int restoredAt) {
 }  // namespace
 
 void ListCommands::undo() {
-    showStep(*this, today.history.undo(screen.todaysList));
+    showStep(*this, today.undo());
 }
 
 void ListCommands::redo() {
-    showStep(*this, today.history.redo(screen.todaysList));
+    showStep(*this, today.redo());
 }
 
 void ListCommands::onTodaysListItemCheck(int index) {
-    const ListBox::Entry now{std::string(screen.todaysList.textAt(index)),
-                             screen.todaysList.checked(index)};
-    ListHistory::Step step;
-    step.caption = (now.checked ? "Check " : "Uncheck ") + now.text;
-    step.at = index;
-    step.before = {{now.text, !now.checked}};
-    step.after = {now};
-    step.countAfter = screen.todaysList.count();
-    today.history.record(std::move(step));
+    today.recordCheck(index);
     refreshUndoMenus();
 }
 

@@ -58,6 +58,8 @@ void ViewCommands::showItemLists() {
 
 void ViewCommands::showRecipeCollection() {
     screen.findBox.setVisible(false);
+    // The recipe list and every recipe file are reached by the data folder's full path; the
+    // current folder is only where a file dialog opens, so a failure here stops nothing.
     std::error_code ec;
     std::filesystem::current_path(place.dataFolder, ec);
     screen.recipePanel.setVisible(true);

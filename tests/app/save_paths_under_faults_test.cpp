@@ -98,7 +98,7 @@ std::vector<SavePath> savePaths() {
     std::vector<SavePath> p;
     p.push_back({.name = "close the window", .command = [](H& h, D) {
                      addToList(h);
-                     h.program.options.record.setBoldFonts('Y');
+                     h.program.options.setBoldFonts(true);
                      h.program.startupCommands.shutDown();
                  }});
     p.push_back({.name = "Exit", .command = [](H& h, D) {
@@ -195,23 +195,23 @@ std::vector<SavePath> savePaths() {
                      h.program.recipeCommands.newRecipe();
                  }});
     p.push_back({.name = "Save Ingredient List over a recipe", .command = [](H& h, D) {
-                     h.program.recipes.current = "Soup";
+                     h.program.recipes.setCurrent("Soup");
                      h.dialogs.answer(Answer::Yes);
                      h.program.recipeCommands.saveIngredientList();
                  }});
     p.push_back({.name = "save notes", .command = [](H& h, D) {
-                     h.program.recipes.current = "Soup";
+                     h.program.recipes.setCurrent("Soup");
                      h.screen.notesEditor.setText("Boil.\r\nThen simmer.");
                      h.program.recipes.notesChanged = true;
                      h.program.recipeCommands.saveCurrentNotes();
                  }});
     p.push_back({.name = "Re-Name a Recipe", .command = [](H& h, D) {
-                     h.program.recipes.current = "Soup";
+                     h.program.recipes.setCurrent("Soup");
                      h.dialogs.input("Broth");
                      h.program.recipeCommands.renameSelectedRecipe();
                  }});
     p.push_back({.name = "Delete Recipe", .command = [](H& h, D) {
-                     h.program.recipes.current = "Soup";
+                     h.program.recipes.setCurrent("Soup");
                      h.dialogs.answer(Answer::Yes);
                      h.program.recipeCommands.deleteSelectedRecipe();
                  }});

@@ -43,7 +43,7 @@ TEST(Settings, FirstStartCreatesTheFileWithItsCreationBytes) {
             h.folder.write("pv20.ini", "");
         h.load();
         EXPECT_EQ(h.folder.read("pv20.ini"), creationBytes()) << emptyFile;
-        EXPECT_EQ(h.program.options.record.bytes(), creationBytes());
+        EXPECT_EQ(h.program.options.record().bytes(), creationBytes());
         auto& s = h.program;
         EXPECT_TRUE(s.screen.menuToolTips.checked());
         EXPECT_FALSE(s.screen.menuPrintTwoColumns.checked());
@@ -113,14 +113,14 @@ TEST(Settings, PageOffsetIsLittleEndianSigned) {
 TEST(Settings, PageOffsetSurvivesARestartThroughTheFile) {
     Harness h;
     h.load();
-    h.program.options.record.setPageOffset(-6);
+    h.program.options.setPageOffset(-6);
     ASSERT_TRUE(h.program.optionCommands.saveSettings());
     const std::string b = h.folder.read("pv20.ini");
     EXPECT_EQ(b.substr(0, 2), std::string("\xFA\xFF"));
     Harness again;
     again.folder.write("pv20.ini", b);
     again.load();
-    EXPECT_EQ(again.program.options.record.PageOffset(), -6);
+    EXPECT_EQ(again.program.options.record().PageOffset(), -6);
 }
 
 TEST(Settings, ReservedBytesSurviveEveryOptionChangeAndTheClose) {
@@ -160,8 +160,8 @@ TEST(Settings, AShortFileKeepsWhatItHasAndTakesCreationValuesForTheRest) {
     h.load();
     auto& s = h.program;
     std::string want = shortFile + creationBytes().substr(93);
-    EXPECT_EQ(s.options.record.bytes(), want);
-    EXPECT_EQ(s.options.record.PageOffset(), -6);
+    EXPECT_EQ(s.options.record().bytes(), want);
+    EXPECT_EQ(s.options.record().PageOffset(), -6);
     EXPECT_FALSE(s.screen.menuToolTips.checked());
     EXPECT_TRUE(s.screen.menuPrintTwoColumns.checked());
     EXPECT_TRUE(s.screen.menuBoldFonts.checked());
@@ -174,13 +174,13 @@ TEST(Settings, AShortFileKeepsWhatItHasAndTakesCreationValuesForTheRest) {
 TEST(Settings, ExitDoesNotRewriteTheSettingsButTheCloseDoes) {
     Harness h;
     h.load();
-    h.program.options.record.setBoldFonts('Y');  // in memory only
+    h.program.options.setBoldFonts(true);  // in memory only
     h.program.startupCommands.exitProgram();
     EXPECT_EQ(h.folder.read("pv20.ini"), creationBytes());
 
     Harness other;
     other.load();
-    other.program.options.record.setBoldFonts('Y');
+    other.program.options.setBoldFonts(true);
     other.program.startupCommands.shutDown();
     EXPECT_EQ(other.folder.read("pv20.ini")[92], 'Y');
 }
@@ -196,12 +196,12 @@ void runOptionsAndClose(Harness& h) {
     auto& s = h.program;
     s.optionCommands.toggleBoldFonts();
     EXPECT_TRUE(s.screen.menuBoldFonts.checked());
-    EXPECT_EQ(s.options.record.BoldFonts(), 'Y');
+    EXPECT_EQ(s.options.record().BoldFonts(), 'Y');
     EXPECT_TRUE(s.screen.todaysList.bold());
     s.optionCommands.toggleToolbar();
     EXPECT_FALSE(s.screen.toolbar.visible());
     s.optionCommands.toggleToolTips();
-    EXPECT_EQ(s.options.record.ToolTipsOn(), 'N');
+    EXPECT_EQ(s.options.record().ToolTipsOn(), 'N');
     s.startupCommands.shutDown();
 }
 
@@ -210,7 +210,7 @@ TEST(Settings, AFolderInTheFilesPlaceGivesOneMessage) {
     fs::create_directory(h.folder.file("pv20.ini"));
     h.dialogs.answer(Answer::OK);
     h.load();
-    EXPECT_EQ(h.program.options.record.bytes(), creationBytes());
+    EXPECT_EQ(h.program.options.record().bytes(), creationBytes());
     runOptionsAndClose(h);
     expectOneSettingsMessage(h);
 }
@@ -243,8 +243,8 @@ TEST(Settings, OptionsHeldInMemoryAfterAFailedWriteAreNotReadOverFromTheFile) {
     fs::remove(h.folder.file("pv20.ini"));
     h.folder.write("pv20.ini", onDisk);
     s.optionCommands.toggleToolTips();
-    EXPECT_EQ(s.options.record.BoldFonts(), 'Y');
-    EXPECT_EQ(s.options.record.ShowToolbar(), 'N');
+    EXPECT_EQ(s.options.record().BoldFonts(), 'Y');
+    EXPECT_EQ(s.options.record().ShowToolbar(), 'N');
     std::string want = onDisk;
     want[90] = 'N';
     want[92] = 'Y';

@@ -26,8 +26,8 @@ TEST(StartUp, FirstStartInAnEmptyFolder) {
     EXPECT_EQ(s.screen.itemList.count(), 0);
     EXPECT_EQ(s.screen.categoryEdit.text(), "");
     EXPECT_EQ(s.screen.itemEdit.text(), "");
-    EXPECT_EQ(s.today.file, folder + "My Shopping List.pvl");
-    EXPECT_EQ(s.today.name, "My Shopping List");
+    EXPECT_EQ(s.today.file().string(), folder + "My Shopping List.pvl");
+    EXPECT_EQ(s.today.name(), "My Shopping List");
     EXPECT_EQ(s.screen.form.caption(), "Provendle! 2.0");
     EXPECT_TRUE(s.screen.form.visible());
     EXPECT_FALSE(s.screen.splash.isOpen());

@@ -88,8 +88,8 @@ class CatalogTest : public ::testing::Test {
     std::string file(const std::string& name) { return h.folder.read(name); }
     // The list file's bytes, or a mark for its absence.
     std::string listFile() {
-        return std::filesystem::exists(s.today.file)
-                   ? h.folder.read(std::filesystem::path(s.today.file).filename().string())
+        return std::filesystem::exists(s.today.file())
+                   ? h.folder.read(s.today.file().filename().string())
                    : "(none)";
     }
 

@@ -180,7 +180,7 @@ TEST_F(ListFiles, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
     EXPECT_FALSE(s.listCommands.saveListFile());
     fs::permissions(h.folder.path(), fs::perms::owner_all, fs::perm_options::add);
     EXPECT_EQ(h.folder.read(kList), "Tea\r\n*Milk\r\n");
-    expectFailedSaveMessage(h, s.today.file);
+    expectFailedSaveMessage(h, s.today.file().string());
     EXPECT_TRUE(leftovers().empty()) << leftovers().front();
 }
 
@@ -192,7 +192,7 @@ TEST_F(ListFiles, SaveOntoAFolderInTheFilesPlaceFails) {
     fs::create_directory(path(kList) + "/inside");
     h.dialogs.answer(Answer::OK);
     EXPECT_FALSE(s.listCommands.saveListFile());
-    expectFailedSaveMessage(h, s.today.file);
+    expectFailedSaveMessage(h, s.today.file().string());
     EXPECT_TRUE(fs::is_directory(path(kList) + "/inside"));
     EXPECT_EQ(s.screen.todaysList.count(), 1);
 }
@@ -201,7 +201,7 @@ TEST_F(ListFiles, FormUnloadStillWritesTheSettingsWhenTheListCannotBeSaved) {
     start();
     fs::remove(path(kList));
     fs::create_directory(path(kList));
-    s.options.record.setBoldFonts('Y');
+    s.options.setBoldFonts(true);
     h.dialogs.answer(Answer::OK);
     s.startupCommands.shutDown();
     EXPECT_EQ(h.folder.read("pv20.ini")[92], 'Y');
@@ -223,7 +223,7 @@ TEST_F(ListFiles, AListFileThatCouldNotBeReadIsReplacedOnlyWithConsent) {
     const auto& ask = h.dialogs.shown.back().box;
     EXPECT_EQ(ask.buttons, Buttons::YesNo);
     EXPECT_EQ(ask.defaultButton, 2);
-    EXPECT_NE(ask.text.find(s.today.file), std::string::npos);
+    EXPECT_NE(ask.text.find(s.today.file().string()), std::string::npos);
     fs::permissions(path(kList), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(h.folder.read(kList), "Tea\r\n");
 
@@ -248,7 +248,7 @@ TEST_F(ListFiles, SelectShowsTheOpenDialogAndCancelChangesNothing) {
     EXPECT_EQ(request.fileName, "My Shopping List.pvl");
     EXPECT_EQ(request.filterDescription, "Provendle! list files");
     EXPECT_EQ(request.filterPattern, "*.pvl");
-    EXPECT_EQ(s.today.file, path(kList));
+    EXPECT_EQ(s.today.file().string(), path(kList));
     EXPECT_EQ(s.screen.todaysList.count(), 1);
 }
 
@@ -266,7 +266,7 @@ TEST_F(ListFiles, SelectRefusesNamesWithoutTheExactExtension) {
         EXPECT_EQ(box.icon, Icon::Information);
         EXPECT_FALSE(h.folder.exists(name)) << name;
     }
-    EXPECT_EQ(s.today.file, path(kList));
+    EXPECT_EQ(s.today.file().string(), path(kList));
     EXPECT_EQ(s.screen.todaysList.count(), 1);
 }
 
@@ -279,8 +279,8 @@ TEST_F(ListFiles, SelectExistingListSavesTheOldOneAndLoadsTheNew) {
     s.listCommands.selectList();
     EXPECT_EQ(h.dialogs.shown.size(), 1u) << "a file with content needs no question";
     EXPECT_EQ(h.folder.read(kList), "Dairy\xB0 Milk\r\n");
-    EXPECT_EQ(s.today.file, path("Party.pvl"));
-    EXPECT_EQ(s.today.name, "Party");
+    EXPECT_EQ(s.today.file().string(), path("Party.pvl"));
+    EXPECT_EQ(s.today.name(), "Party");
     EXPECT_EQ(s.screen.todaysList.entries(),
               (std::vector<Entry>{{"Cake", true}, {"Candles", false}}));
     EXPECT_EQ(statusText(h), "2 Items listed for: Party");
@@ -316,14 +316,14 @@ TEST_F(ListFiles, TypingANewNameAsksBeforeCreatingTheList) {
         if (c.switched) {
             EXPECT_EQ(other.folder.read("Weekend.pvl"), "");
             EXPECT_EQ(other.folder.read(kList), "Milk\r\n");
-            EXPECT_EQ(o.today.file, fresh);
-            EXPECT_EQ(o.today.name, "Weekend");
+            EXPECT_EQ(o.today.file().string(), fresh);
+            EXPECT_EQ(o.today.name(), "Weekend");
             EXPECT_EQ(o.screen.todaysList.count(), 0);
             EXPECT_EQ(o.screen.statusBar.panelText("sb_today"), "0 Items listed for: Weekend");
         } else {
             EXPECT_EQ(other.folder.read(kList), "") << "nothing saved";
-            EXPECT_EQ(o.today.file, other.folder.file(kList));
-            EXPECT_EQ(o.today.name, "My Shopping List");
+            EXPECT_EQ(o.today.file().string(), other.folder.file(kList));
+            EXPECT_EQ(o.today.name(), "My Shopping List");
             EXPECT_EQ(o.screen.todaysList.count(), 1);
         }
     }
@@ -335,7 +335,7 @@ TEST_F(ListFiles, AnExistingEmptyListAnsweredNoIsDeleted) {
     h.dialogs.openFileAnswer(path("Empty.pvl")).answer(Answer::No);
     s.listCommands.selectList();
     EXPECT_FALSE(h.folder.exists("Empty.pvl"));
-    EXPECT_EQ(s.today.name, "My Shopping List");
+    EXPECT_EQ(s.today.name(), "My Shopping List");
     EXPECT_EQ(s.screen.todaysList.count(), 1);
 }
 
@@ -357,7 +357,7 @@ TEST_F(ListFiles, AListInAnotherFolderIsNamedByItsBareName) {
     elsewhere.write("Camping Trip.pvl", "Tent\r\n");
     h.dialogs.openFileAnswer(elsewhere.file("Camping Trip.pvl"));
     s.listCommands.selectList();
-    EXPECT_EQ(s.today.name, "Camping Trip");
+    EXPECT_EQ(s.today.name(), "Camping Trip");
     EXPECT_EQ(statusText(h), "1 Items listed for: Camping Trip");
 }
 
@@ -371,8 +371,8 @@ TEST_F(ListFiles, NoSwitchWhenTheOldListCannotBeSaved) {
     h.dialogs.openFileAnswer(path("Other.pvl")).answer(Answer::OK);
     s.listCommands.selectList();
     expectFailedSaveMessage(h, path(kList));
-    EXPECT_EQ(s.today.file, path(kList));
-    EXPECT_EQ(s.today.name, "My Shopping List");
+    EXPECT_EQ(s.today.file().string(), path(kList));
+    EXPECT_EQ(s.today.name(), "My Shopping List");
     EXPECT_EQ(s.screen.todaysList.entries(),
               (std::vector<Entry>{{"Bread", true}, {"Milk", false}}));
     EXPECT_EQ(h.folder.read("Other.pvl"), "Tea\r\n");
@@ -386,7 +386,7 @@ TEST_F(ListFiles, NoSwitchToANewListWhenTheOldCannotBeSavedLeavesNoNewFile) {
     h.dialogs.openFileAnswer(path("New.pvl")).answer(Answer::Yes).answer(Answer::OK);
     s.listCommands.selectList();
     EXPECT_FALSE(h.folder.exists("New.pvl"));
-    EXPECT_EQ(s.today.file, path(kList));
+    EXPECT_EQ(s.today.file().string(), path(kList));
     EXPECT_EQ(s.screen.todaysList.count(), 1);
 }
 
@@ -397,7 +397,7 @@ TEST_F(ListFiles, AChosenListThatIsAFolderIsReportedAndNothingChanges) {
     s.listCommands.selectList();
     ASSERT_EQ(h.dialogs.shown.size(), 2u);
     EXPECT_NE(h.dialogs.shown[1].box.text.find(path("Odd.pvl")), std::string::npos);
-    EXPECT_EQ(s.today.file, path(kList));
+    EXPECT_EQ(s.today.file().string(), path(kList));
     EXPECT_EQ(s.screen.todaysList.count(), 1);
     EXPECT_TRUE(fs::is_directory(path("Odd.pvl")));
 }

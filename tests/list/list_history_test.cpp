@@ -224,7 +224,7 @@ TEST_F(UndoTest, EveryChangeIsOneStepBackAndForth) {
          }},
         {"Undo Get Ingredient List",
          [](Harness& t) {
-             t.program.recipes.current = "Soup";
+             t.program.recipes.setCurrent("Soup");
              t.program.viewCommands.showRecipeCollection();
              t.dialogs.answer(Answer::Yes);
              gesture::choose(t.screen.menuGetIngredientList);

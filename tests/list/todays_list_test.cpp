@@ -147,7 +147,8 @@ TEST_F(TodaysList, CheckForDuplicateComparesTrimmedTextsExactly) {
         s.screen.todaysList.clear();
         for (const auto& t : c.onList) s.screen.todaysList.addItem(t);
         const std::string candidate = c.candidate;
-        EXPECT_EQ(s.listCommands.scanTodaysListFor(candidate), c.found) << "'" << c.candidate << "'";
+        EXPECT_EQ(s.listCommands.scanTodaysListFor(candidate), c.found)
+            << "'" << c.candidate << "'";
         EXPECT_EQ(candidate, c.candidate);
         EXPECT_EQ(s.screen.todaysList.currentIndex(), static_cast<int>(c.onList.size()) - 1)
             << "the last entry is current";
@@ -304,7 +305,8 @@ TEST_F(TodaysList, ModifyCancelledOrWithoutACurrentEntryChangesNothing) {
     // Cancelled.
     h.dialogs.input("");
     s.listCommands.onTodaysListKeyDown(kKeyEnter, 0);
-    EXPECT_EQ(s.screen.todaysList.entries(), (std::vector<Entry>{{"Bread", false}, {"Milk", true}}));
+    EXPECT_EQ(s.screen.todaysList.entries(),
+              (std::vector<Entry>{{"Bread", false}, {"Milk", true}}));
     EXPECT_EQ(s.screen.todaysList.currentIndex(), 1);
 }
 

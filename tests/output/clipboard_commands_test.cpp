@@ -16,7 +16,7 @@ class ClipboardCommand : public testing::Test {
   protected:
     void SetUp() override {
         s.place.distributorName = "Brimcote";
-        s.today.name = "Weekly  ";
+        s.today.setFile(s.today.file(), "Weekly  ");
         h.clock.date = {2001, 4, 5};
         add("Dairy" + kDeg + " " + fixedField("Eggs", 30));
         add("Dairy" + kDeg + " Milk", true);
@@ -65,7 +65,7 @@ TEST_F(ClipboardCommand, OneColumnTextHasTheTrimmedNameAndAlwaysTheHeadings) {
 }
 
 TEST_F(ClipboardCommand, TwoColumnTextFollowsTheRowRules) {
-    s.options.record.setTwoColumns('Y');
+    s.options.setTwoColumns(true);
     s.place.distributorName = "Corner Shop ";
     h.dialogs.answer(Answer::Yes);
     s.printCommands.copyListToClipboard();

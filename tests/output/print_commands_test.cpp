@@ -46,9 +46,9 @@ class PrintCommands : public testing::Test {
     void SetUp() override {
         s.place.dataFolder = h.folder.path().string() + "/";
         s.place.distributorName = "Brimcote";
-        s.today.name = "My Shopping List";
-        s.screen.menuLargePrint.setChecked(false);
-        s.screen.menuBoldFonts.setChecked(false);
+        s.today.setFile(s.today.file(), "My Shopping List");
+        s.options.setLargePrint(false);
+        s.options.setBoldFonts(false);
         h.clock.date = {2001, 4, 5};
     }
 
@@ -75,8 +75,14 @@ class PrintCommands : public testing::Test {
         r.setTwoColumns(twoColumns);
         r.setLargePrint(large);
         h.folder.write("pv20.ini", std::string(r.bytes()));
-        s.options.record = r;
+        s.options.setRecord(r);
         return r;
+    }
+    // The Print 2 Columns byte as a file may hold it, in memory only.
+    void twoColumnsFlag(char flag) {
+        SettingsRecord r = s.options.record();
+        r.setTwoColumns(flag);
+        s.options.setRecord(r);
     }
     SettingsRecord fileSettings() const {
         return SettingsRecord::fromBytes(h.folder.read("pv20.ini"));
@@ -114,7 +120,7 @@ TEST_F(PrintCommands, CancelAtTheQuestionPrintsNothingInEitherLayout) {
     add(entry("Dairy", "Milk"));
     add(entry("Dairy", "Eggs"));
     for (char twoColumns : {'N', 'Y'}) {
-        s.options.record.setTwoColumns(twoColumns);
+        twoColumnsFlag(twoColumns);
         s.screen.todaysList.setCurrentIndex(1);
         h.dialogs.answer(Answer::Cancel);
         s.printCommands.printShoppingList();
@@ -168,8 +174,8 @@ TEST_F(PrintCommands, FontFollowsLargePrintAndBoldFonts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << (c.large ? "large" : "normal") << (c.bold ? ", bold" : ""));
-        s.screen.menuLargePrint.setChecked(c.large);
-        s.screen.menuBoldFonts.setChecked(c.bold);
+        s.options.setLargePrint(c.large);
+        s.options.setBoldFonts(c.bold);
         h.printer.documents.clear();
         h.dialogs.answer(Answer::No);
         s.printCommands.printShoppingList();
@@ -189,7 +195,7 @@ TEST_F(PrintCommands, OnlyAnUpperCaseYHandsOverToTwoColumns) {
     } const cases[] = {{'Y', true}, {'y', false}, {'N', false}, {' ', false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "two columns flag '" << c.flag << "'");
-        s.options.record.setTwoColumns(c.flag);
+        twoColumnsFlag(c.flag);
         h.printer.documents.clear();
         h.dialogs.answer(Answer::No);
         s.printCommands.printShoppingList();
@@ -208,7 +214,7 @@ TEST_F(PrintCommands, OnlyAnUpperCaseYHandsOverToTwoColumns) {
 
 TEST_F(PrintCommands, TheHeaderCarriesTheClockDateAndADistributorsName) {
     add(entry("Dairy", "Milk"));
-    s.today.name = "  Weekly  ";
+    s.today.setFile(s.today.file(), "  Weekly  ");
     s.place.distributorName = "Corner Shop: ";
     h.clock.date = {2026, 12, 21};
     h.dialogs.answer(Answer::No);
@@ -235,8 +241,8 @@ TEST_F(PrintCommands, EveryPageIsItsOwnDocumentWithTheLimitOfTheOffset) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.offset << (c.large ? " large" : ""));
-        s.options.record.setPageOffset(c.offset);
-        s.screen.menuLargePrint.setChecked(c.large);
+        s.options.setPageOffset(c.offset);
+        s.options.setLargePrint(c.large);
         h.printer.documents.clear();
         h.dialogs.answer(Answer::Yes);
         s.printCommands.printShoppingList();
@@ -292,15 +298,15 @@ TEST_F(PrintCommands, LargePrintAndTwoColumnsReadTheFileFlipTheirFlagAndWriteItB
         c.item->setChecked(false);
         const SettingsRecord stored = storeSettings(6, 'N', 'N');
         // Memory differs from the file: the file wins.
-        s.options.record.setPageOffset(-10);
-        s.options.record.setBoldFonts('Y');
+        s.options.setPageOffset(-10);
+        s.options.setBoldFonts(true);
 
         c.click(s);
         EXPECT_TRUE(c.item->checked());
         std::string want(stored.bytes());
         want[c.flag] = 'Y';
         EXPECT_EQ(h.folder.read("pv20.ini"), want);
-        EXPECT_EQ(std::string(s.options.record.bytes()), want);
+        EXPECT_EQ(std::string(s.options.record().bytes()), want);
 
         c.click(s);
         EXPECT_FALSE(c.item->checked());
@@ -311,12 +317,12 @@ TEST_F(PrintCommands, LargePrintAndTwoColumnsReadTheFileFlipTheirFlagAndWriteItB
 
 TEST_F(PrintCommands, AnOptionThatCannotReachTheFileStillChangesAndSaysSoOnce) {
     s.place.dataFolder = h.folder.path().string() + "/missing/";
-    s.screen.menuLargePrint.setChecked(false);
+    s.options.setLargePrint(false);
     h.dialogs.answer(Answer::OK);
     s.optionCommands.toggleLargePrint();
     s.optionCommands.toggleLargePrint();
     EXPECT_FALSE(s.screen.menuLargePrint.checked());
-    EXPECT_EQ(s.options.record.LargePrint(), 'N');
+    EXPECT_EQ(s.options.record().LargePrint(), 'N');
     EXPECT_EQ(h.dialogs.shown.size(), 1u);
 }
 
@@ -338,7 +344,7 @@ TEST_F(PrintCommands, LongerAndShorterStepByTwoSaveAndReportTheOffset) {
         SCOPED_TRACE(testing::Message() << st.title << " to " << st.offset);
         h.dialogs.answer(Answer::OK);
         st.click(s);
-        EXPECT_EQ(s.options.record.PageOffset(), st.offset);
+        EXPECT_EQ(s.options.record().PageOffset(), st.offset);
         EXPECT_EQ(h.folder.read("pv20.ini").substr(0, 2), st.bytes);
         const MessageBoxRequest& box = lastBox().box;
         EXPECT_EQ(box.text,
@@ -380,7 +386,7 @@ TEST_F(PrintCommands, AtTheBoundThePageLengthDoesNotChangeAndTheMessageSaysSo) {
         const SettingsRecord stored = storeSettings(c.from);
         h.dialogs.answer(Answer::OK);
         c.click(s);
-        EXPECT_EQ(s.options.record.PageOffset(), c.to);
+        EXPECT_EQ(s.options.record().PageOffset(), c.to);
         EXPECT_EQ(fileSettings().PageOffset(), c.to);
         const MessageBoxRequest& box = lastBox().box;
         if (c.which) {

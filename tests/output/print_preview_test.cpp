@@ -114,9 +114,9 @@ TEST_F(PreviewTest, ShowsThePagesOfTheListInEachLayout) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        s.options.record.setTwoColumns(c.twoColumns ? 'Y' : 'N');
-        s.screen.menuLargePrint.setChecked(c.large);
-        s.screen.menuBoldFonts.setChecked(c.bold);
+        s.options.setTwoColumns(c.twoColumns);
+        s.options.setLargePrint(c.large);
+        s.options.setBoldFonts(c.bold);
         // Each layout breaks the list over pages.
         EXPECT_GE(expectPreviewAsPrinted([&] { h.dialogs.answer(c.headings); }), 2u);
     }
@@ -130,7 +130,7 @@ TEST_F(PreviewTest, ShowsTheRecipeAndTheListAfterItInTheRecipeView) {
     s.screen.recipeList.refresh();
     s.screen.recipeList.setCurrentIndex(0);
     s.recipeCommands.onRecipeClick();
-    s.options.record.setTwoColumns('Y');
+    s.options.setTwoColumns(true);
     // The recipe, then the list as its own printout; or the recipe alone.
     EXPECT_EQ(expectPreviewAsPrinted([&] { h.dialogs.answer(Answer::Yes).answer(Answer::No); }),
               2u);

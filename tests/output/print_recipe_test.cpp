@@ -14,8 +14,8 @@ class PrintRecipe : public RecipeTest {
     void SetUp() override {
         RecipeTest::SetUp();
         s.place.distributorName = "Brimcote";
-        s.screen.menuLargePrint.setChecked(false);
-        s.screen.menuBoldFonts.setChecked(false);
+        s.options.setLargePrint(false);
+        s.options.setBoldFonts(false);
         h.clock.date = {2001, 4, 5};
         recipe("Soup", "", &saved);
         select("Soup");
@@ -24,7 +24,7 @@ class PrintRecipe : public RecipeTest {
 };
 
 TEST_F(PrintRecipe, NeedsASelectedRecipe) {
-    s.recipes.current = "   ";
+    s.recipes.setCurrent("   ");
     h.dialogs.answer(Answer::OK);
     s.printCommands.printRecipe();
     expectBox(lastBox(), "Please select a recipe to print.", "Nothing to do!", Buttons::OK,
@@ -59,8 +59,8 @@ TEST_F(PrintRecipe, NoPrintsTheNotesShownSavedOrNot) {
 }
 
 TEST_F(PrintRecipe, LargeBoldPrintWrapsAtSixtyAndUsesTheShorterPage) {
-    s.screen.menuLargePrint.setChecked(true);
-    s.screen.menuBoldFonts.setChecked(true);
+    s.options.setLargePrint(true);
+    s.options.setBoldFonts(true);
     std::string text;
     for (int i = 0; i < 30; ++i) text += std::string(60, 'x') + " abc\r\n";
     type(text);

@@ -123,9 +123,9 @@ struct PrintRun {
 
     PrintRun() {
         program.place.distributorName = "Brimcote";
-        program.today.name = "Print Check List";
-        screen.menuLargePrint.setChecked(false);
-        screen.menuBoldFonts.setChecked(false);
+        program.today.setFile(program.today.file(), "Print Check List");
+        program.options.setLargePrint(false);
+        program.options.setBoldFonts(false);
     }
     void add(const std::string& category, const std::string& item, bool special = false) {
         const int i = screen.todaysList.addItem(category + kSeparator + " " + fixedField(item, 30));
@@ -202,9 +202,9 @@ void columnsOnPrinter() {
         return;
     PrintRun p;
     p.shoppingList();
-    p.program.options.record.setTwoColumns('Y');
-    p.screen.menuLargePrint.setChecked(true);
-    p.screen.menuBoldFonts.setChecked(true);
+    p.program.options.setTwoColumns(true);
+    p.program.options.setLargePrint(true);
+    p.program.options.setBoldFonts(true);
     p.print(Answer::Yes);
     p.expectOnlyTheQuestion();
 }
@@ -214,7 +214,7 @@ void longOnPrinter() {
         return;
     PrintRun p;
     // A page limit of 163 lines is one document far longer than any sheet.
-    p.program.options.record.setPageOffset(100);
+    p.program.options.setPageOffset(100);
     p.addMany(150);
     p.print(Answer::No);
     p.expectOnlyTheQuestion();
@@ -225,7 +225,7 @@ void recipeOnPrinter(bool withList) {
         return;
     PrintRun p;
     p.shoppingList();
-    p.program.recipes.current = "Print Check Soup";
+    p.program.recipes.setCurrent("Print Check Soup");
     // Unsaved notes, as typed: the printout is what the editor shows.
     p.screen.notesEditor.setText(
         "Leek and potato soup\r\n\r\n\r\nMelt the butter in a large pan, add the leeks and "

@@ -411,7 +411,7 @@ TEST_F(WindowTest, EveryCaptionFitsItsControlInBoldAndNormal) {
     for (const bool bold : {false, true}) {
         SCOPED_TRACE(bold ? "bold" : "normal");
         window->handle([&] {
-            s.screen.menuBoldFonts.setChecked(bold);
+            s.options.setBoldFonts(bold);
             s.optionCommands.adjustFonts();
         });
         settle();

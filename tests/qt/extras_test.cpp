@@ -111,7 +111,7 @@ class PreviewDialogTest : public ExtrasTest {
         for (int i = 0; i < n; ++i)
             s.screen.todaysList.addItem("Dairy\xB0 " +
                                         padded("Cheese " + std::to_string(1000 + i)));
-        s.options.record.setTwoColumns('Y');
+        s.options.setTwoColumns(true);
         h.dialogs.answer(Answer::Yes);
         s.printCommands.printShoppingList();
         auto docs = documentsOf(h.printer);

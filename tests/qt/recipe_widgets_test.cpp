@@ -156,13 +156,13 @@ TEST_F(RecipeWidgets, ClicksAndArrowKeysSelectARightPressDoesNot) {
     ASSERT_EQ(list->model()->rowCount(), 3);
     clickRow(1);
     EXPECT_EQ(s.screen.recipeList.currentIndex(), 1);
-    EXPECT_EQ(s.recipes.current, "Soup");
+    EXPECT_EQ(s.recipes.current(), "Soup");
     EXPECT_EQ(shown(), QStringLiteral("Boil.\n"));
     EXPECT_EQ(s.screen.statusBar.panelText("sb_cat"), " Soup ");
 
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Up);
-    EXPECT_EQ(s.recipes.current, "Cake");
+    EXPECT_EQ(s.recipes.current(), "Cake");
     EXPECT_EQ(shown(), QStringLiteral("Bake.\n"));
     EXPECT_EQ(clicks, 2);
 
@@ -209,7 +209,7 @@ TEST_F(RecipeWidgets, TheListFollowsTheModel) {
     recipes({{"Cake", ""}, {"Soup", ""}});
     h.folder.write("Apple Pie.rcp", "");
     window->handle([this] {
-        s.recipes.current = "Soup";
+        s.recipes.setCurrent("Soup");
         s.recipeCommands.refreshRecipeList();
     });
     settle();

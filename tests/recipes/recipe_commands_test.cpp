@@ -28,7 +28,7 @@ TEST_F(RecipeTest, NewRecipeCleansTheNameAndSavesTodaysListWithoutSelectingIt) {
     EXPECT_EQ(s.screen.recipeList.files(),
               (std::vector<std::string>{"Cake.rcp", "Main Dish- Pasta - Bake-.rcp"}));
     // The new recipe is not selected, and no notes file is made for it yet.
-    EXPECT_EQ(s.recipes.current, "Cake");
+    EXPECT_EQ(s.recipes.current(), "Cake");
     EXPECT_EQ(s.screen.recipeList.fileName(), "Cake.rcp");
     EXPECT_EQ(s.screen.statusBar.panelText("sb_cat"), " Cake ");
     EXPECT_FALSE(h.folder.exists("Main Dish- Pasta - Bake-.txt"));
@@ -117,7 +117,7 @@ TEST_F(RecipeTest, SelectingARecipeShowsItsNameAndNotes) {
     recipe("Soup", "", &soupNotes);
     recipe("Cake", "");
     select("Soup");
-    EXPECT_EQ(s.recipes.current, "Soup");
+    EXPECT_EQ(s.recipes.current(), "Soup");
     EXPECT_EQ(s.screen.statusBar.panelText("sb_cat"), " Soup ");
     EXPECT_EQ(s.screen.notesEditor.text(), "Boil.\r\n");
     EXPECT_FALSE(s.recipes.notesChanged);
@@ -132,7 +132,7 @@ TEST_F(RecipeTest, SelectingARecipeShowsItsNameAndNotes) {
     // With no entry current the recipe stays as it was.
     s.screen.recipeList.setCurrentIndex(-1);
     s.recipeCommands.onRecipeClick();
-    EXPECT_EQ(s.recipes.current, "Cake");
+    EXPECT_EQ(s.recipes.current(), "Cake");
 }
 
 TEST_F(RecipeTest, ChangedNotesGoToTheirRecipeWhenAnotherIsSelected) {
@@ -169,7 +169,7 @@ TEST_F(RecipeTest, NotesThatCannotBeWrittenStayInTheEditorUntilTheUserLetsThemGo
               "The notes of Soup could not be saved to " + h.folder.file("Soup.txt") +
                   ".\r\n\r\nis a folder, not a file\r\n\r\nOpen Cake anyway and lose the changes?",
               "Provendle!", Buttons::YesNo, Icon::Exclamation, 2);
-    EXPECT_EQ(s.recipes.current, "Soup");
+    EXPECT_EQ(s.recipes.current(), "Soup");
     EXPECT_EQ(s.screen.recipeList.fileName(), "Soup.rcp");
     EXPECT_EQ(s.screen.notesEditor.text(), "Boil.");
     EXPECT_TRUE(s.recipes.notesChanged);
@@ -188,7 +188,7 @@ TEST_F(RecipeTest, NotesThatCannotBeWrittenStayInTheEditorUntilTheUserLetsThemGo
 
     h.dialogs.answer(Answer::Yes);
     select("Cake");
-    EXPECT_EQ(s.recipes.current, "Cake");
+    EXPECT_EQ(s.recipes.current(), "Cake");
     EXPECT_EQ(s.screen.notesEditor.text(), "");
     EXPECT_FALSE(s.recipes.notesChanged);
 }

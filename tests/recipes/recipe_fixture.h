@@ -18,8 +18,7 @@ class RecipeTest : public testing::Test {
   protected:
     void SetUp() override {
         s.place.dataFolder = h.folder.path().string() + "/";
-        s.today.name = "My Shopping List";
-        s.today.file = s.place.dataFolder + "My Shopping List.pvl";
+        s.today.setFile(s.place.dataFolder + "My Shopping List.pvl", "My Shopping List");
         s.screen.recipeList.setPath(s.place.dataFolder);
     }
     void TearDown() override { EXPECT_EQ(h.dialogs.pending(), 0u) << "answers left unused"; }

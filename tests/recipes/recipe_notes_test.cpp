@@ -57,7 +57,7 @@ TEST_F(RecipeTest, RenameMovesBothFilesAndKeepsTheEditor) {
     EXPECT_EQ(folderFiles(),
               (std::vector<std::string>{"Cake.rcp", "Soup- Tomato.rcp", "Soup- Tomato.txt"}));
     EXPECT_EQ(h.folder.read("Soup- Tomato.txt"), "Boil.\r\n");
-    EXPECT_EQ(s.recipes.current, "Soup- Tomato");
+    EXPECT_EQ(s.recipes.current(), "Soup- Tomato");
     EXPECT_EQ(s.screen.recipeList.fileName(), "Soup- Tomato.rcp");
     EXPECT_EQ(s.screen.statusBar.panelText("sb_cat"), " Soup ");
     EXPECT_EQ(s.screen.notesEditor.text(), "Boil well.");
@@ -88,9 +88,9 @@ TEST_F(RecipeTest, RenameRefusalsChangeNothingAndSayWhy) {
     const auto files = folderFiles();
 
     // Nothing selected, cancelled, blanks only: nothing is shown or changed.
-    s.recipes.current.clear();
+    s.recipes.setCurrent("");
     s.recipeCommands.renameSelectedRecipe();
-    s.recipes.current = "Soup";
+    s.recipes.setCurrent("Soup");
     h.dialogs.input("").input("   ");
     s.recipeCommands.renameSelectedRecipe();
     s.recipeCommands.renameSelectedRecipe();
@@ -117,7 +117,7 @@ TEST_F(RecipeTest, RenameRefusalsChangeNothingAndSayWhy) {
 
     EXPECT_EQ(folderFiles(), files);
     EXPECT_EQ(h.folder.read("Stew.rcp"), "B\r\n");
-    EXPECT_EQ(s.recipes.current, "Soup");
+    EXPECT_EQ(s.recipes.current(), "Soup");
 }
 
 TEST_F(RecipeTest, DeleteRemovesBothFilesAndEmptiesTheEditor) {
@@ -127,10 +127,10 @@ TEST_F(RecipeTest, DeleteRemovesBothFilesAndEmptiesTheEditor) {
     select("Soup");
     type("Unsaved.");
 
-    s.recipes.current.clear();
+    s.recipes.setCurrent("");
     s.recipeCommands.deleteSelectedRecipe();
     EXPECT_TRUE(h.dialogs.shown.empty());
-    s.recipes.current = "Soup";
+    s.recipes.setCurrent("Soup");
 
     h.dialogs.answer(Answer::No);
     s.recipeCommands.onDeleteRecipeButtonClick();
@@ -143,7 +143,7 @@ TEST_F(RecipeTest, DeleteRemovesBothFilesAndEmptiesTheEditor) {
     EXPECT_EQ(folderFiles(), (std::vector<std::string>{"Cake.rcp"}));
     EXPECT_EQ(s.screen.recipeList.files(), (std::vector<std::string>{"Cake.rcp"}));
     EXPECT_EQ(s.screen.statusBar.panelText("sb_cat"), "(No Recipe Selected)");
-    EXPECT_EQ(s.recipes.current, "");
+    EXPECT_EQ(s.recipes.current(), "");
     EXPECT_EQ(s.screen.notesEditor.text(), "");
     EXPECT_FALSE(s.recipes.notesChanged);
 
@@ -164,7 +164,7 @@ TEST_F(RecipeTest, ARecipeThatCannotBeDeletedStaysWhole) {
                   " could not be deleted.\r\n\r\nis a folder, not a file",
               "Provendle!", Buttons::OK, Icon::Exclamation, 1);
     EXPECT_TRUE(h.folder.exists("Soup.txt"));
-    EXPECT_EQ(s.recipes.current, "Soup");
+    EXPECT_EQ(s.recipes.current(), "Soup");
 }
 
 TEST_F(RecipeTest, TheClipboardGetsTheNotesAsLastSaved) {
@@ -250,7 +250,7 @@ TEST(RecipeStartUp, TheRecipeListShowsTheDataFoldersRecipesSorted) {
     h.load();
     EXPECT_EQ(h.screen.recipeList.path(), h.program.place.dataFolder);
     EXPECT_EQ(h.screen.recipeList.files(), (std::vector<std::string>{"Cake.rcp", "soup.rcp"}));
-    EXPECT_EQ(h.program.recipes.current, "");
+    EXPECT_EQ(h.program.recipes.current(), "");
     EXPECT_FALSE(h.program.recipes.notesChanged);
 }
 

@@ -71,7 +71,7 @@ inline std::string listing(std::string_view bytes, std::string_view other, std::
     for (std::size_t k = from; k < to; ++k) {
         const std::string_view rec = recordAt(bytes, recordLength, k).bytes();
         const bool differs = k >= m || rec != recordAt(other, recordLength, k).bytes();
-        char number[16];
+        char number[24];
         std::snprintf(number, sizeof number, "%6zu", k);
         out += std::string(differs ? "    * " : "      ") + number + "  " +
                shownRecord(rec, recordLength) + "\n";

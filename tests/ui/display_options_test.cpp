@@ -144,7 +144,7 @@ TEST(DisplayOptions, ToolTipsTakesTheRecordFromTheFileFirst) {
     s.optionCommands.toggleToolTips();
     b[90] = 'N';
     EXPECT_EQ(h.folder.read("pv20.ini"), b);
-    EXPECT_EQ(s.options.record.bytes(), b);
+    EXPECT_EQ(s.options.record().bytes(), b);
 }
 
 TEST(DisplayOptions, ToolTipsWithTheFileGoneKeepsTheRecordInMemory) {

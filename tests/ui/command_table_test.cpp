@@ -1,0 +1,545 @@
+// The bindings of the command table: every menu command and every toolbar button reaches its own
+// handler, told apart by something only that handler does (the first box it shows, answered so
+// that nothing further happens, or the state it changes); disabled commands do nothing, and the
+// enabled states follow the view.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/gestures.h"
+#include "platform/text.h"
+#include "support/fake_services.h"
+#include "support/list_clicks.h"
+
+namespace pv {
+namespace {
+
+using test::FakeDialogs;
+using test::Harness;
+using Kind = FakeDialogs::Kind;
+
+const std::string kDeg(1, kSeparator);
+const BuildValues kHostBuild{"Hillside Stores", "https://hillside.example/",
+                             "https://www.brimcote.example/"};
+
+// A small catalogue, a list of one entry and one recipe with notes; a distributor build, so that
+// the host's website item is shown too.
+void start(Harness& h) {
+    h.folder.write("category.lst", test::categories({"Dairy", "Bakery"}));
+    h.folder.write("std_item.lst", test::items({{"Dairy", "Milk"}, {"Bakery", "Bread"}}));
+    h.folder.write("My Shopping List.pvl", "special" + kDeg + " Candles\r\n");
+    h.folder.write("Soup.rcp", "Dairy" + kDeg + " Milk\r\n");
+    h.folder.write("Soup.txt", "Simmer gently.\r\n");
+    h.program.place.build = kHostBuild;
+    h.load();
+}
+
+// ---- setups, after start-up
+
+// The item view as start-up leaves it.
+void asStarted(Harness&) {}
+
+void pickCategory(Harness& h) {
+    test::clickName(h.screen.categoryList, "Dairy");
+}
+
+void pickItem(Harness& h) {
+    pickCategory(h);
+    ASSERT_EQ(h.screen.itemList.count(), 1);
+    gesture::click(h.screen.itemList, 0);
+}
+
+void milkAdded(Harness& h) {
+    pickCategory(h);
+    ASSERT_EQ(h.screen.itemList.count(), 1);
+    gesture::doubleClick(h.screen.itemList, 0);
+    ASSERT_EQ(h.screen.todaysList.count(), 2);
+}
+
+void milkUndone(Harness& h) {
+    milkAdded(h);
+    gesture::choose(h.screen.menuUndo);
+    ASSERT_EQ(h.screen.todaysList.count(), 1);
+}
+
+void recipeView(Harness& h) {
+    gesture::choose(h.screen.menuShowRecipeCollection);
+    ASSERT_TRUE(h.screen.recipeView());
+}
+
+void pickRecipe(Harness& h) {
+    recipeView(h);
+    const auto& files = h.screen.recipeList.files();
+    const auto it = std::find(files.begin(), files.end(), "Soup.rcp");
+    ASSERT_NE(it, files.end());
+    gesture::click(h.screen.recipeList, static_cast<int>(it - files.begin()));
+    ASSERT_EQ(h.program.recipes.current(), "Soup");
+}
+
+// Keeps what "Print Preview..." would show.
+struct FakePreview : PrintPreview {
+    void show(const std::vector<PrintedDocument>& documents) override { shown = documents; }
+    std::vector<PrintedDocument> shown;
+};
+
+// ---- answers
+
+// No box may come: the fake dialogs fail the test on one they have no answer for.
+void noBoxes(FakeDialogs&) {}
+void answerNo(FakeDialogs& d) {
+    d.answer(Answer::No);
+}
+void answerYes(FakeDialogs& d) {
+    d.answer(Answer::Yes);
+}
+void answerOk(FakeDialogs& d) {
+    d.answer(Answer::OK);
+}
+void answerCancel(FakeDialogs& d) {
+    d.answer(Answer::Cancel);
+}
+void typeNothing(FakeDialogs& d) {
+    d.input("");
+}
+void chooseNoFile(FakeDialogs& d) {
+    d.openFileAnswer("");
+}
+
+// ---- effects
+
+// The option marks before the command ran, for the toggles.
+struct Before {
+    std::vector<bool> marks;
+};
+
+MenuItem MainScreen::*const kOptionMarks[] = {
+    &MainScreen::menuLargePrint, &MainScreen::menuPrintTwoColumns, &MainScreen::menuToolTips,
+    &MainScreen::menuBoldFonts, &MainScreen::menuShowToolbar};
+
+Before snapshot(Harness& h) {
+    Before b;
+    for (auto m : kOptionMarks) b.marks.push_back((h.screen.*m).checked());
+    return b;
+}
+
+using Effect = std::function<void(Harness&, const Before&)>;
+
+// The first box shown: its kind, its title and a telling part of its text (a message's text, an
+// input box's prompt).
+Effect box(Kind kind, std::string title, std::string part = "") {
+    return [=](Harness& h, const Before&) {
+        ASSERT_FALSE(h.dialogs.shown.empty()) << "no box shown";
+        const FakeDialogs::Shown& b = h.dialogs.shown[0];
+        ASSERT_EQ(b.kind, kind) << "a box of another kind: \"" << b.box.title << b.title << "\"";
+        EXPECT_EQ(kind == Kind::Message ? b.box.title : b.title, title);
+        const std::string& text = kind == Kind::Message ? b.box.text : b.prompt;
+        EXPECT_NE(text.find(part), std::string::npos) << text;
+    };
+}
+
+// Only this option's mark changed.
+Effect flips(MenuItem MainScreen::*item) {
+    return [=](Harness& h, const Before& before) {
+        for (std::size_t i = 0; i < std::size(kOptionMarks); ++i) {
+            const MenuItem& m = h.screen.*kOptionMarks[i];
+            EXPECT_EQ(m.checked(), before.marks[i] != (kOptionMarks[i] == item)) << m.name();
+        }
+    };
+}
+
+Effect view(bool recipes) {
+    return [=](Harness& h, const Before&) { EXPECT_EQ(h.screen.recipeView(), recipes); };
+}
+
+Effect printed(const std::string& part) {
+    return [=](Harness& h, const Before&) {
+        ASSERT_EQ(h.printer.documents.size(), 1u);
+        const auto lines = h.printer.texts(0);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(part) != std::string::npos;
+        })) << part;
+    };
+}
+
+Effect clipboardHolds(const std::string& part) {
+    return [=](Harness& h, const Before&) {
+        EXPECT_NE(h.clipboard.text.find(part), std::string::npos) << h.clipboard.text;
+    };
+}
+
+Effect browserOpened(const std::string& url) {
+    return [=](Harness& h, const Before&) {
+        EXPECT_EQ(h.shell.started,
+                  (std::vector<std::pair<std::string, std::string>>{{"/usr/bin/browser %u", url}}));
+    };
+}
+
+Effect helpContents() {
+    return [](Harness& h, const Before&) {
+        EXPECT_EQ(h.help.calls, (std::vector<std::string>{"contents pvdle20.hlp"}));
+    };
+}
+
+Effect todaysListHolds(std::vector<std::string> trimmed) {
+    return [=](Harness& h, const Before&) {
+        std::vector<std::string> now;
+        for (int i = 0; i < h.screen.todaysList.count(); ++i)
+            now.push_back(Trim(h.screen.todaysList.textAt(i)));
+        std::sort(now.begin(), now.end());
+        EXPECT_EQ(now, trimmed);
+    };
+}
+
+// Several effects, all expected.
+Effect all(std::vector<Effect> effects) {
+    return [=](Harness& h, const Before& before) {
+        for (const Effect& e : effects) e(h, before);
+    };
+}
+
+// ---- the table
+
+// A menu item of the screen, or a toolbar button by its key.
+using Target = std::variant<MenuItem MainScreen::*, const char*>;
+
+struct Case {
+    const char* name;
+    Target target;
+    std::function<void(Harness&)> setup;
+    std::function<void(FakeDialogs&)> answers;
+    Effect effect;
+};
+
+const std::string kCandles = "special" + kDeg + " Candles";
+const std::string kMilk = "Dairy" + kDeg + " Milk";
+
+const std::vector<Case>& cases() {
+    using S = MainScreen;
+    static const std::vector<Case> table = {
+        // ---- File
+        {"Clear List", &S::menuClearList, asStarted, answerNo,
+         box(Kind::Message, "Confirm", "Clear My Shopping List and Start Over ?")},
+        {"Select List", &S::menuSelectList, asStarted, chooseNoFile,
+         box(Kind::OpenFile, "Select a file...")},
+        // Printed on the printer, not recorded for the preview.
+        {"Print Shopping List", &S::menuPrintList, asStarted, answerNo, printed("Candles")},
+        {"Print Recipe", &S::menuPrintRecipe, pickRecipe, answerCancel,
+         box(Kind::Message, "Ready to print recipe...", "Soup")},
+        {"Copy List", &S::menuCopyList, asStarted, answerYes,
+         all({box(Kind::Message, "Copy list to clipboard"), clipboardHolds("Candles")})},
+        {"Copy Notes", &S::menuCopyNotes, pickRecipe, answerYes,
+         all({box(Kind::Message, "Copy recipe to clipboard"), clipboardHolds("Simmer gently.")})},
+        {"Import", &S::menuImport, asStarted, answerNo,
+         box(Kind::Message, "Ready to import...", "IMPORT.TXT")},
+        {"Export", &S::menuExport, asStarted, answerNo,
+         box(Kind::Message, "Ready to export...", "EXPORT.TXT")},
+        {"Data Information", &S::menuDataInformation, asStarted, answerOk,
+         box(Kind::Message, "Your Shopping List Data...",
+             "You have 2 categories with a total of 2 unique line items!")},
+        {"Purge", &S::menuPurge, asStarted, answerNo,
+         box(Kind::Message, "Confirm", "removes the orphan records")},
+        {"Exit", &S::menuExit, asStarted, noBoxes,
+         [](Harness& h, const Before&) {
+             EXPECT_TRUE(h.clock.ended);
+             EXPECT_EQ(h.folder.read("My Shopping List.pvl"), kCandles + "\r\n");
+         }},
+        // Recorded for the preview, not printed.
+        {"Print Preview", &S::menuPrintPreview, asStarted, answerNo,
+         [](Harness& h, const Before&) {
+             EXPECT_TRUE(h.printer.documents.empty());
+             auto* preview = static_cast<FakePreview*>(h.program.printCommands.preview);
+             ASSERT_EQ(preview->shown.size(), 1u);
+             const auto& lines = preview->shown[0];
+             EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const PrintedLine& l) {
+                 return l.text.find("Candles") != std::string::npos;
+             }));
+         }},
+        // ---- Items
+        {"Show Item Lists", &S::menuShowItemLists, recipeView, noBoxes, view(false)},
+        {"One-Time Item", &S::menuOneTimeItem, asStarted, typeNothing,
+         box(Kind::Input, "One-time item", "Special item...")},
+        {"New Item", &S::menuNewItem, pickCategory, typeNothing,
+         box(Kind::Input, "New item", "New item for category: Dairy")},
+        {"Edit Item", &S::menuEditItem, pickItem, noBoxes,
+         [](Harness& h, const Before&) {
+             EXPECT_TRUE(h.screen.editItemBox.visible());
+             EXPECT_EQ(h.screen.editItemName.text(), "Milk");
+         }},
+        {"Delete Item", &S::menuDeleteItem, pickItem, answerNo,
+         box(Kind::Message, "Confirm", "Delete Item: Dairy Milk ?")},
+        {"New Category", &S::menuNewCategory, asStarted, typeNothing,
+         box(Kind::Input, "New Category", "New category name...")},
+        {"Edit Category", &S::menuEditCategory, pickCategory, typeNothing,
+         box(Kind::Input, "New Category", "Change category name...")},
+        {"Delete Category", &S::menuDeleteCategory, pickCategory, answerNo,
+         box(Kind::Message, "Confirm", "Delete Category: Dairy ?")},
+        {"Find Item", &S::menuFindItem, asStarted, noBoxes,
+         [](Harness& h, const Before&) { EXPECT_TRUE(h.screen.findBox.visible()); }},
+        {"Undo", &S::menuUndo, milkAdded, noBoxes, todaysListHolds({kCandles})},
+        {"Redo", &S::menuRedo, milkUndone, noBoxes, todaysListHolds({kMilk, kCandles})},
+        // ---- Recipes
+        {"Show Recipe Collection", &S::menuShowRecipeCollection, asStarted, noBoxes, view(true)},
+        {"New Recipe", &S::menuNewRecipe, recipeView, typeNothing,
+         box(Kind::Input, "New Recipe", "New recipe name...")},
+        {"Delete Recipe", &S::menuDeleteRecipe, pickRecipe, answerNo,
+         box(Kind::Message, "Confirm", "Delete recipe: Soup ?")},
+        {"Save Ingredient List", &S::menuSaveIngredientList, pickRecipe, answerNo,
+         box(Kind::Message, "Ready to record list...", "the Soup ingredient list?")},
+        {"Get Ingredient List", &S::menuGetIngredientList, pickRecipe, answerNo,
+         box(Kind::Message, "Confirm", "Add Soup ingredients to My Shopping List ?")},
+        {"Re-Name Recipe", &S::menuRenameRecipe, pickRecipe, typeNothing,
+         box(Kind::Input, "New Name ", "New name for Soup")},
+        // ---- Options
+        {"Large Print", &S::menuLargePrint, asStarted, noBoxes, flips(&S::menuLargePrint)},
+        {"Print 2 Columns", &S::menuPrintTwoColumns, asStarted, noBoxes,
+         flips(&S::menuPrintTwoColumns)},
+        // The tips are on after start-up; turning them off shows no box.
+        {"Tool Tips", &S::menuToolTips, asStarted, noBoxes, flips(&S::menuToolTips)},
+        {"Bold Fonts", &S::menuBoldFonts, asStarted, noBoxes, flips(&S::menuBoldFonts)},
+        {"Show Toolbar", &S::menuShowToolbar, asStarted, noBoxes,
+         all({flips(&S::menuShowToolbar),
+              [](Harness& h, const Before&) { EXPECT_FALSE(h.screen.toolbar.visible()); }})},
+        {"Print Longer Page", &S::menuPrintLonger, asStarted, answerOk,
+         box(Kind::Message, "Page Length Increased", "offset from default by 2 lines")},
+        {"Print Shorter Page", &S::menuPrintShorter, asStarted, answerOk,
+         box(Kind::Message, "Page Length Decreased", "offset from default by -2 lines")},
+        // ---- Help
+        {"Help Contents", &S::menuHelpContents, asStarted, noBoxes, helpContents()},
+        {"About", &S::menuAbout, asStarted, answerOk,
+         box(Kind::Message, "Provendle!", "Provendle! 2.0\r\nCopyright")},
+        {"Visit Maker", &S::menuVisitMaker, asStarted, answerYes,
+         all({box(Kind::Message, "Visit our Website"),
+              browserOpened("https://www.brimcote.example/")})},
+        {"Visit Distributor", &S::menuVisitDistributor, asStarted, answerYes,
+         all({box(Kind::Message, "Run default web browser"),
+              browserOpened("https://hillside.example/")})},
+
+        // ---- the toolbar
+        {"NewCat", "NewCat", asStarted, typeNothing,
+         box(Kind::Input, "New Category", "New category name...")},
+        {"NewItem", "NewItem", pickCategory, typeNothing,
+         box(Kind::Input, "New item", "New item for category: Dairy")},
+        {"Special", "Special", asStarted, typeNothing,
+         box(Kind::Input, "One-time item", "Special item...")},
+        {"Open", "Open", asStarted, chooseNoFile, box(Kind::OpenFile, "Select a file...")},
+        {"Clear", "Clear", asStarted, answerNo,
+         box(Kind::Message, "Confirm", "Clear My Shopping List and Start Over ?")},
+        // Print and ClipBoard work on what the view shows: today's list, or the recipe.
+        {"Print, item view", "Print", asStarted, answerNo, printed("Candles")},
+        {"Print, recipe view", "Print", pickRecipe, answerCancel,
+         box(Kind::Message, "Ready to print recipe...", "Soup")},
+        {"ClipBoard, item view", "ClipBoard", asStarted, answerYes,
+         all({box(Kind::Message, "Copy list to clipboard"), clipboardHolds("Candles")})},
+        {"ClipBoard, recipe view", "ClipBoard", pickRecipe, answerYes,
+         all({box(Kind::Message, "Copy recipe to clipboard"), clipboardHolds("Simmer gently.")})},
+        {"Help", "Help", asStarted, noBoxes, helpContents()},
+        {"Web", "Web", asStarted, answerYes,
+         all({box(Kind::Message, "Visit our Website"),
+              browserOpened("https://www.brimcote.example/")})},
+        {"Recipes", "Recipes", asStarted, noBoxes, view(true)},
+        {"Items", "Items", recipeView, noBoxes, view(false)},
+    };
+    return table;
+}
+
+bool isMenu(const Case& c, Harness& h, const MenuItem& item) {
+    const auto* m = std::get_if<MenuItem MainScreen::*>(&c.target);
+    return m && &(h.screen.**m) == &item;
+}
+
+bool isKey(const Case& c, const std::string& key) {
+    const auto* k = std::get_if<const char*>(&c.target);
+    return k && key == *k;
+}
+
+TEST(CommandTable, EveryCommandReachesItsOwnHandler) {
+    // Each case in a lambda of its own, so that a failed assertion ends that case alone.
+    const auto run = [](const Case& c) {
+        Harness h;
+        FakePreview preview;
+        start(h);
+        h.program.printCommands.preview = &preview;
+        c.setup(h);
+        h.dialogs.shown.clear();
+        h.help.calls.clear();
+        c.answers(h.dialogs);
+        const Before before = snapshot(h);
+
+        if (const auto* m = std::get_if<MenuItem MainScreen::*>(&c.target)) {
+            ASSERT_TRUE((h.screen.**m).enabled());
+            gesture::choose(h.screen.**m);
+        } else {
+            const char* key = std::get<const char*>(c.target);
+            ASSERT_TRUE(h.screen.toolbar.button(key).enabled);
+            gesture::click(h.screen.toolbar, key);
+        }
+
+        c.effect(h, before);
+        EXPECT_EQ(h.dialogs.pending(), 0u) << "answers left unused";
+    };
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        run(c);
+    }
+}
+
+TEST(CommandTable, TheBindingTableHasACaseForEveryCommand) {
+    Harness h;
+    for (MenuItem* menu : h.screen.menuBar) {
+        for (MenuItem* item : menu->children()) {
+            if (item->isSeparator())
+                continue;
+            const bool found = std::any_of(cases().begin(), cases().end(),
+                                           [&](const Case& c) { return isMenu(c, h, *item); });
+            EXPECT_TRUE(found) << "no case for the menu item " << item->name() << " \""
+                               << item->caption() << "\"";
+        }
+    }
+    for (const auto& b : h.screen.toolbar.buttons()) {
+        if (b.separator())
+            continue;
+        const bool found = std::any_of(cases().begin(), cases().end(),
+                                       [&](const Case& c) { return isKey(c, b.key); });
+        EXPECT_TRUE(found) << "no case for the toolbar button " << b.key;
+    }
+}
+
+// ---- disabled commands and the enabled states
+
+TEST(CommandTable, DisabledCommandsDoNothing) {
+    struct Disabled {
+        const char* name;
+        Target target;
+        std::function<void(Harness&)> setup;
+    };
+    // Back in the item view with a recipe still selected, the recipe commands would have a
+    // recipe to work on; in the recipe view with a category and an item picked, the catalogue
+    // commands would have theirs.
+    const auto recipePickedThenItems = [](Harness& h) {
+        pickRecipe(h);
+        gesture::choose(h.screen.menuShowItemLists);
+    };
+    const auto itemPickedThenRecipes = [](Harness& h) {
+        pickItem(h);
+        recipeView(h);
+    };
+    using S = MainScreen;
+    const Disabled disabled[] = {
+        {"New Recipe, item view", &S::menuNewRecipe, recipePickedThenItems},
+        {"Delete Recipe, item view", &S::menuDeleteRecipe, recipePickedThenItems},
+        {"Save Ingredient List, item view", &S::menuSaveIngredientList, recipePickedThenItems},
+        {"Get Ingredient List, item view", &S::menuGetIngredientList, recipePickedThenItems},
+        {"Re-Name Recipe, item view", &S::menuRenameRecipe, recipePickedThenItems},
+        {"New Item, recipe view", &S::menuNewItem, itemPickedThenRecipes},
+        {"Edit Item, recipe view", &S::menuEditItem, itemPickedThenRecipes},
+        {"Delete Item, recipe view", &S::menuDeleteItem, itemPickedThenRecipes},
+        {"New Category, recipe view", &S::menuNewCategory, itemPickedThenRecipes},
+        {"Edit Category, recipe view", &S::menuEditCategory, itemPickedThenRecipes},
+        {"Delete Category, recipe view", &S::menuDeleteCategory, itemPickedThenRecipes},
+        {"Find Item, recipe view", &S::menuFindItem, itemPickedThenRecipes},
+        {"Undo, nothing to undo", &S::menuUndo, asStarted},
+        {"Redo, nothing to redo", &S::menuRedo, milkAdded},
+        {"NewCat, recipe view", "NewCat", itemPickedThenRecipes},
+        {"NewItem, recipe view", "NewItem", itemPickedThenRecipes},
+        {"Recipes, recipe view", "Recipes", recipeView},
+        {"Items, item view", "Items", asStarted},
+    };
+    const auto run = [](const Disabled& c) {
+        Harness h;
+        start(h);
+        c.setup(h);
+        h.dialogs.shown.clear();
+        const bool wasRecipeView = h.screen.recipeView();
+        const auto entries = h.screen.todaysList.entries();
+
+        if (const auto* m = std::get_if<MenuItem MainScreen::*>(&c.target)) {
+            EXPECT_FALSE((h.screen.**m).enabled());
+            gesture::choose(h.screen.**m);
+        } else {
+            const char* key = std::get<const char*>(c.target);
+            EXPECT_FALSE(h.screen.toolbar.button(key).enabled);
+            gesture::click(h.screen.toolbar, key);
+        }
+
+        // A box would have failed the test already; what has no box changes nothing either.
+        EXPECT_TRUE(h.dialogs.shown.empty());
+        EXPECT_EQ(h.screen.recipeView(), wasRecipeView);
+        EXPECT_EQ(h.screen.todaysList.entries(), entries);
+        EXPECT_FALSE(h.screen.findBox.visible());
+        EXPECT_FALSE(h.screen.editItemBox.visible());
+    };
+    for (const Disabled& c : disabled) {
+        SCOPED_TRACE(c.name);
+        run(c);
+    }
+}
+
+TEST(CommandTable, EnabledStatesFollowTheView) {
+    Harness h;
+    start(h);
+    MainScreen& s = h.screen;
+    const std::vector<MenuItem*> itemOnly = {
+        &s.menuNewItem,      &s.menuEditItem,       &s.menuDeleteItem, &s.menuNewCategory,
+        &s.menuEditCategory, &s.menuDeleteCategory, &s.menuFindItem};
+    const std::vector<MenuItem*> recipeOnly = {&s.menuNewRecipe, &s.menuDeleteRecipe,
+                                               &s.menuSaveIngredientList, &s.menuGetIngredientList,
+                                               &s.menuRenameRecipe};
+    const auto in = [](const std::vector<MenuItem*>& v, MenuItem* m) {
+        return std::find(v.begin(), v.end(), m) != v.end();
+    };
+    const auto expectView = [&](bool recipes) {
+        ASSERT_EQ(s.recipeView(), recipes);
+        for (MenuItem* menu : s.menuBar) {
+            for (MenuItem* m : menu->children()) {
+                // Undo and Redo follow the history, which nothing here changes.
+                if (m->isSeparator() || m == &s.menuUndo || m == &s.menuRedo)
+                    continue;
+                const bool want = in(itemOnly, m) ? !recipes : in(recipeOnly, m) ? recipes : true;
+                EXPECT_EQ(m->enabled(), want) << m->name();
+            }
+        }
+        for (const auto& b : s.toolbar.buttons()) {
+            if (b.separator())
+                continue;
+            const std::string k = b.key;
+            const bool want = k == "NewCat" || k == "NewItem" || k == "Recipes" ? !recipes
+                              : k == "Items"                                    ? recipes
+                                                                                : true;
+            EXPECT_EQ(b.enabled, want) << k;
+        }
+    };
+    {
+        SCOPED_TRACE("after start-up");
+        expectView(false);
+    }
+    // There by the menu and back by the toolbar, then the other way round.
+    {
+        SCOPED_TRACE("Show Recipe Collection");
+        gesture::choose(s.menuShowRecipeCollection);
+        expectView(true);
+    }
+    {
+        SCOPED_TRACE("the Items button");
+        gesture::click(s.toolbar, "Items");
+        expectView(false);
+    }
+    {
+        SCOPED_TRACE("the Recipes button");
+        gesture::click(s.toolbar, "Recipes");
+        expectView(true);
+    }
+    {
+        SCOPED_TRACE("Show Item Lists");
+        gesture::choose(s.menuShowItemLists);
+        expectView(false);
+    }
+}
+
+}  // namespace
+}  // namespace pv
