@@ -138,7 +138,7 @@ void ShopCommands::sendListToPhone() {
         return;
     }
     // The page follows the printout: today's list as it stands, in its order, headings always.
-    const PhonePage page{listTitle(place.distributorName, today.name),
+    const PhonePage page{listTitle(place.distributorName, today.name()),
                          printDate(svc.clock.today())};
     svc.dialogs.phoneBox(phonePageHtml(printEntries(screen.todaysList.entries()), page));
 }
