@@ -40,6 +40,7 @@ PhoneHosts phoneHosts() {
         if (a.isLoopback()) {
             hosts.shown = a;
             hosts.listen = {a};
+            hosts.forTesting = true;
             return hosts;
         }
     }
@@ -111,13 +112,15 @@ PhoneDialog::PhoneDialog(const QByteArray& page, const PhoneHosts& hosts, QWidge
         address_ = server_.url(hosts.shown);
         code->setPixmap(QPixmap::fromImage(qrCodeImage(address_.toLatin1(), kModulePixels)));
         address->setText(address_);
-        hint->setText(hosts.localNetwork
-                          ? QStringLiteral("Scan the code with the phone's camera, or type the "
-                                           "address, on the same network as this computer. The "
-                                           "list is there while this box is open.")
-                          : QStringLiteral("No local network was found: the address below "
-                                           "works on this computer only. The list is there "
-                                           "while this box is open."));
+        hint->setText(
+            hosts.forTesting
+                ? QStringLiteral("Testing address (PROVENDLE_PHONE_ADDRESS): the list is served "
+                                 "on this computer only, while this box is open.")
+            : hosts.localNetwork
+                ? QStringLiteral("Scan the code with the phone's camera, on the same network as "
+                                 "this computer. The list is there while this box is open.")
+                : QStringLiteral("No local network was found: the address below works on this "
+                                 "computer only. The list is there while this box is open."));
     } else {
         hint->setText(QStringLiteral("The list could not be served: no free port was found."));
     }
@@ -131,6 +134,8 @@ PhoneDialog::PhoneDialog(const QByteArray& page, const PhoneHosts& hosts, QWidge
     copy->setEnabled(!address_.isEmpty());
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("Close"));
+    // Enter closes the box, as its one answer; Copy Address is only ever clicked.
+    copy->setAutoDefault(false);
     close->setDefault(true);
     buttons->addStretch();
     buttons->addWidget(copy);
@@ -140,6 +145,7 @@ PhoneDialog::PhoneDialog(const QByteArray& page, const PhoneHosts& hosts, QWidge
             [this] { QGuiApplication::clipboard()->setText(address_); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     setMinimumWidth(420);
+    close->setFocus();
 }
 
 void PhoneDialog::done(int result) {

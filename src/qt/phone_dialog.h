@@ -19,6 +19,7 @@ struct PhoneHosts {
     QHostAddress shown;
     QList<QHostAddress> listen;
     bool localNetwork = false;  // false: no local network address was found
+    bool forTesting = false;    // the address came from PROVENDLE_PHONE_ADDRESS
 };
 
 // The computer's local network address (a private IPv4 address of an interface that is up)

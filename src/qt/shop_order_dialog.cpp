@@ -17,8 +17,10 @@ ShopOrderDialog::ShopOrderDialog(const QStringList& categories, QWidget* parent)
     setWindowTitle(QStringLiteral("Shop Order"));
     setObjectName(QStringLiteral("ShopOrderDialog"));
     auto* layout = new QVBoxLayout(this);
-    auto* hint = new QLabel(
-        QStringLiteral("Put the categories in the order you walk through the shop:"), this);
+    auto* hint = new QLabel(QStringLiteral("The order you walk through the shop. Drag a "
+                                           "category, or use Move Up and Move Down "
+                                           "(Alt+Up, Alt+Down)."),
+                            this);
     hint->setWordWrap(true);
     layout->addWidget(hint);
 
@@ -60,7 +62,8 @@ ShopOrderDialog::ShopOrderDialog(const QStringList& categories, QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     updateButtons();
-    resize(360, 420);
+    list_->setFocus();
+    resize(420, 460);
 }
 
 QStringList ShopOrderDialog::order() const {

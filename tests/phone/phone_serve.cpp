@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
         pv::phonePageHtml(pv::printEntries(list.entries()), {"My Shopping List", "12-21-2026"});
 
     const QHostAddress loopback(QHostAddress::LocalHost);
-    pv::qt::PhoneDialog box(QByteArray::fromStdString(html), {loopback, {loopback}, false});
+    pv::qt::PhoneDialog box(QByteArray::fromStdString(html), {loopback, {loopback}, false, true});
     if (box.address().isEmpty()) {
         std::fprintf(stderr, "phone_serve: nothing is served\n");
         return 1;

@@ -123,7 +123,7 @@ TEST(PhoneServer, CutsOffOversizedAndSlowRequestsAndKeepsServing) {
 }
 
 TEST(PhoneBox, ShowsTheAddressItServesAndStopsWhenClosed) {
-    PhoneDialog box(kPage, PhoneHosts{kLoopback, {kLoopback}, false});
+    PhoneDialog box(kPage, PhoneHosts{kLoopback, {kLoopback}, false, true});
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Send List to Phone"));
     const QString address = box.address();
     const QRegularExpression shape(QStringLiteral("^http://127\\.0\\.0\\.1:(\\d+)/[0-9a-f]{32}/$"));
@@ -148,6 +148,7 @@ TEST(PhoneBox, TheTestingAddressMustBeLoopback) {
     PhoneHosts hosts = phoneHosts();
     EXPECT_EQ(hosts.shown, kLoopback);
     EXPECT_EQ(hosts.listen, QList<QHostAddress>{kLoopback});
+    EXPECT_TRUE(hosts.forTesting);
 
     // Anything else is not taken from it: the box goes by the computer's own addresses.
     qputenv("PROVENDLE_PHONE_ADDRESS", "203.0.113.9");
