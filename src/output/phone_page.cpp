@@ -143,8 +143,12 @@ std::string phonePageHtml(const std::vector<PrintEntry>& entries, const PhonePag
             open = true;
         }
         const std::string item = htmlText(Trim(e.item));
-        out += "<li role=\"checkbox\" data-k=\"" + htmlText(Trim(e.category)) + "&#31;" + item +
-               "\">" + item;
+        out += "<li role=\"checkbox\" data-k=\"";
+        out += htmlText(Trim(e.category));
+        out += "&#31;";
+        out += item;
+        out += "\">";
+        out += item;
         if (e.special)
             out += "<span class=\"special\">&#9733; special</span>";
         out += "</li>\n";

@@ -18,7 +18,7 @@ class PhoneServer : public QObject {
     Q_OBJECT
   public:
     // What a request may take: anything larger or slower is cut off.
-    static constexpr qsizetype kMaxRequestBytes = 8 * 1024;
+    static constexpr qsizetype kMaxRequestBytes = qsizetype{8} * 1024;
     static constexpr int kRequestTimeoutMs = 5000;
     static constexpr int kMaxConnections = 32;
 
