@@ -10,6 +10,7 @@ namespace pv::qt {
 namespace {
 
 constexpr int kPortAttempts = 16;
+constexpr int kFirstPort = 49152;
 
 // The same answer for a wrong path, a wrong token, a wrong method and a malformed request, so
 // that nothing can be learnt from it.
@@ -48,9 +49,13 @@ bool PhoneServer::start(const QList<QHostAddress>& addresses, QByteArray page) {
     page_ = std::move(page);
     path_ = randomPath();
     for (int attempt = 0; attempt < kPortAttempts && servers_.empty(); ++attempt) {
-        // The first address takes any free port the system gives; the others must get the
-        // same one, or all start again on another.
-        quint16 port = 0;
+        // A port of the dynamic range drawn from the system's random source, so that the address
+        // cannot be guessed from an earlier one; the last attempt takes any the system gives.
+        // Every address must get the same port, or all start again on another.
+        quint16 port =
+            attempt + 1 < kPortAttempts
+                ? static_cast<quint16>(QRandomGenerator::system()->bounded(kFirstPort, 65536))
+                : 0;
         for (const QHostAddress& a : addresses) {
             auto* server = new QTcpServer(this);
             server->setMaxPendingConnections(kMaxConnections);

@@ -208,6 +208,31 @@ TEST_F(ShopOrder, RenameKeepsThePlaceDeleteDropsItANewCategoryGoesLast) {
                      entry("special", "candles")}));
 }
 
+TEST_F(ShopOrder, ImportKeepsTheOrderOfTheCategoriesThatRemain) {
+    start();
+    chooseOrder({"Produce", "Frozen", "Dairy"});
+    // A merge: the new category is not placed, so it goes among the unplaced at the end.
+    h.folder.write("import.txt", "[!]Fruit\r\nApples\r\n[!]Dairy\r\nCream\r\n");
+    h.dialogs.answer(Answer::Yes);
+    s.catalogueCommands.importCatalogue();
+    EXPECT_EQ(s.shopCommands.arranged(), (Names{"Produce", "Frozen", "Dairy", "Bakery", "Fruit"}));
+    EXPECT_EQ(h.folder.read(kShopOrderFile), "Produce\r\nFrozen\r\nDairy\r\n");
+}
+
+TEST(ShopOrderImport, ACatalogueReplacedKeepsTheOrderOfWhatRemains) {
+    test::Harness h;
+    h.folder.write("category.lst", test::categories({"Dairy", "Frozen", "Produce"}));
+    h.folder.write("std_item.lst", "");
+    h.folder.write(kShopOrderFile, "Produce\r\nFrozen\r\nDairy\r\n");
+    h.load();
+    // Without items the import replaces the categories: Produce goes, Bakery comes.
+    h.folder.write("import.txt", "[!]Dairy\r\nMilk\r\n[!]Bakery\r\nBread\r\n[!]Frozen\r\nPeas\r\n");
+    h.dialogs.answer(Answer::Yes);
+    h.program.catalogueCommands.importCatalogue();
+    EXPECT_EQ(h.program.shopCommands.arranged(), (Names{"Frozen", "Dairy", "Bakery"}));
+    EXPECT_EQ(h.dialogs.pending(), 0u);
+}
+
 TEST(ShopOrderStart, ReadsItsFilesAndTellsOfADamagedOrMissingOrder) {
     struct Case {
         const char* what;
