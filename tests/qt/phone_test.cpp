@@ -63,6 +63,7 @@ const QByteArray kPage = "<!DOCTYPE html><title>x</title><p>caf\xc3\xa9</p>";
 TEST(PhoneServer, ServesThePageAtItsSecretPathAndNothingElse) {
     PhoneServer server;
     ASSERT_TRUE(server.start({kLoopback}, kPage));
+    EXPECT_GE(server.port(), 49152);  // drawn from the dynamic range
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral("^/[0-9a-f]{32}/$")).match(server.path()).hasMatch());
     const Reply ok = fetch(server.port(), get(server.path()));
