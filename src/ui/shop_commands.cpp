@@ -24,7 +24,11 @@ constexpr const char* kMissingNote = "Shop order file missing: categories in A-Z
 }  // namespace
 
 ShopCommands::ShopCommands(Program& program)
-    : place(program.place), screen(program.screen), svc(program.svc), today(program.today) {}
+    : place(program.place),
+      screen(program.screen),
+      svc(program.svc),
+      today(program.today),
+      listCommands(program.listCommands) {}
 
 std::vector<std::string> ShopCommands::categoryNames() const {
     std::vector<std::string> names;
@@ -67,10 +71,20 @@ void ShopCommands::load() {
 
 void ShopCommands::apply() {
     arranged_ = arrangeCategories(placed, categoryNames());
-    if (sortOn) {
-        screen.todaysList.setRank(ShopRanks(arranged_));
-    } else if (screen.todaysList.ranked()) {
-        screen.todaysList.setRank({});
+    ListBox& list = screen.todaysList;
+    if (!sortOn && !list.ranked())
+        return;
+    // The steps of the undo history name places in the list; once the entries have moved those
+    // places hold other entries, so the history starts afresh rather than undo the wrong ones.
+    std::vector<const char*> before;
+    before.reserve(static_cast<std::size_t>(list.count()));
+    for (int i = 0; i < list.count(); ++i) before.push_back(list.textAt(i).data());
+    list.setRank(sortOn ? ListBox::Rank(ShopRanks(arranged_)) : ListBox::Rank());
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.textAt(i).data() != before[static_cast<std::size_t>(i)]) {
+            listCommands.startListHistory();
+            break;
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 
 namespace pv {
 
+class ListCommands;
 class Program;
 
 class ShopCommands {
@@ -45,6 +46,7 @@ class ShopCommands {
     MainScreen& screen;
     Services& svc;
     TodaysList& today;
+    ListCommands& listCommands;
 
   private:
     void load();

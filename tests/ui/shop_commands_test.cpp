@@ -180,6 +180,18 @@ TEST_F(ShopOrder, EntriesAddedLaterTakeTheirPlace) {
     s.listCommands.undo();
     s.listCommands.undo();
     EXPECT_EQ(test::texts(s.screen.todaysList), kWalked);
+
+    // Once the entries move, the places the history names hold other entries: it starts
+    // afresh, and nothing is undone in the wrong place.
+    s.listCommands.addOneTimeItem("balloons");
+    ASSERT_TRUE(s.today.history().canUndo());
+    s.shopCommands.toggleSortByShopOrder();
+    EXPECT_FALSE(s.today.history().canUndo());
+    EXPECT_FALSE(s.screen.menuUndo.enabled());
+    // A change of order that moves nothing keeps the history.
+    s.listCommands.addOneTimeItem("ribbon");
+    chooseOrder(kWalk);
+    EXPECT_TRUE(s.today.history().canUndo());
 }
 
 TEST_F(ShopOrder, RenameKeepsThePlaceDeleteDropsItANewCategoryGoesLast) {
