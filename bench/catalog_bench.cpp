@@ -1,17 +1,16 @@
-// Catalogue maintenance on a catalogue of 100,000 item records: 500 categories, one of them
-// holding half of the items (spread through the whole file, so that its rename and the purge
-// touch every part of it), the others 100 items each. Each figure is one command as the user
-// runs it, from the handler call to the reloaded lists; restoring the files between runs is not
-// timed.
+// Catalogue maintenance on the grown catalogue of 200,000 item records in 2,000 categories
+// (grown_catalogue.h: each category spread evenly through the file). Each figure is one command as
+// the user runs it, from the handler call to the reloaded lists; restoring the files between runs
+// is not timed.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "catalog/catalog_edit.h"
+#include "grown_catalogue.h"
 #include "platform/text.h"
 #include "quiet_services.h"
 #include "ui/program.h"
@@ -19,40 +18,10 @@
 namespace pv {
 namespace {
 
-constexpr int kCategories = 500;
-constexpr int kSmallItems = 100;
-constexpr int kItems = 100000;
-const std::string kBig = "Big category";
-
 using namespace pv::bench;
 
-std::string categoryName(int c) {
-    return c == 0 ? kBig : "Category " + std::to_string(c);
-}
-
-struct Catalogue {
-    std::string categories;
-    std::string items;
-};
-
-const Catalogue& catalogue() {
-    static const Catalogue cat = [] {
-        Catalogue out;
-        for (int c = 0; c < kCategories; ++c) out.categories += categoryRecord(categoryName(c));
-        // Every other record belongs to the big category.
-        int small = 0;
-        for (int k = 0; k < kItems; ++k) {
-            if (k % 2 == 0) {
-                out.items += ItemRecord::of(kBig, "Big item " + std::to_string(k / 2)).bytes();
-            } else {
-                const int c = 1 + small / kSmallItems % (kCategories - 1);
-                out.items +=
-                    ItemRecord::of(categoryName(c), "Item " + std::to_string(small)).bytes();
-                ++small;
-            }
-        }
-        return out;
-    }();
+const GrownCatalogue& catalogue() {
+    static const GrownCatalogue cat = grownCatalogue(200'000, 2'000);
     return cat;
 }
 
@@ -82,8 +51,8 @@ class Bench {
         writeBytes(folder_ / kCategoryFile, catalogue().categories);
         writeBytes(folder_ / kItemFile, catalogue().items);
         screen.editItemBox.setVisible(false);
-        screen.categoryEdit.setText("");
-        screen.itemEdit.setText("");
+        program.catalogueCommands.pickNoCategory();
+        program.catalogueCommands.dropPickedItem();
         screen.itemList.clear();
         program.catalogueCommands.loadCategories();
     }
@@ -97,15 +66,10 @@ class Bench {
             }
         }
     }
-    void clickItem(const std::string& name) {
-        const std::string entry = fixedField(name, kNameLength);
-        for (int i = 0; i < screen.itemList.count(); ++i) {
-            if (screen.itemList.textAt(i) == entry) {
-                screen.itemList.setCurrentIndex(i);
-                program.listCommands.onItemClick();
-                return;
-            }
-        }
+    // A click on the item in the middle of the item list.
+    void clickMiddleItem() {
+        screen.itemList.setCurrentIndex(screen.itemList.count() / 2);
+        program.listCommands.onItemClick();
     }
 
     YesDialogs dialogs;
@@ -156,7 +120,7 @@ void BM_ChangeItemName(benchmark::State& state) {
         state,
         [](Bench& b) {
             b.clickCategory(kBig);
-            b.clickItem("Big item 49999");
+            b.clickMiddleItem();
             b.program.catalogueCommands.editSelectedItem();
             b.dialogs.inputs = {"Renamed item"};
         },
@@ -168,7 +132,7 @@ void BM_MoveItem(benchmark::State& state) {
         state,
         [](Bench& b) {
             b.clickCategory("Category 499");
-            b.clickItem("Item 49899");
+            b.clickMiddleItem();
             b.program.catalogueCommands.editSelectedItem();
         },
         [](Bench& b) {
@@ -183,7 +147,7 @@ void BM_DeleteItem(benchmark::State& state) {
         state,
         [](Bench& b) {
             b.clickCategory(kBig);
-            b.clickItem("Big item 25000");
+            b.clickMiddleItem();
         },
         [](Bench& b) { b.program.catalogueCommands.deleteSelectedItem(); });
 }
@@ -212,14 +176,17 @@ void BM_DataInformation(benchmark::State& state) {
 
 void BM_LoadItemsBigCategory(benchmark::State& state) {
     run(
-        state, [](Bench& b) { b.screen.categoryEdit.setText(fixedField(kBig, kNameLength)); },
+        state,
+        [](Bench& b) { b.program.catalogueCommands.pickCategory(fixedField(kBig, kNameLength)); },
         [](Bench& b) { b.program.catalogueCommands.loadItems(); });
 }
 
 void BM_LoadItemsSmallCategory(benchmark::State& state) {
     run(
         state,
-        [](Bench& b) { b.screen.categoryEdit.setText(fixedField("Category 7", kNameLength)); },
+        [](Bench& b) {
+            b.program.catalogueCommands.pickCategory(fixedField("Category 7", kNameLength));
+        },
         [](Bench& b) { b.program.catalogueCommands.loadItems(); });
 }
 
@@ -230,7 +197,7 @@ void BM_LoadCategories(benchmark::State& state) {
 
 // The file work alone, without the lists.
 void BM_WithoutOrphans(benchmark::State& state) {
-    const Catalogue& c = catalogue();
+    const GrownCatalogue& c = catalogue();
     for (auto _ : state) benchmark::DoNotOptimize(withoutOrphans(c.items, c.categories));
 }
 

@@ -1,8 +1,9 @@
 // Every command of the catalogue and of today's list on a large catalogue, each measured next to
-// its I/O floor in the same run: 200,000 item records in 2,000 categories, one of them holding
-// 20,000 items spread through the whole file (every tenth record), the others about 90 items
-// each in runs of their own, and 10,000 entries on today's list. Purge runs at 50,000 to 400,000
-// items of the same shape.
+// its I/O floor in the same run: the grown catalogue of 200,000 item records in 2,000 categories
+// (grown_catalogue.h: a 20,000-item category and typical ones of about 90, each spread evenly
+// through the file, 1 % orphans) and 10,000 entries on today's list in random order. The click on
+// the big category also runs at 1,000,000 items in 10,000 categories, Purge at 50,000 to
+// 1,000,000 items of the same shape.
 //
 // Each iteration times the command (from the handler to the updated lists) and then the floor:
 // reading once, from the page cache, the files the command must read, and, for a command that
@@ -22,12 +23,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <numeric>
-#include <random>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "catalog/catalog_edit.h"
+#include "grown_catalogue.h"
 #include "list/list_file_format.h"
 #include "platform/gestures.h"
 #include "platform/text.h"
@@ -40,51 +41,16 @@ namespace {
 using namespace pv::bench;
 using Clock = std::chrono::steady_clock;
 
-const std::string kBig = "Big category";
-const std::string kTypical = "Category 1000";
-const std::string kOther = "Category 500";
-
-std::string categoryName(int c) {
-    return c == 0 ? kBig : "Category " + std::to_string(c);
-}
-
-struct Catalogue {
-    std::string categories;
-    std::string items;
-};
-
-// `items` records in `cats` categories; a tenth of the records belong to the big category, one in
-// a hundred to categories that no longer exist, the rest to the other categories in runs.
-Catalogue makeCatalogue(int items, int cats) {
-    Catalogue out;
-    for (int c = 0; c < cats; ++c) out.categories += categoryRecord(categoryName(c));
-    std::vector<int> numbers(static_cast<std::size_t>(items));
-    std::iota(numbers.begin(), numbers.end(), 0);
-    std::mt19937 rng(42);
-    std::shuffle(numbers.begin(), numbers.end(), rng);
-    const int smallRecords = items - items / 10 - items / 100;
-    const int perCategory = std::max(1, smallRecords / (cats - 1));
-    out.items.reserve(static_cast<std::size_t>(items) * kItemRecordLength);
-    int small = 0;
-    for (int k = 0; k < items; ++k) {
-        char name[32];
-        std::snprintf(name, sizeof name, "%s %06d", k % 3 ? "Item" : "item",
-                      numbers[static_cast<std::size_t>(k)]);
-        std::string category;
-        if (k % 10 == 0) {
-            category = kBig;
-        } else if (k % 100 == 1) {
-            category = "Gone " + std::to_string(k % 37);
-        } else {
-            category = categoryName(1 + std::min(cats - 2, small++ / perCategory));
-        }
-        out.items += ItemRecord::of(category, name).bytes();
-    }
-    return out;
-}
+using Catalogue = GrownCatalogue;
 
 const Catalogue& target() {
-    static const Catalogue c = makeCatalogue(200'000, 2'000);
+    static const Catalogue c = grownCatalogue(200'000, 2'000);
+    return c;
+}
+
+// The catalogue of the largest size, for the commands whose cost grows with it.
+const Catalogue& largest() {
+    static const Catalogue c = grownCatalogue(1'000'000, 10'000);
     return c;
 }
 
@@ -163,15 +129,9 @@ void writeSynced(const std::string& path, const std::string& bytes) {
 
 // ---- the window ----
 
-std::string todayEntry(int i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "Item %05d", i);
-    return categoryName(i % 400) + std::string(1, kSeparator) + " " + name;
-}
-
 class Bench {
   public:
-    explicit Bench(const Catalogue& c, int todayEntries = 10'000) : catalogue_(c) {
+    explicit Bench(const Catalogue& c) : catalogue_(c) {
         std::random_device rd;
         folder_ = (std::filesystem::temp_directory_path() /
                    ("provendle-bench-" + std::to_string(rd())) / "")
@@ -182,10 +142,10 @@ class Bench {
         // The desktop layer follows every change of the lists.
         for (ListBox* l : {&screen.categoryList, &screen.itemList, &screen.todaysList})
             l->setObserver([this](Change, int) { ++notices; });
-        std::vector<std::string> today;
-        for (int i = 0; i < todayEntries; ++i) today.push_back(todayEntry(i));
-        screen.todaysList.addItems(std::move(today));
-        for (int i = 0; i < todayEntries; i += 7) screen.todaysList.setChecked(i, true);
+        std::vector<ListBox::Entry> today;
+        for (std::size_t i = 0; i < c.today.size(); ++i)
+            today.push_back({c.today[i], c.checked[i]});
+        screen.todaysList.addItems(today);
         restore();
         // Leave a hole for the floor's in-place write.
         writeSynced(folder_ + "floor.inplace", c.items);
@@ -203,8 +163,8 @@ class Bench {
         writeSynced(folder_ + kItemFile, catalogue_.items);
         syncFolder(folder_);
         screen.editItemBox.setVisible(false);
-        screen.categoryEdit.setText("");
-        screen.itemEdit.setText("");
+        program.catalogueCommands.pickNoCategory();
+        program.catalogueCommands.dropPickedItem();
         screen.itemList.clear();
         program.catalogueCommands.loadCategories();
     }
@@ -312,8 +272,12 @@ std::pair<std::size_t, std::string> spanOf(const std::string& itemBytes,
 
 // ---- catalogue commands; range(0): 0 the big category, 1 a typical one ----
 
+// range(1): 0 the catalogue of 200,000 items, 1 that of 1,000,000.
 void BM_ClickCategory(benchmark::State& state) {
-    Bench& b = targetBench();
+    static std::unique_ptr<Bench> biggest;
+    if (state.range(1) && !biggest)
+        biggest = std::make_unique<Bench>(largest());
+    Bench& b = state.range(1) ? *biggest : targetBench();
     b.restore();
     const std::string name = categoryOf(static_cast<int>(state.range(0)));
     paired(
@@ -463,7 +427,7 @@ void BM_DeleteCategory(benchmark::State& state) {
 // ---- today's list: no file is read or written, so there is no floor ----
 
 void prepareToday(Bench& x, const std::string& category) {
-    if (fixedField(category, kNameLength) != x.screen.categoryEdit.text() ||
+    if (fixedField(category, kNameLength) != x.program.catalogueCommands.pickedCategory() ||
         x.screen.itemList.count() == 0)
         x.clickCategory(category);
 }
@@ -547,7 +511,7 @@ void BM_Purge(benchmark::State& state) {
     static std::map<int, Catalogue> catalogues;
     auto it = catalogues.find(n);
     if (it == catalogues.end())
-        it = catalogues.emplace(n, makeCatalogue(n, n / 100)).first;
+        it = catalogues.emplace(n, grownCatalogue(n, n / 100)).first;
     Bench b(it->second);
     std::string written;
     paired(
@@ -569,7 +533,7 @@ void BM_Purge(benchmark::State& state) {
 #define PV_PAIRED(name, iters) \
     BENCHMARK(name)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(iters)
 
-PV_PAIRED(BM_ClickCategory, 40)->Arg(0)->Arg(1);
+PV_PAIRED(BM_ClickCategory, 40)->Args({0, 0})->Args({1, 0})->Args({0, 1});
 PV_PAIRED(BM_AddToToday, 40)->Arg(0)->Arg(1);
 PV_PAIRED(BM_RemoveFromToday, 40);
 PV_PAIRED(BM_ModifyOnToday, 40);
@@ -582,7 +546,7 @@ PV_PAIRED(BM_DeleteItem, 20)->Arg(0)->Arg(1);
 PV_PAIRED(BM_NewCategory, 20);
 PV_PAIRED(BM_DeleteCategory, 20)->Arg(0)->Arg(1);
 PV_PAIRED(BM_LoadTodaysList, 40);
-PV_PAIRED(BM_Purge, 12)->Arg(50'000)->Arg(100'000)->Arg(200'000)->Arg(400'000);
+PV_PAIRED(BM_Purge, 12)->Arg(50'000)->Arg(100'000)->Arg(200'000)->Arg(400'000)->Arg(1'000'000);
 
 }  // namespace
 }  // namespace pv

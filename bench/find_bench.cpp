@@ -1,14 +1,25 @@
-// Finding an item as the user types, on a catalogue of 200,000 line items: each keystroke is one
-// run of the find box's Change handler (the search and the new rows), the index built once.
+// Find Item on the grown catalogue (grown_catalogue.h): each keystroke is one run of the find
+// box's Change handler (the search and the new rows) with the index built; the index build at
+// 200,000 and 1,000,000 items beside its floor, reading the two files once, in the same run; and
+// opening the box on a program that has not built the index yet.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "catalog/find_index.h"
+#include "grown_catalogue.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "quiet_services.h"
@@ -19,93 +30,174 @@ namespace {
 
 using namespace pv;
 using namespace pv::bench;
+using Steady = std::chrono::steady_clock;
 
-constexpr int kCategories = 400;
-constexpr int kItemsPerCategory = 500;
-
-// Names made of words, some of them accented, so that short texts find many items and longer
-// ones few.
-std::string itemName(std::mt19937& rng) {
-    static const char* const words[] = {
-        "Milk",   "Cr\xE8me", "Butter", "Cheese", "Bread", "Apples", "Pears", "Jalape\xF1o",
-        "Tea",    "Caf\xE9",  "Rice",   "Beans",  "Oats",  "Leeks",  "Honey", "Sauce",
-        "Flour",  "Sugar",    "Salt",   "Pepper", "Soap",  "Paper",  "Nuts",  "Olives",
-        "Yogurt", "Jam",      "Juice",  "Water",  "Wine",  "Lemons", "Limes", "Garlic"};
-    std::uniform_int_distribution<int> pick(0, 31);
-    std::uniform_int_distribution<int> number(1, 999);
-    return std::string(words[pick(rng)]) + " " + words[pick(rng)] + " " +
-           std::to_string(number(rng));
+const GrownCatalogue& grown(int items) {
+    static std::map<int, GrownCatalogue> all;
+    auto it = all.find(items);
+    if (it == all.end())
+        it = all.emplace(items, grownCatalogue(items, items / 100)).first;
+    return it->second;
 }
 
-struct Catalogue {
+// A program over the catalogue of `items` items in a folder of its own.
+struct Window {
     QuietDialogs dialogs;
     QuietServices quiet;
     Program program{quiet.with(dialogs)};
     MainScreen& screen = program.screen;
     std::filesystem::path folder;
-    std::string categoryBytes;
-    std::string itemBytes;
 
-    Catalogue() {
+    explicit Window(int items) {
         std::random_device rd;
         folder = std::filesystem::temp_directory_path() /
                  ("provendle-find-bench-" + std::to_string(rd()));
         std::filesystem::create_directory(folder);
-        std::mt19937 rng(15);
-        for (int c = 0; c < kCategories; ++c) {
-            const std::string category = fixedField("Category " + std::to_string(c), 30);
-            categoryBytes += category;
-            for (int i = 0; i < kItemsPerCategory; ++i)
-                itemBytes += category + fixedField(itemName(rng), 30);
-        }
+        const GrownCatalogue& c = grown(items);
         program.place.dataFolder = folder.string() + "/";
-        replaceFile(program.place.dataFile("category.lst"), categoryBytes);
-        replaceFile(program.place.dataFile("std_item.lst"), itemBytes);
+        replaceFile(program.place.dataFile("category.lst"), c.categories);
+        replaceFile(program.place.dataFile("std_item.lst"), c.items);
         // The desktop layer follows every change of the rows.
         screen.findBox.setObserver([](Change, int) {});
-        program.catalogueCommands.findItem();
     }
-    ~Catalogue() {
+    ~Window() {
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 };
 
-Catalogue& catalogue() {
-    static Catalogue c;
-    return c;
+double ms(Steady::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5)];
+}
+
+void report(benchmark::State& state, const std::vector<double>& cmd,
+            const std::vector<double>& floor) {
+    state.counters["cmd_ms"] = percentile(cmd, 0.5);
+    state.counters["cmd_p90_ms"] = percentile(cmd, 0.9);
+    if (!floor.empty()) {
+        state.counters["floor_ms"] = percentile(floor, 0.5);
+        state.counters["ratio"] = percentile(cmd, 0.5) / percentile(floor, 0.5);
+    }
+}
+
+void readOnce(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        std::abort();
+    struct stat st {};
+    ::fstat(fd, &st);
+    std::string bytes;
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n <= 0)
+            std::abort();
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    benchmark::DoNotOptimize(bytes.data());
 }
 
 // The user types `text` one character after another; each iteration is one keystroke.
 void BM_FindKeystroke(benchmark::State& state, std::string text) {
-    Catalogue& c = catalogue();
+    static Window w(200'000);
+    if (!w.screen.findBox.visible())
+        w.program.catalogueCommands.findItem();
+    std::vector<double> cmd;
     std::size_t typed = 0;
     std::int64_t rows = 0;
     for (auto _ : state) {
         typed = typed % text.size() + 1;
-        gesture::type(c.screen.findBox, text.substr(0, typed));
-        rows += c.screen.findBox.count();
+        const auto t0 = Steady::now();
+        gesture::type(w.screen.findBox, text.substr(0, typed));
+        const auto t1 = Steady::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        cmd.push_back(ms(t1 - t0));
+        rows += w.screen.findBox.count();
     }
+    report(state, cmd, {});
     state.counters["rows"] =
         benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK_CAPTURE(BM_FindKeystroke, common_words, std::string("milk"))
+BENCHMARK_CAPTURE(BM_FindKeystroke, every_item, std::string("item"))
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FindKeystroke, accented, std::string("creme cafe"))
+BENCHMARK_CAPTURE(BM_FindKeystroke, one_name, std::string("item 0123456"))
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FindKeystroke, one_name, std::string("jalapeno pears 417"))
+BENCHMARK_CAPTURE(BM_FindKeystroke, no_match, std::string("zzzzz"))
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FindKeystroke, no_match, std::string("zzzzz"))->Unit(benchmark::kMillisecond);
 
-// The one-time cost after a change of the catalogue.
+// The one-time cost after a change of the catalogue, beside reading the two files once;
+// range(0) is the number of items.
 void BM_FindIndexBuild(benchmark::State& state) {
-    Catalogue& c = catalogue();
+    const int n = static_cast<int>(state.range(0));
+    Window w(n);
+    const GrownCatalogue& c = grown(n);
+    std::vector<double> cmd, floor;
     for (auto _ : state) {
-        FindIndex index = FindIndex::build(c.categoryBytes, c.itemBytes);
+        const auto t0 = Steady::now();
+        FindIndex index = FindIndex::build(c.categories, c.items);
+        const auto t1 = Steady::now();
         benchmark::DoNotOptimize(index.size());
+        const auto t2 = Steady::now();
+        readOnce(w.program.place.dataFile("category.lst"));
+        readOnce(w.program.place.dataFile("std_item.lst"));
+        const auto t3 = Steady::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        cmd.push_back(ms(t1 - t0));
+        floor.push_back(ms(t3 - t2));
     }
-    state.counters["items"] = static_cast<double>(kCategories * kItemsPerCategory);
+    report(state, cmd, floor);
+    state.counters["ns_per_item"] = percentile(cmd, 0.5) * 1e6 / n;
 }
-BENCHMARK(BM_FindIndexBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindIndexBuild)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15)
+    ->Arg(50'000)
+    ->Arg(200'000)
+    ->Arg(1'000'000);
+
+// Find Item on a program that has not built its index: the box opening (cmd_ms), and the first
+// key typed at once after it (key_ms), on the window's thread. range(0) is the number of items.
+void BM_FirstFindItem(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::vector<double> open, key;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<Window>(n);
+        state.ResumeTiming();
+        const auto t0 = Steady::now();
+        w->program.catalogueCommands.findItem();
+        const auto t1 = Steady::now();
+        gesture::type(w->screen.findBox, "i");
+        const auto t2 = Steady::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        open.push_back(ms(t1 - t0));
+        key.push_back(ms(t2 - t1));
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+    report(state, open, {});
+    state.counters["key_ms"] = percentile(key, 0.5);
+    state.counters["key_p90_ms"] = percentile(key, 0.9);
+}
+BENCHMARK(BM_FirstFindItem)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Arg(200'000)
+    ->Arg(1'000'000);
 
 }  // namespace

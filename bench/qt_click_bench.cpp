@@ -1,15 +1,34 @@
-// Measures, in the real main window, a click on a category until the item list has painted, a
-// double-click that adds a line item to today's list until that list has painted, and Delete Item
-// (the item clicked first, the question answered Yes) until the item list has painted, on a
-// catalogue of 200,000 items in 2,000 categories (one of 20,000 items spread through the file, the
-// others about 90) with 10,000 entries on today's list. Not a test: it prints the median and the
-// 90th percentile of each. Run it with QT_QPA_PLATFORM=offscreen, or on a display.
+// Measures, in the real main window on the xcb platform, each gesture until its frame is on the
+// X server: a click on a category until the item list is presented, a double-click that adds a
+// line item until today's list is presented, Delete Item (the item clicked first, the question
+// answered Yes) until the item list is presented, and in Find Item one key on a text matching
+// every filed item (the key alternating between "m" and Backspace on "item") and the first key
+// after a catalogue change. It runs on the grown catalogue (grown_catalogue.h) of 200,000 items in
+// 2,000 categories and then of 1,000,000 in 10,000, with 10,000 entries on today's list in random
+// order. Beside each click the floor: reading std_item.lst once. Not a test: it prints the median
+// and the 90th percentile of each, with the load average.
+//
+// Run it under Xvfb: xvfb-run -a build-release/bench/provendle_qt_click_bench [runs]
+//
+// The clock stops when the frame has been presented: the gesture runs, then events are processed
+// until the view's viewport has received its paint event (the window's repaint manager paints and
+// flushes the backing store to the X server in that same pass), and then one round trip to the X
+// server, which answers only after it has carried out every request before it, the image put
+// included. No repaint() is forced, so a view that lays out more than it shows pays for it here.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +37,8 @@
 #include <vector>
 
 #include "catalog/records.h"
+#include "grown_catalogue.h"
+#include "platform/gestures.h"
 #include "platform/text.h"
 #include "qt/list_view.h"
 #include "qt/main_window.h"
@@ -28,8 +49,6 @@ namespace {
 
 using namespace pv;
 using Steady = std::chrono::steady_clock;
-
-const std::string kBig = "Big category";
 
 // Answers Yes while `yes` is set, for Delete Item's question; OK otherwise.
 struct Answers : bench::QuietDialogs {
@@ -45,61 +64,95 @@ struct FastClock : bench::StillClock {
     std::int64_t monotonicMs() override { return now += 1000; }
 };
 
-std::string categoryName(int c) {
-    return c == 0 ? kBig : "Category " + std::to_string(c);
-}
-
 void writeBytes(const std::filesystem::path& p, const std::string& bytes) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-void writeData(const std::filesystem::path& folder) {
-    constexpr int kItems = 200'000, kCats = 2'000;
-    std::string cats, items, list;
-    for (int c = 0; c < kCats; ++c) cats += categoryRecord(categoryName(c));
-    std::vector<int> numbers(kItems);
-    for (int i = 0; i < kItems; ++i) numbers[static_cast<std::size_t>(i)] = i;
-    std::mt19937 rng(42);
-    std::shuffle(numbers.begin(), numbers.end(), rng);
-    const int perCategory = (kItems - kItems / 10) / (kCats - 1) + 1;
-    int small = 0;
-    for (int k = 0; k < kItems; ++k) {
-        char name[32];
-        std::snprintf(name, sizeof name, "Item %06d", numbers[static_cast<std::size_t>(k)]);
-        const std::string category =
-            k % 10 == 0 ? kBig : categoryName(1 + std::min(kCats - 2, small++ / perCategory));
-        items += ItemRecord::of(category, name).bytes();
-    }
-    for (int i = 0; i < 10'000; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "Entry %05d", i);
-        if (i % 7 == 0)
-            list += '*';
-        list.append(categoryName(i % 400)).append(1, kSeparator).append(" ").append(name);
-        list += "\r\n";
-    }
-    writeBytes(folder / kCategoryFile, cats);
-    writeBytes(folder / kItemFile, items);
-    writeBytes(folder / "My Shopping List.pvl", list);
 }
 
 double ms(Steady::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-void report(const char* what, std::vector<double> t) {
+std::string loadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+void report(const std::string& what, std::vector<double> t) {
+    if (t.empty())
+        return;
     std::sort(t.begin(), t.end());
     const auto at = [&](double p) {
         return t[static_cast<std::size_t>(p * static_cast<double>(t.size() - 1) + 0.5)];
     };
-    std::printf("%-44s median %7.2f ms   p90 %7.2f ms   (%zu runs)\n", what, at(0.5), at(0.9),
-                t.size());
+    std::printf("%-52s median %7.2f ms   p90 %7.2f ms   (%zu runs, load %s)\n", what.c_str(),
+                at(0.5), at(0.9), t.size(), loadAverage().c_str());
+}
+
+void readOnce(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return;
+    struct stat st {};
+    ::fstat(fd, &st);
+    std::string bytes;
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+}
+
+// Counts the paint events a viewport receives.
+class PaintWatch : public QObject {
+  public:
+    explicit PaintWatch(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// One round trip to the X server: when it answers, it has drawn every image put before.
+void xSync() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    xcb_connection_t* c = x11->connection();
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+// Until the viewport watched has painted and its frame is on the X server; false when no paint came
+// in 5 s.
+bool presented(const PaintWatch& watch, int paintsBefore) {
+    const auto deadline = Steady::now() + std::chrono::seconds(5);
+    while (watch.paints == paintsBefore) {
+        if (Steady::now() > deadline)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    xSync();
+    return true;
+}
+
+// Everything pending done and on screen, before a timed gesture starts.
+void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    xSync();
 }
 
 // Brings the row into view and clicks it as the mouse does; `twice` adds the double-click.
 void clickRow(qt::ListView* v, int row, bool twice) {
-    v->scrollTo(v->model()->index(row, 0));
     const QPoint at = v->visualRect(v->model()->index(row, 0)).center();
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, at);
     if (twice) {
@@ -108,11 +161,9 @@ void clickRow(qt::ListView* v, int row, bool twice) {
     }
 }
 
-// Until the view has painted what the models now hold.
-void painted(qt::ListView* v) {
-    QCoreApplication::processEvents();
-    v->repaint();
-    v->viewport()->repaint();
+void bringIntoView(qt::ListView* v, int row) {
+    v->scrollTo(v->model()->index(row, 0));
+    settle();
 }
 
 int rowOf(const ListBox& l, const std::string& name) {
@@ -123,19 +174,15 @@ int rowOf(const ListBox& l, const std::string& name) {
     return -1;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 40;
-
+void measure(int items, int runs) {
+    const bench::GrownCatalogue grown = bench::grownCatalogue(items, items / 100);
     std::random_device rd;
     const auto folder =
         std::filesystem::temp_directory_path() / ("provendle-qt-bench-" + std::to_string(rd()));
     std::filesystem::create_directories(folder);
-    writeData(folder);
+    writeBytes(folder / kCategoryFile, grown.categories);
+    writeBytes(folder / kItemFile, grown.items);
+    writeBytes(folder / "My Shopping List.pvl", bench::listFileBytes(grown));
 
     Answers dialogs;
     bench::QuietServices quiet;
@@ -154,55 +201,121 @@ int main(int argc, char* argv[]) {
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             std::fprintf(stderr, "the window was not shown\n");
-        QCoreApplication::processEvents();
+        settle();
         auto* cats = qobject_cast<qt::ListView*>(window.widgetOf(screen.categoryList));
-        auto* items = qobject_cast<qt::ListView*>(window.widgetOf(screen.itemList));
+        auto* itemView = qobject_cast<qt::ListView*>(window.widgetOf(screen.itemList));
         auto* tmp = qobject_cast<qt::ListView*>(window.widgetOf(screen.todaysList));
-        std::printf("today's list: %d entries; catalogue: %d categories\n",
+        PaintWatch itemPaints(itemView->viewport()), todayPaints(tmp->viewport());
+        std::printf("\n%d items: today's list %d entries; %d categories\n", items,
                     screen.todaysList.count(), screen.categoryList.count());
+        const std::string itemFile = (folder / kItemFile).string();
 
-        for (const std::string& name : {kBig, std::string("Category 1000")}) {
-            std::vector<double> click, add, remove;
+        for (const std::string& name : {bench::kBig, bench::kTypical}) {
+            std::vector<double> click, floor, add, remove;
             for (int r = 0; r < runs; ++r) {
                 // Another category first, so that each click loads its list anew.
-                clickRow(cats, rowOf(screen.categoryList, "Category 500"), false);
-                painted(items);
+                bringIntoView(cats, rowOf(screen.categoryList, bench::kOther));
+                clickRow(cats, rowOf(screen.categoryList, bench::kOther), false);
+                settle();
+                bringIntoView(cats, rowOf(screen.categoryList, name));
+                int before = itemPaints.paints;
                 auto t0 = Steady::now();
                 clickRow(cats, rowOf(screen.categoryList, name), false);
-                painted(items);
+                if (!presented(itemPaints, before))
+                    std::fprintf(stderr, "no paint after the click\n");
                 click.push_back(ms(Steady::now() - t0));
+                t0 = Steady::now();
+                readOnce(itemFile);
+                floor.push_back(ms(Steady::now() - t0));
 
                 const int row = (r * 37) % screen.itemList.count();
-                items->scrollTo(items->model()->index(row, 0));
-                painted(items);
+                bringIntoView(itemView, row);
+                before = todayPaints.paints;
                 t0 = Steady::now();
-                clickRow(items, row, true);
-                painted(tmp);
+                clickRow(itemView, row, true);
+                if (!presented(todayPaints, before))
+                    std::fprintf(stderr, "no paint after the double-click\n");
                 add.push_back(ms(Steady::now() - t0));
                 // Back to 10,000 entries.
                 window.handle(
                     [&] { screen.todaysList.removeItem(screen.todaysList.currentIndex()); });
-                painted(tmp);
+                settle();
 
                 const int gone = (r * 53) % screen.itemList.count();
-                items->scrollTo(items->model()->index(gone, 0));
-                clickRow(items, gone, false);
-                painted(items);
+                bringIntoView(itemView, gone);
+                clickRow(itemView, gone, false);
+                settle();
                 dialogs.yes = true;
+                before = itemPaints.paints;
                 t0 = Steady::now();
                 window.handle([&] { program.catalogueCommands.deleteSelectedItem(); });
-                painted(items);
+                if (!presented(itemPaints, before))
+                    std::fprintf(stderr, "no paint after Delete Item\n");
                 remove.push_back(ms(Steady::now() - t0));
                 dialogs.yes = false;
             }
             std::printf("%s: %d items\n", name.c_str(), screen.itemList.count());
-            report(("click on " + name + " until painted").c_str(), click);
-            report(("double-click add from " + name + " until painted").c_str(), add);
-            report(("Delete Item in " + name + " until painted").c_str(), remove);
+            report("click on " + name + " until presented", click);
+            report("  floor: read std_item.lst", floor);
+            report("double-click add from " + name + " until presented", add);
+            report("Delete Item in " + name + " until presented", remove);
         }
+
+        // Find Item: the box opened, the text "item" typed; then each key changes the rows.
+        std::vector<double> key, firstKey;
+        QWidget* box = window.widgetOf(screen.findBox);
+        window.handle([&] { program.catalogueCommands.findItem(); });
+        settle();
+        auto* edit = box->findChild<QLineEdit*>("FindText");
+        auto* rows = box->findChild<qt::ListView*>("FindRows");
+        PaintWatch findPaints(rows->viewport());
+        QTest::keyClicks(edit, "ite");
+        settle();
+        for (int r = 0; r < runs; ++r) {
+            const bool change = r % 4 == 3;
+            if (change) {
+                // Any change of the catalogue makes the next key find in a new index: the bytes
+                // read afresh count as one.
+                window.handle([&] {
+                    program.catalogue.forget();
+                    (void)program.catalogue.itemBytes();
+                });
+                settle();
+            }
+            const int before = findPaints.paints;
+            const auto t0 = Steady::now();
+            if (edit->text().endsWith('m')) {
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            } else {
+                QTest::keyClick(edit, Qt::Key_M);
+            }
+            if (!presented(findPaints, before))
+                std::fprintf(stderr, "no paint after the key\n");
+            (change ? firstKey : key).push_back(ms(Steady::now() - t0));
+        }
+        std::printf("Find Item: %d rows\n", screen.findBox.count());
+        report("one key in Find Item until presented", key);
+        report("first key after a catalogue change until presented", firstKey);
+        window.handle([&] { gesture::pressKey(screen.form, screen.findBox, 27, 27, 0); });
+        settle();
     }
     std::error_code ec;
     std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
     std::filesystem::remove_all(folder, ec);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "run this on the xcb platform, under xvfb-run -a\n");
+        return 1;
+    }
+    const int runs = argc > 1 ? std::max(4, std::atoi(argv[1])) : 40;
+    measure(200'000, runs);
+    measure(1'000'000, std::max(4, runs / 2));
     return 0;
 }

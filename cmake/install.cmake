@@ -13,8 +13,30 @@ install(FILES "${PROVENDLE_PACKAGING}/${PROVENDLE_APP_ID}.metainfo.xml"
 install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/resources/provendle.svg"
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
   RENAME ${PROVENDLE_APP_ID}.svg)
-install(FILES "${PROVENDLE_PACKAGING}/provendle.1" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/LICENSE" "${CMAKE_CURRENT_SOURCE_DIR}/README.md"
+# The manual page and the Debian changelog go compressed, as Debian's policy has them: gzip -9n,
+# so the same sources give the same bytes (no name, no time in the header).
+find_program(PROVENDLE_GZIP gzip REQUIRED)
+set(PROVENDLE_MAN_GZ "${CMAKE_CURRENT_BINARY_DIR}/packaging/provendle.1.gz")
+set(PROVENDLE_CHANGELOG_GZ "${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.Debian.gz")
+foreach(pair "provendle.1|${PROVENDLE_MAN_GZ}" "changelog|${PROVENDLE_CHANGELOG_GZ}")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 source)
+  list(GET pair 1 output)
+  add_custom_command(OUTPUT "${output}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/packaging"
+    COMMAND ${PROVENDLE_GZIP} -9n -c "${PROVENDLE_PACKAGING}/${source}" > "${output}"
+    DEPENDS "${PROVENDLE_PACKAGING}/${source}"
+    COMMENT "Compressing ${source}" VERBATIM)
+endforeach()
+add_custom_target(provendle_compressed_docs ALL
+  DEPENDS "${PROVENDLE_MAN_GZ}" "${PROVENDLE_CHANGELOG_GZ}")
+install(FILES "${PROVENDLE_MAN_GZ}" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The lintian tags the package keeps on purpose, each with its reason.
+install(FILES "${PROVENDLE_PACKAGING}/provendle.lintian-overrides"
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME provendle)
+# The machine-readable copyright file and the changelog are where Debian looks for them.
+install(FILES "${PROVENDLE_PACKAGING}/copyright" "${PROVENDLE_CHANGELOG_GZ}"
+  "${CMAKE_CURRENT_SOURCE_DIR}/LICENSE" "${CMAKE_CURRENT_SOURCE_DIR}/README.md"
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The fixed sizes of the icon theme, for desktops and menus that do not scale the SVG.
@@ -40,15 +62,18 @@ set(CPACK_PACKAGE_NAME provendle)
 set(CPACK_PACKAGE_VENDOR "Brimcote")
 set(CPACK_PACKAGE_CONTACT "Provendle! maintainers <provendle@brimcote.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "shopping lists from a household catalogue")
+# Lines of at most 80 characters, as the package description wants them.
 set(CPACK_PACKAGE_DESCRIPTION
-  "Provendle! keeps a household's catalogue of shopping items by category and builds from it
-the list to take to the shop: printed in one or two columns, or copied as text. Recipes keep
-an ingredient list and notes.")
+  "Provendle! keeps a household's catalogue of shopping items by category and
+builds from it the list to take to the shop: printed in one or two columns, or
+copied as text. Recipes keep an ingredient list and notes.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_CURRENT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# A packaging revision: the package is not a native one, and its changelog is changelog.Debian.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")

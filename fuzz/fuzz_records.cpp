@@ -22,15 +22,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string cats = bytes.substr(0, cut);
     const std::string items = bytes.substr(cut);
 
-    const auto names = categoryNames(cats);
+    const auto names = categoryNameViews(cats);
     FUZZ_CHECK(names.size() == cats.size() / kCategoryRecordLength);
     for (const auto& n : names) FUZZ_CHECK(n.size() == kNameLength);
 
     std::size_t listed = 0;
     for (const auto& n : names) {
-        for (const auto& item : itemsOfCategory(items, n)) {
+        for (const auto& item : itemViewsOfCategory(items, n)) {
             FUZZ_CHECK(item.size() == kNameLength);
             ++listed;
+        }
+        // Every record a delete would take is one filed under that name, trimmed.
+        for (std::size_t k : itemRecordsOf(items, n, "x")) {
+            FUZZ_CHECK(k < items.size() / kItemRecordLength);
+            FUZZ_CHECK(trimmedView(recordAt(items, kItemRecordLength, k).category()) ==
+                       trimmedView(n));
         }
     }
     (void)listed;

@@ -5,12 +5,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-dev clang-tidy clang-format
-  qt6-base-dev qt6-svg-dev libgl1-mesa-dev
+  qt6-base-dev qt6-svg-dev libgl1-mesa-dev libxcb1-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
   cups cups-bsd printer-driver-cups-pdf poppler-utils
   fonts-dejavu-core fonts-liberation
-  desktop-file-utils appstream dpkg-dev file libcups2-dev
+  desktop-file-utils appstream dpkg-dev file libcups2-dev lintian
   libqrencode-dev chromium zbar-tools python3-websocket
 )
 

@@ -14,9 +14,9 @@ fail() {
 }
 say() { echo "package-check: $*"; }
 
-for tool in desktop-file-validate appstreamcli cpack dpkg-deb; do
+for tool in desktop-file-validate appstreamcli cpack dpkg-deb lintian; do
   command -v "$tool" >/dev/null ||
-    fail "$tool is missing; scripts/install-deps.sh installs desktop-file-utils, appstream and dpkg-dev"
+    fail "$tool is missing; scripts/install-deps.sh installs desktop-file-utils, appstream, dpkg-dev and lintian"
 done
 
 desktop-file-validate "$here/packaging/$id.desktop" || fail "the desktop entry does not validate"
@@ -30,8 +30,9 @@ trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 for f in bin/provendle share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
   share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
-  share/icons/hicolor/256x256/apps/$id.png share/man/man1/provendle.1 \
-  share/doc/provendle/LICENSE share/provendle/installed; do
+  share/icons/hicolor/256x256/apps/$id.png share/man/man1/provendle.1.gz \
+  share/doc/provendle/LICENSE share/doc/provendle/copyright share/doc/provendle/changelog.Debian.gz \
+  share/lintian/overrides/provendle share/provendle/installed; do
   [ -s "$work/prefix/$f" ] || fail "cmake --install did not install $f"
 done
 say "cmake --install puts the program, entry, icons, metainfo, manual page and licence in place"
@@ -45,6 +46,13 @@ deb=${debs[0]}
 # make dpkg-deb die of a broken pipe now and then, and the check fail on a good package.
 info=$(dpkg-deb --info "$deb")
 grep -q "Depends:.*libqt6widgets6" <<<"$info" || fail "the package names no Qt dependency: $info"
+# Every error and warning fails the check; the tags kept on purpose are overridden in the package,
+# each with its reason (packaging/provendle.lintian-overrides).
+if ! out=$(lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>&1); then
+  fail "lintian finds fault with the package:
+$out"
+fi
+say "lintian passes the package"
 dpkg-deb -x "$deb" "$work/unpacked"
 [ -f "$work/unpacked/usr/share/applications/$id.desktop" ] || fail "the package has no desktop entry"
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" "$work/unpacked/usr/bin/provendle" --version) ||

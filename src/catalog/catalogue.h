@@ -1,27 +1,156 @@
 #pragma once
-// The catalogue: category.lst and std_item.lst, the bytes held of them while they are unchanged
-// on disk, and a generation that counts their changes.
+// The catalogue: category.lst and std_item.lst in the data folder, the bytes held of them while
+// they are unchanged on disk, and every change the program makes to them.
+//
+// Each maintenance member reads what it needs through the held bytes (read again only when the
+// file's stamp says it changed, or when the program wrote any file since), writes the file as
+// the operation always has (in place, appended, or through its .tmp companion; Edit Category
+// under its intent record, category_intent.h), changes the held bytes the same way, and tells
+// what it did in a CatalogueChange. Every failure is a FileError naming the file; after one,
+// nothing is held, so that the next use reads the files as they are.
+//
+// One generation counts the changes of the held bytes: each write of the program, each read of a
+// file (a file is read again only when it may have changed), each time they are dropped. What
+// was built from the catalogue at one generation is still right while it lasts.
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "catalog/item_file_memory.h"
+#include "catalog/catalog_edit.h"
+#include "catalog/category_intent.h"
+#include "catalog/exchange.h"
+#include "catalog/records.h"
+#include "catalog/upgrade_merge.h"
+#include "platform/files.h"
 
 namespace pv {
 
-struct Catalogue {
-    // The bytes of category.lst that the category list was last filled from, and the list's
-    // revision then: while both still hold, a category appended to those bytes is one sorted
-    // insert away.
-    std::string categoriesShown;
-    std::uint64_t categoriesShownRevision = static_cast<std::uint64_t>(-1);
-    // std_item.lst as last read or written, and whether the item list still shows a category of
-    // it.
-    ItemFileMemory itemFile;
-    // Counts the changes of the catalogue files, so that the find index knows when it is out of
-    // date. Every command that writes category.lst or std_item.lst calls written().
-    std::uint64_t generation = 0;
-    void written() { ++generation; }
+// What one change did to the records of one catalogue file.
+struct RecordsChange {
+    // The operation worked on this file, whether or not it changed a record of it.
+    bool worked = false;
+    // The records may differ anywhere: the file was rewritten as a whole, or read again because
+    // it may have changed since (another program, a failed write). Nothing record by record is
+    // told then.
+    bool whole = false;
+    std::vector<std::string> added;     // appended after the last whole record, in order
+    std::vector<RecordChange> changed;  // overwritten where they stand
+    std::vector<std::string> removed;   // taken out, in file order; the rest keep their order
+    // The held bytes the change was made to, by the generation they were last changed at: a view
+    // of the file taken then is brought up to date by the records above.
+    std::uint64_t from = 0;
+};
+
+struct CatalogueChange {
+    RecordsChange categories;
+    RecordsChange items;
+};
+
+// A change with what the operation counted.
+template <typename Result>
+struct Counted {
+    Result counts;
+    CatalogueChange change;
+};
+
+class Catalogue {
+  public:
+    // The data folder; a new one drops whatever was held of the old.
+    void setFolder(const std::filesystem::path& folder);
+    std::string categoryPath() const;
+    std::string itemPath() const;
+
+    // ---- reading
+    // The bytes of each file as it stands: those held while they still are, else read (a
+    // missing file is created empty first).
+    const std::string& categoryBytes();
+    const std::string& itemBytes();
+    // The same, read whatever is held: where the user asks to see the file.
+    const std::string& readCategories();
+    const std::string& readItems();
+    // The generation of the held bytes, and of each file's last change.
+    std::uint64_t generation() const { return generation_; }
+    std::uint64_t categoriesChangedAt() const { return categories_.changedAt; }
+    std::uint64_t itemsChangedAt() const { return items_.changedAt; }
+    // Nothing held any more: the next use reads both files.
+    void forget();
+
+    // ---- categories
+    // Appends `name` as typed (cut or padded to 30) unless a category of the same name is there,
+    // compared trimmed and upper-cased. A partial record at the end is overwritten.
+    [[nodiscard]] CatalogueChange addCategory(std::string_view name);
+    // Gives the first category record whose trimmed name equals the trimmed `oldName`, and the
+    // category field of every item so filed, the name `newName` as typed, in place under the
+    // intent record. Its items are not told record by record: there may be many.
+    [[nodiscard]] Counted<CategoryRename> renameCategory(std::string_view oldName,
+                                                         std::string_view newName);
+    // Rewrites category.lst through category.tmp without every record whose trimmed name equals
+    // the trimmed `name`. Item records stay, as orphans.
+    [[nodiscard]] CatalogueChange deleteCategory(std::string_view name);
+
+    // ---- line items
+    // Appends `record` unless a record with the same two fields is there.
+    [[nodiscard]] CatalogueChange addItem(const ItemRecord& record);
+    // The record of itemRenamed (catalog_edit.h), overwritten in place.
+    [[nodiscard]] CatalogueChange renameItem(std::string_view category, std::string_view oldItem,
+                                             std::string_view newItem);
+    // The record of itemMoved, overwritten in place.
+    [[nodiscard]] CatalogueChange moveItem(std::string_view fromCategory, std::string_view item,
+                                           std::string_view category);
+    // Rewrites std_item.lst through std_item.tmp without the records of itemRecordsOf, written
+    // around them from the held bytes.
+    [[nodiscard]] CatalogueChange deleteItem(std::string_view category, std::string_view item);
+
+    // ---- the catalogue as a whole
+    // Rewrites std_item.lst through std_item.tmp as withoutOrphans makes it. `after` is counted
+    // from the file as it then stands.
+    [[nodiscard]] Counted<PurgeCounts> purgeOrphans();
+    // Plain record counts of both files as they stand, orphans and repeats included.
+    [[nodiscard]] DataSummary summary() const;
+    // Folds category.new and std_item.new into the catalogue (upgrade_merge.h).
+    [[nodiscard]] Counted<MergeResult> mergeUpgrade(int automerge, const AskToMerge& ask,
+                                                    const MergeStepProbe& probe = {});
+    // Finishes a merge an earlier run left unfinished, if there is one.
+    [[nodiscard]] CatalogueChange finishPendingMerge();
+    // Reads the import file and writes category.new, then std_item.new, from it, each replacing
+    // a file of that name; mergeUpgrade then takes them in. ImportFileMissing when there is no
+    // import file (nothing is written then). The catalogue files are not touched.
+    ImportCounts writeImportFiles();
+    // Writes export.txt from both files through the safe whole-file replace. Returns its path.
+    std::string exportText();
+
+  private:
+    // The bytes of one file as last read or written, and what tells whether they still are.
+    struct Held {
+        std::string bytes;
+        bool held = false;
+        std::optional<FileStamp> stamp;
+        std::uint64_t fileChanges = 0;
+        std::uint64_t changedAt = 0;
+    };
+
+    std::string pathOf(const char* name) const;
+    [[nodiscard]] bool stillHeld(const Held& h, const std::string& path) const;
+    // The held bytes, read when they may no longer be the file's; `change` is told when the
+    // bytes read differ from those held.
+    const std::string& bytesOf(Held& h, const std::string& path, RecordsChange* change);
+    const std::string& readInto(Held& h, const std::string& path, RecordsChange* change);
+    // The program has just written the file, and changed the held bytes as it did.
+    void wrote(Held& h, const std::string& path);
+    ImportCounts writeNewFiles();
+    // Runs an operation that writes; whatever it throws leaves nothing held, and what it wrote
+    // besides a file whose bytes are held leaves them held.
+    template <typename Write>
+    auto writing(Write&& write) -> decltype(write());
+
+    std::filesystem::path folder_;
+    Held categories_;
+    Held items_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace pv

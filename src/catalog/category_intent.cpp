@@ -8,13 +8,17 @@
 #include <string_view>
 #include <vector>
 
-#include "catalog/catalog_edit.h"
 #include "platform/fault_layer.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace pv {
 
 namespace {
+
+std::string in(const std::filesystem::path& folder, const char* name) {
+    return (folder / name).string();
+}
 
 // What one rename writes: the new field, and for each record it writes, its number (from 0) and
 // its old field (an index into `oldFields`, where names that differ only in blanks each have one).
@@ -207,7 +211,7 @@ bool filesAgree(const RenamePlan& p, const std::string& cats, const std::string&
 // with `undo` the old ones. `items` takes the fields too, so that it follows the file without a
 // copy of it. The items go in one write of the span from the first record written to the last,
 // the records between them as they stand.
-void writeFields(const std::string& folder, const RenamePlan& p, const std::string& cats,
+void writeFields(const std::filesystem::path& folder, const RenamePlan& p, const std::string& cats,
                  std::string& items, bool undo) {
     // The bytes first, so that they hold what was meant whichever write fails.
     for (const auto& [k, old] : p.items)
@@ -215,48 +219,40 @@ void writeFields(const std::string& folder, const RenamePlan& p, const std::stri
     if (p.categoryRecord != kNoRecord) {
         std::string rec(recordAt(cats, kCategoryRecordLength, p.categoryRecord).bytes());
         rec.replace(0, kNameLength, undo ? p.oldFields[p.categoryOld] : p.newField);
-        writeRecord(folder + kCategoryFile, kCategoryRecordLength, p.categoryRecord + 1, rec);
+        writeRecord(in(folder, kCategoryFile), kCategoryRecordLength, p.categoryRecord + 1, rec);
     }
     if (p.items.empty())
         return;
     // A failed write is undone by writing the old fields over the same span (the caller's undo),
     // so the span's bytes are not read back first.
     const std::size_t first = p.items.front().first, last = p.items.back().first;
-    writeRecordsOver(folder + kItemFile, kItemRecordLength, first + 1,
+    writeRecordsOver(in(folder, kItemFile), kItemRecordLength, first + 1,
                      std::string_view(items).substr(first * kItemRecordLength,
                                                     (last - first + 1) * kItemRecordLength));
 }
 
-void syncBoth(const std::string& folder, const RenamePlan& p) {
+void syncBoth(const std::filesystem::path& folder, const RenamePlan& p) {
     if (p.categoryRecord != kNoRecord)
-        syncFile(folder + kCategoryFile);
+        syncFile(in(folder, kCategoryFile));
     if (!p.items.empty())
-        syncFile(folder + kItemFile);
+        syncFile(in(folder, kItemFile));
 }
 
 // Once both files are on disk the intent record has done its work. One that cannot be removed is
 // harmless: it no longer agrees with the files as soon as they change, and until then finishing
 // it writes what is there already.
-void dropIntent(const std::string& folder) {
+void dropIntent(const std::filesystem::path& folder) {
     try {
-        deleteFile(folder + kCategoryIntentFile);
+        deleteFile(in(folder, kCategoryIntentFile));
     } catch (const FileError&) {
     }
 }
 
 }  // namespace
 
-CategoryRename renameCategory(const std::string& folder, const std::string& oldName,
-                              const std::string& newName) {
-    // Both files are read before either is written, so that an unreadable one changes nothing.
-    const std::string cats = readFile(folder + kCategoryFile, true);
-    std::string items = readFile(folder + kItemFile, true);
-    return renameCategoryIn(folder, cats, items, oldName, newName);
-}
-
-CategoryRename renameCategoryIn(const std::string& folder, const std::string& cats,
-                                std::string& items, const std::string& oldName,
-                                const std::string& newName) {
+CategoryRename writeCategoryRename(const std::filesystem::path& folder, std::string& cats,
+                                   std::string& items, const std::string& oldName,
+                                   const std::string& newName) {
     const RenamePlan plan = planRename(cats, items, oldName, newName);
 
     CategoryRename result;
@@ -265,7 +261,7 @@ CategoryRename renameCategoryIn(const std::string& folder, const std::string& ca
     if (!result.categoryRenamed && plan.items.empty())
         return result;
 
-    replaceFile(folder + kCategoryIntentFile, journalText(plan));
+    replaceFile(in(folder, kCategoryIntentFile), journalText(plan));
     try {
         writeFields(folder, plan, cats, items, false);
         syncBoth(folder, plan);
@@ -275,23 +271,30 @@ CategoryRename renameCategoryIn(const std::string& folder, const std::string& ca
         try {
             writeFields(folder, plan, cats, items, true);
             syncBoth(folder, plan);
-            deleteFile(folder + kCategoryIntentFile);
+            deleteFile(in(folder, kCategoryIntentFile));
         } catch (const FileError&) {
+            // The intent record is there for the next start; the first failure is the one told.
         }
         // Whatever was written, the caller's bytes hold the old fields again, as before the call.
         throw;
     }
     dropIntent(folder);
+    if (result.categoryRenamed) {
+        result.categoryRecord = plan.categoryRecord;
+        const std::size_t at = plan.categoryRecord * kCategoryRecordLength;
+        result.oldCategoryRecord = cats.substr(at, kCategoryRecordLength);
+        cats.replace(at, kNameLength, plan.newField);
+    }
     return result;
 }
 
-bool finishCategoryRename(const std::string& folder) {
-    const std::string path = folder + kCategoryIntentFile;
+bool finishCategoryRename(const std::filesystem::path& folder) {
+    const std::string path = in(folder, kCategoryIntentFile);
     if (!fileExists(path))
         return false;
     RenamePlan plan;
-    const std::string cats = readFile(folder + kCategoryFile, true);
-    std::string items = readFile(folder + kItemFile, true);
+    const std::string cats = readFile(in(folder, kCategoryFile), true);
+    std::string items = readFile(in(folder, kItemFile), true);
     if (!parseJournal(readFile(path), plan) || !filesAgree(plan, cats, items)) {
         dropIntent(folder);
         return false;
@@ -299,7 +302,7 @@ bool finishCategoryRename(const std::string& folder) {
     writeFields(folder, plan, cats, items, false);
     syncBoth(folder, plan);
     deleteFile(path);
-    fault::syncFolder(folder);
+    fault::syncFolder(folder.string());
     return true;
 }
 

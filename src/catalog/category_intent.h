@@ -17,14 +17,36 @@
 // finish, or stale for any other reason, is dropped. The records are named by number, so it is
 // written whole through the safe replace.
 
+#include <cstddef>
+#include <filesystem>
 #include <string>
+
+#include "catalog/records.h"
 
 namespace pv {
 
 inline constexpr const char* kCategoryIntentFile = "category.jnl";
 
+struct CategoryRename {
+    bool categoryRenamed = false;
+    std::size_t itemsRenamed = 0;
+    // The category record renamed (from 0, kNoRecord for none) and its bytes before.
+    std::size_t categoryRecord = kNoRecord;
+    std::string oldCategoryRecord;
+};
+// Gives the first category record whose trimmed name equals the trimmed `oldName`, and the
+// category field of every item so filed, the name `newName` as typed, overwriting the records in
+// place under the intent record: after any failure or kill the catalogue reads as before the
+// rename or, at the latest after the next start, as after it. `cats` and `items` are the bytes of
+// category.lst and std_item.lst in `folder`, read in that order, and take the new fields too.
+// After a failure they hold the old fields again.
+[[nodiscard]] CategoryRename writeCategoryRename(const std::filesystem::path& folder,
+                                                 std::string& cats, std::string& items,
+                                                 const std::string& oldName,
+                                                 const std::string& newName);
+
 // Finishes a rename that an earlier run left unfinished; true when there was one to finish. Throws
 // FileError (the intent record stays for the next try).
-bool finishCategoryRename(const std::string& folder);
+bool finishCategoryRename(const std::filesystem::path& folder);
 
 }  // namespace pv

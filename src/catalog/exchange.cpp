@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalog/records.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace fs = std::filesystem;
@@ -92,17 +93,8 @@ ImportRecords importRecords(std::string_view text) {
     return out;
 }
 
-std::string exportCatalog(const std::string& folder) {
-    auto read = [&](const char* name) { return readFile(folder + name, true); };
-    const std::string categories = read(kCategoryFile);
-    const std::string items = read(kItemFile);
-    std::string path = folder + kExportFile;
-    replaceFile(path, exportText(categories, items));
-    return path;
-}
-
-std::string findImportFile(const std::string& folder) {
-    std::string exact = folder + kImportFile;
+std::string findImportFile(const fs::path& folder) {
+    std::string exact = (folder / kImportFile).string();
     if (fileExists(exact))
         return exact;
     std::string found;
@@ -112,30 +104,7 @@ std::string findImportFile(const std::string& folder) {
         if (UCase(name) == "IMPORT.TXT" && (found.empty() || name < found))
             found = name;
     }
-    return found.empty() ? std::string() : folder + found;
-}
-
-ImportCounts writeImportFiles(const std::string& folder) {
-    const std::string path = findImportFile(folder);
-    if (path.empty())
-        throw ImportFileMissing();
-    const std::string text = readFile(path);
-    const ImportRecords records = importRecords(text);
-    // The categories first, the items last: should either fail, no std_item.new is left (an
-    // older one is deleted too), so the merge that follows finds no new items and leaves the
-    // catalogue as it is.
-    try {
-        replaceFile(folder + kCategoryNewFile, records.categories);
-        replaceFile(folder + kItemNewFile, records.items);
-    } catch (const FileError&) {
-        try {
-            deleteFile(folder + kItemNewFile);
-        } catch (const FileError&) {
-        }
-        throw;
-    }
-    return {records.categories.size() / kCategoryRecordLength,
-            records.items.size() / kItemRecordLength};
+    return found.empty() ? std::string() : (folder / found).string();
 }
 
 }  // namespace pv

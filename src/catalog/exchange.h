@@ -10,11 +10,10 @@
 // removes them. Bytes are copied as they are: the files are in the catalogue's own code page.
 
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include "platform/files.h"
 
 namespace pv {
 
@@ -35,15 +34,11 @@ struct ImportRecords {
 };
 ImportRecords importRecords(std::string_view text);
 
-// ---- on the data folder (`folder` ends in its separator) ----
-
-// Writes export.txt from the catalogue files through the safe whole-file replace: the file is
-// either the old one or complete. Returns its path.
-std::string exportCatalog(const std::string& folder);
+// ---- in the data folder ----
 
 // The import file in `folder` whatever the case of its name ("IMPORT.TXT", "Import.txt"); of
 // several, the exact name "import.txt", else the first by name. Empty when there is none.
-std::string findImportFile(const std::string& folder);
+std::string findImportFile(const std::filesystem::path& folder);
 
 class ImportFileMissing : public std::runtime_error {
   public:
@@ -54,8 +49,5 @@ struct ImportCounts {
     std::uintmax_t categories = 0;
     std::uintmax_t items = 0;
 };
-// Reads the import file and writes category.new, then std_item.new, from it, each replacing a
-// file of that name. ImportFileMissing when there is no import file (nothing is written then).
-ImportCounts writeImportFiles(const std::string& folder);
 
 }  // namespace pv

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstring>
 #include <functional>
-#include <unordered_set>
+#include <stdexcept>
+#include <unordered_map>
 
 #include "catalog/records.h"
 #include "list/list_entries.h"
@@ -62,81 +65,215 @@ std::string foldFind(std::string_view s) {
     return out;
 }
 
-FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view itemBytes) {
-    // An item shows under a category when its category field is that record's name exactly, all
-    // 30 characters; one that stands twice shows its items once.
-    std::unordered_set<std::string_view> categories;
-    forEachRecord(categoryBytes, kCategoryRecordLength,
-                  [&](RecordView r) { categories.insert(r.category()); });
+namespace {
 
-    struct Candidate {
-        std::string entry;
-        std::string key;  // the entry in upper case: byte order is the order of today's list
-        std::string_view category;
-        std::string_view item;
-    };
-    std::vector<Candidate> found;
-    found.reserve(recordsIn(itemBytes, kItemRecordLength));
-    forEachRecord(itemBytes, kItemRecordLength, [&](RecordView r) {
-        if (!categories.contains(r.category()))
-            return;
-        std::string entry = catalogueEntry(r.category(), r.item());
-        std::string key = UCase(entry);
-        found.push_back({std::move(entry), std::move(key), r.category(), r.item()});
+// Windows-1252 upper case, byte for byte, as UCase makes it.
+Table makeUpperTable() {
+    Table t{};
+    for (int c = 0; c < 256; ++c) {
+        const char one = static_cast<char>(c);
+        t[static_cast<std::size_t>(c)] =
+            static_cast<unsigned char>(UCase(std::string_view(&one, 1))[0]);
+    }
+    return t;
+}
+
+const Table& upperTable() {
+    static const Table table = makeUpperTable();
+    return table;
+}
+
+constexpr std::size_t kName = kNameLength;
+
+// A record to sort: its item name in upper case, which orders the items of one category as
+// today's list orders their entries, its category's rank and its record number, which keeps
+// records of equal keys in file order.
+struct SortKey {
+    std::array<unsigned char, kName> name;
+    std::uint32_t rank;
+    std::uint32_t record;
+};
+
+// a1 + a2 against b1 + b2, as bytes, without joining them.
+int compareJoined(std::string_view a1, std::string_view a2, std::string_view b1,
+                  std::string_view b2) {
+    const std::size_t na = a1.size() + a2.size(), nb = b1.size() + b2.size();
+    for (std::size_t i = 0; i < na && i < nb; ++i) {
+        const auto ca = static_cast<unsigned char>(i < a1.size() ? a1[i] : a2[i - a1.size()]);
+        const auto cb = static_cast<unsigned char>(i < b1.size() ? b1[i] : b2[i - b1.size()]);
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    return na == nb ? 0 : (na < nb ? -1 : 1);
+}
+
+}  // namespace
+
+FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view itemBytes) {
+    const Table& upper = upperTable();
+    // An item shows under a category when its category field is that record's name exactly, all
+    // 30 characters; one that stands twice shows its items once. An entry of today's list starts
+    // with the trimmed category, the separator and a blank, so categories that trim alike sort
+    // as one: each such group gets a rank in the order of its entries' common start.
+    std::unordered_map<std::string_view, std::uint32_t> groupOfField;
+    std::vector<std::string> groupKeys;
+    {
+        std::unordered_map<std::string, std::uint32_t> groupOfKey;
+        forEachRecord(categoryBytes, kCategoryRecordLength, [&](RecordView r) {
+            if (groupOfField.contains(r.category()))
+                return;
+            std::string key = UCase(Trim(r.category()));
+            key += kSeparator;
+            key += ' ';
+            const auto [at, added] =
+                groupOfKey.emplace(std::move(key), static_cast<std::uint32_t>(groupKeys.size()));
+            if (added)
+                groupKeys.push_back(at->first);
+            groupOfField.emplace(r.category(), at->second);
+        });
+    }
+    const std::size_t groups = groupKeys.size();
+    std::vector<std::uint32_t> order(groups);
+    for (std::uint32_t g = 0; g < groups; ++g) order[g] = g;
+    std::sort(order.begin(), order.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return groupKeys[a] < groupKeys[b]; });
+    std::vector<std::uint32_t> rankOf(groups);
+    for (std::uint32_t k = 0; k < groups; ++k) rankOf[order[k]] = k;
+    std::vector<std::string> rankKeys(groups);
+    for (std::uint32_t k = 0; k < groups; ++k) rankKeys[k] = groupKeys[order[k]];
+    // When one start is the beginning of another ("A° " and "A° B° "), an item's name decides
+    // between the two groups, and the groups' entries interleave: then every record is ordered
+    // by its whole entry. A prefix sorts right before the keys that start with it, so neighbours
+    // tell.
+    bool interleave = false;
+    for (std::size_t k = 1; k < groups; ++k)
+        interleave = interleave || rankKeys[k].starts_with(rankKeys[k - 1]);
+
+    // Each record's rank, and the records counted into their groups in file order.
+    constexpr std::uint32_t kOrphan = static_cast<std::uint32_t>(-1);
+    const std::size_t records = recordsIn(itemBytes, kItemRecordLength);
+    std::vector<std::uint32_t> rankOfRecord(records, kOrphan);
+    std::vector<std::uint32_t> firstOfRank(groups + 1, 0);
+    std::string_view lastField;
+    std::uint32_t lastRank = kOrphan;
+    forEachRecord(itemBytes, kItemRecordLength, [&](RecordView r, std::size_t k) {
+        // Neighbouring records often share their category: one comparison then, not a lookup.
+        if (r.category() != lastField) {
+            const auto it = groupOfField.find(r.category());
+            lastField = r.category();
+            lastRank = it == groupOfField.end() ? kOrphan : rankOf[it->second];
+        }
+        rankOfRecord[k] = lastRank;
+        if (lastRank != kOrphan)
+            ++firstOfRank[lastRank + 1];
     });
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.key < b.key; });
+    for (std::size_t k = 0; k < groups; ++k) firstOfRank[k + 1] += firstOfRank[k];
+    std::vector<SortKey> keys(firstOfRank[groups]);
+    {
+        std::vector<std::uint32_t> next(firstOfRank.begin(), firstOfRank.end() - 1);
+        for (std::size_t k = 0; k < records; ++k) {
+            const std::uint32_t rank = rankOfRecord[k];
+            if (rank == kOrphan)
+                continue;
+            SortKey& key = keys[next[rank]++];
+            const char* name = itemBytes.data() + k * kItemRecordLength + kName;
+            for (std::size_t i = 0; i < kName; ++i)
+                key.name[i] = upper[static_cast<unsigned char>(name[i])];
+            key.rank = rank;
+            key.record = static_cast<std::uint32_t>(k);
+        }
+    }
+    const auto nameOf = [](const SortKey& k) {
+        return std::string_view(reinterpret_cast<const char*>(k.name.data()), kName);
+    };
+    // The order of the entries' upper case: within a group the names decide.
+    const auto compareKeys = [&](const SortKey& a, const SortKey& b) {
+        if (a.rank == b.rank)
+            return std::memcmp(a.name.data(), b.name.data(), kName);
+        return compareJoined(rankKeys[a.rank], nameOf(a), rankKeys[b.rank], nameOf(b));
+    };
+    const auto before = [&](const SortKey& a, const SortKey& b) {
+        const int c = compareKeys(a, b);
+        return c != 0 ? c < 0 : a.record < b.record;
+    };
+    if (interleave) {
+        std::sort(keys.begin(), keys.end(), before);
+    } else {
+        for (std::size_t g = 0; g < groups; ++g)
+            std::sort(keys.begin() + firstOfRank[g], keys.begin() + firstOfRank[g + 1], before);
+    }
+
+    const auto recordOf = [&](const SortKey& k) {
+        return recordAt(itemBytes, kItemRecordLength, k.record);
+    };
+    const auto trimmedEntry = [&](const SortKey& k) {
+        const RecordView r = recordOf(k);
+        return Trim(catalogueEntry(r.category(), r.item()));
+    };
+    // The buffers are sized for every row at once and written through pointers: no growth and no
+    // check per byte.
+    FindIndex index;
+    index.records_.resize(keys.size() * kItemRecordLength);
+    index.folded_.resize(keys.size() * (kName + 1));
+    index.starts_.reserve(keys.size() + 1);
+    char* recordOut = index.records_.data();
+    char* foldedOut = index.folded_.data();
+    const Table& fold = foldTable();
+    const auto add = [&](const SortKey& k) {
+        const char* from =
+            itemBytes.data() + static_cast<std::size_t>(k.record) * kItemRecordLength;
+        std::memcpy(recordOut, from, kItemRecordLength);
+        recordOut += kItemRecordLength;
+        index.starts_.push_back(static_cast<std::uint32_t>(foldedOut - index.folded_.data()));
+        for (char c : trimmedView(std::string_view(from + kName, kName)))
+            *foldedOut++ = static_cast<char>(fold[static_cast<unsigned char>(c)]);
+        *foldedOut++ = '\n';
+    };
     // The same entry twice (an item filed twice, or the same name under categories that differ
     // only in blanks at their ends) would add the same entry to today's list: it shows once.
-    // Equal entries have equal keys, so they stand in one run.
-    std::vector<Candidate> unique;
-    unique.reserve(found.size());
-    for (std::size_t run = 0; run < found.size();) {
+    // Equal entries have equal keys, so they stand in one run, which is rarely longer than one.
+    for (std::size_t run = 0; run < keys.size();) {
         std::size_t end = run + 1;
-        while (end < found.size() && found[end].key == found[run].key) ++end;
-        const auto kept = static_cast<long>(unique.size());
-        for (std::size_t i = run; i < end; ++i) {
-            const bool seen =
-                std::any_of(unique.begin() + kept, unique.end(), [&](const Candidate& u) {
-                    return trimmedView(u.entry) == trimmedView(found[i].entry);
-                });
-            if (!seen)
-                unique.push_back(std::move(found[i]));
+        while (end < keys.size() && compareKeys(keys[end], keys[run]) == 0) ++end;
+        if (end == run + 1) {
+            add(keys[run]);
+        } else {
+            std::vector<std::string> kept;
+            for (std::size_t i = run; i < end; ++i) {
+                std::string entry = trimmedEntry(keys[i]);
+                if (std::find(kept.begin(), kept.end(), entry) != kept.end())
+                    continue;
+                kept.push_back(std::move(entry));
+                add(keys[i]);
+            }
         }
         run = end;
     }
-    found = std::move(unique);
-
-    FindIndex index;
-    index.rows_.reserve(found.size());
-    index.starts_.reserve(found.size() + 1);
-    for (const Candidate& c : found) {
-        const std::string name = foldFind(trimmedView(c.item));
-        Row row{std::string(c.category), std::string(c.item),
-                static_cast<std::uint32_t>(index.folded_.size()),
-                static_cast<std::uint32_t>(name.size())};
-        index.starts_.push_back(row.nameAt);
-        index.folded_ += name;
-        index.folded_ += '\n';
-        index.rows_.push_back(std::move(row));
-    }
+    index.records_.resize(static_cast<std::size_t>(recordOut - index.records_.data()));
+    index.folded_.resize(static_cast<std::size_t>(foldedOut - index.folded_.data()));
     index.starts_.push_back(static_cast<std::uint32_t>(index.folded_.size()));
     return index;
 }
 
+std::string_view FindIndex::record(int row) const {
+    if (row < 0 || row >= size())
+        throw std::out_of_range("FindIndex: no row " + std::to_string(row));
+    return std::string_view(records_).substr(static_cast<std::size_t>(row) * kItemRecordLength,
+                                             kItemRecordLength);
+}
+
 std::string FindIndex::shown(int row) const {
-    const Row& r = at(row);
-    std::string out = Trim(r.category);
+    std::string out = Trim(category(row));
     out += kSeparator;
     out += ' ';
-    out += trimmedView(r.item);
+    out += trimmedView(item(row));
     return out;
 }
 
 std::vector<int> FindIndex::find(std::string_view text) const {
     std::vector<int> rows;
     const std::string want = foldFind(trimmedView(text));
-    if (want.empty() || rows_.empty())
+    if (want.empty() || size() == 0)
         return rows;
     // One pass over all names: each hit names its row, and the search goes on from the next
     // row, so a row is listed once however often its name holds the text.
@@ -157,9 +294,36 @@ std::vector<int> FindIndex::find(std::string_view text) const {
 bool FindIndex::namesItem(const std::vector<int>& rows, std::string_view text) const {
     const std::string want = foldFind(trimmedView(text));
     return std::any_of(rows.begin(), rows.end(), [&](int row) {
-        const Row& r = at(row);
-        return std::string_view(folded_).substr(r.nameAt, r.nameLength) == want;
+        record(row);
+        const std::uint32_t at = starts_[static_cast<std::size_t>(row)];
+        const std::uint32_t length = starts_[static_cast<std::size_t>(row) + 1] - at - 1;
+        return std::string_view(folded_).substr(at, length) == want;
     });
+}
+
+void BackgroundFindIndex::start(std::string categoryBytes, std::string itemBytes,
+                                std::uint64_t stamp) {
+    drop();
+    stamp_ = stamp;
+    result_ =
+        std::async(std::launch::async, [c = std::move(categoryBytes), i = std::move(itemBytes)] {
+            return FindIndex::build(c, i);
+        });
+}
+
+bool BackgroundFindIndex::ready() const {
+    return result_.valid() &&
+           result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+FindIndex BackgroundFindIndex::take() {
+    return result_.get();
+}
+
+void BackgroundFindIndex::drop() {
+    if (result_.valid())
+        result_.wait();
+    result_ = {};
 }
 
 }  // namespace pv

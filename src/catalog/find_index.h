@@ -1,9 +1,10 @@
 #pragma once
 // Finding line items by a part of their name across the whole catalogue, ignoring case and
-// accents. The index is built once from the catalogue files' bytes and answers every keystroke
-// from memory.
+// accents. The index is built once from the catalogue files' bytes (on a thread of its own where
+// the caller wants) and answers every keystroke from memory.
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,14 +21,14 @@ class FindIndex {
     FindIndex() = default;
     // Every line item filed under a category that category.lst holds, once each, in the order of
     // today's list. `categoryBytes` and `itemBytes` are the bytes of category.lst and
-    // std_item.lst.
+    // std_item.lst. Time linear in the records but for sorting each category's items.
     static FindIndex build(std::string_view categoryBytes, std::string_view itemBytes);
 
-    int size() const { return static_cast<int>(rows_.size()); }
+    int size() const { return static_cast<int>(starts_.empty() ? 0 : starts_.size() - 1); }
     // The category as the category list shows it: the whole 30-character field.
-    const std::string& category(int row) const { return at(row).category; }
+    std::string_view category(int row) const { return record(row).substr(0, kFieldLength); }
     // The item as the item list shows it: the whole 30-character field.
-    const std::string& item(int row) const { return at(row).item; }
+    std::string_view item(int row) const { return record(row).substr(kFieldLength, kFieldLength); }
     // What the find box shows: "Category° Item", both names trimmed.
     std::string shown(int row) const;
 
@@ -38,20 +39,39 @@ class FindIndex {
     bool namesItem(const std::vector<int>& rows, std::string_view text) const;
 
   private:
-    struct Row {
-        std::string category;
-        std::string item;
-        std::uint32_t nameAt = 0;  // the folded trimmed name in folded_
-        std::uint32_t nameLength = 0;
-    };
-    const Row& at(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
+    static constexpr std::size_t kFieldLength = 30;
+    std::string_view record(int row) const;
 
-    std::vector<Row> rows_;
+    // The item records of the rows, one after another in row order, 60 bytes each: no string of
+    // its own per row.
+    std::string records_;
     // The folded names one after another, each followed by a line break, so that a search of the
     // whole text finds no match across two names.
     std::string folded_;
     // Where each row's name starts in folded_, and one past the end.
     std::vector<std::uint32_t> starts_;
+};
+
+// A FindIndex built on a thread of its own, so that the thread that asks for it goes on meanwhile.
+// The built index passes to the thread that takes it through the future, whole.
+class BackgroundFindIndex {
+  public:
+    // Starts building from these bytes, which the build keeps; `stamp` names the state of the
+    // catalogue they were read in. A build under way before is waited for and dropped.
+    void start(std::string categoryBytes, std::string itemBytes, std::uint64_t stamp);
+    // Whether a build from the catalogue as it stood at `stamp` is under way, or done and not
+    // yet taken.
+    bool holds(std::uint64_t stamp) const { return result_.valid() && stamp_ == stamp; }
+    // Whether the build has ended, so that take() would not wait.
+    bool ready() const;
+    // The index built, waiting for the build to end; only while holds() is true.
+    FindIndex take();
+    // Waits for a build under way and drops it.
+    void drop();
+
+  private:
+    std::future<FindIndex> result_;
+    std::uint64_t stamp_ = 0;
 };
 
 }  // namespace pv

@@ -18,11 +18,6 @@ std::vector<std::string_view> categoryNameViews(std::string_view categoryFileByt
     return names;
 }
 
-std::vector<std::string> categoryNames(const std::string& categoryFileBytes) {
-    const auto views = categoryNameViews(categoryFileBytes);
-    return {views.begin(), views.end()};
-}
-
 std::vector<std::string_view> itemViewsOfCategory(std::string_view itemFileBytes,
                                                   std::string_view category) {
     std::vector<std::string_view> items;
@@ -34,12 +29,6 @@ std::vector<std::string_view> itemViewsOfCategory(std::string_view itemFileBytes
             items.push_back(r.item());
     });
     return items;
-}
-
-std::vector<std::string> itemsOfCategory(const std::string& itemFileBytes,
-                                         const std::string& category) {
-    const auto views = itemViewsOfCategory(itemFileBytes, category);
-    return {views.begin(), views.end()};
 }
 
 }  // namespace pv

@@ -44,6 +44,10 @@ namespace pv {
 
 namespace {
 
+std::string in(const std::filesystem::path& folder, const char* name) {
+    return (folder / name).string();
+}
+
 constexpr const char* kJournalWrittenStep = "journal written";
 
 struct Journal {
@@ -86,8 +90,8 @@ std::string reasonOf(int err) {
 }
 
 // The rename of the journal, of a .new file or a deletion is only on disk once the folder is.
-void syncFolder(const std::string& folder) {
-    fault::syncFolder(folder);
+void syncFolder(const std::filesystem::path& folder) {
+    fault::syncFolder(folder.string());
 }
 
 std::string readCatalog(const std::string& path) {
@@ -163,12 +167,12 @@ struct Pair {
 
 // Appends to one .lst file what its .new file adds; returns the number of records appended.
 // `lst`/`fresh` are the files' contents when the caller has them already, else empty pointers.
-std::uintmax_t mergePair(const std::string& folder, const Pair& p, const std::string* lst,
+std::uintmax_t mergePair(const std::filesystem::path& folder, const Pair& p, const std::string* lst,
                          const std::string* fresh, const MergeStepProbe& probe) {
-    const std::string lstPath = folder + p.lstName;
+    const std::string lstPath = in(folder, p.lstName);
     std::string lstRead, freshRead;
     if (!fresh) {
-        freshRead = readNew(folder + p.newName);
+        freshRead = readNew(in(folder, p.newName));
         fresh = &freshRead;
     }
     std::uintmax_t added = 0;
@@ -193,13 +197,13 @@ struct Loaded {
     std::string items, itemsNew, categories, categoriesNew;
 };
 
-MergeResult runMerge(const std::string& folder, const Journal& j, const Loaded* loaded,
+MergeResult runMerge(const std::filesystem::path& folder, const Journal& j, const Loaded* loaded,
                      const MergeStepProbe& probe) {
     MergeResult r;
     r.which = UpgradeCase::Upgrade;
     r.merged = true;
-    const std::string itemNewPath = folder + kItemNewFile;
-    const std::string categoryNewPath = folder + kCategoryNewFile;
+    const std::string itemNewPath = in(folder, kItemNewFile);
+    const std::string categoryNewPath = in(folder, kCategoryNewFile);
     // std_item.new is deleted first, and only once both appends are on disk.
     if (loaded || fileExists(itemNewPath)) {
         r.itemsAdded = mergePair(folder,
@@ -221,29 +225,30 @@ MergeResult runMerge(const std::string& folder, const Journal& j, const Loaded* 
     if (probe)
         probe("category.new deleted");
     syncFolder(folder);
-    removeFile(folder + kMergeJournalFile);
+    removeFile(in(folder, kMergeJournalFile));
     if (probe)
         probe("journal deleted");
     return r;
 }
 
-MergeResult runReplace(const std::string& folder, const Journal& j, const MergeStepProbe& probe) {
-    const std::string categoryNewPath = folder + kCategoryNewFile;
-    const std::string itemNewPath = folder + kItemNewFile;
+MergeResult runReplace(const std::filesystem::path& folder, const Journal& j,
+                       const MergeStepProbe& probe) {
+    const std::string categoryNewPath = in(folder, kCategoryNewFile);
+    const std::string itemNewPath = in(folder, kItemNewFile);
     if (fileExists(categoryNewPath)) {
-        renameOver(categoryNewPath, folder + kCategoryFile);
+        renameOver(categoryNewPath, in(folder, kCategoryFile));
     } else if (!j.categoryNewThere) {
         // New items without new categories: the old categories would not be theirs.
-        replaceFile(folder + kCategoryFile, "");
+        replaceFile(in(folder, kCategoryFile), "");
     }
     if (probe)
         probe("categories replaced");
     if (fileExists(itemNewPath))
-        renameOver(itemNewPath, folder + kItemFile);
+        renameOver(itemNewPath, in(folder, kItemFile));
     if (probe)
         probe("items replaced");
     syncFolder(folder);
-    removeFile(folder + kMergeJournalFile);
+    removeFile(in(folder, kMergeJournalFile));
     if (probe)
         probe("journal deleted");
     MergeResult r;
@@ -251,8 +256,9 @@ MergeResult runReplace(const std::string& folder, const Journal& j, const MergeS
     return r;
 }
 
-void writeJournal(const std::string& folder, const Journal& j, const MergeStepProbe& probe) {
-    replaceFile(folder + kMergeJournalFile, journalText(j));
+void writeJournal(const std::filesystem::path& folder, const Journal& j,
+                  const MergeStepProbe& probe) {
+    replaceFile(in(folder, kMergeJournalFile), journalText(j));
     syncFolder(folder);
     if (probe)
         probe(kJournalWrittenStep);
@@ -361,8 +367,8 @@ std::string recordsToAppend(std::string_view existing, std::string_view newRecor
     return out;
 }
 
-bool finishPendingMerge(const std::string& folder, const MergeStepProbe& probe) {
-    const std::string path = folder + kMergeJournalFile;
+bool finishPendingMerge(const std::filesystem::path& folder, const MergeStepProbe& probe) {
+    const std::string path = in(folder, kMergeJournalFile);
     if (!fileExists(path))
         return false;
     const std::string text = readFile(path);
@@ -379,12 +385,12 @@ bool finishPendingMerge(const std::string& folder, const MergeStepProbe& probe) 
     return true;
 }
 
-MergeResult mergeUpgradeData(const std::string& folder, int automerge, const AskToMerge& ask,
-                             const MergeStepProbe& probe) {
+MergeResult mergeUpgradeData(const std::filesystem::path& folder, int automerge,
+                             const AskToMerge& ask, const MergeStepProbe& probe) {
     const bool finished = finishPendingMerge(folder, probe);
-    const std::string itemNewPath = folder + kItemNewFile;
-    const std::string categoryNewPath = folder + kCategoryNewFile;
-    const std::uintmax_t l1 = measure(folder + kItemFile);
+    const std::string itemNewPath = in(folder, kItemNewFile);
+    const std::string categoryNewPath = in(folder, kCategoryNewFile);
+    const std::uintmax_t l1 = measure(in(folder, kItemFile));
     const std::uintmax_t l2 = measure(itemNewPath);
 
     MergeResult r;
@@ -406,8 +412,8 @@ MergeResult mergeUpgradeData(const std::string& folder, int automerge, const Ask
         removeFile(itemNewPath);
         r.which = UpgradeCase::Upgrade;
     } else {
-        Loaded loaded{readCatalog(folder + kItemFile), readNew(itemNewPath),
-                      readCatalog(folder + kCategoryFile), readNew(categoryNewPath)};
+        Loaded loaded{readCatalog(in(folder, kItemFile)), readNew(itemNewPath),
+                      readCatalog(in(folder, kCategoryFile)), readNew(categoryNewPath)};
         Journal j;
         j.itemRecords = loaded.items.size() / kItemRecordLength;
         j.categoryRecords = loaded.categories.size() / kCategoryRecordLength;

@@ -1,7 +1,7 @@
 #pragma once
 // Folding category.new and std_item.new into the catalogue, without the window.
 //
-// `folder` is the data folder, ending in its separator. The decision is taken on the item files
+// `folder` is the data folder. The decision is taken on the item files
 // alone, by their lengths in bytes:
 //
 //   std_item.lst  std_item.new  what happens
@@ -19,10 +19,11 @@
 // stopped: see merge.jnl in upgrade_merge.cpp.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
-
 #include <string_view>
+
 #include "platform/files.h"
 
 namespace pv {
@@ -47,13 +48,13 @@ using AskToMerge = std::function<bool()>;
 // test throws from it to leave the files as a crash there would.
 using MergeStepProbe = std::function<void(std::string_view step)>;
 
-MergeResult mergeUpgradeData(const std::string& folder, int automerge, const AskToMerge& ask,
-                             const MergeStepProbe& probe = {});
+MergeResult mergeUpgradeData(const std::filesystem::path& folder, int automerge,
+                             const AskToMerge& ask, const MergeStepProbe& probe = {});
 
 // Finishes a merge or replacement that an earlier run left unfinished, if there is one; true
 // when there was. mergeUpgradeData does this first; the import does it before it replaces the
 // .new files.
-bool finishPendingMerge(const std::string& folder, const MergeStepProbe& probe = {});
+bool finishPendingMerge(const std::filesystem::path& folder, const MergeStepProbe& probe = {});
 
 // ---- the same on file contents ----
 

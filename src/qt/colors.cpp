@@ -1,5 +1,8 @@
 #include "qt/colors.h"
 
+#include <QPainter>
+#include <QPen>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -56,6 +59,15 @@ void setSelectionColors(QPalette& palette, const QColor& base, const QColor& tex
         mix(base, palette.color(QPalette::Active, QPalette::Highlight), kInactiveTint);
     palette.setColor(QPalette::Inactive, QPalette::Highlight, tint);
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, readableOn(text, tint));
+}
+
+void drawFocusFrame(QWidget& surface) {
+    QPainter p(&surface);
+    QPen pen(surface.palette().color(QPalette::Active, QPalette::Highlight));
+    pen.setWidth(2);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(surface.rect()).adjusted(1, 1, -1, -1));
 }
 
 }  // namespace pv::qt

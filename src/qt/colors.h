@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QPalette>
 
+class QWidget;
+
 namespace pv::qt {
 
 // The contrast ratio of two colours, 1 (the same) to 21 (black on white), by their relative
@@ -26,5 +28,10 @@ QColor mix(const QColor& a, const QColor& b, double t);
 // has the focus, and in a quiet tint of them with the list's own text otherwise, so that the
 // focused list is the one with the strong mark.
 void setSelectionColors(QPalette& palette, const QColor& base, const QColor& text);
+
+// A frame in the desktop's highlight colour just inside `surface`, for a focused control that
+// has nothing of its own to show the focus on (an empty list, a read-only editor). Call it from
+// the control's paint event, after the control has painted.
+void drawFocusFrame(QWidget& surface);
 
 }  // namespace pv::qt

@@ -32,9 +32,12 @@ template <gesture::EntryList List>
 void connectListGestures(BindingHost& host, List& list, ListView& view) {
     view.modelRow = [&list] { return list.currentIndex(); };
     view.onChoose = [&host, &list](int row) { host.handle([&] { gesture::choose(list, row); }); };
-    view.onPress = [&host, &list](int button, int row, int shift, QPoint pos) {
+    view.onPress = [&host, &list, &view](int button, int row, int shift, QPoint pos) {
         const Resolution r = host.resolution();
         host.handle([&] {
+            // What the user pointed at is what the right button's command then works on.
+            if (button == kRightButton && row >= 0 && view.rightPressChooses)
+                gesture::choose(list, row);
             gesture::press(list, button, row, shift, r.xTwips(pos.x()), r.yTwips(pos.y()));
         });
     };

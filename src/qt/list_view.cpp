@@ -1,9 +1,15 @@
 #include "qt/list_view.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QScrollBar>
+#include <algorithm>
+#include <climits>
+
+#include "qt/colors.h"
 
 namespace pv::qt {
 
@@ -16,6 +22,225 @@ ListView::ListView(QWidget* parent) : QListView(parent) {
     // Right-clicks are the lists' own commands; no context menu of the window behind.
     setContextMenuPolicy(Qt::PreventContextMenu);
     setTextElideMode(Qt::ElideNone);
+    // The scroll bars count pixels, which the row arithmetic below maps to rows.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+}
+
+int ListView::rowCount() const {
+    return model() ? model()->rowCount(rootIndex()) : 0;
+}
+
+int ListView::rowHeight() const {
+    // A font change or a new model asks for a layout, which measures again.
+    const_cast<ListView*>(this)->executeDelayedItemsLayout();
+    return std::max(1, rowHeight_);
+}
+
+void ListView::doItemsLayout() {
+    // One row stands for all: the last, as QListView's uniform sizes take it.
+    rowHeight_ = 0;
+    const int n = rowCount();
+    if (n > 0) {
+        const QModelIndex sample = model()->index(n - 1, modelColumn(), rootIndex());
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        if (const QAbstractItemDelegate* d = itemDelegateForIndex(sample))
+            rowHeight_ = d->sizeHint(option, sample).height();
+    }
+    if (rowHeight_ <= 0)
+        rowHeight_ = fontMetrics().height();
+    // Not QListView's layout of every row: the scroll bars and a repaint are all it takes.
+    QAbstractItemView::doItemsLayout();  // NOLINT(bugprone-parent-virtual-call)
+}
+
+QRect ListView::rowRect(int row) const {
+    const int h = rowHeight();
+    return QRect(-horizontalOffset(), row * h - verticalOffset(), viewport()->width(), h);
+}
+
+std::pair<int, int> ListView::rowsIn(int top, int bottom) const {
+    const int h = rowHeight();
+    const int offset = verticalOffset();
+    const int first = std::max(0, (top + offset) / h);
+    const int last = std::min(rowCount() - 1, (bottom + offset) / h);
+    return {first, last};
+}
+
+QRect ListView::visualRect(const QModelIndex& index) const {
+    if (!index.isValid() || index.parent() != rootIndex() || index.column() != modelColumn() ||
+        index.model() != model())
+        return {};
+    return rowRect(index.row());
+}
+
+QModelIndex ListView::indexAt(const QPoint& p) const {
+    if (p.x() < 0 || p.x() >= viewport()->width() || p.y() < 0)
+        return {};
+    const int row = (p.y() + verticalOffset()) / rowHeight();
+    if (row >= rowCount())
+        return {};
+    return model()->index(row, modelColumn(), rootIndex());
+}
+
+void ListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!index.isValid() || index.model() != model())
+        return;
+    const int h = rowHeight();
+    const int top = index.row() * h;
+    const int height = viewport()->height();
+    QScrollBar* bar = verticalScrollBar();
+    int value = bar->value();
+    switch (hint) {
+        case EnsureVisible:
+            if (top < value) {
+                value = top;
+            } else if (top + h > value + height) {
+                value = top + h - height;
+            }
+            break;
+        case PositionAtTop:
+            value = top;
+            break;
+        case PositionAtBottom:
+            value = top + h - height;
+            break;
+        case PositionAtCenter:
+            value = top + h / 2 - height / 2;
+            break;
+    }
+    bar->setValue(value);
+}
+
+int ListView::horizontalOffset() const {
+    return horizontalScrollBar()->value();
+}
+
+int ListView::verticalOffset() const {
+    return verticalScrollBar()->value();
+}
+
+void ListView::updateGeometries() {
+    const int h = rowHeight();
+    const int height = viewport()->height();
+    const qint64 total = static_cast<qint64>(rowCount()) * h;
+    QScrollBar* bar = verticalScrollBar();
+    bar->setSingleStep(h);
+    bar->setPageStep(std::max(h, height));
+    bar->setRange(0, static_cast<int>(std::clamp<qint64>(total - height, 0, INT_MAX)));
+    horizontalScrollBar()->setRange(0, 0);
+    // QListView's own pass would measure every row again, which is what this view exists to avoid.
+    QAbstractItemView::updateGeometries();  // NOLINT(bugprone-parent-virtual-call)
+}
+
+QSize ListView::viewportSizeHint() const {
+    return {viewport()->width(), rowCount() * rowHeight()};
+}
+
+QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
+    const int n = rowCount();
+    if (n == 0)
+        return {};
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return model()->index(0, modelColumn(), rootIndex());
+    const int page = std::max(1, viewport()->height() / rowHeight());
+    int row = current.row();
+    switch (action) {
+        case MoveUp:
+        case MovePrevious:
+            --row;
+            break;
+        case MoveDown:
+        case MoveNext:
+            ++row;
+            break;
+        case MovePageUp:
+            row -= page;
+            break;
+        case MovePageDown:
+            row += page;
+            break;
+        case MoveHome:
+            row = 0;
+            break;
+        case MoveEnd:
+            row = n - 1;
+            break;
+        case MoveLeft:
+        case MoveRight:
+            // One column: nowhere to go sideways.
+            break;
+    }
+    return model()->index(std::clamp(row, 0, n - 1), modelColumn(), rootIndex());
+}
+
+void ListView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
+    if (!selectionModel())
+        return;
+    const QRect r = rect.normalized();
+    QItemSelection selection;
+    if (r.right() >= 0 && r.left() < viewport()->width()) {
+        const auto [first, last] = rowsIn(r.top(), r.bottom());
+        if (first <= last)
+            selection.select(model()->index(first, modelColumn(), rootIndex()),
+                             model()->index(last, modelColumn(), rootIndex()));
+    }
+    selectionModel()->select(selection, command);
+}
+
+QRegion ListView::visualRegionForSelection(const QItemSelection& selection) const {
+    // Only what is on screen: a selection of many rows costs no more than the rows shown.
+    const auto [shownFirst, shownLast] = rowsIn(0, viewport()->height());
+    QRegion region;
+    for (const QItemSelectionRange& range : selection) {
+        if (range.parent() != rootIndex() || range.left() > modelColumn() ||
+            range.right() < modelColumn())
+            continue;
+        const int first = std::max(range.top(), shownFirst);
+        const int last = std::min(range.bottom(), shownLast);
+        if (first <= last)
+            region += rowRect(first).united(rowRect(last));
+    }
+    return region;
+}
+
+void ListView::paintRows(QPaintEvent* e) {
+    QPainter painter(viewport());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QStyle::State state = option.state;
+    const bool enabled = (state & QStyle::State_Enabled) != 0;
+    const QModelIndex current = currentIndex();
+    const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
+    const QModelIndex hover = viewport()->underMouse()
+                                  ? indexAt(viewport()->mapFromGlobal(QCursor::pos()))
+                                  : QModelIndex();
+    const QItemSelectionModel* selections = selectionModel();
+    const auto [first, last] = rowsIn(e->rect().top(), e->rect().bottom());
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = model()->index(row, modelColumn(), rootIndex());
+        option.rect = rowRect(row);
+        option.state = state;
+        if (selections && selections->isSelected(index))
+            option.state |= QStyle::State_Selected;
+        if (enabled) {
+            if (!(model()->flags(index) & Qt::ItemIsEnabled)) {
+                option.state &= ~QStyle::State_Enabled;
+                option.palette.setCurrentColorGroup(QPalette::Disabled);
+            } else {
+                option.palette.setCurrentColorGroup(QPalette::Normal);
+            }
+        }
+        if (focus && index == current) {
+            option.state |= QStyle::State_HasFocus;
+            if (this->state() == EditingState)
+                option.state |= QStyle::State_Editing;
+        }
+        option.state.setFlag(QStyle::State_MouseOver, index == hover);
+        if (QAbstractItemDelegate* d = itemDelegateForIndex(index))
+            d->paint(&painter, option, index);
+    }
 }
 
 int ListView::shiftMask(Qt::KeyboardModifiers m) {
@@ -54,6 +279,12 @@ void ListView::focusInEvent(QFocusEvent* e) {
     quietly([&] { QListView::focusInEvent(e); });
     if (modelRow)
         showCurrent(modelRow());
+    viewport()->update();
+}
+
+void ListView::focusOutEvent(QFocusEvent* e) {
+    QListView::focusOutEvent(e);
+    viewport()->update();
 }
 
 QString ListView::emptyHintText() const {
@@ -63,7 +294,13 @@ QString ListView::emptyHintText() const {
 }
 
 void ListView::paintEvent(QPaintEvent* e) {
-    QListView::paintEvent(e);
+    if (model())
+        paintRows(e);
+    if (model() && model()->rowCount() == 0 && hasFocus()) {
+        // With no row to draw the focus on, the list shows it round its whole area, so the user
+        // can see where the keys go.
+        drawFocusFrame(*viewport());
+    }
     const QString hint = emptyHintText();
     if (hint.isEmpty())
         return;

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "qt/data_location.h"
 #include "qt/icons.h"
@@ -16,6 +17,7 @@
 #include "qt/qt_printer.h"
 #include "qt/qt_services.h"
 #include "qt/qt_shell.h"
+#include "qt/running_copy.h"
 #include "qt/splash_window.h"
 #include "qt/starter.h"
 #include "qt/termination.h"
@@ -97,7 +99,7 @@ int main(int argc, char* argv[]) {
     pv::qt::QtClock clock;
     pv::qt::QtEventLoop events;
     pv::qt::QtCursor cursor;
-    pv::qt::QtPrintPreview preview(printer);
+    pv::qt::QtPrintPreview preview;
     pv::Program program(
         pv::Services{dialogs, printer, clipboard, help, shell, clock, events, cursor});
     pv::MainScreen& screen = program.screen;
@@ -136,6 +138,15 @@ int main(int argc, char* argv[]) {
                      Qt::QueuedConnection);
 
     window.load();
+    const QString folder = pv::qt::toQString(program.place.dataFolder);
+    std::unique_ptr<pv::qt::RunningCopyListener> listener;
+    if (program.place.folderLock.state() == pv::FolderLock::State::HeldElsewhere) {
+        // The user has read why this copy ends; the window to use instead comes to the front.
+        pv::qt::askRunningCopyToShow(folder);
+    } else if (program.place.folderLock.held()) {
+        listener = std::make_unique<pv::qt::RunningCopyListener>(
+            folder, [&window] { pv::qt::bringToFront(window); });
+    }
     pv::qt::closeOnTerminationRequest(window);
     return app.exec();
 }

@@ -7,10 +7,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QShortcut>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <exception>
@@ -91,6 +94,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
         layout()->activate();
     layoutClient();
 
+    keepTheLayoutsMinimum();
     qApp->installEventFilter(this);
     syncNow();
 }
@@ -122,6 +126,7 @@ void MainWindow::buildClient() {
 
     const Resolution r = Resolution::of(*this);
     client_->setMinimumWidth(r.xPixels(kMinClientWidth));
+    client_->setMinimumHeight(r.yPixels(kMinClientHeight));
 
     // Controls inside a frame are its children, placed relative to it.
     std::unordered_map<const Control*, Control*> frameOf;
@@ -152,6 +157,7 @@ void MainWindow::buildClient() {
     status_->raise();
 
     orderTabs();
+    closeEditItemBoxByEscape();
     nameForAssistiveTechnology();
     giveListsHints();
 
@@ -168,6 +174,14 @@ void MainWindow::orderTabs() {
                                       &screen_.getIngredientsButton, &screen_.notesEditor};
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(widgetOf(*chain[i - 1]), widgetOf(*chain[i]));
+}
+
+void MainWindow::closeEditItemBoxByEscape() {
+    // The key of every dialog's Cancel. A shortcut of the box is live only while the box shows.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), widgetOf(screen_.editItemBox));
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this,
+            [this] { handle([this] { gesture::click(screen_.editItemCancelButton); }); });
 }
 
 void MainWindow::nameForAssistiveTechnology() {
@@ -201,6 +215,12 @@ void MainWindow::giveListsHints() {
             return tr("Click a category below to see its items.");
         return tr("No items in this category yet.\nItems > New Item adds one.");
     });
+    // The item box and Re-Name work on the row pointed at.
+    for (const Control* list : {static_cast<const Control*>(&screen_.itemList),
+                                static_cast<const Control*>(&screen_.recipeList)}) {
+        if (auto* v = qobject_cast<ListView*>(widgetOf(*list)))
+            v->rightPressChooses = true;
+    }
     hint(screen_.todaysList,
          [] { return tr("Today's list is empty.\nDouble-click an item to put it on the list."); });
     hint(screen_.recipeList,
@@ -498,8 +518,20 @@ void MainWindow::reportFormGeometry() {
     screen_.form.setClientSize(r.xTwips(client_->width()), r.yTwips(client_->height()));
 }
 
+void MainWindow::keepTheLayoutsMinimum() {
+    // Below the layout's least height the lists would stay where they were and the status bar
+    // cover them; the window never gets that low. The frame counts once it is known.
+    const Resolution r = Resolution::of(*this);
+    const int frame = std::max(0, frameGeometry().height() - geometry().height());
+    int least = r.yPixels(kMinOuterHeight) - frame;
+    while (r.yTwips(least + frame) < kMinOuterHeight) ++least;
+    if (minimumHeight() != least)
+        setMinimumHeight(least);
+}
+
 void MainWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    keepTheLayoutsMinimum();
     if (sizedFromModel_)
         return;
     sizedFromModel_ = true;
@@ -557,6 +589,24 @@ bool MainWindow::isMenuShortcut(const QKeyEvent& e) const {
     return false;
 }
 
+bool MainWindow::isTextFieldsOwn(const QWidget& w, const QKeyEvent& k) {
+    // A user copying the text being typed must never be asked to clear the list instead, nor
+    // take back a change of today's list with the key that takes back typing.
+    bool readOnly = false;
+    if (const auto* line = qobject_cast<const QLineEdit*>(&w))
+        readOnly = line->isReadOnly();
+    else if (const auto* text = qobject_cast<const QPlainTextEdit*>(&w))
+        readOnly = text->isReadOnly();
+    else if (const auto* rich = qobject_cast<const QTextEdit*>(&w))
+        readOnly = rich->isReadOnly();
+    else
+        return false;
+    if (k.matches(QKeySequence::Copy) || k.matches(QKeySequence::SelectAll))
+        return true;
+    return !readOnly && (k.matches(QKeySequence::Cut) || k.matches(QKeySequence::Paste) ||
+                         k.matches(QKeySequence::Undo) || k.matches(QKeySequence::Redo));
+}
+
 Control* MainWindow::controlOf(const QWidget* w) const {
     for (; w; w = w->parentWidget()) {
         for (const auto& [model, b] : byModel_) {
@@ -597,18 +647,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     // The menu's shortcuts come before the controls' own keys (Ctrl+C is "Clear List and Start
-    // Over" even where a list or an editor would copy), as the window's menu takes them first.
+    // Over" where a list would copy), as the window's menu takes them first; only a text field
+    // keeps its editing keys.
     if (e->type() == QEvent::ShortcutOverride) {
         auto* w = qobject_cast<QWidget*>(watched);
-        const auto* k = static_cast<QKeyEvent*>(e);
-        // Undo and Redo in the notes editor are the editor's own: they take back typing, not a
-        // change of today's list.
-        const auto* editor = qobject_cast<const QPlainTextEdit*>(w);
-        const bool editorsOwn = editor && !editor->isReadOnly() &&
-                                (k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo));
-        if (w && (w == this || isAncestorOf(w)) && !editorsOwn && isMenuShortcut(*k)) {
-            e->ignore();
-            return true;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (w && (w == this || isAncestorOf(w))) {
+            if (isTextFieldsOwn(*w, *k)) {
+                k->accept();
+                return true;
+            }
+            if (isMenuShortcut(*k)) {
+                e->ignore();
+                return true;
+            }
         }
     }
     return QMainWindow::eventFilter(watched, e);

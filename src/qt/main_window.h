@@ -72,6 +72,7 @@ class MainWindow : public QMainWindow, private BindingHost {
     void buildToolbar();
     void buildStatusBar();
     void orderTabs();
+    void closeEditItemBoxByEscape();
     void nameForAssistiveTechnology();
     void giveListsHints();
     // The control whose widget is `w` or holds it, nullptr for none.
@@ -81,7 +82,12 @@ class MainWindow : public QMainWindow, private BindingHost {
     void syncMenuItem(QAction* a, const MenuItem& m);
     void layoutClient();
     void reportFormGeometry();
+    // The least window height at which the layout places the lists (see kMinOuterHeight).
+    void keepTheLayoutsMinimum();
     bool isMenuShortcut(const QKeyEvent& e) const;
+    // The standard editing keys of a text field with the focus (Copy, Cut, Paste, Select All,
+    // Undo, Redo; a read-only field keeps Copy and Select All only).
+    static bool isTextFieldsOwn(const QWidget& w, const QKeyEvent& k);
 
     Program& program_;
     MainScreen& screen_;

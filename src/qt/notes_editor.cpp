@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScopedValueRollback>
+#include <QTextDocument>
 
+#include "qt/colors.h"
 #include "qt/text_codec.h"
 
 namespace pv::qt {
@@ -31,7 +33,13 @@ QString NotesEditor::storable(const QString& typed) {
 }
 
 void NotesEditor::showModel() {
-    setReadOnly(model_.readOnly());
+    if (isReadOnly() != model_.readOnly()) {
+        setReadOnly(model_.readOnly());
+        // Read-only, the notes can still be gone through and selected by keyboard, with the
+        // cursor to show where.
+        if (isReadOnly())
+            setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
     setPlaceholderText(model_.readOnly() ? tr("Select a recipe to read or write its notes.")
                                          : QString());
     if (model_.text() == shown_)
@@ -42,12 +50,41 @@ void NotesEditor::showModel() {
     setPlainText(toQStringLines(shown_).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
+QString NotesEditor::text() const {
+    // toPlainText() would make every no-break space a plain one; the raw text keeps it, with the
+    // document's own paragraph and line separators for the line breaks.
+    QString t = document()->toRawText();
+    for (QChar& c : t) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    }
+    return t;
+}
+
 void NotesEditor::userChanged() {
-    shown_ = fromQStringLines(toPlainText());
+    shown_ = fromQStringLines(text());
     if (onEdit)
         onEdit(shown_);
     else
         model_.setText(shown_);
+}
+
+void NotesEditor::paintEvent(QPaintEvent* e) {
+    QPlainTextEdit::paintEvent(e);
+    // An editor that takes no typing shows no text cursor everywhere; a frame shows the focus.
+    if (isReadOnly() && hasFocus()) {
+        drawFocusFrame(*viewport());
+    }
+}
+
+void NotesEditor::focusInEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusInEvent(e);
+    viewport()->update();
+}
+
+void NotesEditor::focusOutEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusOutEvent(e);
+    viewport()->update();
 }
 
 void NotesEditor::keyPressEvent(QKeyEvent* e) {

@@ -26,10 +26,16 @@ class NotesEditor : public QPlainTextEdit {
     // the old text. Reports nothing.
     void showModel();
 
+    // The text as typed, every character kept (no-break spaces too), lines broken by LF.
+    QString text() const;
+
     // Every character Windows-1252 cannot hold replaced by "?"; line ends made LF.
     static QString storable(const QString& typed);
 
   protected:
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;

@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPageRanges>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -15,7 +17,6 @@
 
 #include "qt/icons.h"
 #include "qt/qt_printer.h"
-#include "qt/text_codec.h"
 
 namespace pv::qt {
 
@@ -36,9 +37,8 @@ std::unique_ptr<QPrinter> previewSheet() {
 
 }  // namespace
 
-PrintPreviewDialog::PrintPreviewDialog(std::vector<PrintedDocument> documents, Printer& printer,
-                                       QWidget* parent)
-    : QDialog(parent), documents_(std::move(documents)), printer_(printer), sheet_(previewSheet()) {
+PrintPreviewDialog::PrintPreviewDialog(std::vector<PrintedDocument> documents, QWidget* parent)
+    : QDialog(parent), documents_(std::move(documents)), sheet_(previewSheet()) {
     setWindowTitle(QStringLiteral("Print Preview"));
     setObjectName(QStringLiteral("PrintPreview"));
     setSizeGripEnabled(true);
@@ -134,15 +134,38 @@ void PrintPreviewDialog::showPageNumber() {
 }
 
 void PrintPreviewDialog::print() {
-    if (printDocuments(printer_, documents_)) {
+    // File > Print Shopping List goes straight to the default printer; here the user has seen the
+    // pages and may choose where and how many.
+    const std::unique_ptr<QPrinter> printer = previewSheet();
+    printer->setFromTo(1, std::max(pageCount(), 1));
+    if (!askPrinter(*printer))
+        return;
+    const QPageRanges pages = printer->pageRanges();
+    const auto wanted = [&pages](int page) { return pages.isEmpty() || pages.contains(page); };
+    const QString name = printer->outputFormat() == QPrinter::PdfFormat
+                             ? QDir::toNativeSeparators(printer->outputFileName())
+                             : printer->printerName();
+    QPainter painter;
+    bool ok = painter.begin(printer.get());
+    if (ok) {
+        ok = QtPrinter::drawDocuments(painter, *printer, documents_, wanted);
+        ok = painter.end() && ok;
+    }
+    if (ok && printer->printerState() != QPrinter::Error &&
+        printer->printerState() != QPrinter::Aborted) {
         accept();
         return;
     }
-    QString text = QStringLiteral("The printout could not be printed.");
-    const QString why = toQString(printer_.error());
-    if (!why.isEmpty())
-        text += QStringLiteral("\n\n") + why;
-    QMessageBox::warning(this, QStringLiteral("Print Preview"), text);
+    QMessageBox::warning(this, QStringLiteral("Print Preview"),
+                         QStringLiteral("The printout could not be printed on %1.").arg(name));
+}
+
+bool PrintPreviewDialog::askPrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, std::max(pageCount(), 1));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 QString PrintPreviewDialog::askPdfPath() {
@@ -171,7 +194,7 @@ bool PrintPreviewDialog::savePdf(const QString& path) {
 }
 
 void QtPrintPreview::show(const std::vector<PrintedDocument>& documents) {
-    PrintPreviewDialog dialog(documents, printer_, parent_);
+    PrintPreviewDialog dialog(documents, parent_);
     dialog.exec();
 }
 

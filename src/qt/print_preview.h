@@ -1,6 +1,7 @@
 #pragma once
 // "Print Preview...": the recorded pages of a printing command on screen, drawn by the printer's
-// own drawing code, with the choice to print them or to save them as a PDF file.
+// own drawing code, with the choice to print them through the system's print dialog (printer,
+// copies, pages) or to save them as a PDF file.
 
 #include <QDialog>
 #include <QPointer>
@@ -19,9 +20,7 @@ namespace pv::qt {
 class PrintPreviewDialog : public QDialog {
     Q_OBJECT
   public:
-    // `printer` is where "Print" sends the documents, as the printing command would have.
-    PrintPreviewDialog(std::vector<PrintedDocument> documents, Printer& printer,
-                       QWidget* parent = nullptr);
+    explicit PrintPreviewDialog(std::vector<PrintedDocument> documents, QWidget* parent = nullptr);
     ~PrintPreviewDialog() override;
 
     QPrintPreviewWidget* previewWidget() const { return preview_; }
@@ -29,7 +28,9 @@ class PrintPreviewDialog : public QDialog {
     // The sheet the preview draws on: the default printer's, when there is one.
     QPrinter& sheet() { return *sheet_; }
 
-    // Sends the documents to the printer, one job each; the dialog closes once they are printed.
+    // Asks for the printer, the copies and the pages in the print dialog and prints the pages
+    // shown there as one job; the preview closes once they are printed, and stays when the user
+    // cancels.
     void print();
     // Writes the pages as a PDF file at `path`. False, and the user told, when it fails.
     bool savePdf(const QString& path);
@@ -37,12 +38,14 @@ class PrintPreviewDialog : public QDialog {
   protected:
     // Where the PDF goes; empty when the user cancels.
     virtual QString askPdfPath();
+    // The system's print dialog over `printer`, which starts on the default printer with the
+    // preview's pages; false when the user cancels.
+    virtual bool askPrinter(QPrinter& printer);
 
   private:
     void showPageNumber();
 
     std::vector<PrintedDocument> documents_;
-    Printer& printer_;
     std::unique_ptr<QPrinter> sheet_;
     QPrintPreviewWidget* preview_ = nullptr;
     QLabel* pageLabel_ = nullptr;
@@ -51,13 +54,11 @@ class PrintPreviewDialog : public QDialog {
 // The preview as the window's service: one modal dialog for each command.
 class QtPrintPreview : public PrintPreview {
   public:
-    QtPrintPreview(Printer& printer, QWidget* parent = nullptr)
-        : printer_(printer), parent_(parent) {}
+    explicit QtPrintPreview(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* w) { parent_ = w; }
     void show(const std::vector<PrintedDocument>& documents) override;
 
   private:
-    Printer& printer_;
     QPointer<QWidget> parent_;
 };
 

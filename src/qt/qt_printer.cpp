@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QStandardPaths>
 #include <algorithm>
+#include <functional>
 
 #include "qt/text_codec.h"
 
@@ -58,10 +59,38 @@ void keepOffTheEdge(QPrinter& printer) {
 constexpr qreal kCourierAscent = 1705.0 / 2048.0;
 constexpr qreal kCourierLineSpacing = (1705.0 + 615.0) / 2048.0;
 
+// The sheets of one printout, counted from 1, of which only the wanted ones reach the printer: a
+// sheet is started on the printer when its first line comes, so one that is left out costs
+// nothing, and the sheets that are printed keep their places on the page.
+class Sheets {
+  public:
+    Sheets(QPrinter& printer, const std::function<bool(int)>& wanted)
+        : printer_(printer), wanted_(wanted) {}
+
+    // The next line begins a new sheet.
+    void turn() { ++number_; }
+    // False when the printer could not start the sheet; `drawn` tells whether to draw on it.
+    bool begin(bool& drawn) {
+        drawn = !wanted_ || wanted_(number_);
+        if (!drawn || started_ == number_)
+            return true;
+        if (started_ > 0 && !printer_.newPage())
+            return false;
+        started_ = number_;
+        return true;
+    }
+
+  private:
+    QPrinter& printer_;
+    const std::function<bool(int)>& wanted_;
+    int number_ = 1;
+    int started_ = 0;
+};
+
 // Draws the lines one below the other from the top of the printable area, each at a point so
 // that it never wraps; a line that no longer fits on the sheet starts the next one.
 template <typename Lines>
-bool drawLines(QPainter& painter, QPrinter& printer, const Lines& lines) {
+bool drawLines(QPainter& painter, QPrinter& printer, const Lines& lines, Sheets& sheets) {
     const qreal height = printer.pageRect(QPrinter::DevicePixel).height();
     const qreal pixelsPerPoint = printer.logicalDpiY() / 72.0;
     qreal y = 0;
@@ -69,17 +98,26 @@ bool drawLines(QPainter& painter, QPrinter& printer, const Lines& lines) {
         const qreal em = line.font.points * pixelsPerPoint;
         const qreal pitch = em * kCourierLineSpacing;
         if (y > 0 && y + pitch > height) {
-            if (!printer.newPage())
-                return false;
+            sheets.turn();
             y = 0;
         }
-        if (!line.text.isEmpty()) {
+        bool drawn = false;
+        if (!sheets.begin(drawn))
+            return false;
+        if (drawn && !line.text.isEmpty()) {
             painter.setFont(QtPrinter::qtFont(line.font));
             painter.drawText(QPointF(0, y + em * kCourierAscent), line.text);
         }
         y += pitch;
     }
     return true;
+}
+
+template <typename Lines>
+bool drawLines(QPainter& painter, QPrinter& printer, const Lines& lines) {
+    const std::function<bool(int)> every;
+    Sheets sheets(printer, every);
+    return drawLines(painter, printer, lines, sheets);
 }
 
 }  // namespace
@@ -325,14 +363,16 @@ void QtPrinter::preparePage(QPrinter& printer) {
 }
 
 bool QtPrinter::drawDocuments(QPainter& painter, QPrinter& printer,
-                              const std::vector<PrintedDocument>& documents) {
+                              const std::vector<PrintedDocument>& documents,
+                              const std::function<bool(int)>& wanted) {
+    Sheets sheets(printer, wanted);
     for (std::size_t d = 0; d < documents.size(); ++d) {
-        if (d > 0 && !printer.newPage())
-            return false;
+        if (d > 0)
+            sheets.turn();
         std::vector<Line> lines;
         lines.reserve(documents[d].size());
         for (const PrintedLine& l : documents[d]) lines.push_back({toQString(l.text), l.font});
-        if (!drawLines(painter, printer, lines))
+        if (!drawLines(painter, printer, lines, sheets))
             return false;
     }
     return true;

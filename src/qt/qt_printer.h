@@ -12,6 +12,7 @@
 #include <QPrinterInfo>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -61,9 +62,12 @@ class QtPrinter : public Printer {
     // Gives `printer` the border every printout keeps from the edge of the sheet; before painting.
     static void preparePage(QPrinter& printer);
     // Draws recorded documents on `printer` exactly as print jobs draw them, each from a sheet of
-    // its own: the print preview's pages and its PDF. False when a sheet could not be started.
+    // its own: the print preview's pages, its PDF and its printout. With `wanted`, only the
+    // sheets (counted from 1 over all the documents) it says yes to. False when a sheet could not
+    // be started.
     static bool drawDocuments(QPainter& painter, QPrinter& printer,
-                              const std::vector<PrintedDocument>& documents);
+                              const std::vector<PrintedDocument>& documents,
+                              const std::function<bool(int)>& wanted = {});
 
   protected:
     // The system's default printer; a null one when there is none.

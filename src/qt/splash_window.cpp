@@ -40,9 +40,8 @@ class Picture : public QWidget {
 }  // namespace
 
 SplashWindow::SplashWindow(Splash& splash, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      splash_(splash) {
+    // A splash: no frame, no title bar buttons, no entry of its own in the task bar.
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), splash_(splash) {
     loadResources();
     setObjectName(QStringLiteral("Splash"));
     setWindowTitle(toQString(splash_.form.caption()));

@@ -84,7 +84,7 @@ RenameResult RecipeBook::renameCurrent(const std::string& to) {
 std::optional<FileError> RecipeBook::deleteCurrent() {
     deleteFile(ingredientFile(current_).string());
     listing_.refresh();
-    const auto failure = fileFailure([&] { deleteFile(notesFile(current_).string()); });
+    auto failure = fileFailure([&] { deleteFile(notesFile(current_).string()); });
     current_.clear();
     notesChanged = false;
     return failure;

@@ -1,10 +1,9 @@
-// Filling the category and line-item lists from the catalogue files.
+// What the user has picked in the catalogue lists, and the lists following the catalogue.
 
 #include "ui/catalogue_commands.h"
 
 #include "catalog/catalog_files.h"
 
-#include <cstring>
 #include <string_view>
 
 #include "platform/text.h"
@@ -21,147 +20,181 @@ CatalogueCommands::CatalogueCommands(Program& program)
       svc(program.svc),
       shop(program.shopCommands) {}
 
+Catalogue& CatalogueCommands::model() {
+    catalogue.setFolder(place.dataFolder);
+    return catalogue;
+}
+
+// ---- the selection ----
+
+void CatalogueCommands::pickCategory(std::string_view entry) {
+    selectedCategory = fixedField(entry, kNameLength);
+    categoryPicked = !entry.empty();
+    screen.categoryEdit.setText(std::string(entry));
+}
+
+void CatalogueCommands::pickNoCategory() {
+    categoryPicked = false;
+    screen.categoryEdit.setText("");
+}
+
+void CatalogueCommands::pickItem(std::string_view entry) {
+    selectedItem = ItemRecord::of(pickedCategory(), entry);
+    itemPicked = !entry.empty();
+    screen.itemEdit.setText(std::string(entry));
+}
+
+void CatalogueCommands::dropPickedItem() {
+    itemPicked = false;
+    screen.itemEdit.setText("");
+}
+
+void CatalogueCommands::onCategoryClick() {
+    pickCategory(screen.categoryList.text());
+    screen.categoryList.refresh();
+    loadItems();
+}
+
+// ---- filling the lists ----
+
 void CatalogueCommands::loadCategories() {
     screen.categoryList.clear();
     addCategoryRecords();
 }
 
 void CatalogueCommands::addCategoryRecords() {
-    catalogue.categoriesShownRevision = static_cast<std::uint64_t>(-1);
-    fileStep(svc.dialogs,
-             [&] { addCategoriesFrom(readFile(place.dataFile(kCategoryFile), true)); });
-}
-
-void CatalogueCommands::addCategoriesFrom(std::string categoryFileBytes) {
     const bool empty = screen.categoryList.count() == 0;
-    screen.categoryList.addItemViews(categoryNameViews(categoryFileBytes));
-    catalogue.categoriesShownRevision = static_cast<std::uint64_t>(-1);
-    if (empty)
-        showingCategories(std::move(categoryFileBytes));
-}
-
-void CatalogueCommands::showingCategories(std::string categoryFileBytes) {
-    catalogue.categoriesShown = std::move(categoryFileBytes);
-    catalogue.categoriesShownRevision = screen.categoryList.revision();
+    categoriesShown_.valid = false;
+    fileStep(svc.dialogs, [&] {
+        screen.categoryList.addItemViews(categoryNameViews(model().readCategories()));
+        // A list that had entries of its own shows more than the file.
+        if (empty)
+            categoriesShown_ = {
+                true, catalogue.categoriesChangedAt(), screen.categoryList.revision(), {}};
+    });
     shop.categoriesChanged();
 }
 
+void CatalogueCommands::fillCategories() {
+    screen.categoryList.clear();
+    categoriesShown_.valid = false;
+    fileStep(svc.dialogs, [&] {
+        screen.categoryList.addItemViews(categoryNameViews(model().categoryBytes()));
+        categoriesShown_ = {
+            true, catalogue.categoriesChangedAt(), screen.categoryList.revision(), {}};
+    });
+}
+
 void CatalogueCommands::loadItems() {
-    if (screen.categoryEdit.text().empty())
-        return;
-    screen.itemList.clear();
-    fileStep(svc.dialogs, [&] {
-        screen.itemList.addItemViews(itemViewsOfCategory(
-            catalogue.itemFile.read(place.dataFile(kItemFile)), screen.categoryEdit.text()));
-        catalogue.itemFile.shownIn(screen.itemList, screen.categoryEdit.text());
-    });
+    fillItems(true);
 }
 
-void CatalogueCommands::reloadItems() {
-    if (screen.categoryEdit.text().empty())
-        return;
-    screen.itemList.clear();
-    fileStep(svc.dialogs, [&] {
-        screen.itemList.addItemViews(itemViewsOfCategory(
-            catalogue.itemFile.bytes(place.dataFile(kItemFile)), screen.categoryEdit.text()));
-        catalogue.itemFile.shownIn(screen.itemList, screen.categoryEdit.text());
-    });
-}
-
-bool CatalogueCommands::itemStep(bool& listShowed,
-                                 const std::function<bool(std::string&)>& change) {
-    const std::string path = place.dataFile(kItemFile);
-    listShowed = false;
-    return fileStep(svc.dialogs, [&] {
-        std::string& bytes = catalogue.itemFile.bytes(path);
-        listShowed = catalogue.itemFile.shows(screen.itemList, screen.categoryEdit.text());
-        try {
-            if (change(bytes))
-                catalogue.itemFile.wrote(path);
-        } catch (...) {
-            // The bytes may have changed while the file did not, or the other way round.
-            catalogue.itemFile.forget();
-            throw;
-        }
-    });
-}
-
-void CatalogueCommands::itemRecordsRemoved(bool listShowed,
-                                           const std::vector<std::string>& removed) {
-    const std::string& category = screen.categoryEdit.text();
+void CatalogueCommands::fillItems(bool afresh) {
+    const std::string category = pickedCategory();
     if (category.empty())
         return;
-    // Removing entries leaves the others in their order; of entries with the same text any one
-    // may go.
-    bool inPlace = listShowed;
-    for (const auto& rec : removed) {
-        if (!inPlace)
-            break;
-        const RecordView r(rec);
-        if (r.category() != category)
-            continue;
-        const int i = screen.itemList.findSorted(r.item());
-        if (i < 0) {
-            inPlace = false;
-        } else {
-            screen.itemList.removeItem(i);
-        }
-    }
-    if (!inPlace) {
-        reloadItems();
-        return;
-    }
-    screen.itemList.setCurrentIndex(-1);
-    catalogue.itemFile.shownIn(screen.itemList, category);
+    screen.itemList.clear();
+    itemsShown_.valid = false;
+    fileStep(svc.dialogs, [&] {
+        const std::string& bytes = afresh ? model().readItems() : model().itemBytes();
+        screen.itemList.addItemViews(itemViewsOfCategory(bytes, category));
+        itemsShown_ = {true, catalogue.itemsChangedAt(), screen.itemList.revision(), category};
+    });
 }
 
-void CatalogueCommands::itemRecordChanged(bool listShowed, std::string_view before,
-                                          std::string_view after, bool appended) {
-    const std::string& category = screen.categoryEdit.text();
+void CatalogueCommands::showNoItems() {
+    screen.itemList.clear();
+    itemsShown_.valid = false;
+}
+
+// ---- following the catalogue's changes ----
+
+bool CatalogueCommands::showsAt(const Shown& shown, const ListBox& list, std::uint64_t from,
+                                const std::string& category) const {
+    return shown.valid && shown.changedAt == from && shown.revision == list.revision() &&
+           shown.category == category;
+}
+
+void CatalogueCommands::show(const CatalogueChange& change) {
+    if (change.categories.worked) {
+        showCategories(change.categories);
+        shop.categoriesChanged();
+    }
+    if (change.items.worked)
+        showItems(change.items);
+    // The find index follows the catalogue's generation by itself (findIndex).
+}
+
+void CatalogueCommands::showCategories(const RecordsChange& change) {
+    // A category appended to the bytes the list shows is one sorted insert away.
+    if (!change.whole && change.changed.empty() && change.removed.empty() &&
+        showsAt(categoriesShown_, screen.categoryList, change.from)) {
+        for (const std::string& rec : change.added)
+            screen.categoryList.addItem(RecordView(rec).category());
+        // As after a reload: no current entry.
+        screen.categoryList.setCurrentIndex(-1);
+        categoriesShown_ = {
+            true, catalogue.categoriesChangedAt(), screen.categoryList.revision(), {}};
+        return;
+    }
+    fillCategories();
+}
+
+void CatalogueCommands::showItems(const RecordsChange& change) {
+    const std::string category = pickedCategory();
     if (category.empty())
         return;
+    if (!change.whole && showsAt(itemsShown_, screen.itemList, change.from, category) &&
+        updateItemsInPlace(change)) {
+        screen.itemList.setCurrentIndex(-1);
+        itemsShown_ = {true, catalogue.itemsChangedAt(), screen.itemList.revision(), category};
+        return;
+    }
+    fillItems(false);
+}
+
+bool CatalogueCommands::updateItemsInPlace(const RecordsChange& change) {
+    const std::string& category = itemsShown_.category;
+    ListBox& list = screen.itemList;
     // The item of a record shown under the category, empty for a record not shown there.
     const auto shownItem = [&](std::string_view rec) {
         if (rec.empty() || RecordView(rec).category() != category)
             return std::string_view();
         return RecordView(rec).item();
     };
-    std::string_view gone, come;
-    if (before != after) {
-        gone = shownItem(before);
-        come = shownItem(after);
-    }
-    bool inPlace = listShowed;
-    if (inPlace && !gone.empty()) {
-        const int i = screen.itemList.findSorted(gone);
-        if (i < 0) {
-            inPlace = false;
-        } else {
-            screen.itemList.removeItem(i);
+    // Removing entries leaves the others in their order; of entries with the same text any one
+    // may go.
+    const auto remove = [&](std::string_view item) {
+        if (item.empty())
+            return true;
+        const int i = list.findSorted(item);
+        if (i < 0)
+            return false;
+        list.removeItem(i);
+        return true;
+    };
+    for (const std::string& rec : change.removed)
+        if (!remove(shownItem(rec)))
+            return false;
+    for (const RecordChange& rc : change.changed) {
+        if (rc.before == rc.after)
+            continue;
+        if (!remove(shownItem(rc.before)))
+            return false;
+        // A record that stays where it is in the file takes its place among entries that sort
+        // equal to it by file order, which the list does not know.
+        const std::string_view come = shownItem(rc.after);
+        if (!come.empty()) {
+            if (list.equalCount(come) != 0)
+                return false;
+            list.addItem(come);
         }
     }
-    // A record that stays where it is in the file takes its place among entries that sort equal
-    // to it by file order, which the list does not know; an appended one goes after them all.
-    if (inPlace && !come.empty()) {
-        if (appended || screen.itemList.equalCount(come) == 0) {
-            screen.itemList.addItem(std::string(come));
-        } else {
-            inPlace = false;
-        }
-    }
-    if (!inPlace) {
-        reloadItems();
-        return;
-    }
-    screen.itemList.setCurrentIndex(-1);
-    catalogue.itemFile.shownIn(screen.itemList, category);
-}
-
-void CatalogueCommands::onCategoryClick() {
-    selectedCategory = fixedField(screen.categoryList.text(), kNameLength);
-    screen.categoryEdit.setText(screen.categoryList.text());
-    screen.categoryList.refresh();
-    loadItems();
+    // An appended record goes after every entry that sorts equal to it, as a sorted insert does.
+    for (const std::string& rec : change.added)
+        if (const std::string_view come = shownItem(rec); !come.empty())
+            list.addItem(come);
+    return true;
 }
 
 }  // namespace pv

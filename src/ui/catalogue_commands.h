@@ -3,8 +3,8 @@
 // the upgrade merge, import and export.
 
 #include <cstdint>
-#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/installation.h"
@@ -27,32 +27,40 @@ class CatalogueCommands {
     CatalogueCommands(const CatalogueCommands&) = delete;
     CatalogueCommands& operator=(const CatalogueCommands&) = delete;
 
+    // ---- what the user has picked; the commands look here, the hidden boxes only show it
+    // The category last clicked, as the category list shows it, and whether it is picked still:
+    // the start and Delete Category pick none.
     std::string selectedCategory = std::string(kNameLength, ' ');
+    bool categoryPicked = false;
+    // The item last clicked, under the category then picked, and whether it is picked still:
+    // clearing the selection boxes drops it, the record stays.
     ItemRecord selectedItem;
+    bool itemPicked = false;
+    // The record the "Edit Item" box was opened on: the move takes that one, as the double-click
+    // on the target category picks that category first.
+    ItemRecord editedItem;
+    // The picked category and item as the category and item edit boxes show them, empty for none.
+    std::string pickedCategory() const { return categoryPicked ? selectedCategory : std::string(); }
+    std::string pickedItem() const { return itemPicked ? selectedItem.item : std::string(); }
+    void pickCategory(std::string_view entry);
+    void pickNoCategory();
+    void pickItem(std::string_view entry);
+    void dropPickedItem();
+
+    // ---- the lists, following the catalogue
+    // Fills categoryList from category.lst, read afresh.
     void loadCategories();
-    // Adds every record of category.lst to categoryList, in record order.
+    // Adds every record of category.lst, read afresh, to categoryList, in record order.
     void addCategoryRecords();
-    // Adds the records of category.lst's bytes to categoryList; a list that was empty now shows
-    // just those bytes, which showingCategories keeps.
-    void addCategoriesFrom(std::string categoryFileBytes);
-    // categoryList now shows exactly these bytes of category.lst.
-    void showingCategories(std::string categoryFileBytes);
+    // Fills itemList with the items of the picked category, std_item.lst read afresh.
     void loadItems();
     void onCategoryClick();
-    // loadItems from the bytes held of std_item.lst, read again only when the file has changed.
-    void reloadItems();
-    // After record `before` of std_item.lst became `after` (either empty for none; `appended`
-    // when `after` went at the end of the file): itemList as loadItems would leave it, updated by
-    // one entry in place when it showed the file before the change (`listShowed`) and the new
-    // entry's place is certain, else reloaded from the bytes held.
-    void itemRecordChanged(bool listShowed, std::string_view before, std::string_view after,
-                           bool appended);
-    // The same after the records `removed` left the file.
-    void itemRecordsRemoved(bool listShowed, const std::vector<std::string>& removed);
-    // Runs `change` on the bytes held of std_item.lst (read first when they are not the file's
-    // any more); `change` returns whether it wrote the file. `listShowed` says whether itemList
-    // showed those bytes before the change. False after a file error, which has been shown.
-    bool itemStep(bool& listShowed, const std::function<bool(std::string& itemBytes)>& change);
+    // Brings the category list, the item list and the find index up to date with a change of the
+    // catalogue: in place, entry by entry, where the list shows the bytes the change was made to
+    // and the new entries' places are certain, else filled again from the bytes held.
+    void show(const CatalogueChange& change);
+    // The item list shows no category's items, until the next click on one.
+    void showNoItems();
     // The find index of the catalogue as it stands, built again after a change.
     const FindIndex& findIndex();
     void findItem();
@@ -71,9 +79,6 @@ class CatalogueCommands {
     void onDeleteItemButtonClick();
     void onChangeNameButtonClick();
     void onEditItemCancelClick();
-    // The category whose item the "Edit Item" box was opened on; the move takes that record, as
-    // the double-click on the target category changes the selection holders first.
-    std::string moveFromCategory;
     void purgeOrphanItems();
     void showDataInformation();
     // Folds category.new and std_item.new into the catalogue, asking first unless automerge is 1.
@@ -94,10 +99,34 @@ class CatalogueCommands {
     std::uint64_t catalogueGenerationShown() const { return findIndexGeneration_; }
 
   private:
+    // The catalogue in the data folder.
+    Catalogue& model();
+    // What a list was last filled or brought up to date from: the generation of the file's held
+    // bytes, the list's revision then, and for the item list the category.
+    struct Shown {
+        bool valid = false;
+        std::uint64_t changedAt = 0;
+        std::uint64_t revision = 0;
+        std::string category;
+    };
+    bool showsAt(const Shown& shown, const ListBox& list, std::uint64_t from,
+                 const std::string& category = {}) const;
+    void showCategories(const RecordsChange& change);
+    void showItems(const RecordsChange& change);
+    // Fills a list again from the bytes held, reading them first where they may be stale.
+    void fillCategories();
+    void fillItems(bool afresh);
+    // Brings the item list up to date entry by entry; false where it cannot be sure of the order.
+    bool updateItemsInPlace(const RecordsChange& change);
+    Shown categoriesShown_;
+    Shown itemsShown_;
+
     FindIndex findIndex_;
     std::uint64_t findIndexGeneration_ = 0;
     bool findIndexBuilt_ = false;
     bool findIndexFailed_ = false;
+    // The index being built off the window's thread since the box opened.
+    BackgroundFindIndex findIndexBuild_;
 };
 
 }  // namespace pv

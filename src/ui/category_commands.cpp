@@ -22,67 +22,41 @@ void CatalogueCommands::newCategory() {
                                                     "New Category", "", kNameLength);
     if (answer.empty())
         return;
-    catalogue.written();
-    // The list follows the bytes the file was just read and written as, without reading it again:
-    // when it showed those bytes before the new record, by one sorted insert.
-    std::string categories;
-    bool added = false;
-    if (!fileStep(svc.dialogs, [&] { added = addCategory(place.dataFolder, answer, &categories); }))
+    CatalogueChange change;
+    if (!fileStep(svc.dialogs, [&] { change = model().addCategory(answer); }))
         return;
-    const std::size_t before = catalogue.categoriesShown.size();
-    if (added && screen.categoryList.revision() == catalogue.categoriesShownRevision &&
-        categories.size() == before + kCategoryRecordLength &&
-        std::string_view(categories).substr(0, before) == catalogue.categoriesShown) {
-        screen.categoryList.addItem(
-            RecordView(std::string_view(categories).substr(before)).category());
-        // As after a reload: no current entry.
-        screen.categoryList.setCurrentIndex(-1);
-        showingCategories(std::move(categories));
-        return;
-    }
-    screen.categoryList.clear();
-    addCategoriesFrom(std::move(categories));
+    show(change);
 }
 
 void CatalogueCommands::editSelectedCategory() {
-    if (!selectionOrComplaint(svc.dialogs, screen.categoryEdit.text(),
-                              "Please pick a category to edit."))
+    if (!selectionOrComplaint(svc.dialogs, pickedCategory(), "Please pick a category to edit."))
         return;
-    const std::string answer =
-        svc.dialogs.inputBox(categoryPrompt("Change category name..."), "New Category",
-                             screen.categoryEdit.text(), kNameLength);
+    const std::string answer = svc.dialogs.inputBox(categoryPrompt("Change category name..."),
+                                                    "New Category", pickedCategory(), kNameLength);
     if (answer.empty())
         return;
-    catalogue.written();
-    if (const auto failure = fileFailure([&] {
-            // category.lst first, as the command reads it; the items may be held already.
-            const std::string cats = readFile(place.dataFile(kCategoryFile), true);
-            std::string& items = catalogue.itemFile.bytes(place.dataFile(kItemFile));
-            try {
-                renameCategoryIn(place.dataFolder, cats, items, selectedCategory, answer);
-            } catch (...) {
-                catalogue.itemFile.forget();
-                throw;
-            }
-            catalogue.itemFile.wrote(place.dataFile(kItemFile));
-        })) {
+    CatalogueChange change;
+    if (const auto failure = fileFailure(
+            [&] { change = model().renameCategory(selectedCategory, answer).change; })) {
         showFileError(svc.dialogs, *failure);
-        // A failure before the first write changed nothing; after a failed write the lists are
-        // reloaded so that they show the files as they now are.
+        // A failure before the first write changed nothing; after a failed write the category
+        // list is filled again so that it shows the file as it now is.
         if (failure->operation() != FileOperation::Write)
             return;
+        change.categories.worked = change.categories.whole = true;
     }
     listCommands.clearSelectionBoxes();
-    screen.itemList.clear();
-    loadCategories();
+    // The items shown are filed under a name that is gone; a click on the new name shows them.
+    change.items = {};
+    showNoItems();
+    show(change);
     shop.categoryRenamed(selectedCategory, answer);
 }
 
 void CatalogueCommands::deleteSelectedCategory() {
-    if (!selectionOrComplaint(svc.dialogs, screen.categoryEdit.text(),
-                              "Please pick a category to delete."))
+    if (!selectionOrComplaint(svc.dialogs, pickedCategory(), "Please pick a category to delete."))
         return;
-    const std::string name = Trim(screen.categoryEdit.text());
+    const std::string name = Trim(pickedCategory());
     if (!confirmed(svc.dialogs, "Delete Category: " + name + " ?"))
         return;
     const std::string warning =
@@ -91,14 +65,13 @@ void CatalogueCommands::deleteSelectedCategory() {
         "category anymore!";
     if (!confirmed(svc.dialogs, warning, Icon::Exclamation))
         return;
-    catalogue.written();
-    if (!fileStep(svc.dialogs,
-                  [&] { deleteCategory(place.dataFolder, screen.categoryEdit.text()); }))
+    CatalogueChange change;
+    if (!fileStep(svc.dialogs, [&] { change = model().deleteCategory(pickedCategory()); }))
         return;
-    screen.categoryEdit.setText("");
-    loadCategories();
+    pickNoCategory();
+    show(change);
     shop.categoryDeleted(name);
-    screen.itemList.clear();
+    showNoItems();
     listCommands.clearSelectionBoxes();
 }
 

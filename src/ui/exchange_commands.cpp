@@ -44,8 +44,9 @@ bool CatalogueCommands::mergeUpgrade(int automerge) {
         return svc.dialogs.msgBox({kUpgradeQuestion, "Upgrade Installation", Buttons::YesNo,
                                    Icon::Question, 1}) == Answer::Yes;
     };
-    catalogue.written();
-    return fileStep(svc.dialogs, [&] { mergeUpgradeData(place.dataFolder, automerge, ask); });
+    // Start-up merges before the lists are filled, and fills them from the files afterwards: the
+    // change has no list to follow.
+    return fileStep(svc.dialogs, [&] { static_cast<void>(model().mergeUpgrade(automerge, ask)); });
 }
 
 void CatalogueCommands::exportCatalogue() {
@@ -59,7 +60,7 @@ void CatalogueCommands::exportCatalogue() {
     std::optional<FileError> failure;
     {
         WaitCursor wait(svc.cursor);
-        failure = fileFailure([&] { exportCatalog(place.dataFolder); });
+        failure = fileFailure([&] { model().exportText(); });
     }
     if (failure) {
         showFileError(svc.dialogs, *failure);
@@ -69,6 +70,7 @@ void CatalogueCommands::exportCatalogue() {
 }
 
 void CatalogueCommands::importCatalogue() {
+    // As for the export: the current folder is for the user's sake only.
     std::error_code ec;
     std::filesystem::current_path(place.dataFolder, ec);
     if (svc.dialogs.msgBox({kImportQuestion, "Ready to import...", Buttons::YesNo, Icon::Question,
@@ -76,7 +78,6 @@ void CatalogueCommands::importCatalogue() {
         return;
 
     // Each box is shown with the normal cursor; the work between them with the wait cursor.
-    catalogue.written();
     std::optional<FileError> failure;
     bool pendingMergeFailed = false;
     bool importFailed = false;
@@ -84,9 +85,10 @@ void CatalogueCommands::importCatalogue() {
         WaitCursor wait(svc.cursor);
         try {
             // A merge an earlier run left unfinished still needs the .new files it was given.
-            finishPendingMerge(place.dataFolder);
+            // The category list is filled again at the end, whatever this finished or merged.
+            static_cast<void>(model().finishPendingMerge());
             try {
-                writeImportFiles(place.dataFolder);
+                model().writeImportFiles();
             } catch (const ImportFileMissing&) {
                 importFailed = true;
             } catch (const FileError& e) {
@@ -109,13 +111,17 @@ void CatalogueCommands::importCatalogue() {
         std::optional<FileError> mergeFailure;
         {
             WaitCursor wait(svc.cursor);
-            mergeFailure = fileFailure([&] { mergeUpgradeData(place.dataFolder, 1, {}); });
+            mergeFailure = fileFailure([&] { static_cast<void>(model().mergeUpgrade(1, {})); });
         }
         if (mergeFailure)
             showFileError(svc.dialogs, *mergeFailure);
     }
     listCommands.clearSelectionBoxes();
-    loadCategories();
+    // The category list is filled again whatever the import did; the item list keeps what it
+    // showed until the next click on a category.
+    CatalogueChange categories;
+    categories.categories.worked = categories.categories.whole = true;
+    show(categories);
 }
 
 }  // namespace pv

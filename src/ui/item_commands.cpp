@@ -1,8 +1,6 @@
 // Items menu: New Item, Edit Item, Delete Item, and the "Edit Item" box (editItemBox) with its
 // buttons and the move by a double-click (or Enter) on a category.
 
-#include <vector>
-
 #include "catalog/catalog_edit.h"
 #include "catalog/records.h"
 #include "platform/text.h"
@@ -21,26 +19,20 @@ std::string itemPrompt(const std::string& firstLine) {
 }  // namespace
 
 void CatalogueCommands::newItem() {
-    if (!selectionOrComplaint(svc.dialogs, screen.categoryEdit.text(),
+    if (!selectionOrComplaint(svc.dialogs, pickedCategory(),
                               "Please pick a category, then add an item to it."))
         return;
-    const std::string answer =
-        svc.dialogs.inputBox(itemPrompt("New item for category: " + screen.categoryEdit.text()),
-                             "New item", "", kNameLength);
+    const std::string answer = svc.dialogs.inputBox(
+        itemPrompt("New item for category: " + pickedCategory()), "New item", "", kNameLength);
     if (Trim(answer).empty())
         return;
-    const ItemRecord record = ItemRecord::of(screen.categoryEdit.text(), answer);
-    screen.itemEdit.setText("");
+    const ItemRecord record = ItemRecord::of(pickedCategory(), answer);
+    dropPickedItem();
     screen.todaysList.setCurrentIndex(-1);
-    catalogue.written();
-    const std::string path = place.dataFile(kItemFile);
-    bool showed = false, added = false;
-    if (!itemStep(showed, [&](std::string& bytes) {
-            added = addItemTo(path, bytes, record);
-            return added;
-        }))
+    CatalogueChange change;
+    if (!fileStep(svc.dialogs, [&] { change = model().addItem(record); }))
         return;
-    itemRecordChanged(showed, {}, added ? record.bytes() : std::string(), true);
+    show(change);
     listCommands.clearSelectionBoxes();
 }
 
@@ -49,8 +41,8 @@ void CatalogueCommands::editSelectedItem() {
     if (entry.empty())
         return;
     screen.editItemName.setText(entry);
-    // The item list shows the items of this category.
-    moveFromCategory = screen.categoryEdit.text();
+    // The item list shows the items of the picked category.
+    editedItem = ItemRecord::of(pickedCategory(), entry);
     screen.editItemBox.setVisible(true);
 }
 
@@ -60,24 +52,18 @@ void CatalogueCommands::onItemMouseDown(int button, int /*shift*/, int /*x*/, in
 }
 
 void CatalogueCommands::onChangeNameButtonClick() {
-    const std::string answer =
-        svc.dialogs.inputBox(itemPrompt("Change item name..."), "Change Name",
-                             Trim(screen.itemEdit.text()), kNameLength);
+    const std::string answer = svc.dialogs.inputBox(itemPrompt("Change item name..."),
+                                                    "Change Name", Trim(pickedItem()), kNameLength);
     if (answer.empty())
         return;
     // The box is not modal: the rename goes by the selection as it is now, not as it was when
     // the box opened.
-    catalogue.written();
-    const std::string path = place.dataFile(kItemFile);
-    bool showed = false;
-    RecordChange change;
-    if (!itemStep(showed, [&](std::string& bytes) {
-            change = renameItemIn(path, bytes, selectedCategory, screen.itemEdit.text(), answer);
-            return change.record != kNoRecord;
-        }))
+    CatalogueChange change;
+    if (!fileStep(svc.dialogs,
+                  [&] { change = model().renameItem(selectedCategory, pickedItem(), answer); }))
         return;
     screen.editItemBox.setVisible(false);
-    itemRecordChanged(showed, change.before, change.after, false);
+    show(change);
 }
 
 void CatalogueCommands::onDeleteItemButtonClick() {
@@ -94,22 +80,17 @@ void CatalogueCommands::onCategoryDoubleClick() {
     // name would hide it under no category at all.
     if (screen.categoryList.currentIndex() < 0)
         return;
-    screen.categoryEdit.setText(screen.categoryList.text());
+    pickCategory(screen.categoryList.text());
     if (!screen.editItemBox.visible())
         return;
-    catalogue.written();
-    const std::string path = place.dataFile(kItemFile);
-    bool showed = false;
-    RecordChange change;
-    if (!itemStep(showed, [&](std::string& bytes) {
-            change = moveItemIn(path, bytes, moveFromCategory, screen.editItemName.text(),
-                                screen.categoryList.text());
-            return change.record != kNoRecord;
+    CatalogueChange change;
+    if (!fileStep(svc.dialogs, [&] {
+            change = model().moveItem(editedItem.category, editedItem.item, selectedCategory);
         }))
         return;
     screen.editItemBox.setVisible(false);
     screen.categoryList.refresh();
-    itemRecordChanged(showed, change.before, change.after, false);
+    show(change);
 }
 
 void CatalogueCommands::onCategoryKeyPress(int keyAscii) {
@@ -118,25 +99,21 @@ void CatalogueCommands::onCategoryKeyPress(int keyAscii) {
 }
 
 void CatalogueCommands::deleteSelectedItem() {
-    if (Trim(screen.itemEdit.text()).empty()) {
+    if (Trim(pickedItem()).empty()) {
         tellNothingToDo(svc.dialogs, "Please pick an item (on the left) to delete.");
         return;
     }
-    // The question names the item as the boxes show it; the records go by the selection holders,
-    // which a click on an item sets to the same names.
-    const std::string question = "Delete Item: " + Trim(screen.categoryEdit.text()) + " " +
-                                 Trim(screen.itemEdit.text()) + " ?";
+    // The question names the item as the boxes show it; the records go by the selection, which
+    // a click on an item sets to the same names.
+    const std::string question =
+        "Delete Item: " + Trim(pickedCategory()) + " " + Trim(pickedItem()) + " ?";
     if (!confirmed(svc.dialogs, question))
         return;
-    catalogue.written();
-    bool showed = false;
-    std::vector<std::string> removed;
-    if (!itemStep(showed, [&](std::string& bytes) {
-            removed = deleteItemIn(place.dataFolder, bytes, selectedCategory, selectedItem.item);
-            return true;
-        }))
+    CatalogueChange change;
+    if (!fileStep(svc.dialogs,
+                  [&] { change = model().deleteItem(selectedCategory, selectedItem.item); }))
         return;
-    itemRecordsRemoved(showed, removed);
+    show(change);
     listCommands.clearSelectionBoxes();
 }
 

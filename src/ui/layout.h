@@ -25,6 +25,12 @@ inline constexpr int kFile1Top = 600;
 inline constexpr int kMinLayoutOuterHeight = 5000;
 // The narrowest client area the window allows, so that today's list keeps its design width.
 inline constexpr int kMinClientWidth = kTmpListLeft + 1215;
+// The lowest client area the window allows: the design heights of the toolbar and the status
+// bar, and room for the recipe panel's buttons above a few recipes in each half.
+inline constexpr int kMinClientHeight = 660 + 375 + 2 * (kFile1Top + 600);
+// The lowest window the desktop layer allows, frame and menu bar included: one twip above the
+// height at which the layout stops, so the lists always fit between the bars.
+inline constexpr int kMinOuterHeight = kMinLayoutOuterHeight + 1;
 
 // The positions for a window of the given sizes; `current` is returned unchanged when the
 // window is too low to lay out. A width below the minimum gives today's list width 0, never a

@@ -56,7 +56,7 @@ void ListCommands::centerOn(const std::string& newentry) {
 }
 
 void ListCommands::clearSelectionBoxes() {
-    screen.itemEdit.setText("");
+    catalogueCommands.dropPickedItem();
     screen.todaysEdit.setText("");
 }
 
@@ -66,9 +66,7 @@ void ListCommands::refreshStatusText() {
 }
 
 void ListCommands::onItemClick() {
-    catalogueCommands.selectedItem =
-        ItemRecord::of(screen.categoryEdit.text(), screen.itemList.text());
-    screen.itemEdit.setText(screen.itemList.text());
+    catalogueCommands.pickItem(screen.itemList.text());
     refreshStatusText();
 }
 
@@ -77,7 +75,7 @@ void ListCommands::onItemDoubleClick() {
     // would be meaningless.
     if (screen.itemList.currentIndex() < 0)
         return;
-    addCatalogueEntry(screen.categoryEdit.text(), screen.itemList.text());
+    addCatalogueEntry(catalogueCommands.pickedCategory(), screen.itemList.text());
 }
 
 void ListCommands::addCatalogueEntry(const std::string& category, const std::string& item) {

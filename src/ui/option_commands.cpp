@@ -21,12 +21,28 @@ void OptionCommands::adjustFonts() {
     for (Control* c : screen.controls()) c->setBold(bold);
 }
 
-// The tips exist only in the window's design, so once emptied they stay away until the next run.
+// The tips are kept aside, not thrown away, so that turning them on again shows them at once.
 void OptionCommands::clearToolTips() {
+    if (!hiddenTips_.held) {
+        hiddenTips_.held = true;
+        for (Control* c : screen.controls()) hiddenTips_.controls.emplace_back(c, c->toolTip());
+        for (MenuItem* m : screen.menuItems()) hiddenTips_.menus.emplace_back(m, m->toolTip());
+        for (const auto& b : screen.toolbar.buttons()) hiddenTips_.buttons.push_back(b.toolTip);
+    }
     for (Control* c : screen.controls()) c->setToolTip("");
     for (MenuItem* m : screen.menuItems()) m->setToolTip("");
     for (std::size_t position = 1; position <= screen.toolbar.buttons().size(); ++position)
         screen.toolbar.setButtonToolTip(position, "");
+}
+
+void OptionCommands::restoreToolTips() {
+    if (!hiddenTips_.held)
+        return;
+    for (const auto& [c, tip] : hiddenTips_.controls) c->setToolTip(tip);
+    for (const auto& [m, tip] : hiddenTips_.menus) m->setToolTip(tip);
+    for (std::size_t i = 0; i < hiddenTips_.buttons.size(); ++i)
+        screen.toolbar.setButtonToolTip(i + 1, hiddenTips_.buttons[i]);
+    hiddenTips_ = {};
 }
 
 void OptionCommands::applyOptionFlags() {
@@ -59,10 +75,9 @@ void OptionCommands::toggleToolTips() {
     screen.menuToolTips.setChecked(options.toolTips());
     if (options.record().ToolTipsOn() == 'N')
         clearToolTips();
-    if (options.record().ToolTipsOn() == 'Y') {
-        svc.dialogs.msgBox({"The Tool Tips will reappear the next time you start the program.",
-                            "Tool Tips On", Buttons::OK, Icon::Information, 1});
-    }
+    // On again they are back at once, as off takes them away at once; no restart to wait for.
+    if (options.record().ToolTipsOn() == 'Y')
+        restoreToolTips();
 }
 
 }  // namespace pv

@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/installation.h"
 #include "app/options.h"
@@ -33,7 +36,10 @@ class OptionCommands {
     // Where the settings are kept: pv20.ini in the data folder.
     std::filesystem::path settingsFile() const;
     void adjustFonts();
+    // Empties every tool tip of the window, keeping the texts for restoreToolTips.
     void clearToolTips();
+    // Gives back the tips that clearToolTips took away.
+    void restoreToolTips();
     void toggleBoldFonts();
     void toggleToolbar();
     void toggleToolTips();
@@ -51,6 +57,13 @@ class OptionCommands {
 
   private:
     bool settingsFailureTold_ = false;
+    struct HiddenTips {
+        bool held = false;
+        std::vector<std::pair<Control*, std::string>> controls;
+        std::vector<std::pair<MenuItem*, std::string>> menus;
+        std::vector<std::string> buttons;  // by position, from 1
+    };
+    HiddenTips hiddenTips_;
 };
 
 }  // namespace pv

@@ -25,18 +25,11 @@ void CatalogueCommands::purgeOrphanItems() {
     {
         // The box comes once the wait cursor is gone.
         WaitCursor wait(svc.cursor);
-        catalogue.written();
         failure = fileFailure([&] {
-            std::string& items = catalogue.itemFile.bytes(place.dataFile(kItemFile));
-            try {
-                counts = purgeOrphansIn(place.dataFolder, items);
-            } catch (...) {
-                catalogue.itemFile.forget();
-                throw;
-            }
-            catalogue.itemFile.wrote(place.dataFile(kItemFile));
+            auto purged = model().purgeOrphans();
+            counts = purged.counts;
             // The list comes from the bytes just written, without reading them back.
-            reloadItems();
+            show(purged.change);
             listCommands.clearSelectionBoxes();
         });
     }
@@ -52,7 +45,7 @@ void CatalogueCommands::purgeOrphanItems() {
 
 void CatalogueCommands::showDataInformation() {
     DataSummary summary;
-    if (!fileStep(svc.dialogs, [&] { summary = dataSummary(place.dataFolder); }))
+    if (!fileStep(svc.dialogs, [&] { summary = model().summary(); }))
         return;
     svc.dialogs.msgBox({"You have " + std::to_string(summary.categories) +
                             " categories with a total of " + std::to_string(summary.items) +

@@ -82,8 +82,8 @@ void StartupCommands::startUp() {
     today.setFile(std::filesystem::path(place.dataFolder) / kDefaultListFile, kDefaultListName);
     listCommands.loadListFile();
 
-    screen.categoryEdit.setText("");
-    screen.itemEdit.setText("");
+    catalogueCommands.pickNoCategory();
+    catalogueCommands.dropPickedItem();
 
     optionCommands.applyOptionFlags();
     optionCommands.adjustFonts();

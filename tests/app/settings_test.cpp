@@ -129,7 +129,6 @@ TEST(Settings, ReservedBytesSurviveEveryOptionChangeAndTheClose) {
     h.folder.write("pv20.ini", before);
     h.load();
     auto& s = h.program;
-    h.dialogs.answer(Answer::OK);  // "Tool Tips On"
     s.optionCommands.toggleBoldFonts();
     s.optionCommands.toggleToolbar();
     s.optionCommands.toggleToolTips();

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "catalog/catalog_edit.h"
+#include "catalog/catalogue.h"
 #include "catalog/category_intent.h"
 #include "platform/fault_layer.h"
 #include "platform/text.h"
@@ -28,6 +28,14 @@ std::string folderOf(const TempFolder& dir) {
     return dir.path().string() + "/";
 }
 
+// Edit Category as the catalogue makes it, on the files in `dir`.
+CategoryRename renameIn(const TempFolder& dir, const std::string& oldName,
+                        const std::string& newName) {
+    Catalogue catalogue;
+    catalogue.setFolder(folderOf(dir));
+    return catalogue.renameCategory(oldName, newName).counts;
+}
+
 // The number of the rename's first operation of kind `op` on `file`, counted in a run without
 // faults (after the intent record's own operations when `op` is an open).
 std::uint64_t operationOf(const std::string& op, const std::string& file) {
@@ -35,7 +43,7 @@ std::uint64_t operationOf(const std::string& op, const std::string& file) {
     probe.write("category.lst", kCats);
     probe.write("std_item.lst", kItems);
     FaultPlan count;
-    renameCategory(folderOf(probe), "Dairy", "Chilled");
+    renameIn(probe, "Dairy", "Chilled");
     bool journalWritten = false;
     std::uint64_t n = 0;
     for (const auto& line : count.log()) {
@@ -53,7 +61,7 @@ void renameStoppedBeforeItsWrites(const TempFolder& dir) {
     const std::uint64_t n = operationOf("open", "category.lst");
     FaultPlan plan;
     plan.stopAt(n);
-    EXPECT_THROW(renameCategory(folderOf(dir), "Dairy", "Chilled"), ProgramStopped);
+    EXPECT_THROW(renameIn(dir, "Dairy", "Chilled"), ProgramStopped);
 }
 
 TEST(CategoryIntent, AKillBetweenTheTwoWritesIsFinishedAtTheNextStart) {
@@ -142,8 +150,7 @@ TEST(CategoryIntent, AFailedItemWritePutsTheCategoryBack) {
         const std::uint64_t n = operationOf("write", "std_item.lst");
         FaultPlan plan;
         plan.failAt(n, EIO);
-        const auto failure =
-            fileFailure([&] { renameCategory(folderOf(dir), "Dairy", "Chilled"); });
+        const auto failure = fileFailure([&] { renameIn(dir, "Dairy", "Chilled"); });
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->path(), folderOf(dir) + "std_item.lst");
     }

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <set>
+
 #include "list/list_entries.h"
 #include "list/list_fixture.h"
 #include "platform/gestures.h"
@@ -106,6 +110,109 @@ TEST_F(FindIndexTest, BlankTextsFindNothingAndWholeNamesAreTold) {
     const std::vector<int> rows = index.find("milk");
     EXPECT_TRUE(index.namesItem(rows, "MILK "));
     EXPECT_FALSE(index.namesItem(rows, "mil"));
+}
+
+// The index as a plain reading of its rules makes it: every entry whose category field stands in
+// category.lst, stable-sorted by its upper case, and of the entries in a run of equal keys each
+// trimmed entry once. The fast build, on a thread or not, must give exactly this.
+struct PlainIndex {
+    std::vector<std::pair<std::string, std::string>> rows;  // category and item fields
+
+    PlainIndex(std::string_view categoryBytes, std::string_view itemBytes) {
+        std::set<std::string, std::less<>> fields;
+        for (std::size_t at = 0; at + 30 <= categoryBytes.size(); at += 30)
+            fields.insert(std::string(categoryBytes.substr(at, 30)));
+        struct Found {
+            std::string key, category, item;
+        };
+        std::vector<Found> found;
+        for (std::size_t at = 0; at + 60 <= itemBytes.size(); at += 60) {
+            const std::string category(itemBytes.substr(at, 30));
+            const std::string item(itemBytes.substr(at + 30, 30));
+            if (fields.contains(category))
+                found.push_back({UCase(catalogueEntry(category, item)), category, item});
+        }
+        std::stable_sort(found.begin(), found.end(),
+                         [](const Found& a, const Found& b) { return a.key < b.key; });
+        for (std::size_t run = 0; run < found.size();) {
+            std::size_t end = run;
+            std::set<std::string> seen;
+            for (; end < found.size() && found[end].key == found[run].key; ++end) {
+                if (seen.insert(Trim(catalogueEntry(found[end].category, found[end].item))).second)
+                    rows.emplace_back(found[end].category, found[end].item);
+            }
+            run = end;
+        }
+    }
+    std::vector<std::string> find(const std::string& text) const {
+        std::vector<std::string> out;
+        const std::string want = foldFind(Trim(text));
+        for (const auto& [category, item] : rows) {
+            if (!want.empty() && foldFind(Trim(item)).find(want) != std::string::npos)
+                out.push_back(Trim(category) + kDeg + " " + Trim(item));
+        }
+        return out;
+    }
+};
+
+void expectSameAs(const PlainIndex& want, const FindIndex& got) {
+    ASSERT_EQ(got.size(), static_cast<int>(want.rows.size()));
+    for (int r = 0; r < got.size(); ++r) {
+        const auto& [category, item] = want.rows[static_cast<std::size_t>(r)];
+        ASSERT_EQ(got.category(r), category) << "row " << r;
+        ASSERT_EQ(got.item(r), item) << "row " << r;
+    }
+    for (const char* text : {"x", "X ", "milk", "cr\xC9me", "b\xB0", "\xB0", "zz", " "})
+        EXPECT_EQ(found(got, text), want.find(text)) << text;
+}
+
+// Catalogues built from pieces that collide: names that differ in case, accents or blanks at
+// their ends, categories standing twice, items filed twice, orphans, and (with `separators`)
+// names holding the separator, so that one category's entries start with another's.
+std::pair<std::string, std::string> collidingCatalogue(unsigned seed, bool separators) {
+    std::mt19937 rng(seed);
+    std::vector<std::string> categoryNames = {
+        "A", "a", " A", "A ", "B", "\xC9t\xE9", "\xE9T\xC9", "", "Dairy", "dairy", "Dairy Foods"};
+    std::vector<std::string> itemNames = {"X",    "x",        " X",       "X ", "Milk",     "milk",
+                                          "MILK", "Cr\xE8me", "cr\xC8me", "",   "Oat milk", "Z"};
+    if (separators) {
+        categoryNames.insert(categoryNames.end(), {"A\xB0", "A\xB0 B", "a\xB0 b", "A\xB0 X"});
+        itemNames.insert(itemNames.end(), {"B\xB0 X", "b\xB0 x", "\xB0", "X\xB0 Y"});
+    }
+    const auto pick = [&](const std::vector<std::string>& from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng)];
+    };
+    std::string categories, items;
+    for (int c = 0; c < 8; ++c) categories += fixedField(pick(categoryNames), 30);
+    for (int k = 0; k < 200; ++k) {
+        // Now and then a category that stands in no record.
+        const std::string category = k % 17 == 0 ? "Orphans" : pick(categoryNames);
+        items += fixedField(category, 30) + fixedField(pick(itemNames), 30);
+    }
+    return {categories, items};
+}
+
+TEST(FindIndexBuild, GivesWhatThePlainReadingOfItsRulesGives) {
+    for (const bool separators : {false, true}) {
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + (separators ? " with separators" : ""));
+            const auto [categories, items] = collidingCatalogue(seed, separators);
+            expectSameAs(PlainIndex(categories, items), FindIndex::build(categories, items));
+        }
+    }
+}
+
+TEST(FindIndexBuild, OnAThreadOfItsOwnGivesTheSameIndex) {
+    const auto [categories, items] = collidingCatalogue(7, true);
+    BackgroundFindIndex background;
+    EXPECT_FALSE(background.holds(3));
+    // A build started again replaces the one before; only the last stamp is held.
+    background.start("", "", 2);
+    background.start(categories, items, 3);
+    EXPECT_FALSE(background.holds(2));
+    ASSERT_TRUE(background.holds(3));
+    expectSameAs(PlainIndex(categories, items), background.take());
+    EXPECT_FALSE(background.holds(3));
 }
 
 // The find box on a started window.

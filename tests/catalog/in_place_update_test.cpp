@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <ostream>
+#include <random>
 
+#include "catalog/catalog_files.h"
 #include "catalog/catalog_fixture.h"
 #include "platform/gestures.h"
 #include "support/record_printing.h"
@@ -67,7 +69,7 @@ struct CommandRun : CatalogTest {
         start(categories({"Dairy", "Bakery", "Produce"}), c.items);
         c.prepare(*this);
         if (forget)
-            s.catalogue.itemFile.forget();
+            s.catalogue.forget();
         s.screen.itemList.setObserver([this](Change k, int) { resets += k == Change::Reset; });
         c.command(*this);
         s.screen.itemList.setObserver({});
@@ -272,8 +274,61 @@ TEST(CategoryListAfterNewCategory, IsTheListAReloadGives) {
     }
 }
 
+// The commands that change category.lst as more than an appended record, and the import with
+// its merge: the lists follow their change records to what a reload from the files gives.
+TEST(CategoryListAfterEachCommand, IsTheListAReloadGives) {
+    struct Case {
+        const char* name;
+        std::function<void(CommandRun&)> command;
+    };
+    const Case cases[] = {
+        {"Edit Category",
+         [](CommandRun& t) {
+             t.h.dialogs.input("Chilled");
+             t.s.catalogueCommands.editSelectedCategory();
+         }},
+        {"Delete Category",
+         [](CommandRun& t) {
+             t.h.dialogs.answer(Answer::Yes).answer(Answer::Yes);
+             t.s.catalogueCommands.deleteSelectedCategory();
+         }},
+        {"Import, merged",
+         [](CommandRun& t) {
+             t.h.folder.write("import.txt", "[!]Spices\r\nPepper\r\n[!]Dairy\r\nKefir\r\n");
+             t.h.dialogs.answer(Answer::Yes);
+             t.s.catalogueCommands.importCatalogue();
+         }},
+        {"Import of nothing new",
+         [](CommandRun& t) {
+             t.h.folder.write("import.txt", "[!]Dairy\r\nMilk\r\n");
+             t.h.dialogs.answer(Answer::Yes);
+             t.s.catalogueCommands.importCatalogue();
+         }},
+        {"New Category after a change by another program",
+         [](CommandRun& t) {
+             t.h.folder.write("category.lst", categories({"Bakery", "Spices", "Dairy"}));
+             t.h.dialogs.input("Produce");
+             t.s.catalogueCommands.newCategory();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommandRun run;
+        run.start(categories({"Dairy", "Bakery"}), kItems);
+        run.clickCategory("Dairy");
+        run.clickItem("Cheese");
+        c.command(run);
+        const auto categoriesShown = run.s.screen.categoryList.entries();
+        const int current = run.s.screen.categoryList.currentIndex();
+        run.s.catalogueCommands.loadCategories();
+        EXPECT_EQ(run.s.screen.categoryList.entries(), categoriesShown);
+        EXPECT_EQ(run.s.screen.categoryList.currentIndex(), current);
+        run.TearDown();
+    }
+}
+
 // Bytes held from the click are not used once the file has changed outside the program.
-TEST(ItemFileMemory, AFileChangedSinceItWasReadIsReadAgain) {
+TEST(HeldBytes, AFileChangedSinceItWasReadIsReadAgain) {
     CommandRun run;
     run.start(categories({"Dairy"}), items({{"Dairy", "Milk"}}));
     run.clickCategory("Dairy");
@@ -283,6 +338,100 @@ TEST(ItemFileMemory, AFileChangedSinceItWasReadIsReadAgain) {
     EXPECT_EQ(texts(run.s.screen.itemList), padded({"Cream", "Eggs", "Milk"}));
     EXPECT_ITEM_RECORDS(run.h.folder.read("std_item.lst"),
                         items({{"Dairy", "Milk"}, {"Dairy", "Eggs"}, {"Dairy", "Cream"}}));
+    run.TearDown();
+}
+
+// The lists as a rebuild from the files gives them: the category list from category.lst, the item
+// list from std_item.lst for the category picked.
+std::vector<std::string> rebuiltCategories(CommandRun& run) {
+    ListBox list("rebuilt", true);
+    const std::string bytes = run.h.folder.read("category.lst");
+    list.addItemViews(categoryNameViews(bytes));
+    return texts(list);
+}
+
+std::vector<std::string> rebuiltItems(CommandRun& run) {
+    ListBox list("rebuilt", true);
+    const std::string bytes = run.h.folder.read("std_item.lst");
+    list.addItemViews(itemViewsOfCategory(bytes, run.s.catalogueCommands.pickedCategory()));
+    return texts(list);
+}
+
+// A long run of the commands whose change records the lists follow, on names that sort equal,
+// stand twice or differ in blanks: after every step both lists are as a rebuild from the files
+// gives them, whether they were updated in place or filled again.
+TEST(ChangeRecords, EveryStepOfARunEndsAsARebuildFromTheFiles) {
+    CommandRun run;
+    run.start(categories({"Dairy", "Bakery", "Produce"}), kItems);
+    Program& s = run.s;
+    std::mt19937 random(20261221);
+    const auto any = [&](auto& choices) {
+        return choices[std::uniform_int_distribution<std::size_t>(0,
+                                                                  std::size(choices) - 1)(random)];
+    };
+    const char* const names[] = {"Milk",   "milk",   "MILK",  "Cheese", " Cheese",
+                                 "Butter", "butter", "Bread", "Yogurt", "Apples"};
+    const char* const newCategories[] = {"Frozen", "frozen", " Dairy", "Spices", "Bakery"};
+    int inPlace = 0, steps = 0;
+    for (int step = 0; step < 400; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        const int picked = static_cast<int>(random() % s.screen.categoryList.count());
+        gesture::click(s.screen.categoryList, picked);
+        if (s.screen.itemList.count() > 0)
+            gesture::click(s.screen.itemList,
+                           static_cast<int>(random() % s.screen.itemList.count()));
+        int resets = 0, moves = 0;
+        s.screen.itemList.setObserver([&](Change k, int) {
+            resets += k == Change::Reset;
+            moves += k == Change::Inserted || k == Change::Removed;
+        });
+        switch (random() % 6) {
+            case 0:
+                run.h.dialogs.input(any(names));
+                s.catalogueCommands.newItem();
+                break;
+            case 1:
+                s.catalogueCommands.editSelectedItem();
+                run.h.dialogs.input(any(names));
+                s.catalogueCommands.onChangeNameButtonClick();
+                break;
+            case 2: {
+                s.catalogueCommands.editSelectedItem();
+                const int to = static_cast<int>(random() % s.screen.categoryList.count());
+                if (random() % 2) {
+                    gesture::click(s.screen.categoryList, to);
+                    gesture::secondClick(s.screen.categoryList, to);
+                } else {
+                    // Enter on a category picks it without a click.
+                    s.screen.categoryList.setCurrentIndex(to);
+                    s.catalogueCommands.onCategoryKeyPress(kKeyEnter);
+                }
+                s.screen.editItemBox.setVisible(false);
+                break;
+            }
+            case 3:
+                if (s.catalogueCommands.itemPicked) {
+                    run.h.dialogs.answer(Answer::Yes);
+                    s.catalogueCommands.deleteSelectedItem();
+                }
+                break;
+            case 4:
+                run.h.dialogs.input(any(newCategories));
+                s.catalogueCommands.newCategory();
+                break;
+            case 5:
+                run.h.dialogs.answer(Answer::Yes).answer(Answer::OK);
+                s.catalogueCommands.purgeOrphanItems();
+                break;
+        }
+        s.screen.itemList.setObserver({});
+        steps += resets > 0 || moves > 0;
+        inPlace += resets == 0 && moves > 0;
+        ASSERT_EQ(texts(s.screen.categoryList), rebuiltCategories(run));
+        ASSERT_EQ(texts(s.screen.itemList), rebuiltItems(run));
+    }
+    // Of the steps that changed the item list, enough took the in-place way to tell.
+    EXPECT_GT(inPlace, steps / 4) << inPlace << " of " << steps;
     run.TearDown();
 }
 

@@ -1,8 +1,11 @@
 // The find box, Undo by its keys and the print preview, on the real window.
 
+#include <QFile>
 #include <QLineEdit>
+#include <QPageRanges>
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -121,24 +124,77 @@ class PreviewDialogTest : public ExtrasTest {
     }
 };
 
-TEST_F(PreviewDialogTest, ShowsEveryDocumentAsItsOwnPageAndPrintsThemAsTheyWere) {
+// The preview with the print dialog answered by the test: printing to a PDF file, as the
+// system's dialog does with "Print to File", on the pages asked for.
+class AnsweredPreview : public PrintPreviewDialog {
+  public:
+    using PrintPreviewDialog::PrintPreviewDialog;
+    QString file;
+    QPageRanges pages;
+    bool cancel = false;
+    int asked = 0;
+    int offeredTo = 0;
+
+  protected:
+    bool askPrinter(QPrinter& printer) override {
+        ++asked;
+        offeredTo = printer.toPage();
+        if (cancel)
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setPageRanges(pages);
+        return true;
+    }
+};
+
+int pdfPages(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return static_cast<int>(f.readAll().count("/Type /Page\n"));
+}
+
+TEST_F(PreviewDialogTest, PrintAsksThePrintDialogAndPrintsThePagesChosenThere) {
     start();
     const std::vector<PrintedDocument> docs = printed(260);
     ASSERT_EQ(docs.size(), 3u);
-    PrintPreviewDialog dialog(docs, h.printer, window.get());
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Print Preview"));
-    EXPECT_EQ(dialog.pageCount(), 3);
+    QTemporaryDir dir;
+    const struct {
+        const char* pages;
+        int printed;
+    } cases[] = {{"", 3}, {"2-3", 2}, {"1,3", 2}, {"3", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pages);
+        AnsweredPreview dialog(docs, window.get());
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Print Preview"));
+        EXPECT_EQ(dialog.pageCount(), 3);
+        dialog.file = dir.filePath(QStringLiteral("pages %1.pdf").arg(c.pages));
+        dialog.pages = QPageRanges::fromString(QString::fromLatin1(c.pages));
+        dialog.findChild<QPushButton*>("PrintButton")->click();
+        EXPECT_EQ(dialog.asked, 1);
+        EXPECT_EQ(dialog.offeredTo, 3);
+        EXPECT_EQ(pdfPages(dialog.file), c.printed);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    // The default printer is not the preview's: nothing went to it.
+    EXPECT_TRUE(h.printer.documents.empty());
 
+    // Cancelled, the dialog prints nothing and the preview stays.
+    AnsweredPreview dialog(docs, window.get());
+    dialog.cancel = true;
+    dialog.file = dir.filePath(QStringLiteral("cancelled.pdf"));
+    dialog.open();
     dialog.findChild<QPushButton*>("PrintButton")->click();
-    EXPECT_EQ(documentsOf(h.printer), docs);
-    EXPECT_EQ(h.printer.commandsBegun, 1);
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(QFile::exists(dialog.file));
+    dialog.reject();
 }
 
 TEST_F(PreviewDialogTest, SavesThePagesShownAsAPdf) {
     start();
     const std::vector<PrintedDocument> docs = printed(260);
-    PrintPreviewDialog dialog(docs, h.printer, window.get());
+    PrintPreviewDialog dialog(docs, window.get());
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("list.pdf"));
     ASSERT_TRUE(dialog.savePdf(path));

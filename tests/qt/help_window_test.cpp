@@ -14,7 +14,9 @@
 #include <QTextDocument>
 #include <set>
 
+#include "qt/icons.h"
 #include "qt/qt_help.h"
+#include "qt/starter.h"
 #include "support/fake_services.h"
 
 namespace pv::qt {
@@ -202,6 +204,41 @@ TEST(HelpWindowTest, TheManualHoldsTogether) {
         EXPECT_TRUE(linked.count(page)) << page.toStdString() << " is linked from nowhere";
     for (int context : {20, 30, 40, 70, 100, 310, 320, 330})
         EXPECT_TRUE(pages.count(QtHelpEngine::pageFor(context))) << context;
+}
+
+QString resourceText(const QString& path) {
+    loadResources();
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    // As the page reads: the line breaks of the source are spaces.
+    return QString::fromUtf8(f.readAll()).simplified();
+}
+
+// The manual tells where the data are as the program finds them, and its first steps fit the
+// starter catalogue a new user starts with.
+TEST(Manual, NamesTheDataFolderRuleAndStartsFromTheStarterCatalogue) {
+    const QString folder = resourceText(QStringLiteral(":/help/list-files.html"));
+    EXPECT_TRUE(folder.contains(QStringLiteral("~/.local/share/provendle")));
+    EXPECT_TRUE(folder.contains(QStringLiteral(PROVENDLE_INSTALLED_MARKER)));
+    EXPECT_FALSE(folder.contains(QStringLiteral("Brimcote/Provendle!")));
+    EXPECT_TRUE(folder.contains(QStringLiteral("starter catalogue")));
+
+    std::set<QString> starter;
+    for (const QString& line : starterCatalogueText().split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("[!]")))
+            starter.insert(line.mid(3).trimmed());
+    }
+    ASSERT_FALSE(starter.empty());
+    const QString start = resourceText(QStringLiteral(":/help/contents.html"));
+    const QRegularExpression clicked(QStringLiteral("Click <i>([^<]+)</i> in the category list"));
+    const QRegularExpression created(QStringLiteral("New Category</b>[^<]*<i>([^<]+)</i>"));
+    const auto clickedMatch = clicked.match(start);
+    ASSERT_TRUE(clickedMatch.hasMatch());
+    EXPECT_TRUE(starter.count(clickedMatch.captured(1)));
+    for (auto it = created.globalMatch(start); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        EXPECT_FALSE(starter.count(name)) << name.toStdString() << " is there already";
+    }
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ TEST_F(RecipeWidgets, TheProgramsTextIsShownWithoutAChange) {
     EXPECT_FALSE(s.recipes.notesChanged);
 }
 
-TEST_F(RecipeWidgets, ClicksAndArrowKeysSelectARightPressDoesNot) {
+TEST_F(RecipeWidgets, ClicksArrowKeysAndARightPressSelect) {
     recipes({{"Cake", "Bake.\r\n"}, {"Soup", "Boil.\r\n"}, {"Stew", ""}});
     ASSERT_EQ(list->model()->rowCount(), 3);
     clickRow(1);
@@ -166,17 +166,26 @@ TEST_F(RecipeWidgets, ClicksAndArrowKeysSelectARightPressDoesNot) {
     EXPECT_EQ(shown(), QStringLiteral("Bake.\n"));
     EXPECT_EQ(clicks, 2);
 
-    // The right button on Stew renames the selected recipe, Cake; the current entry stays.
+    // The right button on Stew selects Stew, then renames it.
     h.dialogs.input("");
     clickRow(2, Qt::RightButton);
     settle();
     ASSERT_EQ(presses.size(), 2u);  // the left click's press, then the right one
     EXPECT_EQ(presses[1].button, 2);
     EXPECT_GT(presses[1].y, presses[0].y);
-    EXPECT_EQ(h.dialogs.shown.back().defaultText, "Cake");
-    EXPECT_EQ(s.screen.recipeList.currentIndex(), 0);
-    EXPECT_EQ(list->currentIndex().row(), 0);
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(s.recipes.current(), "Stew");
+    EXPECT_EQ(h.dialogs.shown.back().defaultText, "Stew");
+    EXPECT_EQ(s.screen.recipeList.currentIndex(), 2);
+    EXPECT_EQ(list->currentIndex().row(), 2);
+
+    // Below the last recipe the right button selects nothing and renames the selected one.
+    h.dialogs.input("");
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {},
+                      QPoint(5, list->viewport()->height() - 3));
+    settle();
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(h.dialogs.shown.back().defaultText, "Stew");
 }
 
 TEST_F(RecipeWidgets, TypingThenClickingAnotherRecipeWritesTheFirstOnesNotes) {
@@ -203,6 +212,25 @@ TEST_F(RecipeWidgets, TypingThenClickingAnotherRecipeWritesTheFirstOnesNotes) {
     EXPECT_EQ(shown(), QString::fromUtf8("Boil gently.\nCr\xC3\xA8me fra\xC3\xAE"
                                          "che\n"));
     EXPECT_EQ(h.folder.read("Cake.txt"), "Bake.\r\n");
+}
+
+TEST_F(RecipeWidgets, EveryByteTheUserDidNotTouchIsSavedAsItWas) {
+    // Every byte from the space up, the tab and CR LF; among them the no-break space 0xA0, which
+    // Qt's plain text makes a space, and 0xAD, the soft hyphen.
+    std::string notes = "100\xA0g\tflour\r\n";
+    for (int b = 0x20; b <= 0xFF; ++b) notes.push_back(static_cast<char>(b));
+    notes += "\r\n";
+    recipes({{"Cake", ""}, {"Soup", ""}});
+    h.folder.write("Soup.txt", notes);
+    clickRow(1);
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(editor, "2x ");
+    EXPECT_EQ(s.screen.notesEditor.text(), "2x " + notes);
+
+    // The save ends the notes with a line end of its own, as every save does.
+    clickRow(0);
+    EXPECT_EQ(h.folder.read("Soup.txt"), "2x " + notes + "\r\n");
 }
 
 TEST_F(RecipeWidgets, TheListFollowsTheModel) {

@@ -12,7 +12,7 @@
 namespace pv::qt {
 namespace {
 
-TEST(SplashWindowTest, FollowsTheModelAndClosingByHandShowsTheMainWindow) {
+TEST(SplashWindowTest, IsAFramelessSplashThatFollowsTheModelAndClosingItShowsTheMainWindow) {
     Splash splash{makerName()};
     int unloads = 0;
     splash.onUnload = [&] { ++unloads; };
@@ -26,10 +26,10 @@ TEST(SplashWindowTest, FollowsTheModelAndClosingByHandShowsTheMainWindow) {
     EXPECT_EQ(window.size(), QSize(r.xPixels(6240), r.yPixels(3840)));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     const Qt::WindowFlags f = window.windowFlags();
-    EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Tool);
-    EXPECT_TRUE(f & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(f & Qt::WindowType_Mask, Qt::SplashScreen);
+    EXPECT_TRUE(f & Qt::FramelessWindowHint);
+    EXPECT_FALSE(f & (Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                      Qt::WindowMinMaxButtonsHint));
     EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("Image1"))->geometry(),
               r.pixels({0, 0, 6240, 3240}));
     EXPECT_EQ(window.notice()->geometry(), r.pixels({120, 3480, 4815, 255}));

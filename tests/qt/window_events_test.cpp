@@ -3,6 +3,9 @@
 // widgets follow what the handlers change.
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -72,6 +75,116 @@ TEST_F(EventsTest, CtrlCInAListAsksToClearTheList) {
     EXPECT_EQ(h.dialogs.pending(), 0u);
 }
 
+// The standard editing keys of a focused text field are the field's, never a menu command's:
+// Ctrl+C copies there and asks nothing.
+TEST_F(EventsTest, TheEditingKeysOfATextFieldAreItsOwn) {
+    writeCatalogue();
+    h.folder.write("Soup.rcp", "");
+    h.folder.write("Soup.txt", "Boil the leeks.");
+    start();
+    s.screen.todaysList.addItem("Dairy\xB0 " + padded("Milk"));
+    QSignalSpy cleared(window->actionOf(s.screen.menuClearList), &QAction::triggered);
+    const auto copies = [&](QWidget* field, const QString& expected) {
+        field->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
+        QApplication::clipboard()->clear();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        settle();
+        EXPECT_EQ(QApplication::clipboard()->text(), expected);
+    };
+
+    // The Find Item box.
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    settle();
+    auto* find = widget(s.screen.findBox)->findChild<QLineEdit*>("FindText");
+    ASSERT_NE(find, nullptr);
+    QTest::keyClicks(find, "Mil");
+    {
+        SCOPED_TRACE("find box");
+        copies(find, QStringLiteral("Mil"));
+    }
+    QTest::keyClick(find, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(find, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(find, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(find->text(), QStringLiteral("MilMil"));
+    QTest::keyClick(find, Qt::Key_Escape);
+    settle();
+
+    // The notes editor, read-only before a recipe is chosen, then taking typing.
+    window->handle([this] { s.viewCommands.showRecipeCollection(); });
+    settle();
+    auto* notes = qobject_cast<QPlainTextEdit*>(widget(s.screen.notesEditor));
+    ASSERT_NE(notes, nullptr);
+    notes->setPlainText(QStringLiteral("shown only"));
+    ASSERT_TRUE(notes->isReadOnly());
+    {
+        SCOPED_TRACE("read-only notes");
+        copies(notes, QStringLiteral("shown only"));
+    }
+    window->handle([this] {
+        s.screen.recipeList.setCurrentIndex(0);
+        s.recipeCommands.onRecipeClick();
+    });
+    settle();
+    ASSERT_FALSE(notes->isReadOnly());
+    {
+        SCOPED_TRACE("notes");
+        copies(notes, QStringLiteral("Boil the leeks."));
+    }
+
+    // An input box over the window.
+    QInputDialog box(window.get());
+    box.setTextValue(QStringLiteral("Soup"));
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    auto* line = box.findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    {
+        SCOPED_TRACE("input box");
+        copies(line, QStringLiteral("Soup"));
+    }
+    box.reject();
+    settle();
+
+    EXPECT_EQ(cleared.count(), 0);
+    EXPECT_TRUE(h.dialogs.shown.empty());
+    EXPECT_EQ(s.screen.todaysList.count(), 1);
+}
+
+TEST_F(EventsTest, CtrlQEndsTheProgramAsExitDoes) {
+    writeCatalogue();
+    start();
+    s.screen.todaysList.addItem("Dairy\xB0 " + padded("Milk"));
+    QWidget* list = widget(s.screen.todaysList);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Q, Qt::ControlModifier);
+    settle();
+    EXPECT_TRUE(h.clock.ended);
+    EXPECT_EQ(h.folder.read("My Shopping List.pvl"), "Dairy\xB0 Milk\r\n");
+}
+
+// Where the keys go shows even where there is no row to mark: an empty list, the notes editor
+// before a recipe is chosen.
+TEST_F(EventsTest, TheFocusShowsOnAnEmptyListAndTheReadOnlyNotes) {
+    start();
+    ASSERT_EQ(s.screen.todaysList.count(), 0);
+    const auto looksFocused = [](QWidget* w, QWidget* elsewhere) {
+        elsewhere->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([elsewhere] { return elsewhere->hasFocus(); }));
+        const QImage without = w->grab().toImage();
+        w->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
+        return w->grab().toImage() != without;
+    };
+    EXPECT_TRUE(looksFocused(widget(s.screen.todaysList), widget(s.screen.categoryList)));
+    window->handle([this] { s.viewCommands.showRecipeCollection(); });
+    settle();
+    QWidget* notes = widget(s.screen.notesEditor);
+    ASSERT_TRUE(qobject_cast<QPlainTextEdit*>(notes)->isReadOnly());
+    EXPECT_TRUE(looksFocused(notes, widget(s.screen.todaysList)));
+}
+
 TEST_F(EventsTest, ResizeLaysTheListsOutAgain) {
     writeCatalogue();
     start();
@@ -104,6 +217,41 @@ TEST_F(EventsTest, HidingTheToolbarMovesTheListsUp) {
     window->actionOf(s.screen.menuShowToolbar)->trigger();
     EXPECT_FALSE(window->toolBar()->isHidden());
     EXPECT_EQ(widget(s.screen.itemList)->y(), top);
+}
+
+// However small the user makes the window, the lists lie between the toolbar and the status bar,
+// in both views.
+TEST_F(EventsTest, ASmallWindowStillHasRoomForEveryList) {
+    writeCatalogue();
+    start();
+    window->resize(420, 300);
+    settle();
+    const Resolution r = Resolution::of(*window->clientArea());
+    EXPECT_GT(r.yTwips(window->frameGeometry().height()), kMinLayoutOuterHeight);
+    const QRect status = window->statusPanel("sb_today")->parentWidget()->geometry();
+    for (const bool recipes : {false, true}) {
+        SCOPED_TRACE(recipes ? "recipe view" : "item view");
+        window->handle([&] {
+            if (recipes)
+                s.viewCommands.showRecipeCollection();
+            else
+                s.viewCommands.showItemLists();
+        });
+        settle();
+        std::vector<const Control*> shown{&s.screen.todaysList};
+        if (recipes) {
+            shown.insert(shown.end(), {&s.screen.recipePanel, &s.screen.notesEditor});
+        } else {
+            shown.insert(shown.end(), {&s.screen.itemList, &s.screen.categoryList});
+        }
+        for (const Control* c : shown) {
+            const QRect g = widget(*c)->geometry();
+            EXPECT_GT(g.height(), 0) << c->name();
+            EXPECT_LE(g.bottom(), status.top() - 1) << c->name();
+            EXPECT_GE(g.top(), window->toolBar()->geometry().bottom() + 1) << c->name();
+        }
+        EXPECT_GT(widget(s.screen.recipeList)->height(), 0);
+    }
 }
 
 TEST_F(EventsTest, ANarrowWindowKeepsTodaysListOnScreen) {
@@ -269,14 +417,28 @@ TEST_F(EventsTest, RightClickOpensTheItemBoxAndADoubleClickedCategoryTakesTheIte
     clickCategory("Dairy");
     ListView* items = view(s.screen.itemList);
     const int milk = rowOf(items, padded("Milk"));
+    const int cheese = 1 - milk;
     click(items, milk);
-    // Right-clicking another row leaves the current entry where it was.
-    QTest::mouseClick(items->viewport(), Qt::RightButton, {}, rowCenter(items, 1 - milk));
+    // A right press on another row makes that row current first: the box is for Cheese.
+    QTest::mouseClick(items->viewport(), Qt::RightButton, {}, rowCenter(items, cheese));
     settle();
-    EXPECT_EQ(s.screen.itemList.currentIndex(), milk);
+    EXPECT_EQ(s.screen.itemList.currentIndex(), cheese);
+    EXPECT_EQ(items->currentIndex().row(), cheese);
     QWidget* box = widget(s.screen.editItemBox);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->geometry(), items->geometry());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(widget(s.screen.editItemName))->text(),
+              QStringLiteral("Cheese"));
+
+    // Escape closes the box as Cancel does, wherever the focus is in the window.
+    view(s.screen.categoryList)->setFocus();
+    QTest::keyClick(view(s.screen.categoryList), Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(box->isHidden());
+    EXPECT_TRUE(h.dialogs.shown.empty());
+    QTest::mouseClick(items->viewport(), Qt::RightButton, {}, rowCenter(items, milk));
+    settle();
+    ASSERT_TRUE(box->isVisible());
     EXPECT_EQ(qobject_cast<QLineEdit*>(widget(s.screen.editItemName))->text(),
               QStringLiteral("Milk"));
     // The box covers the item list; the category list below stays in sight.
@@ -323,7 +485,9 @@ TEST_F(EventsTest, ButtonsRaiseTheirClicksAndTheRecipeControlsHaveTheirSlots) {
     QTest::mouseClick(recipes->viewport(), Qt::LeftButton, {}, rowCenter(recipes, 0));
     QTest::mouseClick(recipes->viewport(), Qt::RightButton, {}, rowCenter(recipes, 0));
     settle();
-    EXPECT_EQ(seen, (std::vector<std::string>{"DeleteRecipe", "File1 0", "File1 down 1",
+    // The right press makes its row current, with the click that goes with it, before it is
+    // raised.
+    EXPECT_EQ(seen, (std::vector<std::string>{"DeleteRecipe", "File1 0", "File1 down 1", "File1 0",
                                               "File1 down 2"}));
 }
 

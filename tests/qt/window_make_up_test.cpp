@@ -203,7 +203,7 @@ TEST_F(MakeUpTest, ToolbarHasSixteenPositionsWithPicturesAndTips) {
     EXPECT_EQ(s.screen.form.scaleWidth(), r.xTwips(client->width()));
 }
 
-TEST_F(MakeUpTest, ToolTipsOffLeavesNoTipAnywhere) {
+TEST_F(MakeUpTest, ToolTipsOffLeavesNoTipAnywhereAndOnBringsThemBack) {
     start();
     window->actionOf(s.screen.menuToolTips)->trigger();
     EXPECT_FALSE(window->actionOf(s.screen.menuToolTips)->isChecked());
@@ -218,6 +218,12 @@ TEST_F(MakeUpTest, ToolTipsOffLeavesNoTipAnywhere) {
             EXPECT_TRUE(b->toolTip().isEmpty());
         }
     }
+
+    window->actionOf(s.screen.menuToolTips)->trigger();
+    EXPECT_TRUE(window->actionOf(s.screen.menuToolTips)->isChecked());
+    EXPECT_EQ(widget(s.screen.itemList)->toolTip(),
+              QStringLiteral("Double-click to add to list, right-click to edit"));
+    EXPECT_EQ(window->toolbarAction("Web")->toolTip(), QStringLiteral("Visit our website!"));
 }
 
 TEST_F(MakeUpTest, BoldFontsTurnsBoldOnEverywhereAndOffAgain) {

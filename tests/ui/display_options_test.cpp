@@ -91,38 +91,31 @@ TEST(DisplayOptions, ShowToolbarOffHidesItAndTheListsMoveUp) {
     EXPECT_EQ(h.folder.read("pv20.ini")[93], 'Y');
 }
 
-TEST(DisplayOptions, ToolTipsOffClearsEveryTipAndOnAgainOnlySaysSo) {
+TEST(DisplayOptions, ToolTipsOffClearsEveryTipAndOnAgainBringsThemBackAtOnce) {
     Harness h;
-    h.load();
+    startWith(h, "N");
     auto& s = h.program;
-    ASSERT_EQ(s.screen.todaysList.toolTip(),
-              "Right-click to modify item, DEL to remove, check if special");
-    ASSERT_EQ(s.screen.toolbar.button("Web").toolTip, "Visit our website!");
-
-    s.optionCommands.toggleToolTips();
-    EXPECT_FALSE(s.screen.menuToolTips.checked());
     expectNoToolTips(s);
+
+    // Started without tips, on is the first time they show in this run; off and on once more.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        s.optionCommands.toggleToolTips();
+        EXPECT_TRUE(s.screen.menuToolTips.checked());
+        EXPECT_EQ(s.screen.todaysList.toolTip(),
+                  "Right-click to modify item, DEL to remove, check if special");
+        EXPECT_EQ(s.screen.notesEditor.toolTip(),
+                  "Type recipe instructions here (right-click to cut & paste)");
+        EXPECT_EQ(s.screen.toolbar.button("Web").toolTip, "Visit our website!");
+        EXPECT_EQ(s.screen.toolbar.button("Items").toolTip, "Show the categories and line items");
+        EXPECT_EQ(h.folder.read("pv20.ini")[90], 'Y');
+
+        s.optionCommands.toggleToolTips();
+        EXPECT_FALSE(s.screen.menuToolTips.checked());
+        expectNoToolTips(s);
+        EXPECT_EQ(h.folder.read("pv20.ini")[90], 'N');
+    }
     EXPECT_TRUE(h.dialogs.shown.empty());
-    EXPECT_EQ(h.folder.read("pv20.ini")[90], 'N');
-
-    h.dialogs.answer(Answer::OK);
-    s.optionCommands.toggleToolTips();
-    EXPECT_TRUE(s.screen.menuToolTips.checked());
-    ASSERT_EQ(h.dialogs.shown.size(), 1u);
-    const auto& box = h.dialogs.shown[0].box;
-    EXPECT_EQ(box.title, "Tool Tips On");
-    EXPECT_EQ(box.text, "The Tool Tips will reappear the next time you start the program.");
-    EXPECT_EQ(box.buttons, Buttons::OK);
-    EXPECT_EQ(box.icon, Icon::Information);
-    expectNoToolTips(s);  // until the next start
-    EXPECT_EQ(h.folder.read("pv20.ini")[90], 'Y');
-
-    Harness again;
-    again.folder.write("pv20.ini", h.folder.read("pv20.ini"));
-    again.load();
-    EXPECT_EQ(again.screen.todaysList.toolTip(),
-              "Right-click to modify item, DEL to remove, check if special");
-    EXPECT_EQ(again.screen.toolbar.button("Web").toolTip, "Visit our website!");
 }
 
 TEST(DisplayOptions, StartingWithToolTipsOffShowsNoneToolbarIncluded) {

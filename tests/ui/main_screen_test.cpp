@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/gestures.h"
 #include "platform/text.h"
@@ -39,10 +40,47 @@ TEST(MainScreen, MenusHaveTheirCaptionsShortcutsAndMarks) {
     }
     std::vector<std::string> titles;
     for (MenuItem* m : s.screen.menuBar) titles.push_back(m->caption());
-    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "Items", "Recipes", "Options", "&Help"}));
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"&File", "&Items", "&Recipes", "&Options", "&Help"}));
     EXPECT_EQ(s.screen.fileMenu.children().size(), 16u);
     EXPECT_TRUE(s.screen.fileMenu.children()[2]->isSeparator());
     EXPECT_FALSE(s.screen.menuVisitDistributor.visible());
+}
+
+// Two items of one menu (or two menus of the bar) with one access key would make the key
+// choose neither at once.
+TEST(MainScreen, NoTwoCaptionsOfAMenuShareAnAccessKey) {
+    test::Harness h;
+    const auto keyOf = [](const std::string& caption) {
+        const std::size_t at = caption.find('&');
+        return at == std::string::npos || at + 1 == caption.size()
+                   ? '\0'
+                   : static_cast<char>(std::tolower(static_cast<unsigned char>(caption[at + 1])));
+    };
+    std::vector<std::vector<MenuItem*>> groups{h.screen.menuBar};
+    for (MenuItem* title : h.screen.menuBar) groups.push_back(title->children());
+    for (const auto& group : groups) {
+        std::string keys;
+        for (const MenuItem* item : group) {
+            const char key = keyOf(item->caption());
+            if (key == '\0')
+                continue;
+            EXPECT_EQ(keys.find(key), std::string::npos)
+                << item->name() << " repeats '" << key << "'";
+            keys.push_back(key);
+        }
+    }
+    // The menus this program gave access keys have one on every command.
+    for (const MenuItem* title :
+         {&h.screen.itemsMenu, &h.screen.recipesMenu, &h.screen.optionsMenu}) {
+        EXPECT_NE(keyOf(title->caption()), '\0') << title->name();
+        for (const MenuItem* item : title->children()) {
+            // Undo and Redo name the change they take back; their captions are made as it goes.
+            if (item->isSeparator() || item == &h.screen.menuUndo || item == &h.screen.menuRedo)
+                continue;
+            EXPECT_NE(keyOf(item->caption()), '\0') << item->name();
+        }
+    }
 }
 
 TEST(MainScreen, ToolbarHasSixteenPositions) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "support/fake_services.h"
+#include "support/list_clicks.h"
 
 namespace pv {
 namespace {
@@ -28,8 +29,8 @@ TEST(NameBoxes, AskWithTheLengthTheNameIsKeptTo) {
         h.folder.write("category.lst", test::categories({"Dairy"}));
         h.folder.write("std_item.lst", test::items({{"Dairy", "Milk"}}));
         h.load();
-        h.screen.categoryEdit.setText(std::string("Dairy") + std::string(25, ' '));
-        h.screen.itemEdit.setText(std::string("Milk") + std::string(26, ' '));
+        test::clickName(h.screen.categoryList, std::string("Dairy") + std::string(25, ' '));
+        test::clickName(h.screen.itemList, std::string("Milk") + std::string(26, ' '));
         h.dialogs.input("");
         c.run(h.program);
         ASSERT_EQ(h.dialogs.shown.size(), 1u);

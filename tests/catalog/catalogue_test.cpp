@@ -1,17 +1,21 @@
-// The catalogue file functions on their own, on record files written byte for byte.
+// The catalogue's maintenance on record files written byte for byte: the functions on bytes on
+// their own, and the Catalogue that writes what they work out.
 
-#include "catalog/catalog_edit.h"
+#include "catalog/catalogue.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <set>
 
 #include "catalog/catalog_fixture.h"
+#include "platform/fault_layer.h"
 #include "support/record_printing.h"
 
 namespace pv {
@@ -26,9 +30,76 @@ namespace fs = std::filesystem;
 
 class CatalogFiles : public ::testing::Test {
   protected:
-    std::string folder() const { return (dir.path() / "").string(); }
+    Catalogue& model() {
+        catalogue.setFolder(dir.path());
+        return catalogue;
+    }
     TempFolder dir;
+    Catalogue catalogue;
 };
+
+std::string rec(const std::string& category, const std::string& item) {
+    return ItemRecord::of(category, item).bytes();
+}
+
+// ---- the functions on bytes ----
+
+TEST(CategoryToAdd, IsTheNameAsTypedUnlessTheSameNameStandsThere) {
+    const std::string cats = categories({"Dairy", " Produce "}) + "Bakery";
+    const struct {
+        std::string typed;
+        std::optional<std::string> record;
+    } cases[] = {
+        {"Bakery", categoryRecord("Bakery")},  // the partial record at the end is no category
+        {" dAIRY ", std::nullopt},             // trimmed, case ignored
+        {"Produce", std::nullopt},
+        {"  Fish", categoryRecord("  Fish")},  // stored as typed
+        {"Dairy products", categoryRecord("Dairy products")},
+        {std::string(40, 'x'), categoryRecord(std::string(30, 'x'))},
+    };
+    for (const auto& c : cases) EXPECT_EQ(categoryToAdd(cats, c.typed), c.record) << c.typed;
+    EXPECT_EQ(categoryToAdd("", "Dairy"), categoryRecord("Dairy"));
+}
+
+TEST(WithoutCategory, DropsEveryRecordOfTheTrimmedNameAndThePartialTail) {
+    EXPECT_EQ(
+        withoutCategory(categories({"Dairy", "Produce", " Dairy ", "dairy"}) + "Da", "Dairy "),
+        categories({"Produce", "dairy"}));
+    EXPECT_EQ(withoutCategory("", "Dairy"), "");
+}
+
+// The records the item commands find: the category field exactly (rename, move) or trimmed
+// (delete), the item trimmed; case counts; never the partial record at the end.
+TEST(ItemRecordsFound, GoByTheFieldsAsEachCommandComparesThem) {
+    const std::string all = items({{"Dairy", "Milk"},
+                                   {" Dairy", "Cream"},
+                                   {"Dairy", "  Cream"},
+                                   {"Bakery", "Milk"},
+                                   {"Dairy", "cream"}}) +
+                            rec("Dairy", "Butter").substr(0, 45);
+
+    EXPECT_EQ(itemRenamed(all, pad("Dairy"), "Cream ", " Double cream "),
+              (RecordChange{2, rec("Dairy", "  Cream"), rec("Dairy", "Double cream")}));
+    EXPECT_EQ(itemRenamed(all, pad(" Dairy"), "Cream", "Sour cream").record, 1u);
+    EXPECT_EQ(itemRenamed(all, "Dairy", "Cream", "x").record, 2u);  // the field padded
+    EXPECT_EQ(itemRenamed(all, pad("Dairy"), "Butter", "x"), RecordChange{});
+    EXPECT_EQ(itemRenamed(all, pad("Produce"), "Milk", "x"), RecordChange{});
+
+    // A move keeps the item field as it stands.
+    EXPECT_EQ(itemMoved(all, pad("Dairy"), "Cream", "Fridge"),
+              (RecordChange{2, rec("Dairy", "  Cream"), rec("Fridge", "  Cream")}));
+    EXPECT_EQ(itemMoved(all, pad("Bakery"), "Milk", "Dairy"),
+              (RecordChange{3, rec("Bakery", "Milk"), rec("Dairy", "Milk")}));
+    EXPECT_EQ(itemMoved(all, pad("Bakery"), "milk", "Dairy"), RecordChange{});
+
+    EXPECT_EQ(itemRecordsOf(all, " Dairy ", "Cream"), (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(itemRecordsOf(all, "Dairy", "cream"), (std::vector<std::size_t>{4}));
+    EXPECT_EQ(itemRecordsOf(all, "Dairy", "Butter"), (std::vector<std::size_t>{}));
+
+    EXPECT_TRUE(holdsItem(all, ItemRecord::of("Dairy", "Milk")));
+    EXPECT_FALSE(holdsItem(all, ItemRecord::of("Dairy", "Cream")));  // both fields exactly
+    EXPECT_FALSE(holdsItem(all, ItemRecord::of("Dairy", "Butter")));
+}
 
 TEST(WithoutOrphans, KeepsNamedItemsGroupedByCategoryRecordInFileOrder) {
     const std::string cats = categories({"Produce", " Dairy ", "Bakery"});
@@ -59,7 +130,7 @@ TEST(WithoutOrphans, ACategoryStandingTwiceKeepsItsItemsOnce) {
 TEST_F(CatalogFiles, PurgeCountsWhatTheFileHoldsAfterwardsAndNeverGoesNegative) {
     dir.write("category.lst", categories({"Dairy", "Dairy"}));
     dir.write("std_item.lst", items({{"Dairy", "Milk"}, {"Dairy", "Cheese"}, {"Soap", "Bar"}}));
-    const PurgeCounts c = purgeOrphans(folder());
+    const PurgeCounts c = model().purgeOrphans().counts;
     EXPECT_EQ(c.before, 3u);
     EXPECT_EQ(c.after, 2u);
     EXPECT_EQ(c.removed(), 1u);
@@ -71,14 +142,18 @@ TEST_F(CatalogFiles, NewRecordsLandAfterTheLastWholeRecord) {
     // A partial record at the end must not push the new record off the record grid.
     dir.write("category.lst", categories({"Dairy"}) + "Pro");
     dir.write("std_item.lst", items({{"Dairy", "Milk"}}) + "Dairy");
-    EXPECT_TRUE(addCategory(folder(), "Produce"));
-    EXPECT_TRUE(addItem(folder(), ItemRecord::of(pad("Dairy"), "Cream")));
+    EXPECT_EQ(model().addCategory("Produce").categories.added,
+              std::vector{categoryRecord("Produce")});
+    EXPECT_EQ(model().addItem(ItemRecord::of(pad("Dairy"), "Cream")).items.added,
+              std::vector{ItemRecord::of("Dairy", "Cream").bytes()});
     EXPECT_CATEGORY_RECORDS(dir.read("category.lst"), categories({"Dairy", "Produce"}));
     EXPECT_ITEM_RECORDS(dir.read("std_item.lst"), items({{"Dairy", "Milk"}, {"Dairy", "Cream"}}));
 
     // Files that do not exist yet are created by the first record.
     TempFolder empty;
-    EXPECT_TRUE(addCategory((empty.path() / "").string(), "Dairy"));
+    Catalogue none;
+    none.setFolder(empty.path());
+    EXPECT_EQ(none.addCategory("Dairy").categories.added.size(), 1u);
     EXPECT_CATEGORY_RECORDS(empty.read("category.lst"), categories({"Dairy"}));
 }
 
@@ -93,7 +168,7 @@ TEST_F(CatalogFiles, RenameCategoryOverwritesInPlaceAndLeavesTheRestByteForByte)
                                      {"Bakery", "Rolls"}}) +
                                   tail);
     const CategoryRename r =
-        renameCategory(folder(), pad("Dairy"), "  Milk products and cheeses of all kinds");
+        model().renameCategory(pad("Dairy"), "  Milk products and cheeses of all kinds").counts;
     EXPECT_TRUE(r.categoryRenamed);
     EXPECT_EQ(r.itemsRenamed, 2u);
     const std::string renamed = "  Milk products and cheeses of";  // as typed, cut to 30
@@ -108,7 +183,7 @@ TEST_F(CatalogFiles, RenameCategoryOverwritesInPlaceAndLeavesTheRestByteForByte)
 
     // Nothing of the old name is left to rename.
     const std::string before = dir.read("std_item.lst");
-    const CategoryRename again = renameCategory(folder(), pad(" Dairy "), "Cheese");
+    const CategoryRename again = model().renameCategory(pad(" Dairy "), "Cheese").counts;
     EXPECT_TRUE(again.categoryRenamed);  // the second Dairy record
     EXPECT_EQ(again.itemsRenamed, 0u);
     EXPECT_ITEM_RECORDS(dir.read("std_item.lst"), before);
@@ -118,7 +193,7 @@ TEST_F(CatalogFiles, RenameCategoryChangesNothingWhenTheItemFileCannotBeRead) {
     dir.write("category.lst", categories({"Dairy"}));
     fs::create_directory(dir.path() / "std_item.lst");
     try {
-        renameCategory(folder(), pad("Dairy"), "Milk");
+        static_cast<void>(model().renameCategory(pad("Dairy"), "Milk"));
         ADD_FAILURE() << "renamed with an unreadable item file";
     } catch (const FileError& e) {
         EXPECT_EQ(e.path(), dir.file("std_item.lst"));
@@ -134,7 +209,7 @@ TEST_F(CatalogFiles, RenameCategoryPutsTheCategoryBackWhenItsItemsCannotBeWritte
     dir.write("std_item.lst", items({{"Dairy", "Milk"}}));
     fs::permissions(dir.path() / "std_item.lst", fs::perms::owner_read);
     try {
-        renameCategory(folder(), pad("Dairy"), "Milk");
+        static_cast<void>(model().renameCategory(pad("Dairy"), "Milk"));
         ADD_FAILURE() << "renamed a read-only item file";
     } catch (const FileError& e) {
         EXPECT_EQ(e.path(), dir.file("std_item.lst"));
@@ -151,7 +226,7 @@ struct Rewrite {
     const char* tmp;
     std::string before;
     std::string after;
-    std::function<void(const std::string&)> run;
+    std::function<void(Catalogue&)> run;
 };
 
 void PrintTo(const Rewrite& r, std::ostream* os) {
@@ -166,13 +241,17 @@ std::vector<Rewrite> rewrites() {
         items({{"Dairy", "Milk"}, {"Produce", "Apples"}, {" Dairy", " Milk "}, {"Soap", "Bar"}});
     return {
         {"DeleteCategory", "category.lst", "category.tmp", cats, categories({"dairy", "Produce"}),
-         [](const std::string& f) { EXPECT_EQ(deleteCategory(f, pad("Dairy")), 2u); }},
+         [](Catalogue& c) {
+             EXPECT_EQ(c.deleteCategory(pad("Dairy")).categories.removed.size(), 2u);
+         }},
         {"DeleteItem", "std_item.lst", "std_item.tmp", all,
          items({{"Produce", "Apples"}, {"Soap", "Bar"}}),
-         [](const std::string& f) { EXPECT_EQ(deleteItem(f, pad("Dairy"), pad("Milk")), 2u); }},
+         [](Catalogue& c) {
+             EXPECT_EQ(c.deleteItem(pad("Dairy"), pad("Milk")).items.removed.size(), 2u);
+         }},
         {"Purge", "std_item.lst", "std_item.tmp", all,
          items({{"Dairy", "Milk"}, {" Dairy", " Milk "}, {"Produce", "Apples"}}),
-         [](const std::string& f) { EXPECT_EQ(purgeOrphans(f).removed(), 1u); }},
+         [](Catalogue& c) { EXPECT_EQ(c.purgeOrphans().counts.removed(), 1u); }},
     };
 }
 
@@ -188,7 +267,7 @@ TEST_P(CompanionRewrite, ReplacesALeftoverCompanionAndLeavesNoneBehind) {
     const Rewrite& r = GetParam();
     dir.write(r.tmp,
               "left over from an earlier run, longer than the new content would be ........");
-    r.run(folder());
+    r.run(model());
     EXPECT_EQ(dir.read(r.lst), r.after);
     EXPECT_FALSE(dir.exists(r.tmp));
 }
@@ -197,7 +276,7 @@ TEST_P(CompanionRewrite, AFolderInThePlaceOfTheCompanionLeavesTheListFileAsItWas
     const Rewrite& r = GetParam();
     fs::create_directory(dir.path() / r.tmp);
     try {
-        r.run(folder());
+        r.run(model());
         ADD_FAILURE() << "rewrote through a folder";
     } catch (const FileError& e) {
         EXPECT_EQ(e.path(), dir.file(r.tmp));
@@ -219,7 +298,7 @@ TEST_P(CompanionRewrite, AListFileThatCannotBeReplacedStaysAsItWas) {
         GTEST_SKIP() << "folder permissions do not stop root";
     const Rewrite& r = GetParam();
     fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_THROW(r.run(folder()), FileError);
+    EXPECT_THROW(r.run(model()), FileError);
     fs::permissions(dir.path(), fs::perms::owner_all);
     EXPECT_EQ(dir.read(r.lst), r.before);
     EXPECT_FALSE(dir.exists(r.tmp));
@@ -269,8 +348,16 @@ TEST_F(CatalogFiles, DeleteItemLeavesTheFileAndTheHeldBytesAsWithoutItemMakesThe
     };
     for (const Case& c : cases) {
         dir.write("std_item.lst", c.file);
-        std::string held = c.file;
-        const auto removed = deleteItemIn(folder(), held, pad("Dairy"), pad("Milk"));
+        Catalogue fresh;
+        fresh.setFolder(dir.path());
+        const auto removed = fresh.deleteItem(pad("Dairy"), pad("Milk")).items.removed;
+        // What the catalogue holds now, given without reading the file again.
+        std::string held;
+        {
+            FaultPlan count;
+            held = fresh.itemBytes();
+            EXPECT_EQ(count.count(), 0u) << c.name;
+        }
         std::vector<std::size_t> at;
         const std::string want = withoutItem(c.file, pad("Dairy"), pad("Milk"), &at);
         std::vector<std::string> wantRemoved;
@@ -285,14 +372,198 @@ TEST_F(CatalogFiles, DeleteItemLeavesTheFileAndTheHeldBytesAsWithoutItemMakesThe
 }
 
 TEST_F(CatalogFiles, DataSummaryCountsRecordsAndCreatesMissingFiles) {
-    EXPECT_EQ(dataSummary(folder()).categories, 0u);
+    EXPECT_EQ(model().summary().categories, 0u);
     EXPECT_TRUE(dir.exists("category.lst"));
     EXPECT_TRUE(dir.exists("std_item.lst"));
     dir.write("category.lst", categories({"Dairy", "Dairy"}));
     dir.write("std_item.lst", items({{"Gone", "Soap"}, {"Dairy", ""}, {"Dairy", ""}}) + "x");
-    const DataSummary d = dataSummary(folder());
+    const DataSummary d = model().summary();
     EXPECT_EQ(d.categories, 2u);
     EXPECT_EQ(d.items, 3u);
+}
+
+// ---- the Catalogue ----
+
+// Each member's change record on one catalogue, and the bytes it holds afterwards: the files',
+// given without reading them again.
+TEST_F(CatalogFiles, EachChangeTellsItsRecordsAndHoldsWhatItWrote) {
+    const std::string cats = categories({"Dairy", "Produce", " Dairy"});
+    const std::string all = items({{"Dairy", "Milk"}, {"Gone", "Soap"}, {" Dairy", "Milk"}});
+    struct Case {
+        const char* name;
+        std::function<CatalogueChange(Catalogue&)> run;
+        std::vector<std::string> categoriesAdded = {}, categoriesRemoved = {};
+        std::vector<RecordChange> categoriesChanged = {};
+        std::vector<std::string> itemsAdded = {}, itemsRemoved = {};
+        std::vector<RecordChange> itemsChanged = {};
+        bool categoriesWorked = false, itemsWorked = false, itemsWhole = false;
+    };
+    const Case cases[] = {
+        {"add a category",
+         [](Catalogue& c) { return c.addCategory("Fish"); },
+         {categoryRecord("Fish")},
+         {},
+         {},
+         {},
+         {},
+         {},
+         true},
+        {"add a category that is there",
+         [](Catalogue& c) { return c.addCategory(" produce"); },
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         true},
+        {"delete a category",
+         [](Catalogue& c) { return c.deleteCategory("Dairy"); },
+         {},
+         {categoryRecord("Dairy"), categoryRecord(" Dairy")},
+         {},
+         {},
+         {},
+         {},
+         true},
+        {"rename a category",
+         [](Catalogue& c) { return c.renameCategory("Dairy", "Chilled").change; },
+         {},
+         {},
+         {{0, categoryRecord("Dairy"), categoryRecord("Chilled")}},
+         {},
+         {},
+         {},
+         true,
+         true,
+         true},
+        {"add an item",
+         [](Catalogue& c) { return c.addItem(ItemRecord::of("Dairy", "Eggs")); },
+         {},
+         {},
+         {},
+         {rec("Dairy", "Eggs")},
+         {},
+         {},
+         false,
+         true},
+        {"add an item that is there",
+         [](Catalogue& c) { return c.addItem(ItemRecord::of("Dairy", "Milk")); },
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         false,
+         true},
+        {"rename an item",
+         [](Catalogue& c) { return c.renameItem(pad(" Dairy"), "Milk", "Cream"); },
+         {},
+         {},
+         {},
+         {},
+         {},
+         {{2, rec(" Dairy", "Milk"), rec(" Dairy", "Cream")}},
+         false,
+         true},
+        {"move an item",
+         [](Catalogue& c) { return c.moveItem(pad("Gone"), "Soap", "Produce"); },
+         {},
+         {},
+         {},
+         {},
+         {},
+         {{1, rec("Gone", "Soap"), rec("Produce", "Soap")}},
+         false,
+         true},
+        {"delete an item",
+         [](Catalogue& c) { return c.deleteItem("Dairy", "Milk"); },
+         {},
+         {},
+         {},
+         {},
+         {rec("Dairy", "Milk"), rec(" Dairy", "Milk")},
+         {},
+         false,
+         true},
+        {"purge",
+         [](Catalogue& c) { return c.purgeOrphans().change; },
+         {},
+         {},
+         {},
+         {},
+         {},
+         {},
+         false,
+         true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write("category.lst", cats);
+        dir.write("std_item.lst", all);
+        Catalogue fresh;
+        fresh.setFolder(dir.path());
+        // As the lists are filled at a click, before the command.
+        fresh.readCategories();
+        fresh.readItems();
+        const std::uint64_t categoriesAt = fresh.categoriesChangedAt();
+        const std::uint64_t itemsAt = fresh.itemsChangedAt();
+        const CatalogueChange change = c.run(fresh);
+        EXPECT_EQ(change.categories.added, c.categoriesAdded);
+        EXPECT_EQ(change.categories.removed, c.categoriesRemoved);
+        EXPECT_EQ(change.categories.changed, c.categoriesChanged);
+        EXPECT_EQ(change.categories.worked, c.categoriesWorked);
+        EXPECT_FALSE(change.categories.whole);
+        EXPECT_EQ(change.items.added, c.itemsAdded);
+        EXPECT_EQ(change.items.removed, c.itemsRemoved);
+        EXPECT_EQ(change.items.changed, c.itemsChanged);
+        EXPECT_EQ(change.items.worked, c.itemsWorked);
+        EXPECT_EQ(change.items.whole, c.itemsWhole);
+        // The records were made to the bytes held before: those the lists were filled from.
+        if (change.categories.worked) {
+            EXPECT_EQ(change.categories.from, categoriesAt);
+        }
+        if (change.items.worked) {
+            EXPECT_EQ(change.items.from, itemsAt);
+        }
+        FaultPlan count;
+        EXPECT_EQ(fresh.categoryBytes(), dir.read("category.lst"));
+        EXPECT_EQ(fresh.itemBytes(), dir.read("std_item.lst"));
+        EXPECT_EQ(count.count(), 0u) << "read again";
+    }
+}
+
+TEST_F(CatalogFiles, AFileAnotherProgramChangedIsReadAgainAndToldAsChangedAsAWhole) {
+    dir.write("category.lst", categories({"Dairy"}));
+    dir.write("std_item.lst", items({{"Dairy", "Milk"}}));
+    const std::uint64_t before = (model().readItems(), catalogue.generation());
+    dir.write("std_item.lst", items({{"Dairy", "Milk"}, {"Dairy", "Eggs"}}));
+    const CatalogueChange change = model().addItem(ItemRecord::of("Dairy", "Cream"));
+    EXPECT_TRUE(change.items.whole);
+    EXPECT_FALSE(change.categories.worked);
+    EXPECT_GT(catalogue.generation(), before);
+    EXPECT_EQ(dir.read("std_item.lst"),
+              items({{"Dairy", "Milk"}, {"Dairy", "Eggs"}, {"Dairy", "Cream"}}));
+    EXPECT_EQ(catalogue.itemBytes(), dir.read("std_item.lst"));
+}
+
+TEST_F(CatalogFiles, AfterAFailedWriteNothingIsHeldAndTheFilesAreReadAgain) {
+    dir.write("category.lst", categories({"Dairy"}));
+    dir.write("std_item.lst", items({{"Dairy", "Milk"}}));
+    model().readItems();
+    const std::uint64_t before = catalogue.generation();
+    {
+        FaultPlan plan;
+        plan.failAt(1, EIO);  // the append: the bytes are held, so nothing is read first
+        EXPECT_THROW(static_cast<void>(model().addItem(ItemRecord::of("Dairy", "Eggs"))),
+                     FileError);
+    }
+    EXPECT_GT(catalogue.generation(), before);
+    FaultPlan count;
+    EXPECT_EQ(catalogue.itemBytes(), items({{"Dairy", "Milk"}}));
+    EXPECT_GT(count.count(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,383 @@
+#include "catalog/catalogue.h"
+
+#include <cstring>
+
+namespace pv {
+
+namespace {
+
+// Record n + 1 of a file of n records. A partial record at the end is overwritten rather than
+// appended to, so that the new record starts where the readers look for it; the held bytes lose
+// the partial record the same way.
+void writeNextRecord(const std::string& path, std::size_t recordLength, std::string& bytes,
+                     const std::string& record) {
+    if (bytes.size() % recordLength == 0) {
+        appendRecord(path, record);
+    } else {
+        writeRecord(path, recordLength, bytes.size() / recordLength + 1, record);
+    }
+    bytes.resize(recordsIn(bytes, recordLength) * recordLength);
+    bytes += record;
+}
+
+// Record k of std_item.lst becomes `change.after`, in the file and in its bytes.
+void overwriteItem(const std::string& path, std::string& bytes, const RecordChange& change) {
+    writeRecord(path, kItemRecordLength, change.record + 1, change.after);
+    bytes.replace(change.record * kItemRecordLength, kItemRecordLength, change.after);
+}
+
+}  // namespace
+
+void Catalogue::setFolder(const std::filesystem::path& folder) {
+    if (folder == folder_)
+        return;
+    folder_ = folder;
+    forget();
+}
+
+std::string Catalogue::pathOf(const char* name) const {
+    return (folder_ / name).string();
+}
+
+std::string Catalogue::categoryPath() const {
+    return pathOf(kCategoryFile);
+}
+
+std::string Catalogue::itemPath() const {
+    return pathOf(kItemFile);
+}
+
+// ---- the held bytes ----
+
+bool Catalogue::stillHeld(const Held& h, const std::string& path) const {
+    return h.held && h.fileChanges == fileChanges() && fileStamp(path) == h.stamp;
+}
+
+const std::string& Catalogue::readInto(Held& h, const std::string& path, RecordsChange* change) {
+    h.held = false;
+    // Read into the same room: a file read again at the same size costs no new memory. The bytes
+    // are not compared with those held before; whatever was built from them is built again.
+    readFileInto(path, h.bytes, true, &h.stamp);
+    h.fileChanges = fileChanges();
+    h.held = h.stamp.has_value();
+    h.changedAt = ++generation_;
+    if (change)
+        change->whole = true;
+    return h.bytes;
+}
+
+const std::string& Catalogue::bytesOf(Held& h, const std::string& path, RecordsChange* change) {
+    if (stillHeld(h, path))
+        return h.bytes;
+    return readInto(h, path, change);
+}
+
+const std::string& Catalogue::categoryBytes() {
+    return bytesOf(categories_, categoryPath(), nullptr);
+}
+
+const std::string& Catalogue::itemBytes() {
+    return bytesOf(items_, itemPath(), nullptr);
+}
+
+const std::string& Catalogue::readCategories() {
+    return readInto(categories_, categoryPath(), nullptr);
+}
+
+const std::string& Catalogue::readItems() {
+    return readInto(items_, itemPath(), nullptr);
+}
+
+void Catalogue::wrote(Held& h, const std::string& path) {
+    h.stamp = fileStamp(path);
+    h.fileChanges = fileChanges();
+    h.held = h.stamp.has_value();
+    h.changedAt = ++generation_;
+}
+
+void Catalogue::forget() {
+    for (Held* h : {&categories_, &items_}) {
+        h->changedAt = ++generation_;
+        h->held = false;
+        h->bytes.clear();
+        h->stamp.reset();
+    }
+}
+
+template <typename Write>
+auto Catalogue::writing(Write&& write) -> decltype(write()) {
+    const std::uint64_t changesBefore = fileChanges();
+    try {
+        auto result = write();
+        // What the operation wrote besides a file whose bytes are held (the other catalogue file,
+        // a companion, the intent record) leaves those bytes the file's.
+        for (Held* h : {&categories_, &items_})
+            if (h->fileChanges == changesBefore)
+                h->fileChanges = fileChanges();
+        return result;
+    } catch (...) {
+        // The bytes may have changed while the file did not, or the other way round.
+        forget();
+        throw;
+    }
+}
+
+// ---- categories ----
+
+CatalogueChange Catalogue::addCategory(std::string_view name) {
+    return writing([&] {
+        CatalogueChange change;
+        const std::string path = categoryPath();
+        bytesOf(categories_, path, &change.categories);
+        change.categories.from = categories_.changedAt;
+        change.categories.worked = true;
+        if (const auto record = categoryToAdd(categories_.bytes, name)) {
+            writeNextRecord(path, kCategoryRecordLength, categories_.bytes, *record);
+            wrote(categories_, path);
+            change.categories.added.push_back(*record);
+        }
+        return change;
+    });
+}
+
+Counted<CategoryRename> Catalogue::renameCategory(std::string_view oldName,
+                                                  std::string_view newName) {
+    return writing([&] {
+        Counted<CategoryRename> out;
+        // Both files are read before either is written, so that an unreadable one changes
+        // nothing; category.lst first, as the command always has.
+        bytesOf(categories_, categoryPath(), &out.change.categories);
+        bytesOf(items_, itemPath(), &out.change.items);
+        out.change.categories.from = categories_.changedAt;
+        out.change.categories.worked = true;
+        out.change.items.from = items_.changedAt;
+        out.change.items.worked = true;
+        out.counts = writeCategoryRename(folder_, categories_.bytes, items_.bytes,
+                                         std::string(oldName), std::string(newName));
+        if (out.counts.categoryRenamed) {
+            wrote(categories_, categoryPath());
+            const std::size_t k = out.counts.categoryRecord;
+            out.change.categories.changed.push_back(
+                {k, out.counts.oldCategoryRecord,
+                 std::string(recordAt(categories_.bytes, kCategoryRecordLength, k).bytes())});
+        }
+        if (out.counts.itemsRenamed > 0) {
+            wrote(items_, itemPath());
+            out.change.items.whole = true;
+        }
+        return out;
+    });
+}
+
+CatalogueChange Catalogue::deleteCategory(std::string_view name) {
+    return writing([&] {
+        CatalogueChange change;
+        const std::string path = categoryPath();
+        bytesOf(categories_, path, &change.categories);
+        change.categories.from = categories_.changedAt;
+        change.categories.worked = true;
+        std::string kept = withoutCategory(categories_.bytes, name);
+        replaceThrough(path, kCategoryTmpFile, kept);
+        const std::string_view key = trimmedView(name);
+        forEachRecord(categories_.bytes, kCategoryRecordLength, [&](RecordView r) {
+            if (trimmedView(r.category()) == key)
+                change.categories.removed.emplace_back(r.bytes());
+        });
+        categories_.bytes = std::move(kept);
+        wrote(categories_, path);
+        return change;
+    });
+}
+
+// ---- line items ----
+
+CatalogueChange Catalogue::addItem(const ItemRecord& record) {
+    return writing([&] {
+        CatalogueChange change;
+        const std::string path = itemPath();
+        bytesOf(items_, path, &change.items);
+        change.items.from = items_.changedAt;
+        change.items.worked = true;
+        if (!holdsItem(items_.bytes, record)) {
+            const std::string rec = record.bytes();
+            writeNextRecord(path, kItemRecordLength, items_.bytes, rec);
+            wrote(items_, path);
+            change.items.added.push_back(rec);
+        }
+        return change;
+    });
+}
+
+CatalogueChange Catalogue::renameItem(std::string_view category, std::string_view oldItem,
+                                      std::string_view newItem) {
+    return writing([&] {
+        CatalogueChange change;
+        const std::string path = itemPath();
+        bytesOf(items_, path, &change.items);
+        change.items.from = items_.changedAt;
+        change.items.worked = true;
+        RecordChange rc = itemRenamed(items_.bytes, category, oldItem, newItem);
+        if (rc.record != kNoRecord) {
+            overwriteItem(path, items_.bytes, rc);
+            wrote(items_, path);
+            change.items.changed.push_back(std::move(rc));
+        }
+        return change;
+    });
+}
+
+CatalogueChange Catalogue::moveItem(std::string_view fromCategory, std::string_view item,
+                                    std::string_view category) {
+    return writing([&] {
+        CatalogueChange change;
+        const std::string path = itemPath();
+        bytesOf(items_, path, &change.items);
+        change.items.from = items_.changedAt;
+        change.items.worked = true;
+        RecordChange rc = itemMoved(items_.bytes, fromCategory, item, category);
+        if (rc.record != kNoRecord) {
+            overwriteItem(path, items_.bytes, rc);
+            wrote(items_, path);
+            change.items.changed.push_back(std::move(rc));
+        }
+        return change;
+    });
+}
+
+CatalogueChange Catalogue::deleteItem(std::string_view category, std::string_view item) {
+    return writing([&] {
+        CatalogueChange change;
+        const std::string path = itemPath();
+        std::string& bytes = items_.bytes;
+        bytesOf(items_, path, &change.items);
+        change.items.from = items_.changedAt;
+        change.items.worked = true;
+        const std::vector<std::size_t> gone = itemRecordsOf(bytes, category, item);
+        change.items.removed.reserve(gone.size());
+        for (std::size_t k : gone)
+            change.items.removed.emplace_back(recordAt(bytes, kItemRecordLength, k).bytes());
+
+        // The file is written from the held bytes around the records that go (whole records
+        // only), with no copy of the whole; the held bytes then close up the same way.
+        const std::string_view all(bytes);
+        const std::size_t whole = recordsIn(bytes, kItemRecordLength) * kItemRecordLength;
+        std::vector<std::string_view> pieces;
+        std::size_t from = 0;
+        for (std::size_t k : gone) {
+            if (k * kItemRecordLength > from)
+                pieces.push_back(all.substr(from, k * kItemRecordLength - from));
+            from = (k + 1) * kItemRecordLength;
+        }
+        if (whole > from)
+            pieces.push_back(all.substr(from, whole - from));
+        replaceThrough(path, kItemTmpFile, pieces);
+        std::size_t to = 0;
+        for (const std::string_view piece : pieces) {
+            std::memmove(bytes.data() + to, piece.data(), piece.size());
+            to += piece.size();
+        }
+        bytes.resize(to);
+        wrote(items_, path);
+        return change;
+    });
+}
+
+// ---- the catalogue as a whole ----
+
+Counted<PurgeCounts> Catalogue::purgeOrphans() {
+    return writing([&] {
+        Counted<PurgeCounts> out;
+        const std::string path = itemPath();
+        // The item file first, as the command always has read it.
+        bytesOf(items_, path, &out.change.items);
+        // The category list is not the purge's to follow.
+        const std::string& cats = bytesOf(categories_, categoryPath(), nullptr);
+        out.change.items.from = items_.changedAt;
+        out.change.items.worked = true;
+        out.counts.before = recordsIn(items_.bytes, kItemRecordLength);
+        std::string kept = withoutOrphans(items_.bytes, cats);
+        replaceThrough(path, kItemTmpFile, kept);
+        items_.bytes = std::move(kept);
+        wrote(items_, path);
+        out.change.items.whole = true;
+        // Counted from the file as it now stands, not from what was meant to be written.
+        out.counts.after = recordCount(path, kItemRecordLength);
+        return out;
+    });
+}
+
+DataSummary Catalogue::summary() const {
+    DataSummary s;
+    s.items = recordCount(itemPath(), kItemRecordLength);
+    s.categories = recordCount(categoryPath(), kCategoryRecordLength);
+    return s;
+}
+
+Counted<MergeResult> Catalogue::mergeUpgrade(int automerge, const AskToMerge& ask,
+                                             const MergeStepProbe& probe) {
+    return writing([&] {
+        Counted<MergeResult> out;
+        out.counts = mergeUpgradeData(folder_, automerge, ask, probe);
+        const MergeResult& r = out.counts;
+        if (r.finishedEarlierRun || r.which == UpgradeCase::FirstInstallation ||
+            (r.which == UpgradeCase::Upgrade && r.merged)) {
+            forget();
+            for (RecordsChange* c : {&out.change.categories, &out.change.items})
+                c->worked = c->whole = true;
+        }
+        return out;
+    });
+}
+
+CatalogueChange Catalogue::finishPendingMerge() {
+    return writing([&] {
+        CatalogueChange change;
+        if (pv::finishPendingMerge(folder_)) {
+            forget();
+            for (RecordsChange* c : {&change.categories, &change.items})
+                c->worked = c->whole = true;
+        }
+        return change;
+    });
+}
+
+ImportCounts Catalogue::writeImportFiles() {
+    return writing([&] { return writeNewFiles(); });
+}
+
+ImportCounts Catalogue::writeNewFiles() {
+    const std::string path = findImportFile(folder_);
+    if (path.empty())
+        throw ImportFileMissing();
+    const std::string text = readFile(path);
+    const ImportRecords records = importRecords(text);
+    // The categories first, the items last: should either fail, no std_item.new is left (an
+    // older one is deleted too), so the merge that follows finds no new items and leaves the
+    // catalogue as it is.
+    try {
+        replaceFile(pathOf(kCategoryNewFile), records.categories);
+        replaceFile(pathOf(kItemNewFile), records.items);
+    } catch (const FileError&) {
+        try {
+            deleteFile(pathOf(kItemNewFile));
+        } catch (const FileError&) {
+            // The failure the user is told of is the first one; this one has no more to say.
+        }
+        throw;
+    }
+    return {records.categories.size() / kCategoryRecordLength,
+            records.items.size() / kItemRecordLength};
+}
+
+std::string Catalogue::exportText() {
+    return writing([&] {
+        // category.lst first, as the export always has read them.
+        const std::string& categories = categoryBytes();
+        const std::string text = pv::exportText(categories, itemBytes());
+        std::string path = pathOf(kExportFile);
+        replaceFile(path, text);
+        return path;
+    });
+}
+
+}  // namespace pv
