@@ -19,6 +19,10 @@ struct QuietDialogs : Dialogs {
         return {};
     }
     std::string openFile(const OpenFileRequest&) override { return {}; }
+    std::optional<std::vector<std::string>> shopOrderBox(const std::vector<std::string>&) override {
+        return std::nullopt;
+    }
+    void phoneBox(const std::string&) override {}
 };
 // Yes to every question, OK to every notice, and to each input box the next queued text (none
 // when the queue is empty).

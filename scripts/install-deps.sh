@@ -11,6 +11,7 @@ packages=(
   cups cups-bsd printer-driver-cups-pdf poppler-utils
   fonts-dejavu-core fonts-liberation
   desktop-file-utils appstream dpkg-dev file libcups2-dev lintian
+  libqrencode-dev chromium zbar-tools python3-websocket
 )
 
 missing=()

@@ -14,7 +14,7 @@ build="$here/build"
 asan="$here/build-asan"
 export PROVENDLE_WERROR="${PROVENDLE_WERROR:-ON}"
 
-stages=(format unit nobody sanitize tidy package fuzz print)
+stages=(format unit nobody sanitize tidy package fuzz print phone)
 
 usage() {
   cat <<'TEXT'
@@ -31,6 +31,8 @@ Runs the given stages, or all of them in this order:
   package   desktop entry, AppStream data, install and the Debian package (package-check.sh)
   fuzz      the fuzzers of the file readers, 20000 executions each from their seeds (fuzz.sh)
   print     a real print through the system's print service to a PDF printer (print-check.sh)
+  phone     Send List to Phone on 127.0.0.1: the QR code decoded, the page in headless Chromium
+            at a phone's size, a tap's strike kept over a reload (phone-check.sh)
 TEXT
 }
 
@@ -135,6 +137,12 @@ stage_print() {
   build_all
   echo "== Printing through the print service"
   bash "$here/scripts/print-check.sh" "$build"
+}
+
+stage_phone() {
+  build_all
+  echo "== Send List to Phone on loopback, in headless Chromium"
+  bash "$here/scripts/phone-check.sh" "$build"
 }
 
 chosen=("$@")

@@ -2,7 +2,9 @@
 // Modal boxes: message boxes, input boxes and the open-file dialog.
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace pv {
 
@@ -44,6 +46,13 @@ class Dialogs {
     }
     // The chosen path, which need not exist (a typed new name); empty when cancelled.
     virtual std::string openFile(const OpenFileRequest& request) = 0;
+    // "Shop Order...": the categories in their shop order, to be moved about; the order chosen,
+    // or nothing when cancelled.
+    virtual std::optional<std::vector<std::string>> shopOrderBox(
+        const std::vector<std::string>& categories) = 0;
+    // "Send List to Phone...": serves `pageHtml` (UTF-8) on the local network while the box is
+    // open and stops the moment it closes; returns then.
+    virtual void phoneBox(const std::string& pageHtml) = 0;
 };
 
 }  // namespace pv

@@ -66,13 +66,19 @@ void radixSortByKey(Slot* first, Slot* last, std::vector<Slot>& scratch) {
 ListBox::Slot ListBox::slotFor(std::string_view text, bool checked) {
     if (text_.size() + text.size() > UINT32_MAX)
         throw std::length_error("ListBox: too much text");
-    Slot s{packedKey(text, 0), packedKey(text, 8), static_cast<std::uint32_t>(text_.size()),
-           static_cast<std::uint32_t>(text.size()), checked};
+    Slot s{packedKey(text, 0),
+           packedKey(text, 8),
+           static_cast<std::uint32_t>(text_.size()),
+           static_cast<std::uint32_t>(text.size()),
+           checked,
+           sorted_ && rank_ ? rank_(text) : 0};
     text_.append(text);
     return s;
 }
 
 bool ListBox::before(const Slot& a, const Slot& b) const {
+    if (a.group != b.group)
+        return a.group < b.group;
     if (a.hi != b.hi)
         return a.hi < b.hi;
     if (a.lo != b.lo)
@@ -133,9 +139,11 @@ int ListBox::sortedPosition(std::string_view text) const {
         }
         return lo;
     }
-    const Slot probe{packedKey(text, 0), packedKey(text, 8), 0, 0, false};
+    const Slot probe{packedKey(text, 0), packedKey(text, 8), 0, 0, false, rank_ ? rank_(text) : 0};
     const auto it =
         std::upper_bound(slots_.begin(), slots_.end(), probe, [&](const Slot& p, const Slot& s) {
+            if (p.group != s.group)
+                return p.group < s.group;
             if (p.hi != s.hi)
                 return p.hi < s.hi;
             if (p.lo != s.lo)
@@ -203,6 +211,110 @@ void ListBox::sortRunByKeys(std::vector<Slot>::iterator first, std::vector<Slot>
     for (auto& k : keyed) *first++ = k.slot;
 }
 
+// Sorts [first, last) into the list's order: the order stable_sort with before() gives.
+void ListBox::sortSlots(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last) {
+    const auto less = [this](const Slot& a, const Slot& b) { return before(a, b); };
+    const auto n = static_cast<std::size_t>(last - first);
+    if (n < kRadixFloor) {
+        std::stable_sort(first, last, less);
+        return;
+    }
+    // By the packed keys first, then each run of equal keys by the texts themselves: the text
+    // order in a fraction of the comparisons.
+    std::vector<Slot> scratch;
+    radixSortByKey(&*first, &*first + n, scratch);
+    for (auto run = first; run != last;) {
+        auto end = run + 1;
+        while (end != last && end->hi == run->hi && end->lo == run->lo) ++end;
+        if (end - run > kKeyedRun) {
+            sortRunByKeys(run, end);
+        } else if (end - run > 1) {
+            std::stable_sort(run, end, less);
+        }
+        run = end;
+    }
+    if (!rank_)
+        return;
+    // Then the groups, most significant and so last: one counting pass, which keeps the text
+    // order within each group.
+    std::uint32_t top = 0;
+    for (auto it = first; it != last; ++it) top = std::max(top, it->group);
+    if (top >= 4 * n) {
+        std::stable_sort(first, last,
+                         [](const Slot& a, const Slot& b) { return a.group < b.group; });
+        return;
+    }
+    std::vector<std::uint32_t> at(static_cast<std::size_t>(top) + 2, 0);
+    for (auto it = first; it != last; ++it) ++at[it->group + 1u];
+    for (std::size_t g = 1; g < at.size(); ++g) at[g] += at[g - 1];
+    scratch.resize(n);
+    for (auto it = first; it != last; ++it) scratch[at[it->group]++] = *it;
+    std::copy(scratch.begin(), scratch.end(), first);
+}
+
+// Orders [first, last), a row of ascending runs, by merging neighbouring runs until one is
+// left: a list that was in another group order is a few runs of its own order already.
+void ListBox::mergeRuns(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last) {
+    const auto less = [this](const Slot& a, const Slot& b) { return before(a, b); };
+    std::vector<std::vector<Slot>::iterator> bounds{first};
+    for (auto it = first; it != last && it + 1 != last; ++it) {
+        if (less(*(it + 1), *it))
+            bounds.push_back(it + 1);
+    }
+    bounds.push_back(last);
+    while (bounds.size() > 2) {
+        std::vector<std::vector<Slot>::iterator> merged{bounds.front()};
+        for (std::size_t k = 0; k + 2 < bounds.size(); k += 2) {
+            std::inplace_merge(bounds[k], bounds[k + 1], bounds[k + 2], less);
+            merged.push_back(bounds[k + 2]);
+        }
+        if (bounds.size() % 2 == 0)
+            merged.push_back(bounds.back());
+        bounds.swap(merged);
+    }
+}
+
+void ListBox::setRank(Rank rank) {
+    rank_ = std::move(rank);
+    if (!sorted_)
+        return;
+    const std::uint32_t current =
+        listIndex_ >= 0 ? slots_[static_cast<std::size_t>(listIndex_)].at : UINT32_MAX;
+    // Each entry's group once; then one counting pass puts the groups in order, keeping the
+    // order the entries had within each, and each group is merged from the runs it holds.
+    std::uint32_t top = 0;
+    for (Slot& s : slots_) {
+        s.group = rank_ ? rank_(textOf(s)) : 0;
+        top = std::max(top, s.group);
+    }
+    const std::size_t n = slots_.size();
+    if (top < 4 * n + 16) {
+        std::vector<std::uint32_t> at(static_cast<std::size_t>(top) + 2, 0);
+        for (const Slot& s : slots_) ++at[s.group + 1u];
+        for (std::size_t g = 1; g < at.size(); ++g) at[g] += at[g - 1];
+        std::vector<Slot> scratch(n);
+        for (const Slot& s : slots_) scratch[at[s.group]++] = s;
+        slots_.swap(scratch);
+    } else {
+        std::stable_sort(slots_.begin(), slots_.end(),
+                         [](const Slot& a, const Slot& b) { return a.group < b.group; });
+    }
+    for (auto run = slots_.begin(); run != slots_.end();) {
+        auto end = run + 1;
+        while (end != slots_.end() && end->group == run->group) ++end;
+        mergeRuns(run, end);
+        run = end;
+    }
+    if (listIndex_ >= 0) {
+        const auto it = std::find_if(slots_.begin(), slots_.end(),
+                                     [current](const Slot& s) { return s.at == current; });
+        listIndex_ = static_cast<int>(it - slots_.begin());
+    }
+    newIndex_ = -1;
+    ++revision_;
+    notify(Change::Reset);
+}
+
 template <typename Each>
 void ListBox::addAll(std::size_t n, std::size_t bytes, Each each) {
     if (n == 0)
@@ -218,24 +330,7 @@ void ListBox::addAll(std::size_t n, std::size_t bytes, Each each) {
     if (sorted_) {
         const auto less = [this](const Slot& a, const Slot& b) { return before(a, b); };
         const auto mid = slots_.begin() + static_cast<long>(first);
-        if (n < kRadixFloor) {
-            std::stable_sort(mid, slots_.end(), less);
-        } else {
-            // By the packed keys first, then each run of equal keys by the texts themselves:
-            // the order stable_sort with `less` gives, in a fraction of the comparisons.
-            std::vector<Slot> scratch;
-            radixSortByKey(&*mid, slots_.data() + slots_.size(), scratch);
-            for (auto run = mid; run != slots_.end();) {
-                auto end = run + 1;
-                while (end != slots_.end() && end->hi == run->hi && end->lo == run->lo) ++end;
-                if (end - run > kKeyedRun) {
-                    sortRunByKeys(run, end);
-                } else if (end - run > 1) {
-                    std::stable_sort(run, end, less);
-                }
-                run = end;
-            }
-        }
+        sortSlots(mid, slots_.end());
         if (first > 0) {
             // The current entry keeps pointing at the same entry, moved down by the added
             // entries that sort before it.

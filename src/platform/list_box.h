@@ -3,6 +3,7 @@
 // entry (currentIndex, -1 for none).
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,11 @@ class ListBox : public Control, public ListEvents {
         std::string_view text;
         bool checked = false;
     };
+
+    // A group number for an entry's text: a sorted list with a rank keeps lower groups first
+    // and its usual order within each group. The number must follow from the text's letters
+    // alone, regardless of case, so that entries that sort equal stay in one group.
+    using Rank = std::function<std::uint32_t(std::string_view text)>;
 
     ListBox(std::string name, bool sorted, bool checkBoxes = false)
         : Control(std::move(name)), sorted_(sorted), checkBoxes_(checkBoxes) {}
@@ -70,6 +76,11 @@ class ListBox : public Control, public ListEvents {
     // of entries that sort equal to `text` (the same letters in any case).
     int findSorted(std::string_view text) const;
     int equalCount(std::string_view text) const;
+    // Orders the list by `rank` from now on (an empty one: by the texts alone, as designed),
+    // each entry's group worked out once. The current entry stays the same entry.
+    void setRank(Rank rank);
+    bool ranked() const { return static_cast<bool>(rank_); }
+
     // Counts the changes of the entries (not of the current entry), so that a copy of what the
     // list was filled from can tell whether it still shows just that.
     std::uint64_t revision() const { return revision_; }
@@ -86,18 +97,22 @@ class ListBox : public Control, public ListEvents {
         std::uint32_t at;
         std::uint32_t size;
         bool checked;
+        std::uint32_t group = 0;  // from rank_, 0 without one
     };
 
     std::string_view textOf(const Slot& s) const { return {text_.data() + s.at, s.size}; }
     Slot slotFor(std::string_view text, bool checked);
     bool before(const Slot& a, const Slot& b) const;
     void sortRunByKeys(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last);
+    void sortSlots(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last);
+    void mergeRuns(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last);
     template <typename Each>
     void addAll(std::size_t n, std::size_t bytes, Each each);
     void compactIfSparse();
 
     bool sorted_;
     bool checkBoxes_;
+    Rank rank_;
     std::vector<Slot> slots_;
     // Every entry's text, one after another: no allocation per entry, and the capacity stays
     // for the next fill.

@@ -47,7 +47,10 @@ void readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Provendle! keeps a household's catalogue of shopping items by category and builds "
-        "from it the list to take to the shop."));
+        "from it the list to take to the shop.\n\n"
+        "For testing only, the environment variable PROVENDLE_PHONE_ADDRESS=127.0.0.1 makes "
+        "File > Send List to Phone listen on and show that loopback address alone, instead of "
+        "the computer's local network address."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.process(arguments);

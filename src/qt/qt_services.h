@@ -28,6 +28,10 @@ class QtDialogs : public Dialogs {
     // characters each, with the separator and a space between them.
     static constexpr int kLongestEntry = 62;
     std::string openFile(const OpenFileRequest& request) override;
+    // In shop_order_dialog.cpp and phone_dialog.cpp, beside their boxes.
+    std::optional<std::vector<std::string>> shopOrderBox(
+        const std::vector<std::string>& categories) override;
+    void phoneBox(const std::string& pageHtml) override;
 
   private:
     QWidget* parent() const;

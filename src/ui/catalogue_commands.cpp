@@ -17,7 +17,8 @@ CatalogueCommands::CatalogueCommands(Program& program)
       listCommands(program.listCommands),
       place(program.place),
       screen(program.screen),
-      svc(program.svc) {}
+      svc(program.svc),
+      shop(program.shopCommands) {}
 
 Catalogue& CatalogueCommands::model() {
     catalogue.setFolder(place.dataFolder);
@@ -71,6 +72,7 @@ void CatalogueCommands::addCategoryRecords() {
             categoriesShown_ = {
                 true, catalogue.categoriesChangedAt(), screen.categoryList.revision(), {}};
     });
+    shop.categoriesChanged();
 }
 
 void CatalogueCommands::fillCategories() {
@@ -114,8 +116,10 @@ bool CatalogueCommands::showsAt(const Shown& shown, const ListBox& list, std::ui
 }
 
 void CatalogueCommands::show(const CatalogueChange& change) {
-    if (change.categories.worked)
+    if (change.categories.worked) {
         showCategories(change.categories);
+        shop.categoriesChanged();
+    }
     if (change.items.worked)
         showItems(change.items);
     // The find index follows the catalogue's generation by itself (findIndex).

@@ -19,6 +19,7 @@ namespace pv {
 
 class Program;
 class ListCommands;
+class ShopCommands;
 
 class CatalogueCommands {
   public:
@@ -92,6 +93,7 @@ class CatalogueCommands {
     Installation& place;
     MainScreen& screen;
     Services& svc;
+    ShopCommands& shop;
 
     // The catalogue change the find box's rows were found in.
     std::uint64_t catalogueGenerationShown() const { return findIndexGeneration_; }

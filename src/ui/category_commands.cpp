@@ -50,6 +50,7 @@ void CatalogueCommands::editSelectedCategory() {
     change.items = {};
     showNoItems();
     show(change);
+    shop.categoryRenamed(selectedCategory, answer);
 }
 
 void CatalogueCommands::deleteSelectedCategory() {
@@ -69,6 +70,7 @@ void CatalogueCommands::deleteSelectedCategory() {
         return;
     pickNoCategory();
     show(change);
+    shop.categoryDeleted(name);
     showNoItems();
     listCommands.clearSelectionBoxes();
 }

@@ -44,6 +44,8 @@ std::vector<MenuRow> menuTable(Program& p) {
                 [&p] { p.printCommands.copyListToClipboard(); }),
         command(s.menuCopyNotes, "Copy Current Recipe Notes to Clipboard", "",
                 [&p] { p.recipeCommands.copyNotesToClipboard(); }),
+        command(s.menuSendToPhone, "Send List to Phone...", "",
+                [&p] { p.shopCommands.sendListToPhone(); }),
         separator(s.fileSep2),
         command(s.menuImport, "Import", "", [&p] { p.catalogueCommands.importCatalogue(); }),
         command(s.menuExport, "Export", "", [&p] { p.catalogueCommands.exportCatalogue(); }),
@@ -81,6 +83,9 @@ std::vector<MenuRow> menuTable(Program& p) {
         command(
             s.menuDeleteCategory, "De&lete Category", "",
             [&p] { p.catalogueCommands.deleteSelectedCategory(); }, itemView),
+        command(
+            s.menuShopOrder, "Shop O&rder...", "", [&p] { p.shopCommands.editShopOrder(); },
+            itemView),
         separator(s.itemsSep4),
         command(
             s.menuFindItem, "&Find Item...", "Ctrl+F", [&p] { p.catalogueCommands.findItem(); },
@@ -116,6 +121,8 @@ std::vector<MenuRow> menuTable(Program& p) {
         command(s.menuToolTips, "&Tool Tips", "", [&p] { p.optionCommands.toggleToolTips(); }),
         command(s.menuBoldFonts, "&Bold Fonts", "", [&p] { p.optionCommands.toggleBoldFonts(); }),
         command(s.menuShowToolbar, "&Show Toolbar", "", [&p] { p.optionCommands.toggleToolbar(); }),
+        command(s.menuSortByShopOrder, "Sort by Shop Or&der", "",
+                [&p] { p.shopCommands.toggleSortByShopOrder(); }),
         separator(s.optionsSep1),
         command(s.menuPrintLonger, "Print L&onger Page", "",
                 [&p] { p.optionCommands.printLongerPage(); }),

@@ -61,6 +61,7 @@ class MainScreen {
     MenuItem menuPrintRecipe{"mu_PrintRecipe"};
     MenuItem menuCopyList{"mu_ClipBoard"};
     MenuItem menuCopyNotes{"mu_ClipNotes"};
+    MenuItem menuSendToPhone{"mu_SendToPhone"};
     MenuItem fileSep2{"fileSep2"};
     MenuItem menuImport{"MU_Import"};
     MenuItem menuExport{"mu_export"};
@@ -82,6 +83,7 @@ class MainScreen {
     MenuItem menuNewCategory{"mu_NewCategory"};
     MenuItem menuEditCategory{"mu_EditCategory"};
     MenuItem menuDeleteCategory{"mu_DeleteCategory"};
+    MenuItem menuShopOrder{"mu_ShopOrder"};
     MenuItem itemsSep4{"itemsSep4"};
     MenuItem menuFindItem{"mu_FindItem"};
     MenuItem itemsSep5{"itemsSep5"};
@@ -103,6 +105,7 @@ class MainScreen {
     MenuItem menuToolTips{"MU_TT"};
     MenuItem menuBoldFonts{"mu_FontToggle"};
     MenuItem menuShowToolbar{"mu_ToolbarToggle"};
+    MenuItem menuSortByShopOrder{"mu_SortByShopOrder"};
     MenuItem optionsSep1{"optionsSep1"};
     MenuItem menuPrintLonger{"mu_PrintLonger"};
     MenuItem menuPrintShorter{"mu_PrintShorter"};

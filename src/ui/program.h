@@ -17,6 +17,7 @@
 #include "ui/print_commands.h"
 #include "ui/recipe_commands.h"
 #include "ui/services.h"
+#include "ui/shop_commands.h"
 #include "ui/startup_commands.h"
 #include "ui/view_commands.h"
 
@@ -48,6 +49,7 @@ class Program {
     ViewCommands viewCommands{*this};
     HelpCommands helpCommands{*this};
     StartupCommands startupCommands{*this};
+    ShopCommands shopCommands{*this};
 
     // ---- the menus and the toolbar, bound to the commands above
     CommandTable commands{*this};

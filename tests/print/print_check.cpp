@@ -60,6 +60,11 @@ class ScriptedDialogs : public Dialogs {
         fail("unexpected file dialog: " + request.title);
         return {};
     }
+    std::optional<std::vector<std::string>> shopOrderBox(const std::vector<std::string>&) override {
+        fail("unexpected shop order box");
+        return std::nullopt;
+    }
+    void phoneBox(const std::string&) override { fail("unexpected phone box"); }
 };
 
 class NoClipboard : public Clipboard {

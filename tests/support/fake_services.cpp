@@ -23,6 +23,11 @@ FakeDialogs& FakeDialogs::openFileAnswer(std::string path) {
     return *this;
 }
 
+FakeDialogs& FakeDialogs::shopOrderAnswer(std::optional<std::vector<std::string>> order) {
+    script_.push_back({Kind::ShopOrder, Answer::OK, {}, std::move(order)});
+    return *this;
+}
+
 namespace {
 
 const char* nameOf(FakeDialogs::Kind k) {
@@ -33,6 +38,10 @@ const char* nameOf(FakeDialogs::Kind k) {
             return "an input box";
         case FakeDialogs::Kind::OpenFile:
             return "a file dialog";
+        case FakeDialogs::Kind::ShopOrder:
+            return "the shop order box";
+        case FakeDialogs::Kind::Phone:
+            return "the phone box";
     }
     return "a box";
 }
@@ -81,6 +90,21 @@ std::string FakeDialogs::openFile(const OpenFileRequest& request) {
     shown.push_back({Kind::OpenFile, {}, {}, request.title, request.fileName, request});
     const auto r = next(Kind::OpenFile, "\"" + request.title + "\"");
     return r ? r->text : std::string();
+}
+
+std::optional<std::vector<std::string>> FakeDialogs::shopOrderBox(
+    const std::vector<std::string>& categories) {
+    Shown s{Kind::ShopOrder, {}, {}, "Shop Order", {}, {}};
+    s.categories = categories;
+    shown.push_back(std::move(s));
+    const auto r = next(Kind::ShopOrder, "\"Shop Order\"");
+    return r ? r->order : std::nullopt;
+}
+
+void FakeDialogs::phoneBox(const std::string& pageHtml) {
+    Shown s{Kind::Phone, {}, {}, "Send List to Phone", {}, {}};
+    s.pageHtml = pageHtml;
+    shown.push_back(std::move(s));
 }
 
 bool FakePrinter::endDoc() {

@@ -21,21 +21,25 @@ namespace pv::test {
 // script, fails the test.
 class FakeDialogs : public Dialogs {
   public:
-    enum class Kind { Message, Input, OpenFile };
+    enum class Kind { Message, Input, OpenFile, ShopOrder, Phone };
     struct Shown {
         Kind kind;
         MessageBoxRequest box;  // for messages
         std::string prompt;     // for input boxes
         std::string title;      // input box title
         std::string defaultText;
-        OpenFileRequest open;       // for the file dialog
-        std::size_t maxLength = 0;  // input box: the typing limit, 0 for none
+        OpenFileRequest open;                      // for the file dialog
+        std::size_t maxLength = 0;                 // input box: the typing limit, 0 for none
+        std::vector<std::string> categories = {};  // the shop order box: the order it opened with
+        std::string pageHtml = {};                 // the phone box: the page it served
     };
 
     // Queue answers, in the order the boxes will appear.
     FakeDialogs& answer(Answer a);
     FakeDialogs& input(std::string text);
     FakeDialogs& openFileAnswer(std::string path);
+    // The shop order box's answer: the order chosen, or nothing for Cancel.
+    FakeDialogs& shopOrderAnswer(std::optional<std::vector<std::string>> order);
 
     Answer msgBox(const MessageBoxRequest& box) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
@@ -45,6 +49,10 @@ class FakeDialogs : public Dialogs {
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText, std::size_t maxLength) override;
     std::string openFile(const OpenFileRequest& request) override;
+    std::optional<std::vector<std::string>> shopOrderBox(
+        const std::vector<std::string>& categories) override;
+    // The phone box has nothing to answer but Close: it is recorded and closed at once.
+    void phoneBox(const std::string& pageHtml) override;
 
     std::vector<Shown> shown;
     // Boxes with an OK button alone are answered OK without the script, for tests in which a
@@ -56,8 +64,9 @@ class FakeDialogs : public Dialogs {
   private:
     struct Reply {
         Kind kind;
-        Answer answer = Answer::OK;  // for a message box
-        std::string text;            // typed text or chosen path
+        Answer answer = Answer::OK;                          // for a message box
+        std::string text;                                    // typed text or chosen path
+        std::optional<std::vector<std::string>> order = {};  // for the shop order box
     };
     // The next answer when it is for a box of `kind`; otherwise the test fails, the script stays
     // as it is and the box is answered as if cancelled.

@@ -235,6 +235,11 @@ const std::vector<Case>& cases() {
          all({box(Kind::Message, "Copy list to clipboard"), clipboardHolds("Candles")})},
         {"Copy Notes", &S::menuCopyNotes, pickRecipe, answerYes,
          all({box(Kind::Message, "Copy recipe to clipboard"), clipboardHolds("Simmer gently.")})},
+        {"Send List to Phone", &S::menuSendToPhone, asStarted, noBoxes,
+         all({box(Kind::Phone, "Send List to Phone"),
+              [](Harness& h, const Before&) {
+                  EXPECT_NE(h.dialogs.shown[0].pageHtml.find("Candles"), std::string::npos);
+              }})},
         {"Import", &S::menuImport, asStarted, answerNo,
          box(Kind::Message, "Ready to import...", "IMPORT.TXT")},
         {"Export", &S::menuExport, asStarted, answerNo,
@@ -279,6 +284,9 @@ const std::vector<Case>& cases() {
          box(Kind::Input, "New Category", "Change category name...")},
         {"Delete Category", &S::menuDeleteCategory, pickCategory, answerNo,
          box(Kind::Message, "Confirm", "Delete Category: Dairy ?")},
+        {"Shop Order", &S::menuShopOrder, asStarted,
+         [](FakeDialogs& d) { d.shopOrderAnswer(std::nullopt); },
+         box(Kind::ShopOrder, "Shop Order")},
         {"Find Item", &S::menuFindItem, asStarted, noBoxes,
          [](Harness& h, const Before&) { EXPECT_TRUE(h.screen.findBox.visible()); }},
         {"Undo", &S::menuUndo, milkAdded, noBoxes, todaysListHolds({kCandles})},
@@ -305,6 +313,11 @@ const std::vector<Case>& cases() {
         {"Show Toolbar", &S::menuShowToolbar, asStarted, noBoxes,
          all({flips(&S::menuShowToolbar),
               [](Harness& h, const Before&) { EXPECT_FALSE(h.screen.toolbar.visible()); }})},
+        {"Sort by Shop Order", &S::menuSortByShopOrder, asStarted, noBoxes,
+         all({flips(nullptr),
+              [](Harness& h, const Before&) {
+                  EXPECT_TRUE(h.screen.menuSortByShopOrder.checked());
+              }})},
         {"Print Longer Page", &S::menuPrintLonger, asStarted, answerOk,
          box(Kind::Message, "Page Length Increased", "offset from default by 2 lines")},
         {"Print Shorter Page", &S::menuPrintShorter, asStarted, answerOk,
@@ -443,6 +456,7 @@ TEST(CommandTable, DisabledCommandsDoNothing) {
         {"Edit Category, recipe view", &S::menuEditCategory, itemPickedThenRecipes},
         {"Delete Category, recipe view", &S::menuDeleteCategory, itemPickedThenRecipes},
         {"Find Item, recipe view", &S::menuFindItem, itemPickedThenRecipes},
+        {"Shop Order, recipe view", &S::menuShopOrder, itemPickedThenRecipes},
         {"Undo, nothing to undo", &S::menuUndo, asStarted},
         {"Redo, nothing to redo", &S::menuRedo, milkAdded},
         {"NewCat, recipe view", "NewCat", itemPickedThenRecipes},
@@ -486,7 +500,7 @@ TEST(CommandTable, EnabledStatesFollowTheView) {
     MainScreen& s = h.screen;
     const std::vector<MenuItem*> itemOnly = {
         &s.menuNewItem,      &s.menuEditItem,       &s.menuDeleteItem, &s.menuNewCategory,
-        &s.menuEditCategory, &s.menuDeleteCategory, &s.menuFindItem};
+        &s.menuEditCategory, &s.menuDeleteCategory, &s.menuShopOrder,  &s.menuFindItem};
     const std::vector<MenuItem*> recipeOnly = {&s.menuNewRecipe, &s.menuDeleteRecipe,
                                                &s.menuSaveIngredientList, &s.menuGetIngredientList,
                                                &s.menuRenameRecipe};

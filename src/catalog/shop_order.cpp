@@ -1,0 +1,110 @@
+#include "catalog/shop_order.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "catalog/records.h"
+#include "platform/text.h"
+
+namespace pv {
+
+namespace {
+
+// The category label of an entry sits before the separator, within the window the printouts
+// look in too.
+constexpr std::size_t kLabelWindow = kNameLength + 1;
+
+}  // namespace
+
+std::optional<std::vector<std::string>> parseShopOrder(std::string_view bytes) {
+    std::vector<std::string> names;
+    std::unordered_set<std::string> seen;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find("\r\n");
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        const std::string name = Trim(bytes.substr(0, end));
+        bytes.remove_prefix(end + 2);
+        if (name.empty() || name.size() > kNameLength)
+            return std::nullopt;
+        if (std::any_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+            return std::nullopt;
+        if (!seen.insert(name).second)
+            return std::nullopt;
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::string formatShopOrder(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) {
+        out += Trim(n);
+        out += kCrLf;
+    }
+    return out;
+}
+
+std::string formatShopOrderFlag(bool on) {
+    return std::string("SortByShopOrder=") + (on ? "Y" : "N") + kCrLf;
+}
+
+bool parseShopOrderFlag(std::string_view bytes) {
+    return Trim(bytes.substr(0, bytes.find('\r'))) == "SortByShopOrder=Y";
+}
+
+std::vector<std::string> arrangeCategories(const std::vector<std::string>& placed,
+                                           const std::vector<std::string>& categories) {
+    std::unordered_set<std::string> exists;
+    for (const auto& c : categories) exists.insert(Trim(c));
+    std::vector<std::string> out;
+    out.reserve(categories.size());
+    std::unordered_set<std::string> taken;
+    for (const auto& p : placed) {
+        const std::string name = Trim(p);
+        if (exists.contains(name) && taken.insert(name).second)
+            out.push_back(name);
+    }
+    // The category list is sorted already; the unplaced keep its order.
+    for (const auto& c : categories) {
+        std::string name = Trim(c);
+        if (taken.insert(name).second)
+            out.push_back(std::move(name));
+    }
+    return out;
+}
+
+void renamePlaced(std::vector<std::string>& placed, std::string_view oldName,
+                  std::string_view newName) {
+    const std::string from = Trim(oldName);
+    const std::string to = Trim(newName);
+    if (from == to)
+        return;
+    const auto it = std::find(placed.begin(), placed.end(), from);
+    if (it == placed.end())
+        return;
+    std::erase(placed, to);
+    const auto at = std::find(placed.begin(), placed.end(), from);
+    placed.insert(at + 1, to);
+}
+
+ShopRanks::ShopRanks(const std::vector<std::string>& arranged)
+    : last_(static_cast<std::uint32_t>(arranged.size())) {
+    for (std::size_t i = 0; i < arranged.size(); ++i)
+        places_.emplace(UCase(Trim(arranged[i])), static_cast<std::uint32_t>(i));
+}
+
+std::uint32_t ShopRanks::operator()(std::string_view entry) const {
+    const std::size_t sep = entry.substr(0, kLabelWindow).find(kSeparator);
+    if (sep == std::string_view::npos)
+        return last_;
+    // One key buffer for every look-up: ordering a long list makes no string per entry.
+    thread_local std::string key;
+    key.clear();
+    for (const char c : trimmedView(entry.substr(0, sep))) key += upperCase1252(c);
+    const auto it = places_.find(key);
+    return it == places_.end() ? last_ : it->second;
+}
+
+}  // namespace pv

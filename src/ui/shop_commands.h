@@ -1,0 +1,64 @@
+#pragma once
+// The shop order and the phone: Items > "Shop Order...", Options > "Sort by Shop Order" and
+// File > "Send List to Phone...", and keeping the order in step with the category list.
+
+#include <string>
+#include <vector>
+
+#include "app/installation.h"
+#include "list/todays_list.h"
+#include "ui/main_screen.h"
+#include "ui/services.h"
+
+namespace pv {
+
+class ListCommands;
+class Program;
+
+class ShopCommands {
+  public:
+    explicit ShopCommands(Program& program);
+    ShopCommands(const ShopCommands&) = delete;
+    ShopCommands& operator=(const ShopCommands&) = delete;
+
+    void editShopOrder();
+    void toggleSortByShopOrder();
+    void sendListToPhone();
+
+    // The category list has been filled anew. The first time (at start-up) the order and its
+    // on/off state are read from the data folder; every time, the order is laid over the
+    // categories as they now are and today's list follows it, when it is on.
+    void categoriesChanged();
+    // A category was renamed (or its rename tried: the category list shows which name it has
+    // now); the name it has keeps the place.
+    void categoryRenamed(const std::string& oldName, const std::string& newName);
+    // A category was deleted (or its deletion tried); once gone it leaves the order.
+    void categoryDeleted(const std::string& name);
+
+    // Every category, in shop order.
+    const std::vector<std::string>& arranged() const { return arranged_; }
+    // The order as shop_order.lst keeps it: the categories placed so far.
+    std::vector<std::string> placed;
+    bool sortOn = false;
+
+    // What the commands work on.
+    Installation& place;
+    MainScreen& screen;
+    Services& svc;
+    TodaysList& today;
+    ListCommands& listCommands;
+
+  private:
+    void load();
+    void apply();
+    // Drops the placed names the category list no longer has; writes the file when that
+    // changed anything.
+    void dropGone();
+    void saveOrder();
+    std::vector<std::string> categoryNames() const;
+
+    bool loaded_ = false;
+    std::vector<std::string> arranged_;
+};
+
+}  // namespace pv
