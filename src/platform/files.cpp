@@ -149,15 +149,7 @@ std::uint64_t fileChanges() {
 }
 
 void syncFolder(const std::string& folder) {
-#ifdef PROVENDLE_POSIX_FILES
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-#else
-    (void)folder;
-#endif
+    fault::syncFolder(folder);
 }
 
 bool fileExists(const std::string& path) {
