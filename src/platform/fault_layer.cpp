@@ -57,6 +57,22 @@ std::uintmax_t writeOffset(std::FILE* f) {
     return at < 0 ? 0 : static_cast<std::uintmax_t>(at);
 }
 
+std::string folderOfFile(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
+}
+
+void syncFolderUnplanned(const std::string& folder) {
+    recordDone({.op = FaultOp::SyncFolder, .path = folder.empty() ? std::string(".") : folder});
+#if defined(__unix__) || defined(__APPLE__)
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#endif
+}
+
 }  // namespace
 
 const char* faultOpName(FaultOp op) {
@@ -260,14 +276,23 @@ void syncFolder(const std::string& folder) {
     int error = 0;
     if (planned(FaultOp::SyncFolder, folder, error) == FaultPlan::Action::Fail)
         return;
-    recordDone({.op = FaultOp::SyncFolder, .path = folder.empty() ? std::string(".") : folder});
-#if defined(__unix__) || defined(__APPLE__)
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#endif
+    syncFolderUnplanned(folder);
+}
+
+bool removeLastingly(const std::string& path, std::error_code& ec) {
+    const bool removed = remove(path, ec);
+    if (removed)
+        syncFolderUnplanned(folderOfFile(path));
+    return removed;
+}
+
+void renameLastingly(const std::string& from, const std::string& to, std::error_code& ec) {
+    rename(from, to, ec);
+    if (ec)
+        return;
+    syncFolderUnplanned(folderOfFile(to));
+    if (folderOfFile(from) != folderOfFile(to))
+        syncFolderUnplanned(folderOfFile(from));
 }
 
 }  // namespace fault

@@ -106,6 +106,12 @@ int close(std::FILE* f, const std::string& path);
 void rename(const std::string& from, const std::string& to, std::error_code& ec);
 bool remove(const std::string& path, std::error_code& ec);
 void resize(const std::string& path, std::uintmax_t size, std::error_code& ec);
+// remove and rename, each followed by a sync of the folders whose entries it changed, so that the
+// change survives a power cut. The sync is part of the one operation a plan counts: it is best
+// effort, so a kill or a failure there leaves the files as the change alone does, and there is
+// nothing a caller could do differently.
+bool removeLastingly(const std::string& path, std::error_code& ec);
+void renameLastingly(const std::string& from, const std::string& to, std::error_code& ec);
 // Syncs a folder, so that the renames and removals in it are on disk. Best effort: a file system
 // that cannot sync folders keeps its own order, and there is nothing the caller could do.
 void syncFolder(const std::string& folder);

@@ -71,13 +71,21 @@ FilePtr openOrThrow(Op op, const std::string& path, const char* mode) {
 
 // A missing file is made empty. `op` is what the caller was doing: the creating is part of a
 // write, say, and then a failure there is a failed write.
-void createIfMissing(Op op, const std::string& path) {
+// Whether it made the file.
+bool createIfMissing(Op op, const std::string& path) {
     throwIfFolder(op, path);
     std::error_code ec;
-    if (!fs::exists(path, ec)) {
-        openOrThrow(op, path, "ab");
-        changed();
-    }
+    if (fs::exists(path, ec))
+        return false;
+    openOrThrow(op, path, "ab");
+    changed();
+    return true;
+}
+
+// The folder a file's name is in, so that a new name, a rename or a removal there lasts.
+void syncFolderOf(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    fault::syncFolder(folder.empty() ? std::string(".") : folder.string());
 }
 
 void writeAll(std::FILE* f, std::string_view bytes, const std::string& path) {
@@ -85,6 +93,15 @@ void writeAll(std::FILE* f, std::string_view bytes, const std::string& path) {
     if (!bytes.empty() && fault::write(f, bytes.data(), bytes.size(), path) != bytes.size())
         throw FileError(Op::Write, path, reasonOf(errno));
     if (fault::flush(f, path) != 0)
+        throw FileError(Op::Write, path, reasonOf(errno));
+}
+
+// Waits until the bytes written through `f` are on disk: an append or an in-place write is done
+// only then, or a power cut after the command has told the user it is done can undo it, and a file
+// system that writes a file's length before its data can bring an append back as zeros.
+void syncWritten(std::FILE* f, const std::string& path) {
+    errno = 0;
+    if (fault::sync(f, path) != 0)
         throw FileError(Op::Write, path, reasonOf(errno));
 }
 
@@ -173,14 +190,14 @@ void deleteFile(const std::string& path) {
     throwIfFolder(Op::Delete, path);
     std::error_code ec;
     changed();
-    if (!fault::remove(path, ec) && ec)
+    if (!fault::removeLastingly(path, ec) && ec)
         throw FileError(Op::Delete, path, ec.message());
 }
 
 void renameFile(const std::string& from, const std::string& to) {
     std::error_code ec;
     changed();
-    fault::rename(from, to, ec);
+    fault::renameLastingly(from, to, ec);
     if (ec)
         throw FileError(Op::Rename, from, ec.message());
 }
@@ -242,17 +259,21 @@ void readFileInto(const std::string& path, std::string& out, bool create,
 }
 
 void appendFile(const std::string& path, std::string_view bytes) {
+    const bool made = !fileExists(path);
     auto f = openOrThrow(Op::Write, path, "ab");
     const std::uintmax_t oldLength = fileLength(path);
     changed();
     try {
         writeAll(f.get(), bytes, path);
+        syncWritten(f.get(), path);
         closeWritten(std::move(f), path);
     } catch (const FileError&) {
         f.reset();
         putBack(path, 0, {}, oldLength);
         throw;
     }
+    if (made)
+        syncFolderOf(path);
 }
 
 std::uintmax_t recordCount(const std::string& path, std::size_t recordLength) {
@@ -271,7 +292,7 @@ namespace {
 // back should the write fail; either way a file the write made longer is cut to its old length.
 void writeAtRecord(const std::string& path, std::size_t recordLength, std::uintmax_t k,
                    std::string_view record, bool putOldBack) {
-    createIfMissing(Op::Write, path);
+    const bool made = createIfMissing(Op::Write, path);
     auto f = openOrThrow(Op::Write, path, "r+b");
     if (k == 0)
         throw FileError(Op::Write, path, reasonOf(EINVAL));
@@ -290,12 +311,15 @@ void writeAtRecord(const std::string& path, std::size_t recordLength, std::uintm
     try {
         seekTo(f.get(), offset, path);
         writeAll(f.get(), record, path);
+        syncWritten(f.get(), path);
         closeWritten(std::move(f), path);
     } catch (const FileError&) {
         f.reset();
         putBack(path, offset, old, oldLength);
         throw;
     }
+    if (made)
+        syncFolderOf(path);
 }
 
 }  // namespace
