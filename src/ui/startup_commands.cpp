@@ -111,6 +111,14 @@ bool StartupCommands::takeDataFolder() {
         svc.events.endProgram();
         return false;
     }
+    // Never silently without a lock: only the user can make sure now that no other copy runs.
+    if (place.folderLock.state() == FolderLock::State::Unavailable)
+        svc.dialogs.msgBox({"Provendle! could not lock the data folder " + place.dataFolder +
+                                kCrLf + kCrLf +
+                                "Another Provendle! started on this folder would not be kept "
+                                "out. Please make sure that only one Provendle! at a time works "
+                                "on it.",
+                            "Provendle!", Buttons::OK, Icon::Exclamation, 1});
     // Another copy's temporary files could still be in use; without the lock they stay.
     if (place.folderLock.held())
         removeLeftovers(place.dataFolder);
