@@ -16,15 +16,14 @@ std::string readCatalogFile(const std::string& path) {
     return readFile(path, true);
 }
 
-// Record n + 1 of a file of n records. A partial record or a record of zeros at the end is
-// overwritten rather than appended to, so that the new record starts where the readers look for it.
-void writeNextRecord(const std::string& path, std::size_t recordLength, std::string_view fileBytes,
+// Record n + 1 of a file of n records. A partial record at the end is overwritten rather than
+// appended to, so that the new record starts where the readers look for it.
+void writeNextRecord(const std::string& path, std::size_t recordLength, std::size_t fileBytes,
                      const std::string& record) {
-    const std::size_t whole = recordsIn(fileBytes, recordLength) * recordLength;
-    if (whole == fileBytes.size()) {
+    if (fileBytes % recordLength == 0) {
         appendRecord(path, record);
     } else {
-        writeRecord(path, recordLength, whole / recordLength + 1, record);
+        writeRecord(path, recordLength, fileBytes / recordLength + 1, record);
     }
 }
 
@@ -53,15 +52,14 @@ bool addCategory(const std::string& folder, const std::string& name, std::string
     std::string record;
     if (!exists) {
         record = categoryRecord(name);
-        writeNextRecord(path, kCategoryRecordLength, bytes, record);
+        writeNextRecord(path, kCategoryRecordLength, bytes.size(), record);
     }
     if (fileAfter) {
         if (exists) {
             *fileAfter = bytes;
         } else {
             // As writeNextRecord left it: the whole records, then the new one.
-            const std::size_t whole =
-                recordsIn(bytes, kCategoryRecordLength) * kCategoryRecordLength;
+            const std::size_t whole = bytes.size() / kCategoryRecordLength * kCategoryRecordLength;
             *fileAfter = std::string_view(bytes).substr(0, whole);
             *fileAfter += record;
         }
@@ -104,7 +102,7 @@ bool addItemTo(const std::string& path, std::string& bytes, const ItemRecord& re
     if (findRecord(bytes, kItemRecordLength, [&](RecordView r) { return r.bytes() == rec; }) !=
         kNoRecord)
         return false;
-    writeNextRecord(path, kItemRecordLength, bytes, rec);
+    writeNextRecord(path, kItemRecordLength, bytes.size(), rec);
     bytes.resize(recordsIn(bytes, kItemRecordLength) * kItemRecordLength);
     bytes += rec;
     return true;

@@ -52,16 +52,9 @@ class RecordView {
     std::string_view bytes_;
 };
 
-// The number of whole records in a file's bytes; a partial tail does not count, nor do records of
-// zeros at the end: an append cut off by a power cut can come back as one on a file system that
-// writes the file's length before its data, and no record the program writes is all zeros.
+// The number of whole records in a file's bytes; a partial tail does not count.
 inline std::size_t recordsIn(std::string_view fileBytes, std::size_t recordLength) {
-    std::size_t n = fileBytes.size() / recordLength;
-    while (n > 0 &&
-           fileBytes.substr((n - 1) * recordLength, recordLength).find_first_not_of('\0') ==
-               std::string_view::npos)
-        --n;
-    return n;
+    return fileBytes.size() / recordLength;
 }
 
 // Record k (from 0) of a file's bytes, which must hold it whole.

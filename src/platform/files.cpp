@@ -286,6 +286,43 @@ void appendRecord(const std::string& path, std::string_view record) {
     appendFile(path, record);
 }
 
+bool cutZeroRecordTail(const std::string& path, std::size_t recordLength) {
+    const std::uintmax_t size = fileLength(path);
+    if (size == 0 || recordLength == 0)
+        return false;
+    auto f = openOrThrow(Op::Read, path, "rb");
+    // Back from the end, one record at a time: the records before the first that holds anything
+    // but zeros are never read.
+    std::uintmax_t keep = size;
+    std::uintmax_t from = size % recordLength ? size - size % recordLength : size - recordLength;
+    std::string piece;
+    for (;;) {
+        piece.resize(static_cast<std::size_t>(keep - from));
+        errno = 0;
+        if (std::fseek(f.get(), static_cast<long>(from), SEEK_SET) != 0)
+            throw FileError(Op::Read, path, reasonOf(errno));
+        int error = 0;
+        if (fault::read(f.get(), piece.data(), piece.size(), path, error) != piece.size())
+            throw FileError(Op::Read, path, reasonOf(error));
+        if (piece.find_first_not_of('\0') != std::string::npos)
+            break;
+        keep = from;
+        if (from == 0)
+            break;
+        from -= recordLength;
+    }
+    f.reset();
+    if (keep == size)
+        return false;
+    std::error_code ec;
+    changed();
+    fault::resize(path, keep, ec);
+    if (ec)
+        throw FileError(Op::Write, path, ec.message());
+    syncFile(path);
+    return true;
+}
+
 namespace {
 
 // Writes `record` at record k. With `putOldBack`, the bytes it covers are read first and written

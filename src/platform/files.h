@@ -115,6 +115,11 @@ void appendFile(const std::string& path, std::string_view bytes);
 // reading creates it empty when missing, so counting does too.
 std::uintmax_t recordCount(const std::string& path, std::size_t recordLength);
 void appendRecord(const std::string& path, std::string_view record);
+// Cuts a tail of zeros that stands where records should be (whole records of zeros, and a
+// partial one after them) off the file, and syncs the cut: an append that a power cut cut off can
+// come back so on a file system that writes a file's length before its data, and no record the
+// program writes is all zeros. Whether anything was cut; a missing file is left missing.
+bool cutZeroRecordTail(const std::string& path, std::size_t recordLength);
 // Overwrites record k in place (creating the file when missing, as part of the write); `record`
 // is written whole.
 void writeRecord(const std::string& path, std::size_t recordLength, std::uintmax_t k,

@@ -120,8 +120,14 @@ bool StartupCommands::takeDataFolder() {
                                 "on it.",
                             "Provendle!", Buttons::OK, Icon::Exclamation, 1});
     // Another copy's temporary files could still be in use; without the lock they stay.
-    if (place.folderLock.held())
+    if (place.folderLock.held()) {
         removeLeftovers(place.dataFolder);
+        // Best effort: a tail that cannot be cut is read as whatever it holds, as before.
+        (void)fileFailure([&] {
+            cutZeroRecordTail(place.dataFile(kCategoryFile), kCategoryRecordLength);
+            cutZeroRecordTail(place.dataFile(kItemFile), kItemRecordLength);
+        });
+    }
     fileStep(svc.dialogs, [&] { finishCategoryRename(place.dataFolder); });
     return true;
 }

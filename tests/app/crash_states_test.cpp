@@ -307,18 +307,6 @@ std::vector<std::set<std::size_t>> lossesAt(const std::vector<FileRecord>& ops,
     return out;
 }
 
-// A record file as its readers take it: a tail of records of zeros is not there.
-std::string asRead(const std::string& name, std::string bytes) {
-    const std::size_t len = name == "category.lst" ? 30 : name == "std_item.lst" ? 60 : 0;
-    if (!len)
-        return bytes;
-    bytes.resize(bytes.size() / len * len);
-    while (!bytes.empty() && std::all_of(bytes.end() - static_cast<std::ptrdiff_t>(len),
-                                         bytes.end(), [](char c) { return c == '\0'; }))
-        bytes.resize(bytes.size() - len);
-    return bytes;
-}
-
 // Files that must change together beyond those of the table: a recipe is its ingredients and its
 // notes.
 std::vector<std::vector<std::string>> togetherSets(const SavePath& p) {
@@ -347,7 +335,7 @@ Outcome classify(const SavePath& p, const Ends& ends, const Files& now, std::str
         const auto it = f.find(n);
         if (it == f.end())
             return std::nullopt;
-        return asRead(n, it->second);
+        return it->second;
     };
     std::vector<const Files*> all;
     for (const auto* side : {&ends.before, &ends.after})
