@@ -6,8 +6,9 @@
 // removals) reach the disk in program order, up to any point, and any write not yet synced at that
 // point may be lost. A lost write leaves the bytes it covered as they were, and where it made the
 // file longer the file holds zeros there, as a file system that writes the length before the data
-// leaves it. The program is started on each state and must find every file as before the command
-// or as after it, and the files that belong together all one way.
+// leaves it (the start cuts such a tail off the record files). The program is started on each
+// state and must find every file, and the catalogue it shows, as before the command or as after
+// it, and the files that belong together all one way.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,8 @@ using namespace save_paths;
 
 // A check a save path is still known to fail, and why. Each entry must still fail, so that one
 // whose cause has been mended is struck from here. `check` is a rule's name or "crash states".
+// Beyond these checks' reach, as no crash state of these paths makes one: a merge.jnl left by
+// another catalogue or cut short is still taken at its word by the next start.
 struct KnownException {
     const char* path;
     const char* check;
