@@ -2,10 +2,13 @@
 // One program per data folder. Two copies on one folder would each save their own older view of
 // the files over the other's, so the second start ends instead.
 //
-// The lock is the system's own lock on a file of the folder (flock on a descriptor, here in the
-// core so that it holds for every front end). It belongs to the open descriptor: it goes when the
-// program ends, however it ends, so a copy that crashed never keeps the next start out. The lock
-// file itself stays behind; it is empty, and its presence means nothing.
+// The lock is the system's own lock (flock on a descriptor, here in the core so that it holds for
+// every front end), taken on the folder itself and on a lock file in it. It belongs to the open
+// descriptor: it goes when the program ends, however it ends, so a copy that crashed never keeps
+// the next start out. The folder's lock is the one every copy can take, whatever has become of
+// the lock file (made unreadable by another user, replaced by a link that leads nowhere); the lock
+// file's is the one copies that lock only the file see. The lock file itself stays behind; it is
+// empty, and its presence means nothing.
 
 #include <string>
 
@@ -22,9 +25,8 @@ class FolderLock {
         Held,
         // Another program holds it.
         HeldElsewhere,
-        // The folder gives no lock (no lock file can be made or opened there, or the file system
-        // has no locks): the program runs without one, as it can change nothing in such a folder
-        // anyway or has no way to know.
+        // Neither the folder nor a lock file in it can be locked (the folder cannot be opened, or
+        // the file system has no locks): another copy would not be kept out, and start-up says so.
         Unavailable,
     };
 
@@ -44,6 +46,7 @@ class FolderLock {
   private:
     void release();
     int fd_ = -1;
+    int folderFd_ = -1;
     State state_ = State::None;
 };
 

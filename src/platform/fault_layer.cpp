@@ -6,6 +6,7 @@
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -30,6 +31,46 @@ FaultPlan::Action planned(FaultOp op, const std::string& path, int& error) {
 
 bool writeMode(const char* mode) {
     return std::strpbrk(mode, "wa+") != nullptr;
+}
+
+// Records what a call that was made did, when a plan is listening.
+void recordDone(FileRecord r) {
+    if (installed)
+        installed->record(std::move(r));
+}
+
+bool present(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+// Where the next write to `f` goes: the end for a file opened to append, else its position.
+std::uintmax_t writeOffset(std::FILE* f) {
+#if defined(__unix__) || defined(__APPLE__)
+    const int fd = fileno(f);
+    const int flags = ::fcntl(fd, F_GETFL);
+    struct stat st {};
+    if (flags >= 0 && (flags & O_APPEND) != 0 && ::fstat(fd, &st) == 0)
+        return static_cast<std::uintmax_t>(st.st_size);
+#endif
+    const auto at = ftello(f);
+    return at < 0 ? 0 : static_cast<std::uintmax_t>(at);
+}
+
+std::string folderOfFile(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
+}
+
+void syncFolderUnplanned(const std::string& folder) {
+    recordDone({.op = FaultOp::SyncFolder, .path = folder.empty() ? std::string(".") : folder});
+#if defined(__unix__) || defined(__APPLE__)
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#endif
 }
 
 }  // namespace
@@ -109,9 +150,15 @@ std::FILE* open(const std::string& path, const char* mode) {
         errno = error;
         return nullptr;
     }
+    const bool existed = installed && present(path);
     std::FILE* f = std::fopen(path.c_str(), mode);
     if (f && writeMode(mode))
         std::setvbuf(f, nullptr, _IONBF, 0);
+    if (f)
+        recordDone({.op = FaultOp::Open,
+                    .path = path,
+                    .created = !existed && writeMode(mode),
+                    .truncated = existed && std::strchr(mode, 'w') != nullptr});
     return f;
 }
 
@@ -119,6 +166,7 @@ std::size_t read(std::FILE* f, void* buffer, std::size_t n, const std::string& p
     error = 0;
     if (planned(FaultOp::Read, path, error) == FaultPlan::Action::Fail)
         return 0;
+    recordDone({.op = FaultOp::Read, .path = path});
     errno = 0;
     const std::size_t got = std::fread(buffer, 1, n, f);
     if (got < n && std::ferror(f))
@@ -128,13 +176,19 @@ std::size_t read(std::FILE* f, void* buffer, std::size_t n, const std::string& p
 
 std::size_t write(std::FILE* f, const void* bytes, std::size_t n, const std::string& path) {
     int error = 0;
-    if (planned(FaultOp::Write, path, error) == FaultPlan::Action::Fail) {
-        const bool full = error == ENOSPC || error == EFBIG;
-        const std::size_t part = full ? std::fwrite(bytes, 1, n / 2, f) : 0;
+    const FaultPlan::Action a = planned(FaultOp::Write, path, error);
+    const std::uintmax_t offset = installed ? writeOffset(f) : 0;
+    const bool full = error == ENOSPC || error == EFBIG;
+    const std::size_t wanted = a != FaultPlan::Action::Fail ? n : full ? n / 2 : 0;
+    const std::size_t done = wanted ? std::fwrite(bytes, 1, wanted, f) : 0;
+    if (done)
+        recordDone({.op = FaultOp::Write,
+                    .path = path,
+                    .offset = offset,
+                    .bytes = std::string(static_cast<const char*>(bytes), done)});
+    if (a == FaultPlan::Action::Fail)
         errno = error;
-        return part;
-    }
-    return std::fwrite(bytes, 1, n, f);
+    return done;
 }
 
 int flush(std::FILE* f, const std::string& path) {
@@ -143,6 +197,7 @@ int flush(std::FILE* f, const std::string& path) {
         errno = error;
         return EOF;
     }
+    recordDone({.op = FaultOp::Flush, .path = path});
     return std::fflush(f);
 }
 
@@ -153,11 +208,14 @@ int sync(std::FILE* f, const std::string& path) {
         return -1;
     }
 #if defined(__unix__) || defined(__APPLE__)
-    return ::fsync(fileno(f));
+    const int r = ::fsync(fileno(f));
 #else
     (void)f;
-    return 0;
+    const int r = 0;
 #endif
+    if (r == 0)
+        recordDone({.op = FaultOp::Sync, .path = path});
+    return r;
 }
 
 int close(std::FILE* f, const std::string& path) {
@@ -172,6 +230,7 @@ int close(std::FILE* f, const std::string& path) {
         }
     }();
     const int r = std::fclose(f);
+    recordDone({.op = FaultOp::Close, .path = path});
     if (a == FaultPlan::Action::Fail) {
         errno = error;
         return EOF;
@@ -186,6 +245,8 @@ void rename(const std::string& from, const std::string& to, std::error_code& ec)
         return;
     }
     fs::rename(from, to, ec);
+    if (!ec)
+        recordDone({.op = FaultOp::Rename, .path = from, .to = to});
 }
 
 bool remove(const std::string& path, std::error_code& ec) {
@@ -194,7 +255,10 @@ bool remove(const std::string& path, std::error_code& ec) {
         ec = std::error_code(error, std::generic_category());
         return false;
     }
-    return fs::remove(path, ec);
+    const bool removed = fs::remove(path, ec);
+    if (removed)
+        recordDone({.op = FaultOp::Remove, .path = path});
+    return removed;
 }
 
 void resize(const std::string& path, std::uintmax_t size, std::error_code& ec) {
@@ -204,19 +268,31 @@ void resize(const std::string& path, std::uintmax_t size, std::error_code& ec) {
         return;
     }
     fs::resize_file(path, size, ec);
+    if (!ec)
+        recordDone({.op = FaultOp::Resize, .path = path, .offset = size});
 }
 
 void syncFolder(const std::string& folder) {
     int error = 0;
     if (planned(FaultOp::SyncFolder, folder, error) == FaultPlan::Action::Fail)
         return;
-#if defined(__unix__) || defined(__APPLE__)
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#endif
+    syncFolderUnplanned(folder);
+}
+
+bool removeLastingly(const std::string& path, std::error_code& ec) {
+    const bool removed = remove(path, ec);
+    if (removed)
+        syncFolderUnplanned(folderOfFile(path));
+    return removed;
+}
+
+void renameLastingly(const std::string& from, const std::string& to, std::error_code& ec) {
+    rename(from, to, ec);
+    if (ec)
+        return;
+    syncFolderUnplanned(folderOfFile(to));
+    if (folderOfFile(from) != folderOfFile(to))
+        syncFolderUnplanned(folderOfFile(from));
 }
 
 }  // namespace fault

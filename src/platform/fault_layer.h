@@ -7,11 +7,15 @@
 // system call behind one test of a pointer. A test installs a FaultPlan to count the calls and to
 // make the Nth one fail with a chosen error, or stop: from there on every call throws
 // ProgramStopped and does nothing, so the files stay exactly as a kill at that point leaves them.
+// A plan also records what each call that was made did to the files (FileRecord), in order, so
+// that a test can check a save's order of writes and syncs and replay it into the states a power
+// cut can leave.
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace pv {
@@ -19,6 +23,23 @@ namespace pv {
 enum class FaultOp { Open, Read, Write, Flush, Sync, Close, Rename, Remove, Resize, SyncFolder };
 
 const char* faultOpName(FaultOp op);
+
+// What one call that was made did, as far as the files on disk go.
+struct FileRecord {
+    FaultOp op;
+    // The file (the folder, for SyncFolder); Rename: the old name.
+    std::string path;
+    // Rename: the new name.
+    std::string to = {};
+    // Open: the call made the file.
+    bool created = false;
+    // Open: the call cut an existing file to nothing.
+    bool truncated = false;
+    // Write: where the bytes went. Resize: the new length.
+    std::uintmax_t offset = 0;
+    // Write: the bytes that reached the file.
+    std::string bytes = {};
+};
 
 // Thrown at a stop. Deliberately not a std::exception, so that no handler of the program takes it
 // for an error it could report or tidy up after.
@@ -47,9 +68,13 @@ class FaultPlan {
     bool hit() const { return hit_; }
     // One line per operation: its kind and file.
     const std::vector<std::string>& log() const { return log_; }
+    // What the calls that were made did, in order: the calls that failed or were stopped are left
+    // out, and so is a removal of a file that was not there.
+    const std::vector<FileRecord>& records() const { return records_; }
 
     // For the fault layer: what the next operation does.
     Action next(FaultOp op, const std::string& path, int& error);
+    void record(FileRecord r) { records_.push_back(std::move(r)); }
 
   private:
     std::uint64_t count_ = 0;
@@ -60,6 +85,7 @@ class FaultPlan {
     bool hit_ = false;
     bool stopped_ = false;
     std::vector<std::string> log_;
+    std::vector<FileRecord> records_;
 };
 
 namespace fault {
@@ -80,6 +106,12 @@ int close(std::FILE* f, const std::string& path);
 void rename(const std::string& from, const std::string& to, std::error_code& ec);
 bool remove(const std::string& path, std::error_code& ec);
 void resize(const std::string& path, std::uintmax_t size, std::error_code& ec);
+// remove and rename, each followed by a sync of the folders whose entries it changed, so that the
+// change survives a power cut. The sync is part of the one operation a plan counts: it is best
+// effort, so a kill or a failure there leaves the files as the change alone does, and there is
+// nothing a caller could do differently.
+bool removeLastingly(const std::string& path, std::error_code& ec);
+void renameLastingly(const std::string& from, const std::string& to, std::error_code& ec);
 // Syncs a folder, so that the renames and removals in it are on disk. Best effort: a file system
 // that cannot sync folders keeps its own order, and there is nothing the caller could do.
 void syncFolder(const std::string& folder);

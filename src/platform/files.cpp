@@ -71,13 +71,21 @@ FilePtr openOrThrow(Op op, const std::string& path, const char* mode) {
 
 // A missing file is made empty. `op` is what the caller was doing: the creating is part of a
 // write, say, and then a failure there is a failed write.
-void createIfMissing(Op op, const std::string& path) {
+// Whether it made the file.
+bool createIfMissing(Op op, const std::string& path) {
     throwIfFolder(op, path);
     std::error_code ec;
-    if (!fs::exists(path, ec)) {
-        openOrThrow(op, path, "ab");
-        changed();
-    }
+    if (fs::exists(path, ec))
+        return false;
+    openOrThrow(op, path, "ab");
+    changed();
+    return true;
+}
+
+// The folder a file's name is in, so that a new name, a rename or a removal there lasts.
+void syncFolderOf(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    fault::syncFolder(folder.empty() ? std::string(".") : folder.string());
 }
 
 void writeAll(std::FILE* f, std::string_view bytes, const std::string& path) {
@@ -85,6 +93,15 @@ void writeAll(std::FILE* f, std::string_view bytes, const std::string& path) {
     if (!bytes.empty() && fault::write(f, bytes.data(), bytes.size(), path) != bytes.size())
         throw FileError(Op::Write, path, reasonOf(errno));
     if (fault::flush(f, path) != 0)
+        throw FileError(Op::Write, path, reasonOf(errno));
+}
+
+// Waits until the bytes written through `f` are on disk: an append or an in-place write is done
+// only then, or a power cut after the command has told the user it is done can undo it, and a file
+// system that writes a file's length before its data can bring an append back as zeros.
+void syncWritten(std::FILE* f, const std::string& path) {
+    errno = 0;
+    if (fault::sync(f, path) != 0)
         throw FileError(Op::Write, path, reasonOf(errno));
 }
 
@@ -149,15 +166,7 @@ std::uint64_t fileChanges() {
 }
 
 void syncFolder(const std::string& folder) {
-#ifdef PROVENDLE_POSIX_FILES
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-#else
-    (void)folder;
-#endif
+    fault::syncFolder(folder);
 }
 
 bool fileExists(const std::string& path) {
@@ -181,14 +190,14 @@ void deleteFile(const std::string& path) {
     throwIfFolder(Op::Delete, path);
     std::error_code ec;
     changed();
-    if (!fault::remove(path, ec) && ec)
+    if (!fault::removeLastingly(path, ec) && ec)
         throw FileError(Op::Delete, path, ec.message());
 }
 
 void renameFile(const std::string& from, const std::string& to) {
     std::error_code ec;
     changed();
-    fault::rename(from, to, ec);
+    fault::renameLastingly(from, to, ec);
     if (ec)
         throw FileError(Op::Rename, from, ec.message());
 }
@@ -250,17 +259,21 @@ void readFileInto(const std::string& path, std::string& out, bool create,
 }
 
 void appendFile(const std::string& path, std::string_view bytes) {
+    const bool made = !fileExists(path);
     auto f = openOrThrow(Op::Write, path, "ab");
     const std::uintmax_t oldLength = fileLength(path);
     changed();
     try {
         writeAll(f.get(), bytes, path);
+        syncWritten(f.get(), path);
         closeWritten(std::move(f), path);
     } catch (const FileError&) {
         f.reset();
         putBack(path, 0, {}, oldLength);
         throw;
     }
+    if (made)
+        syncFolderOf(path);
 }
 
 std::uintmax_t recordCount(const std::string& path, std::size_t recordLength) {
@@ -273,13 +286,50 @@ void appendRecord(const std::string& path, std::string_view record) {
     appendFile(path, record);
 }
 
+bool cutZeroRecordTail(const std::string& path, std::size_t recordLength) {
+    const std::uintmax_t size = fileLength(path);
+    if (size == 0 || recordLength == 0)
+        return false;
+    auto f = openOrThrow(Op::Read, path, "rb");
+    // Back from the end, one record at a time: the records before the first that holds anything
+    // but zeros are never read.
+    std::uintmax_t keep = size;
+    std::uintmax_t from = size % recordLength ? size - size % recordLength : size - recordLength;
+    std::string piece;
+    for (;;) {
+        piece.resize(static_cast<std::size_t>(keep - from));
+        errno = 0;
+        if (std::fseek(f.get(), static_cast<long>(from), SEEK_SET) != 0)
+            throw FileError(Op::Read, path, reasonOf(errno));
+        int error = 0;
+        if (fault::read(f.get(), piece.data(), piece.size(), path, error) != piece.size())
+            throw FileError(Op::Read, path, reasonOf(error));
+        if (piece.find_first_not_of('\0') != std::string::npos)
+            break;
+        keep = from;
+        if (from == 0)
+            break;
+        from -= recordLength;
+    }
+    f.reset();
+    if (keep == size)
+        return false;
+    std::error_code ec;
+    changed();
+    fault::resize(path, keep, ec);
+    if (ec)
+        throw FileError(Op::Write, path, ec.message());
+    syncFile(path);
+    return true;
+}
+
 namespace {
 
 // Writes `record` at record k. With `putOldBack`, the bytes it covers are read first and written
 // back should the write fail; either way a file the write made longer is cut to its old length.
 void writeAtRecord(const std::string& path, std::size_t recordLength, std::uintmax_t k,
                    std::string_view record, bool putOldBack) {
-    createIfMissing(Op::Write, path);
+    const bool made = createIfMissing(Op::Write, path);
     auto f = openOrThrow(Op::Write, path, "r+b");
     if (k == 0)
         throw FileError(Op::Write, path, reasonOf(EINVAL));
@@ -298,12 +348,15 @@ void writeAtRecord(const std::string& path, std::size_t recordLength, std::uintm
     try {
         seekTo(f.get(), offset, path);
         writeAll(f.get(), record, path);
+        syncWritten(f.get(), path);
         closeWritten(std::move(f), path);
     } catch (const FileError&) {
         f.reset();
         putBack(path, offset, old, oldLength);
         throw;
     }
+    if (made)
+        syncFolderOf(path);
 }
 
 }  // namespace

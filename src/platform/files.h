@@ -45,9 +45,11 @@ bool fileExists(const std::string& path);
 std::uintmax_t fileLength(const std::string& path);
 // Creates the file empty when it does not exist; an existing file is left alone.
 void ensureFile(const std::string& path);
-// Deletes a file; a missing file is no error.
+// Deletes a file, then syncs its folder so that the removal survives a power cut; a missing file
+// is no error.
 void deleteFile(const std::string& path);
-// Renames `from` to `to`, replacing `to`; a failure names `from`.
+// Renames `from` to `to`, replacing `to`, then syncs the folder (both, when they differ) so that
+// the rename survives a power cut; a failure names `from`.
 void renameFile(const std::string& from, const std::string& to);
 // Syncs a folder's entries to the disk, so that a rename in it survives a crash. Best effort: it
 // comes after the rename, when the new file is in place whatever it says.
@@ -102,7 +104,9 @@ void syncFile(const std::string& path);
 // Deletes a file; when `path` is a symbolic link, the file it leads to goes and the link stays,
 // so that the next whole-file save writes through it again. A missing file is no error.
 void deleteThroughLink(const std::string& path);
-// A failed append or in-place write puts back the bytes it covered and the file's old length.
+// An append or an in-place write returns once its bytes are synced to the disk (and, when it made
+// the file, its folder too). A failed one, a failed sync included, puts back the bytes it covered
+// and the file's old length.
 // Appends bytes at the end of the file, creating it when missing.
 void appendFile(const std::string& path, std::string_view bytes);
 
@@ -111,6 +115,11 @@ void appendFile(const std::string& path, std::string_view bytes);
 // reading creates it empty when missing, so counting does too.
 std::uintmax_t recordCount(const std::string& path, std::size_t recordLength);
 void appendRecord(const std::string& path, std::string_view record);
+// Cuts a tail of zeros that stands where records should be (whole records of zeros, and a
+// partial one after them) off the file, and syncs the cut: an append that a power cut cut off can
+// come back so on a file system that writes a file's length before its data, and no record the
+// program writes is all zeros. Whether anything was cut; a missing file is left missing.
+bool cutZeroRecordTail(const std::string& path, std::size_t recordLength);
 // Overwrites record k in place (creating the file when missing, as part of the write); `record`
 // is written whole.
 void writeRecord(const std::string& path, std::size_t recordLength, std::uintmax_t k,

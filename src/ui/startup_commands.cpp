@@ -109,9 +109,23 @@ bool StartupCommands::takeDataFolder() {
         svc.events.endProgram();
         return false;
     }
+    // Never silently without a lock: only the user can make sure now that no other copy runs.
+    if (place.folderLock.state() == FolderLock::State::Unavailable)
+        svc.dialogs.msgBox({"Provendle! could not lock the data folder " +
+                                place.dataFolder.string() + kCrLf + kCrLf +
+                                "Another Provendle! started on this folder would not be kept "
+                                "out. Please make sure that only one Provendle! at a time works "
+                                "on it.",
+                            "Provendle!", Buttons::OK, Icon::Exclamation, 1});
     // Another copy's temporary files could still be in use; without the lock they stay.
-    if (place.folderLock.held())
+    if (place.folderLock.held()) {
         removeLeftovers(place.dataFolder);
+        // Best effort: a tail that cannot be cut is read as whatever it holds, as before.
+        (void)fileFailure([&] {
+            cutZeroRecordTail(place.dataFile(kCategoryFile), kCategoryRecordLength);
+            cutZeroRecordTail(place.dataFile(kItemFile), kItemRecordLength);
+        });
+    }
     fileStep(svc.dialogs, [&] { finishCategoryRename(place.dataFolder); });
     return true;
 }

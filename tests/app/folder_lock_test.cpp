@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -123,6 +124,84 @@ TEST(OneProgramPerFolder, TheLockGoesWithTheProgramHoweverItEnds) {
     EXPECT_TRUE(FolderLock::take(folder).held());
     ::close(ready[0]);
     ::close(ready[1]);
+}
+
+// A lock file the program cannot open turns no lock off: the folder's own lock keeps a second
+// copy out, the first copy's included when the file went bad after it started.
+TEST(OneProgramPerFolder, ALockFileThatCannotBeOpenedStillKeepsASecondCopyOut) {
+    struct Case {
+        const char* name;
+        bool needsOrdinaryUser;
+        void (*spoil)(const fs::path& lockFile);
+    };
+    const Case cases[] = {
+        {"a link that leads nowhere", false,
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_symlink("gone/elsewhere.lock", f);
+         }},
+        {"a file of mode 000", true,
+         [](const fs::path& f) {
+             std::ofstream{f};
+             fs::permissions(f, fs::perms::none);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsOrdinaryUser && ::geteuid() == 0) {
+            std::printf("(skipped as root: %s; file permissions do not stop root)\n", c.name);
+            continue;
+        }
+        test::TempFolder dir;
+        const std::string folder = dir.path().string() + "/";
+        const fs::path lockFile = dir.path() / kFolderLockFile;
+        {
+            // Spoilt before the first start.
+            c.spoil(lockFile);
+            const FolderLock first = FolderLock::take(folder);
+            EXPECT_TRUE(first.held());
+            EXPECT_EQ(FolderLock::take(folder).state(), FolderLock::State::HeldElsewhere);
+        }
+        EXPECT_TRUE(FolderLock::take(folder).held()) << "the lock outlived its holder";
+        {
+            // Spoilt while the first copy runs.
+            fs::remove(lockFile);
+            const FolderLock first = FolderLock::take(folder);
+            ASSERT_TRUE(first.held());
+            c.spoil(lockFile);
+            EXPECT_EQ(FolderLock::take(folder).state(), FolderLock::State::HeldElsewhere);
+        }
+        fs::remove(lockFile);
+    }
+
+    // And the second start says so and ends, as with a sound lock file.
+    Harness first;
+    fs::create_symlink("nowhere", first.folder.path() / kFolderLockFile);
+    first.load();
+    Harness second;
+    second.program.place.programFolder = first.folder.path().string();
+    second.dialogs.answer(Answer::OK);
+    second.load();
+    ASSERT_EQ(second.dialogs.shown.size(), 1u);
+    EXPECT_NE(second.dialogs.shown[0].box.text.find("already running"), std::string::npos);
+    EXPECT_TRUE(second.clock.ended);
+}
+
+// A folder that gives no lock at all is named in a box at the start, not passed over in silence.
+TEST(OneProgramPerFolder, AFolderThatCannotBeLockedIsNamedAtTheStart) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not stop root";
+    Harness h;
+    // Neither listed nor written: no lock file can be made, and the folder cannot be opened.
+    fs::permissions(h.folder.path(), fs::perms::owner_exec);
+    EXPECT_EQ(FolderLock::take(h.folder.path().string() + "/").state(),
+              FolderLock::State::Unavailable);
+    h.dialogs.answerOkBoxes = true;
+    h.load();
+    fs::permissions(h.folder.path(), fs::perms::owner_all);
+    ASSERT_FALSE(h.dialogs.shown.empty());
+    EXPECT_EQ(h.dialogs.shown[0].box.text.rfind("Provendle! could not lock the data folder", 0),
+              0u);
 }
 
 TEST(Leftovers, OnlyTheProgramsOwnTemporaryNames) {

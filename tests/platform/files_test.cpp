@@ -35,6 +35,33 @@ TEST(RecordFiles, AppendAndOverwriteInPlace) {
     EXPECT_EQ(recordCount(f.file("c.lst"), 3), 3u);
 }
 
+TEST(RecordFiles, ATailOfZerosWhereRecordsShouldBeIsCutAndNothingElse) {
+    const std::string a(3, 'a'), z(3, '\0');
+    struct Case {
+        const char* name;
+        std::string before, after;
+    };
+    const Case cases[] = {
+        {"records of zeros at the end", a + a + z + z, a + a},
+        {"and a partial one after them", a + z + std::string(2, '\0'), a},
+        {"nothing but zeros", z + z, ""},
+        {"a partial tail that holds something", a + z + "b", a + z + "b"},
+        {"a record that ends in zeros", a + "b\0\0", a + "b\0\0"},
+        {"zeros before the last record", z + a, z + a},
+        {"no zeros", a + a, a + a},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder f;
+        f.write("c.lst", c.before);
+        EXPECT_EQ(cutZeroRecordTail(f.file("c.lst"), 3), c.after != c.before);
+        EXPECT_EQ(f.read("c.lst"), c.after);
+    }
+    TempFolder f;
+    EXPECT_FALSE(cutZeroRecordTail(f.file("none.lst"), 3));
+    EXPECT_FALSE(f.exists("none.lst"));
+}
+
 TEST(ReplaceFile, WritesTheNewContentAndLeavesNoTemporaryBehind) {
     TempFolder f;
     f.write("list.pvl", "old\r\n");

@@ -1,0 +1,280 @@
+#pragma once
+// Every way the program changes its files, as a table a test can run each of: the fixture, the
+// clicks that pick what the command works on, the command, and which files must change together.
+// The fault loop runs each under failures and stops; the crash states test replays each into
+// what a power cut can leave.
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/folder_lock.h"
+#include "platform/text.h"
+#include "support/fake_services.h"
+#include "support/list_clicks.h"
+
+namespace pv::save_paths {
+
+namespace fs = std::filesystem;
+using test::Harness;
+using test::TempFolder;
+
+using Files = std::map<std::string, std::string>;
+
+inline Files filesIn(const fs::path& dir) {
+    Files out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name == kFolderLockFile)
+            continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        out[name] = bytes.str();
+    }
+    return out;
+}
+
+inline std::string pad(const std::string& s) {
+    return fixedField(s, 30);
+}
+
+inline const std::string kDeg(1, kSeparator);
+
+struct SavePath {
+    const char* name;
+    // Files beyond the shared catalogue, written before the start.
+    std::function<void(const TempFolder&)> fixture = {};
+    // The clicks that pick what the command works on, made before faults are armed.
+    std::function<void(Harness&)> prepare = {};
+    // The command, on a started screen of the data folder `dir`; it scripts its own answers.
+    std::function<void(Harness&, const fs::path& dir)> command = {};
+    // Files that must change together: all of them as before, or all as after.
+    std::vector<std::string> together = {};
+    // The command is the start itself (the upgrade merge): faults are armed before it.
+    bool isStart = false;
+    // A failure may leave work that the next start finishes (the merge's journal), rather than
+    // putting the files back at once.
+    bool finishedAtNextStart = false;
+    // Answers for the boxes a start shows on this folder (the upgrade question).
+    std::function<void(Harness&)> startAnswers = {};
+    // A file that may be left as the command made it although the command did not finish.
+    std::string mayRemain = {};
+};
+
+inline void catalogue(const TempFolder& f) {
+    f.write("category.lst", test::categories({"Dairy", "Produce", "Bakery"}));
+    f.write("std_item.lst", test::items({{"Dairy", "Milk"},
+                                         {"Produce", "Butter"},
+                                         {"Dairy", "Butter"},
+                                         {"Bakery", "Rolls"},
+                                         {"Gone", "Ghost"},
+                                         {"Dairy", "Cheese"}}));
+    f.write("My Shopping List.pvl", "Dairy" + kDeg + " Milk\r\n*special" + kDeg + " candles\r\n");
+    f.write("Soup.rcp", "Produce" + kDeg + " Leeks\r\n");
+    f.write("Soup.txt", "Boil.\r\n");
+}
+
+inline void addToList(Harness& h) {
+    h.screen.todaysList.addItem("Bakery" + kDeg + " Rolls");
+    h.screen.todaysList.addItem("*starred", 0);
+}
+
+inline std::vector<SavePath> savePaths() {
+    using H = Harness;
+    using D = const fs::path&;
+    auto click = [](ListBox& list, const char* name) { test::clickName(list, pad(name)); };
+    std::vector<SavePath> p;
+    p.push_back({.name = "close the window", .command = [](H& h, D) {
+                     addToList(h);
+                     h.program.options.setBoldFonts(true);
+                     h.program.startupCommands.shutDown();
+                 }});
+    p.push_back({.name = "Exit", .command = [](H& h, D) {
+                     addToList(h);
+                     h.program.startupCommands.exitProgram();
+                 }});
+    p.push_back({.name = "switch to a new list", .command = [](H& h, D dir) {
+                     addToList(h);
+                     h.dialogs.openFileAnswer((dir / "Party.pvl").string()).answer(Answer::Yes);
+                     h.program.listCommands.selectList();
+                 }});
+    p.push_back(
+        {.name = "switch to an existing list",
+         .fixture =
+             [](const TempFolder& f) { f.write("Party.pvl", "special" + kDeg + " balloons\r\n"); },
+         .command =
+             [](H& h, D dir) {
+                 addToList(h);
+                 h.dialogs.openFileAnswer((dir / "Party.pvl").string());
+                 h.program.listCommands.selectList();
+             }});
+    p.push_back({.name = "Clear List and Start Over", .command = [](H& h, D) {
+                     h.dialogs.answer(Answer::Yes);
+                     h.program.listCommands.clearList();
+                 }});
+    p.push_back({.name = "Tool Tips (read, change, write pv20.ini)",
+                 .command = [](H& h, D) { h.program.optionCommands.toggleToolTips(); }});
+    p.push_back({.name = "Bold Fonts (write pv20.ini)",
+                 .command = [](H& h, D) { h.program.optionCommands.toggleBoldFonts(); }});
+    p.push_back({.name = "New Category", .command = [](H& h, D) {
+                     h.dialogs.input("Spices");
+                     h.program.catalogueCommands.newCategory();
+                 }});
+    p.push_back({.name = "Edit Category",
+                 .prepare = [=](H& h) { click(h.screen.categoryList, "Dairy"); },
+                 .command =
+                     [](H& h, D) {
+                         h.dialogs.input("Chilled");
+                         h.program.catalogueCommands.editSelectedCategory();
+                     },
+                 .together = {"category.lst", "std_item.lst"}});
+    p.push_back({.name = "Delete Category",
+                 .prepare = [=](H& h) { click(h.screen.categoryList, "Bakery"); },
+                 .command =
+                     [](H& h, D) {
+                         h.dialogs.answer(Answer::Yes).answer(Answer::Yes);
+                         h.program.catalogueCommands.deleteSelectedCategory();
+                     }});
+    p.push_back({.name = "New Item",
+                 .prepare = [=](H& h) { click(h.screen.categoryList, "Dairy"); },
+                 .command =
+                     [](H& h, D) {
+                         h.dialogs.input("Cream");
+                         h.program.catalogueCommands.newItem();
+                     }});
+    p.push_back({.name = "Change Name",
+                 .prepare =
+                     [=](H& h) {
+                         click(h.screen.categoryList, "Dairy");
+                         click(h.screen.itemList, "Milk");
+                         h.program.catalogueCommands.editSelectedItem();
+                     },
+                 .command =
+                     [](H& h, D) {
+                         h.dialogs.input("Whole milk");
+                         h.program.catalogueCommands.onChangeNameButtonClick();
+                     }});
+    p.push_back(
+        {.name = "move an item",
+         .prepare =
+             [=](H& h) {
+                 click(h.screen.categoryList, "Dairy");
+                 click(h.screen.itemList, "Butter");
+                 h.program.catalogueCommands.editSelectedItem();
+             },
+         .command = [](H& h, D) { test::doubleClickName(h.screen.categoryList, pad("Bakery")); }});
+    p.push_back({.name = "Delete Item",
+                 .prepare =
+                     [=](H& h) {
+                         click(h.screen.categoryList, "Dairy");
+                         click(h.screen.itemList, "Butter");
+                     },
+                 .command =
+                     [](H& h, D) {
+                         h.dialogs.answer(Answer::Yes);
+                         h.program.catalogueCommands.deleteSelectedItem();
+                     }});
+    p.push_back({.name = "Purge", .command = [](H& h, D) {
+                     h.dialogs.answer(Answer::Yes);
+                     h.program.catalogueCommands.purgeOrphanItems();
+                 }});
+    p.push_back({.name = "New Recipe (ingredient file)", .command = [](H& h, D) {
+                     h.dialogs.input("Stew");
+                     h.program.recipeCommands.newRecipe();
+                 }});
+    p.push_back({.name = "Save Ingredient List over a recipe", .command = [](H& h, D) {
+                     h.program.recipes.setCurrent("Soup");
+                     h.dialogs.answer(Answer::Yes);
+                     h.program.recipeCommands.saveIngredientList();
+                 }});
+    p.push_back({.name = "save notes", .command = [](H& h, D) {
+                     h.program.recipes.setCurrent("Soup");
+                     h.screen.notesEditor.setText("Boil.\r\nThen simmer.");
+                     h.program.recipes.notesChanged = true;
+                     h.program.recipeCommands.saveCurrentNotes();
+                 }});
+    p.push_back({.name = "Re-Name a Recipe", .command = [](H& h, D) {
+                     h.program.recipes.setCurrent("Soup");
+                     h.dialogs.input("Broth");
+                     h.program.recipeCommands.renameSelectedRecipe();
+                 }});
+    p.push_back({.name = "Delete Recipe", .command = [](H& h, D) {
+                     h.program.recipes.setCurrent("Soup");
+                     h.dialogs.answer(Answer::Yes);
+                     h.program.recipeCommands.deleteSelectedRecipe();
+                 }});
+    p.push_back({.name = "Export", .command = [](H& h, D) {
+                     h.dialogs.answer(Answer::Yes);
+                     h.program.catalogueCommands.exportCatalogue();
+                 }});
+    // An import stopped before its items were written leaves its categories in category.new, as
+    // an import of categories alone does: the next import replaces it, and nothing else reads it.
+    p.push_back({.name = "Import (merged into the catalogue)",
+                 .fixture =
+                     [](const TempFolder& f) {
+                         f.write("import.txt",
+                                 "[!]Dairy\r\nMilk\r\nYoghurt\r\n[!]Spices\r\nPepper\r\n");
+                     },
+                 .command =
+                     [](H& h, D) {
+                         h.dialogs.answer(Answer::Yes);
+                         h.program.catalogueCommands.importCatalogue();
+                     },
+                 .together = {"category.lst", "std_item.lst", "std_item.new"},
+                 .finishedAtNextStart = true,
+                 // Stopped before the merge began, the .new files bring up the question of an
+                 // upgrade at the next start: either answer leaves the catalogue before or after.
+                 .startAnswers = [](H& h) { h.dialogs.answer(Answer::Yes); },
+                 .mayRemain = "category.new"});
+    p.push_back(
+        {.name = "upgrade merge at start-up",
+         .fixture =
+             [](const TempFolder& f) {
+                 f.write("std_item.new", test::items({{"Dairy", "Milk"}, {"Spices", "Pepper"}}));
+                 f.write("category.new", test::categories({"Dairy", "Spices"}));
+             },
+         .command = [](H& h, D) { h.load(); },
+         .together = {"category.lst", "std_item.lst", "category.new", "std_item.new"},
+         .isStart = true,
+         .finishedAtNextStart = true,
+         .startAnswers = [](H& h) { h.dialogs.answer(Answer::Yes); }});
+    p.push_back({.name = "first installation at start-up",
+                 .fixture =
+                     [](const TempFolder& f) {
+                         f.write("std_item.lst", "");
+                         f.write("std_item.new", test::items({{"Spices", "Pepper"}}));
+                         f.write("category.new", test::categories({"Spices"}));
+                     },
+                 .command = [](H& h, D) { h.load(); },
+                 .together = {"category.lst", "std_item.lst", "category.new", "std_item.new"},
+                 .isStart = true,
+                 .finishedAtNextStart = true});
+    return p;
+}
+
+inline void PrintTo(const SavePath& p, std::ostream* os) {
+    *os << p.name;
+}
+
+// A run of the program on the data folder `dir`, which outlives it.
+struct ProgramRun {
+    Harness h;
+    explicit ProgramRun(const fs::path& dir) {
+        h.program.place.programFolder = dir.string();
+        h.dialogs.answerOkBoxes = true;
+    }
+    std::vector<std::string> titles() const {
+        std::vector<std::string> out;
+        for (const auto& s : h.dialogs.shown)
+            out.push_back(s.kind == test::FakeDialogs::Kind::Message ? s.box.title : s.title);
+        return out;
+    }
+};
+
+}  // namespace pv::save_paths
