@@ -54,6 +54,19 @@ bool usableRecipeName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
+std::string reservedRecipeName(std::string_view name) {
+    const std::string upper = UCase(name);
+    if (upper == "EXPORT")
+        return "File > Export writes the catalogue to the file " + std::string(name) +
+               kNotesExtension + ", where this recipe's notes would be kept.";
+    if (upper == "IMPORT")
+        return "File > Import reads the catalogue from the file " + std::string(name) +
+               kNotesExtension + ", where this recipe's notes would be kept.";
+    if (upper.starts_with(".PROVENDLE"))
+        return "Names beginning with .provendle are kept for the program's own files.";
+    return {};
+}
+
 std::filesystem::path recipeFileOf(const std::filesystem::path& folder, const std::string& name,
                                    std::string_view extension) {
     std::filesystem::path exact = folder / (name + std::string(extension));

@@ -30,6 +30,12 @@ std::string NoIllegals(std::string_view inputstring);
 // write some other file.
 bool usableRecipeName(std::string_view name);
 
+// Why a usable name cannot name a recipe because the program keeps a file of its own under it,
+// or empty when it can: "export" and "import" in any case, whose notes file would be File >
+// Export's output or File > Import's input, and names beginning with the program's own prefix
+// (".provendle"), which its scratch files and its lock are named by.
+std::string reservedRecipeName(std::string_view name);
+
 // The file of `folder` named `name` + `extension`, the extension written in any case: the listing
 // matches "*.rcp" ignoring case, so a recipe copied in as "Chili.RCP" is listed, and its files
 // must be found the same way. The name as given wins when it exists; with no such file at all,
