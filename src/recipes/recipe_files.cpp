@@ -5,7 +5,6 @@
 #include <unordered_set>
 
 #include "list/list_entries.h"
-#include "platform/fault_layer.h"
 #include "platform/text.h"
 
 namespace pv {
@@ -28,17 +27,6 @@ char cleanChar(char c) {
         default:
             return c;
     }
-}
-
-// Whether `path` and `other` are one file (a name differing only in case, where case is
-// ignored).
-bool sameFile(const std::string& path, const std::string& other) {
-    std::error_code ec;
-    return std::filesystem::equivalent(path, other, ec) && !ec;
-}
-
-bool takenBy(const std::string& target, const std::string& own) {
-    return fileExists(target) && !sameFile(target, own);
 }
 
 }  // namespace
@@ -147,29 +135,6 @@ void saveNotes(const std::filesystem::path& folder, const std::string& name,
     bytes += text;
     bytes += kCrLf;
     replaceFile(notesFile(folder, name).string(), bytes);
-}
-
-RenameResult renameRecipe(const std::filesystem::path& folder, const std::string& from,
-                          const std::string& to) {
-    const std::string oldRecipe = ingredientFile(folder, from).string();
-    const std::string newRecipe = ingredientFile(folder, to).string();
-    const std::string oldNotes = notesFile(folder, from).string();
-    const std::string newNotes = notesFile(folder, to).string();
-    if (takenBy(newRecipe, oldRecipe) || takenBy(newNotes, oldNotes))
-        return RenameResult::Taken;
-    // The notes file is made before anything moves, so a failure there changes nothing.
-    ensureFile(oldNotes);
-    renameFile(oldRecipe, newRecipe);
-    try {
-        renameFile(oldNotes, newNotes);
-    } catch (const FileError&) {
-        // The recipe's two files keep one name, the old one. Should the way back fail too, the
-        // failure the user hears of is still the first one, which says what went wrong.
-        std::error_code ec;
-        fault::rename(newRecipe, oldRecipe, ec);
-        throw;
-    }
-    return RenameResult::Renamed;
 }
 
 }  // namespace pv

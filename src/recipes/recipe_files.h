@@ -81,10 +81,11 @@ enum class RenameResult {
     // `to` already names another recipe's ingredient or notes file; nothing was touched.
     Taken,
 };
-// Gives both files of recipe `from` the name `to`; the notes file is created empty first when
-// missing. When the file system refuses either rename, whatever was renamed is put back and the
-// FileError is passed on. A name that differs only in case on a file system that ignores case is
-// the same recipe, not another one.
+// Gives both files of recipe `from` the name `to` under the intent record (recipes/
+// recipe_intent.h); the notes file is created empty first when missing. When the file system
+// refuses either rename, whatever was renamed is put back and the FileError is passed on; when
+// even that fails, the next start finishes the rename. A name that differs only in case on a file
+// system that ignores case is the same recipe, not another one.
 RenameResult renameRecipe(const std::filesystem::path& folder, const std::string& from,
                           const std::string& to);
 

@@ -11,6 +11,7 @@
 #include "catalog/records.h"
 #include "list/list_file_format.h"
 #include "platform/text.h"
+#include "recipes/recipe_intent.h"
 #include "ui/boxes.h"
 #include "ui/program.h"
 
@@ -113,6 +114,7 @@ bool StartupCommands::takeDataFolder() {
     if (place.folderLock.held())
         removeLeftovers(place.dataFolder);
     fileStep(svc.dialogs, [&] { finishCategoryRename(place.dataFolder); });
+    fileStep(svc.dialogs, [&] { finishRecipeChange(place.dataFolder); });
     return true;
 }
 
