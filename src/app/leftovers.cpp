@@ -1,6 +1,7 @@
 #include "app/leftovers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -23,8 +24,15 @@ bool allDigits(std::string_view s) {
 bool isLeftoverName(std::string_view name) {
     if (name == kCategoryTmpFile || name == kItemTmpFile)
         return true;
-    if (name.starts_with(".provendle-probe-"))
-        return true;
+    // The probe is named by a UUID alone: a name that goes on past one (a recipe's
+    // ".provendle-probe-1.rcp", say) is someone else's file.
+    constexpr std::string_view kProbe = ".provendle-probe-";
+    if (name.starts_with(kProbe)) {
+        const std::string_view id = name.substr(kProbe.size());
+        return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
+            return std::isxdigit(static_cast<unsigned char>(c)) || c == '-';
+        });
+    }
     // "." + the file's name + "." + a number + ".part"
     constexpr std::string_view kPart = ".part";
     if (name.size() < 1 + 1 + 1 + 1 + kPart.size() || name.front() != '.' || !name.ends_with(kPart))

@@ -1,7 +1,7 @@
 #pragma once
 // Files a save stopped half-way leaves in the data folder: the temporary file of a whole-file
 // replace (".<name>.<number>.part"), the companions of a record-file rewrite (category.tmp,
-// std_item.tmp) and the desktop layer's writability probe (".provendle-probe-<id>"). None of them
+// std_item.tmp) and the desktop layer's writability probe (".provendle-probe-<uuid>"). None of them
 // holds anything the program would read: the file they were to replace is still whole.
 
 #include <string>

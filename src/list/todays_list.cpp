@@ -5,6 +5,7 @@
 #include "list/list_entries.h"
 #include "list/list_file_format.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace pv {
 
@@ -18,7 +19,12 @@ void TodaysList::load() {
     history_.clear();
     try {
         const std::string bytes = readFile(file_.string(), true);
-        addEntries(entries_, listFileEntryViews(bytes));
+        std::vector<ListBox::EntryView> views = listFileEntryViews(bytes);
+        // Each entry sorts by the text the next save writes: untrimmed, a line kept a blank of
+        // its own (the one before an unchecked star) that put it elsewhere than that text sorts,
+        // and the next save and load moved it, so that a list saved again changed its order.
+        for (auto& v : views) v.text = trimmedView(v.text);
+        addEntries(entries_, views);
     } catch (const FileError&) {
         fileUnread_ = fileExists(file_.string());
         throw;

@@ -1,6 +1,7 @@
 #include "recipes/recipe_book.h"
 
 #include "platform/text.h"
+#include "recipes/recipe_intent.h"
 
 namespace pv {
 
@@ -84,9 +85,8 @@ RenameResult RecipeBook::renameCurrent(const std::string& to) {
 }
 
 std::optional<FileError> RecipeBook::deleteCurrent() {
-    deleteFile(ingredientFile(current_).string());
+    auto failure = deleteRecipe(folder(), current_);
     listing_.refresh();
-    auto failure = fileFailure([&] { deleteFile(notesFile(current_).string()); });
     current_.clear();
     notesChanged = false;
     return failure;

@@ -65,8 +65,9 @@ class RecipeBook {
     // nothing. The notes keep their state: unsaved ones go to the new name later.
     [[nodiscard]] RenameResult renameCurrent(const std::string& to);
     // Deletes the current recipe: its ingredient file first, and when that fails nothing has
-    // changed; then its notes file, and the listing is read again, without a current recipe.
-    // The result is the notes file's failure, the recipe being gone all the same.
+    // changed; then its notes file (recipes/recipe_intent.h), and the listing is read again,
+    // without a current recipe. The result is the notes file's failure, the recipe being gone
+    // all the same and its notes following it at the next start.
     [[nodiscard]] std::optional<FileError> deleteCurrent();
 
   private:

@@ -5,7 +5,6 @@
 #include <unordered_set>
 
 #include "list/list_entries.h"
-#include "platform/fault_layer.h"
 #include "platform/text.h"
 
 namespace pv {
@@ -30,17 +29,6 @@ char cleanChar(char c) {
     }
 }
 
-// Whether `path` and `other` are one file (a name differing only in case, where case is
-// ignored).
-bool sameFile(const std::string& path, const std::string& other) {
-    std::error_code ec;
-    return std::filesystem::equivalent(path, other, ec) && !ec;
-}
-
-bool takenBy(const std::string& target, const std::string& own) {
-    return fileExists(target) && !sameFile(target, own);
-}
-
 }  // namespace
 
 std::string NoIllegals(std::string_view inputstring) {
@@ -52,6 +40,19 @@ std::string NoIllegals(std::string_view inputstring) {
 bool usableRecipeName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find('\0') == std::string_view::npos;
+}
+
+std::string reservedRecipeName(std::string_view name) {
+    const std::string upper = UCase(name);
+    if (upper == "EXPORT")
+        return "File > Export writes the catalogue to the file " + std::string(name) +
+               kNotesExtension + ", where this recipe's notes would be kept.";
+    if (upper == "IMPORT")
+        return "File > Import reads the catalogue from the file " + std::string(name) +
+               kNotesExtension + ", where this recipe's notes would be kept.";
+    if (upper.starts_with(".PROVENDLE"))
+        return "Names beginning with .provendle are kept for the program's own files.";
+    return {};
 }
 
 std::filesystem::path recipeFileOf(const std::filesystem::path& folder, const std::string& name,
@@ -134,29 +135,6 @@ void saveNotes(const std::filesystem::path& folder, const std::string& name,
     bytes += text;
     bytes += kCrLf;
     replaceFile(notesFile(folder, name).string(), bytes);
-}
-
-RenameResult renameRecipe(const std::filesystem::path& folder, const std::string& from,
-                          const std::string& to) {
-    const std::string oldRecipe = ingredientFile(folder, from).string();
-    const std::string newRecipe = ingredientFile(folder, to).string();
-    const std::string oldNotes = notesFile(folder, from).string();
-    const std::string newNotes = notesFile(folder, to).string();
-    if (takenBy(newRecipe, oldRecipe) || takenBy(newNotes, oldNotes))
-        return RenameResult::Taken;
-    // The notes file is made before anything moves, so a failure there changes nothing.
-    ensureFile(oldNotes);
-    renameFile(oldRecipe, newRecipe);
-    try {
-        renameFile(oldNotes, newNotes);
-    } catch (const FileError&) {
-        // The recipe's two files keep one name, the old one. Should the way back fail too, the
-        // failure the user hears of is still the first one, which says what went wrong.
-        std::error_code ec;
-        fault::rename(newRecipe, oldRecipe, ec);
-        throw;
-    }
-    return RenameResult::Renamed;
 }
 
 }  // namespace pv

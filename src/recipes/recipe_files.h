@@ -30,6 +30,12 @@ std::string NoIllegals(std::string_view inputstring);
 // write some other file.
 bool usableRecipeName(std::string_view name);
 
+// Why a usable name cannot name a recipe because the program keeps a file of its own under it,
+// or empty when it can: "export" and "import" in any case, whose notes file would be File >
+// Export's output or File > Import's input, and names beginning with the program's own prefix
+// (".provendle"), which its scratch files and its lock are named by.
+std::string reservedRecipeName(std::string_view name);
+
 // The file of `folder` named `name` + `extension`, the extension written in any case: the listing
 // matches "*.rcp" ignoring case, so a recipe copied in as "Chili.RCP" is listed, and its files
 // must be found the same way. The name as given wins when it exists; with no such file at all,
@@ -75,10 +81,11 @@ enum class RenameResult {
     // `to` already names another recipe's ingredient or notes file; nothing was touched.
     Taken,
 };
-// Gives both files of recipe `from` the name `to`; the notes file is created empty first when
-// missing. When the file system refuses either rename, whatever was renamed is put back and the
-// FileError is passed on. A name that differs only in case on a file system that ignores case is
-// the same recipe, not another one.
+// Gives both files of recipe `from` the name `to` under the intent record (recipes/
+// recipe_intent.h); the notes file is created empty first when missing. When the file system
+// refuses either rename, whatever was renamed is put back and the FileError is passed on; when
+// even that fails, the next start finishes the rename. A name that differs only in case on a file
+// system that ignores case is the same recipe, not another one.
 RenameResult renameRecipe(const std::filesystem::path& folder, const std::string& from,
                           const std::string& to);
 

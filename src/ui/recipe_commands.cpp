@@ -2,6 +2,9 @@
 
 #include "ui/recipe_commands.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "recipes/recipe_files.h"
 #include "ui/boxes.h"
 #include "ui/program.h"
@@ -33,6 +36,15 @@ bool notesSavedBeforeLeaving(RecipeCommands& s, const std::string& next) {
                                                "Provendle!", Buttons::YesNo, Icon::Exclamation, 2});
         return a == Answer::Yes;
     }
+}
+
+// Whether a failed save was the disk's doing (full, over quota, read-only, failing) rather than
+// the name's, which a folder in the file's place or a name the system refuses is.
+bool diskIsTheCause(const FileError& e) {
+    for (const int error : {ENOSPC, EDQUOT, EFBIG, EROFS, EIO})
+        if (e.reason() == std::strerror(error))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -70,8 +82,12 @@ bool RecipeCommands::writeIngredientsTo(const std::string& outfile) {
     try {
         // The old ingredients stay until the new ones are whole on disk.
         recipes.saveIngredients(outfile, today.entries().entries());
-    } catch (const FileError&) {
-        showRecipeSaveError(*this, outfile);
+    } catch (const FileError& e) {
+        // A full or read-only disk is no fault of the name: the box says what the disk said.
+        if (diskIsTheCause(e))
+            showFileError(svc.dialogs, e);
+        else
+            showRecipeSaveError(*this, outfile);
         return false;
     }
     // Writing the list walks it to its end, which leaves the last entry current.
@@ -106,7 +122,7 @@ void RecipeCommands::addIngredientsFrom(const std::string& infile) {
 void RecipeCommands::newRecipe() {
     const std::string prompt = std::string("New recipe name...") + kCrLf + kCrLf + categoryHint();
     const std::string name = NoIllegals(svc.dialogs.inputBox(prompt, "New Recipe", ""));
-    if (name.empty())
+    if (name.empty() || refusedAsReserved(*this, name, "New Recipe"))
         return;
     if (usableRecipeName(name) && recipes.exists(name)) {
         // A recipe is known by its name alone: the same name is the same recipe.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/text.h"
+#include "recipes/recipe_files.h"
 #include "ui/recipe_commands.h"
 
 namespace pv {
@@ -16,6 +17,18 @@ inline std::string categoryHint() {
            kCrLf + kCrLf +
            "If you do this they will be listed by category! Note that you can always rename "
            "recipes later on.";
+}
+
+// True, after a box saying why, when `name` is one the program keeps for a file of its own.
+inline bool refusedAsReserved(RecipeCommands& s, const std::string& name,
+                              const std::string& title) {
+    const std::string why = reservedRecipeName(name);
+    if (why.empty())
+        return false;
+    s.svc.dialogs.msgBox({"A recipe cannot be named " + name + "." + kCrLf + kCrLf + why + kCrLf +
+                              kCrLf + "Please choose another name.",
+                          title, Buttons::OK, Icon::Exclamation, 1});
+    return true;
 }
 
 inline void showRecipeSaveError(RecipeCommands& s, const std::string& name) {

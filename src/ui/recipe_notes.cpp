@@ -45,6 +45,8 @@ void RecipeCommands::renameSelectedRecipe() {
         return;
     }
     const std::string title = "Re-Name a Recipe";
+    if (refusedAsReserved(*this, name, title))
+        return;
     try {
         if (recipes.renameCurrent(name) == RenameResult::Taken) {
             svc.dialogs.msgBox({"There is already a recipe named " + name + "." + kCrLf + kCrLf +

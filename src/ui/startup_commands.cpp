@@ -11,6 +11,7 @@
 #include "catalog/records.h"
 #include "list/list_file_format.h"
 #include "platform/text.h"
+#include "recipes/recipe_intent.h"
 #include "ui/boxes.h"
 #include "ui/program.h"
 
@@ -127,6 +128,7 @@ bool StartupCommands::takeDataFolder() {
         });
     }
     fileStep(svc.dialogs, [&] { finishCategoryRename(place.dataFolder); });
+    fileStep(svc.dialogs, [&] { finishRecipeChange(place.dataFolder); });
     return true;
 }
 

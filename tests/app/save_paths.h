@@ -199,16 +199,22 @@ inline std::vector<SavePath> savePaths() {
                      h.program.recipes.notesChanged = true;
                      h.program.recipeCommands.saveCurrentNotes();
                  }});
-    p.push_back({.name = "Re-Name a Recipe", .command = [](H& h, D) {
-                     h.program.recipes.setCurrent("Soup");
-                     h.dialogs.input("Broth");
-                     h.program.recipeCommands.renameSelectedRecipe();
-                 }});
-    p.push_back({.name = "Delete Recipe", .command = [](H& h, D) {
-                     h.program.recipes.setCurrent("Soup");
-                     h.dialogs.answer(Answer::Yes);
-                     h.program.recipeCommands.deleteSelectedRecipe();
-                 }});
+    p.push_back({.name = "Re-Name a Recipe",
+                 .command =
+                     [](H& h, D) {
+                         h.program.recipes.setCurrent("Soup");
+                         h.dialogs.input("Broth");
+                         h.program.recipeCommands.renameSelectedRecipe();
+                     },
+                 .together = {"Soup.rcp", "Soup.txt", "Broth.rcp", "Broth.txt"}});
+    p.push_back({.name = "Delete Recipe",
+                 .command =
+                     [](H& h, D) {
+                         h.program.recipes.setCurrent("Soup");
+                         h.dialogs.answer(Answer::Yes);
+                         h.program.recipeCommands.deleteSelectedRecipe();
+                     },
+                 .together = {"Soup.rcp", "Soup.txt"}});
     p.push_back({.name = "Export", .command = [](H& h, D) {
                      h.dialogs.answer(Answer::Yes);
                      h.program.catalogueCommands.exportCatalogue();

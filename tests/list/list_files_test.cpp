@@ -402,5 +402,35 @@ TEST_F(ListFiles, AChosenListThatIsAFolderIsReportedAndNothingChanges) {
     EXPECT_TRUE(fs::is_directory(path("Odd.pvl")));
 }
 
+// A save of a list just loaded writes the bytes it was loaded from, once they are in the order
+// of the texts they are saved as: the load puts each entry where its saved text sorts.
+TEST(ListFileRoundTrip, ASaveOfAListJustLoadedGivesTheSameBytes) {
+    struct Case {
+        const char* why;
+        std::string file;
+        // What a save right after loading `file` writes; a save after loading that gives it again.
+        std::string saved;
+    } const cases[] = {
+        // As saved from "!bang" and a typed "*odd": the blank the save puts before the star
+        // must not sort the entry ahead of the others.
+        {"an unchecked star entry", "!bang\r\n*#tag\r\n *odd\r\n", "!bang\r\n*#tag\r\n *odd\r\n"},
+        {"texts equal but for case keep their order", "a\r\nb\r\n*B\r\n", "a\r\nb\r\n*B\r\n"},
+        {"blanks around the texts, by another program", "  Jam  \r\n*Bread\r\n tea\r\n",
+         "*Bread\r\nJam\r\ntea\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::string file = c.file;
+        for (int round = 0; round < 2; ++round) {
+            Harness h;
+            h.folder.write(kList, file);
+            h.load();
+            ASSERT_TRUE(h.program.listCommands.saveListFile());
+            EXPECT_EQ(h.folder.read(kList), c.saved) << "round " << round;
+            file = h.folder.read(kList);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pv

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include "platform/fault_layer.h"
 #include "recipes/recipe_fixture.h"
 
 namespace pv::test {
@@ -94,6 +98,62 @@ TEST_F(RecipeTest, ANameThatCannotNameARecipeGivesTheSaveErrorAndNoFile) {
     expectBox(lastBox(), saveError(s.place.dataFolder.string() + "Soup"), "Error saving recipe...",
               Buttons::OK, Icon::None, 1);
     EXPECT_TRUE(fs::is_directory(h.folder.path() / "Soup.rcp"));
+}
+
+// A recipe's notes file would be the file Export writes or Import reads, or a name that the
+// start-up clean-up or the lock goes by: New Recipe and Re-Name refuse it, saying why, and write
+// nothing.
+TEST_F(RecipeTest, NamesTheProgramKeepsForItsOwnFilesAreRefused) {
+    add("Dairy" + deg + " Milk");
+    recipe("Soup", "A\r\n");
+    select("Soup");
+    const auto files = folderFiles();
+    for (const std::string name :
+         {"export", "IMPORT", "Export", " import ", ".provendle-probe-1", ".Provendle.lock"}) {
+        SCOPED_TRACE(name);
+        const std::string cleaned = Trim(name);
+        h.dialogs.input(name).answer(Answer::OK);
+        s.recipeCommands.newRecipe();
+        EXPECT_EQ(lastBox().title, "New Recipe");
+        EXPECT_EQ(lastBox().text.rfind("A recipe cannot be named " + cleaned + ".\r\n\r\n", 0), 0u)
+            << lastBox().text;
+        h.dialogs.input(name).answer(Answer::OK);
+        s.recipeCommands.renameSelectedRecipe();
+        EXPECT_EQ(lastBox().title, "Re-Name a Recipe");
+        EXPECT_EQ(lastBox().text.rfind("A recipe cannot be named " + cleaned + ".\r\n\r\n", 0), 0u)
+            << lastBox().text;
+        EXPECT_EQ(folderFiles(), files);
+        EXPECT_EQ(s.recipes.current(), "Soup");
+    }
+    // Names that only contain those words are recipes like any other.
+    for (const std::string name : {"Exports", "Import Pasta", "provendle-probe"}) {
+        h.dialogs.input(name);
+        s.recipeCommands.newRecipe();
+        EXPECT_TRUE(h.folder.exists(name + ".rcp")) << name;
+    }
+}
+
+// A save the disk refuses (full, read-only) names the disk's reason, not the name's punctuation;
+// the old ingredients stay.
+TEST_F(RecipeTest, ASaveTheDiskRefusesSaysWhatTheDiskSaid) {
+    recipe("Soup", "Old" + deg + " Stock\r\n");
+    select("Soup");
+    add("New" + deg + " Leeks");
+    for (const int error : {ENOSPC, EROFS}) {
+        SCOPED_TRACE(std::strerror(error));
+        const std::size_t before = h.dialogs.shown.size();
+        {
+            FaultPlan plan;
+            plan.failFrom(1, error);
+            h.dialogs.answer(Answer::Yes).answer(Answer::OK);
+            s.recipeCommands.saveIngredientList();
+        }
+        ASSERT_EQ(h.dialogs.shown.size(), before + 2);
+        EXPECT_EQ(lastBox().title, "Provendle!");
+        EXPECT_EQ(lastBox().text, "The file " + h.folder.file("Soup.rcp") +
+                                      " could not be written.\r\n\r\n" + std::strerror(error));
+        EXPECT_EQ(h.folder.read("Soup.rcp"), "Old" + deg + " Stock\r\n");
+    }
 }
 
 TEST_F(RecipeTest, AFailedSaveKeepsThePreviousIngredientsAndSaysSo) {

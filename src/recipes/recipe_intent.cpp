@@ -1,0 +1,235 @@
+// The intent record that keeps a recipe's two files together through Re-Name and Delete.
+
+#include "recipes/recipe_intent.h"
+
+#include <sstream>
+#include <system_error>
+
+#include "platform/fault_layer.h"
+#include "recipes/recipe_files.h"
+
+namespace pv {
+
+namespace {
+
+std::string in(const std::filesystem::path& folder, const std::string& name) {
+    return (folder / name).string();
+}
+
+// Names may hold blanks and any byte a file name can, so they are written as hex digits.
+std::string hex(std::string_view bytes) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size() * 2 + 1);
+    // A leading "x" keeps an empty name a word of its own.
+    out += 'x';
+    for (unsigned char c : bytes) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+bool unhex(const std::string& text, std::string& out) {
+    if (text.empty() || text.front() != 'x' || text.size() % 2 != 1)
+        return false;
+    auto value = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    };
+    out.clear();
+    for (std::size_t i = 1; i < text.size(); i += 2) {
+        const int hi = value(text[i]), lo = value(text[i + 1]);
+        if (hi < 0 || lo < 0)
+            return false;
+        out += static_cast<char>(hi * 16 + lo);
+    }
+    return true;
+}
+
+// Whether `path` and `other` are one file (a name differing only in case, where case is
+// ignored).
+bool sameFile(const std::string& path, const std::string& other) {
+    std::error_code ec;
+    return std::filesystem::equivalent(path, other, ec) && !ec;
+}
+
+bool takenBy(const std::string& target, const std::string& own) {
+    return fileExists(target) && !sameFile(target, own);
+}
+
+// The inode of the file `path` when it is on `device`; 0 when it is not there.
+std::uintmax_t inodeOf(const std::string& path, std::uintmax_t& device) {
+    const auto stamp = fileStamp(path);
+    if (!stamp)
+        return 0;
+    device = stamp->device;
+    return stamp->inode;
+}
+
+// Whether `path` is the file the record names (an inode of 0 names none).
+bool isThe(const std::string& path, std::uintmax_t device, std::uintmax_t inode) {
+    if (inode == 0)
+        return false;
+    const auto stamp = fileStamp(path);
+    return stamp && stamp->device == device && stamp->inode == inode;
+}
+
+void finish(const std::filesystem::path& folder, const RecipeIntent& r) {
+    const std::string fromRecipe = in(folder, r.fromRecipe);
+    const std::string fromNotes = in(folder, r.fromNotes);
+    if (r.kind == RecipeIntent::Kind::Delete) {
+        // The ingredient file still there: the delete never began, and nothing is to be undone.
+        if (!isThe(fromRecipe, r.device, r.recipeInode) && isThe(fromNotes, r.device, r.notesInode))
+            deleteFile(fromNotes);
+        return;
+    }
+    const std::string toRecipe = in(folder, r.toRecipe);
+    const std::string toNotes = in(folder, r.toNotes);
+    const bool renamed = isThe(toRecipe, r.device, r.recipeInode);
+    const bool stayed = isThe(fromRecipe, r.device, r.recipeInode);
+    if (renamed && !stayed && isThe(fromNotes, r.device, r.notesInode) && !fileExists(toNotes))
+        renameFile(fromNotes, toNotes);
+    else if (stayed && !renamed && isThe(toNotes, r.device, r.notesInode) && !fileExists(fromNotes))
+        renameFile(toNotes, fromNotes);
+}
+
+}  // namespace
+
+std::string intentText(const RecipeIntent& r) {
+    std::ostringstream out;
+    out << "recipe 1\r\n"
+        << (r.kind == RecipeIntent::Kind::Delete ? "delete" : "rename") << "\r\n"
+        << "from " << hex(r.fromRecipe) << ' ' << hex(r.fromNotes) << "\r\n"
+        << "to " << hex(r.toRecipe) << ' ' << hex(r.toNotes) << "\r\n"
+        << "files " << r.device << ' ' << r.recipeInode << ' ' << r.notesInode << "\r\n"
+        << "end\r\n";
+    return out.str();
+}
+
+std::optional<RecipeIntent> parseIntent(const std::string& text) {
+    // Cut short anywhere, it is no record at all.
+    if (!text.ends_with("\r\nend\r\n"))
+        return std::nullopt;
+    std::istringstream in(text);
+    std::string word, version, kind, a, b, c, d, end;
+    RecipeIntent r;
+    if (!(in >> word >> version) || word != "recipe" || version != "1")
+        return std::nullopt;
+    if (!(in >> kind) || (kind != "delete" && kind != "rename"))
+        return std::nullopt;
+    r.kind = kind == "delete" ? RecipeIntent::Kind::Delete : RecipeIntent::Kind::Rename;
+    if (!(in >> word >> a >> b) || word != "from" || !unhex(a, r.fromRecipe) ||
+        !unhex(b, r.fromNotes))
+        return std::nullopt;
+    if (!(in >> word >> c >> d) || word != "to" || !unhex(c, r.toRecipe) || !unhex(d, r.toNotes))
+        return std::nullopt;
+    if (!(in >> word >> r.device >> r.recipeInode >> r.notesInode) || word != "files")
+        return std::nullopt;
+    if (!(in >> end) || end != "end" || r.fromRecipe.empty() || r.fromNotes.empty())
+        return std::nullopt;
+    if (r.kind == RecipeIntent::Kind::Rename && (r.toRecipe.empty() || r.toNotes.empty()))
+        return std::nullopt;
+    return r;
+}
+
+void writeRecipeIntent(const std::filesystem::path& folder, const RecipeIntent& intent) {
+    replaceFile(in(folder, kRecipeIntentFile), intentText(intent));
+}
+
+void dropRecipeIntent(const std::filesystem::path& folder) {
+    try {
+        deleteFile(in(folder, kRecipeIntentFile));
+        // Else a power cut could bring the record back after a later recipe took the name.
+        syncFolder(folder.string());
+    } catch (const FileError&) {
+    }
+}
+
+bool finishRecipeChange(const std::filesystem::path& folder) {
+    const std::string path = in(folder, kRecipeIntentFile);
+    if (!fileExists(path))
+        return false;
+    // One that does not read whole was never acted on: it is written before the first change.
+    if (const auto intent = parseIntent(readFile(path))) {
+        finish(folder, *intent);
+        syncFolder(folder.string());
+    }
+    dropRecipeIntent(folder);
+    return true;
+}
+
+RenameResult renameRecipe(const std::filesystem::path& folder, const std::string& from,
+                          const std::string& to) {
+    // A change left unfinished goes first: there is one intent record.
+    finishRecipeChange(folder);
+    const std::string oldRecipe = ingredientFile(folder, from).string();
+    const std::string newRecipe = ingredientFile(folder, to).string();
+    const std::string oldNotes = notesFile(folder, from).string();
+    const std::string newNotes = notesFile(folder, to).string();
+    if (takenBy(newRecipe, oldRecipe) || takenBy(newNotes, oldNotes))
+        return RenameResult::Taken;
+    // The notes file is made before anything moves, so a failure there changes nothing.
+    ensureFile(oldNotes);
+    RecipeIntent intent;
+    intent.kind = RecipeIntent::Kind::Rename;
+    intent.fromRecipe = std::filesystem::path(oldRecipe).filename().string();
+    intent.fromNotes = std::filesystem::path(oldNotes).filename().string();
+    intent.toRecipe = std::filesystem::path(newRecipe).filename().string();
+    intent.toNotes = std::filesystem::path(newNotes).filename().string();
+    intent.recipeInode = inodeOf(oldRecipe, intent.device);
+    intent.notesInode = inodeOf(oldNotes, intent.device);
+    writeRecipeIntent(folder, intent);
+    try {
+        renameFile(oldRecipe, newRecipe);
+    } catch (const FileError&) {
+        dropRecipeIntent(folder);
+        throw;
+    }
+    try {
+        renameFile(oldNotes, newNotes);
+    } catch (const FileError&) {
+        // The recipe's two files keep one name, the old one. Should the way back fail too, the
+        // intent record has the next start finish the rename; the failure the user hears of is
+        // still the first one, which says what went wrong.
+        std::error_code ec;
+        fault::rename(newRecipe, oldRecipe, ec);
+        if (!ec) {
+            syncFolder(folder.string());
+            dropRecipeIntent(folder);
+        }
+        throw;
+    }
+    syncFolder(folder.string());
+    dropRecipeIntent(folder);
+    return RenameResult::Renamed;
+}
+
+std::optional<FileError> deleteRecipe(const std::filesystem::path& folder,
+                                      const std::string& name) {
+    finishRecipeChange(folder);
+    const std::string recipe = ingredientFile(folder, name).string();
+    const std::string notes = notesFile(folder, name).string();
+    RecipeIntent intent;
+    intent.kind = RecipeIntent::Kind::Delete;
+    intent.fromRecipe = std::filesystem::path(recipe).filename().string();
+    intent.fromNotes = std::filesystem::path(notes).filename().string();
+    intent.recipeInode = inodeOf(recipe, intent.device);
+    intent.notesInode = inodeOf(notes, intent.device);
+    writeRecipeIntent(folder, intent);
+    try {
+        deleteFile(recipe);
+    } catch (const FileError&) {
+        dropRecipeIntent(folder);
+        throw;
+    }
+    // The recipe is gone; its notes cannot come back beside it, only follow it.
+    auto failure = fileFailure([&] { deleteFile(notes); });
+    if (failure)
+        failure = fileFailure([&] { deleteFile(notes); });
+    syncFolder(folder.string());
+    if (!failure)
+        dropRecipeIntent(folder);
+    return failure;
+}
+
+}  // namespace pv
