@@ -329,10 +329,10 @@ Counted<MergeResult> Catalogue::mergeUpgrade(int automerge, const AskToMerge& as
     });
 }
 
-CatalogueChange Catalogue::finishPendingMerge() {
+CatalogueChange Catalogue::finishPendingMerge(std::string* setAside) {
     return writing([&] {
         CatalogueChange change;
-        if (pv::finishPendingMerge(folder_)) {
+        if (pv::finishPendingMerge(folder_, {}, setAside)) {
             forget();
             for (RecordsChange* c : {&change.categories, &change.items})
                 c->worked = c->whole = true;

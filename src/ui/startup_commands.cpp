@@ -112,7 +112,9 @@ bool StartupCommands::takeDataFolder() {
     // Another copy's temporary files could still be in use; without the lock they stay.
     if (place.folderLock.held())
         removeLeftovers(place.dataFolder);
-    fileStep(svc.dialogs, [&] { finishCategoryRename(place.dataFolder); });
+    std::string setAside;
+    fileStep(svc.dialogs, [&] { finishCategoryRename(place.dataFolder, &setAside); });
+    tellJournalSetAside(svc.dialogs, (place.dataFolder / kCategoryIntentFile).string(), setAside);
     return true;
 }
 
