@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "catalog/journal_file.h"
@@ -185,8 +185,7 @@ StreamedImport streamImport(const std::string& importPath, const std::string& ca
     if (fs::is_directory(importPath, ec))
         throw FileError(FileOperation::Read, importPath, "is a folder, not a file");
     errno = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(fault::open(importPath, "rb"),
-                                                       &std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(fault::open(importPath, "rb"), &std::fclose);
     if (!in)
         throw FileError(FileOperation::Read, importPath, reasonOf(errno));
     RecordWriter categories(categoryPath, categoryName);

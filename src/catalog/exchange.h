@@ -10,7 +10,6 @@
 // removes them. Bytes are copied as they are: the files are in the catalogue's own code page.
 
 #include <cstdint>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>

@@ -28,7 +28,8 @@ std::array<std::uint32_t, 256> crcTable() {
 std::uint32_t checksum(std::string_view bytes, std::uint32_t crc) {
     static const std::array<std::uint32_t, 256> table = crcTable();
     crc = ~crc;
-    for (const char ch : bytes) crc = table[(crc ^ static_cast<unsigned char>(ch)) & 0xFF] ^ (crc >> 8);
+    for (const char ch : bytes)
+        crc = table[(crc ^ static_cast<unsigned char>(ch)) & 0xFF] ^ (crc >> 8);
     return ~crc;
 }
 
@@ -58,8 +59,7 @@ bool checkLineHolds(std::string_view text, std::string& body) {
 std::string setJournalAside(const std::filesystem::path& folder, const char* name) {
     const std::string from = (folder / name).string();
     for (int n = 1; n < 1000; ++n) {
-        const std::string to =
-            from + ".aside" + (n == 1 ? std::string() : std::to_string(n));
+        const std::string to = from + ".aside" + (n == 1 ? std::string() : std::to_string(n));
         if (fileExists(to))
             continue;
         std::error_code ec;

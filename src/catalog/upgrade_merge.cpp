@@ -261,16 +261,14 @@ PairPlan planPair(const std::filesystem::path& folder, const Journal& j, const P
         lstRead = readCatalog(plan.lstPath);
         lst = &lstRead;
     }
-    plan.newMatches =
-        fresh->size() == p.newBytes && (!j.checked || checksum(*fresh) == p.newSum);
+    plan.newMatches = fresh->size() == p.newBytes && (!j.checked || checksum(*fresh) == p.newSum);
     std::uintmax_t old = 0;
     if (j.checked) {
         old = p.oldRecords * p.recordLength;
-        plan.proven = lst->size() >= old &&
-                      checksum(std::string_view(*lst).substr(0, old)) == p.oldSum;
+        plan.proven =
+            lst->size() >= old && checksum(std::string_view(*lst).substr(0, old)) == p.oldSum;
     } else {
-        old = std::min<std::uintmax_t>(p.oldRecords, lst->size() / p.recordLength) *
-              p.recordLength;
+        old = std::min<std::uintmax_t>(p.oldRecords, lst->size() / p.recordLength) * p.recordLength;
     }
     if (!plan.proven || !plan.newMatches)
         return plan;
@@ -332,12 +330,11 @@ MergeResult runMerge(const std::filesystem::path& folder, const Journal& j, cons
                      {kItemFile, kItemNewFile, kItemRecordLength, j.itemRecords, j.itemNewBytes,
                       j.itemOldSum, j.itemNewSum},
                      loaded ? &loaded->items : nullptr, loaded ? &loaded->itemsNew : nullptr);
-        const PairPlan cats =
-            planPair(folder, j,
-                     {kCategoryFile, kCategoryNewFile, kCategoryRecordLength, j.categoryRecords,
-                      j.categoryNewBytes, j.categoryOldSum, j.categoryNewSum},
-                     loaded ? &loaded->categories : nullptr,
-                     loaded ? &loaded->categoriesNew : nullptr);
+        const PairPlan cats = planPair(
+            folder, j,
+            {kCategoryFile, kCategoryNewFile, kCategoryRecordLength, j.categoryRecords,
+             j.categoryNewBytes, j.categoryOldSum, j.categoryNewSum},
+            loaded ? &loaded->categories : nullptr, loaded ? &loaded->categoriesNew : nullptr);
         if (!items.proven || !cats.proven) {
             // Not this catalogue's journal: nothing is cut or appended from it, and the .new
             // files stay for the merge to come, which asks as for any new data.
@@ -573,8 +570,8 @@ Pending finishJournal(const std::filesystem::path& folder, const MergeStepProbe&
 }
 
 // The merge proper, on the .lst and .new files as they stand, no journal pending.
-MergeResult mergeNewFiles(const std::filesystem::path& folder, int automerge,
-                          const AskToMerge& ask, const MergeStepProbe& probe) {
+MergeResult mergeNewFiles(const std::filesystem::path& folder, int automerge, const AskToMerge& ask,
+                          const MergeStepProbe& probe) {
     const std::string itemNewPath = in(folder, kItemNewFile);
     const std::string categoryNewPath = in(folder, kCategoryNewFile);
     const std::uintmax_t l1 = measure(in(folder, kItemFile));
@@ -619,8 +616,8 @@ MergeResult mergeNewFiles(const std::filesystem::path& folder, int automerge,
         j.checked = true;
         j.itemRecords = loaded.items.size() / kItemRecordLength;
         j.categoryRecords = loaded.categories.size() / kCategoryRecordLength;
-        j.itemOldSum = checksum(
-            std::string_view(loaded.items).substr(0, j.itemRecords * kItemRecordLength));
+        j.itemOldSum =
+            checksum(std::string_view(loaded.items).substr(0, j.itemRecords * kItemRecordLength));
         j.categoryOldSum = checksum(std::string_view(loaded.categories)
                                         .substr(0, j.categoryRecords * kCategoryRecordLength));
         j.itemNewBytes = loaded.itemsNew.size();

@@ -50,8 +50,8 @@ bool CatalogueCommands::mergeUpgrade(int automerge) {
     // A journal left behind comes first, so that one set aside is told of before any question
     // about the new files it leaves in place.
     std::string setAside;
-    const bool finished = fileStep(
-        svc.dialogs, [&] { static_cast<void>(model().finishPendingMerge(&setAside)); });
+    const bool finished =
+        fileStep(svc.dialogs, [&] { static_cast<void>(model().finishPendingMerge(&setAside)); });
     tellJournalSetAside(svc.dialogs, (place.dataFolder / kMergeJournalFile).string(), setAside);
     if (!finished)
         return false;
