@@ -57,9 +57,9 @@ bool checkLineHolds(std::string_view text, std::string& body) {
 }
 
 std::string setJournalAside(const std::filesystem::path& folder, const char* name) {
-    const std::string from = (folder / name).string();
+    std::string from = (folder / name).string();
     for (int n = 1; n < 1000; ++n) {
-        const std::string to = from + ".aside" + (n == 1 ? std::string() : std::to_string(n));
+        std::string to = from + ".aside" + (n == 1 ? std::string() : std::to_string(n));
         if (fileExists(to))
             continue;
         std::error_code ec;
