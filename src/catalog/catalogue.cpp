@@ -329,10 +329,10 @@ Counted<MergeResult> Catalogue::mergeUpgrade(int automerge, const AskToMerge& as
     });
 }
 
-CatalogueChange Catalogue::finishPendingMerge() {
+CatalogueChange Catalogue::finishPendingMerge(std::string* setAside) {
     return writing([&] {
         CatalogueChange change;
-        if (pv::finishPendingMerge(folder_)) {
+        if (pv::finishPendingMerge(folder_, {}, setAside)) {
             forget();
             for (RecordsChange* c : {&change.categories, &change.items})
                 c->worked = c->whole = true;
@@ -349,24 +349,41 @@ ImportCounts Catalogue::writeNewFiles() {
     const std::string path = findImportFile(folder_);
     if (path.empty())
         throw ImportFileMissing();
-    const std::string text = readFile(path);
-    const ImportRecords records = importRecords(text);
-    // The categories first, the items last: should either fail, no std_item.new is left (an
-    // older one is deleted too), so the merge that follows finds no new items and leaves the
-    // catalogue as it is.
+    // Both files are written beside their places first (names the start-up clean-up knows), and
+    // put in place together under the merge's journal: the next merge takes both or neither.
+    const std::string categoryNew = pathOf(kCategoryNewFile);
+    const std::string itemNew = pathOf(kItemNewFile);
+    const std::string categoryPart = pathOf(".category.new.1.part");
+    const std::string itemPart = pathOf(".std_item.new.1.part");
+    bool journalWritten = false;
     try {
-        replaceFile(pathOf(kCategoryNewFile), records.categories);
-        replaceFile(pathOf(kItemNewFile), records.items);
+        const StreamedImport written =
+            streamImport(path, categoryPart, categoryNew, itemPart, itemNew);
+        writeImportJournal(folder_, {written.categories.bytes, written.categories.sum,
+                                     written.items.bytes, written.items.sum});
+        journalWritten = true;
+        renameFile(categoryPart, categoryNew);
+        renameFile(itemPart, itemNew);
+        syncFolder(folder_.string());
+        return {written.categories.bytes / kCategoryRecordLength,
+                written.items.bytes / kItemRecordLength};
     } catch (const FileError&) {
+        // Neither file, as if the import had not begun; an older std_item.new goes too, so that
+        // the merge that follows finds no new items and leaves the catalogue as it is. Should
+        // this fail as well, the journal finishes it at the next merge.
         try {
-            deleteFile(pathOf(kItemNewFile));
+            for (const std::string& p : {categoryPart, itemPart})
+                if (fileExists(p))
+                    deleteFile(p);
+            if (!journalWritten && fileExists(itemNew))
+                deleteFile(itemNew);
+            if (journalWritten)
+                static_cast<void>(pv::finishPendingMerge(folder_));
         } catch (const FileError&) {
             // The failure the user is told of is the first one; this one has no more to say.
         }
         throw;
     }
-    return {records.categories.size() / kCategoryRecordLength,
-            records.items.size() / kItemRecordLength};
 }
 
 std::string Catalogue::exportText() {

@@ -114,8 +114,9 @@ class Catalogue {
     // Folds category.new and std_item.new into the catalogue (upgrade_merge.h).
     [[nodiscard]] Counted<MergeResult> mergeUpgrade(int automerge, const AskToMerge& ask,
                                                     const MergeStepProbe& probe = {});
-    // Finishes a merge an earlier run left unfinished, if there is one.
-    [[nodiscard]] CatalogueChange finishPendingMerge();
+    // Finishes a merge an earlier run left unfinished, if there is one. A journal that does not
+    // prove itself is set aside and its new name stored in `setAside`.
+    [[nodiscard]] CatalogueChange finishPendingMerge(std::string* setAside = nullptr);
     // Reads the import file and writes category.new, then std_item.new, from it, each replacing
     // a file of that name; mergeUpgrade then takes them in. ImportFileMissing when there is no
     // import file (nothing is written then). The catalogue files are not touched.

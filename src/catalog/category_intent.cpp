@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/journal_file.h"
 #include "platform/fault_layer.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -25,6 +26,10 @@ std::string in(const std::filesystem::path& folder, const char* name) {
 struct RenamePlan {
     std::uintmax_t categoryBytes = 0;
     std::uintmax_t itemBytes = 0;
+    // Checksums of both files before the rename; none in a record of the older form.
+    bool summed = false;
+    std::uint32_t categorySum = 0;
+    std::uint32_t itemSum = 0;
     std::string newField;
     std::vector<std::string> oldFields;
     std::size_t categoryRecord = kNoRecord;
@@ -45,6 +50,9 @@ RenamePlan planRename(const std::string& cats, const std::string& items, const s
     RenamePlan plan;
     plan.categoryBytes = cats.size();
     plan.itemBytes = items.size();
+    plan.summed = true;
+    plan.categorySum = checksum(cats);
+    plan.itemSum = checksum(items);
     plan.newField = categoryRecord(newName);
     const TrimmedName ours(oldName);
     plan.categoryRecord =
@@ -101,10 +109,11 @@ std::string journalText(const RenamePlan& p) {
         out += text;
         out += "\r\n";
     };
-    // "2": the items as a bitmap; a record of the older form, a line per item, is not read as
-    // this one.
-    line("rename 2");
+    // "3": the items as a bitmap, the files' checksums, and a check line of its own; a record of
+    // the form before ("2", the same without them) is still read, one of a line per item is not.
+    line("rename 3");
     line("lengths " + std::to_string(p.categoryBytes) + ' ' + std::to_string(p.itemBytes));
+    line("sums " + checksumText(p.categorySum) + ' ' + checksumText(p.itemSum));
     line("new " + hex(p.newField));
     line("old " + std::to_string(p.oldFields.size()));
     for (const auto& f : p.oldFields) line(hex(f));
@@ -126,17 +135,38 @@ std::string journalText(const RenamePlan& p) {
     out += bitmap;
     line(olds);
     line("end");
-    return out;
+    return withCheckLine(out);
 }
 
-bool parseJournal(const std::string& text, RenamePlan& p) {
-    std::istringstream in(text);
+bool parseSum(const std::string& field, std::uint32_t& sum) {
+    if (field.size() != 8 || field.find_first_not_of("0123456789abcdef") != std::string::npos)
+        return false;
+    sum = static_cast<std::uint32_t>(std::stoul(field, nullptr, 16));
+    return true;
+}
+
+bool parseJournal(const std::string& whole, RenamePlan& p) {
+    std::string text = whole;
     std::string word, field;
     std::size_t olds = 0, category = 0, n = 0, bitmapBytes = 0, width = 0;
-    if (!(in >> word >> field) || word != "rename" || field != "2")
+    {
+        std::istringstream head(whole);
+        if (!(head >> word >> field) || word != "rename" || (field != "2" && field != "3"))
+            return false;
+        p.summed = field == "3";
+    }
+    if (p.summed && !checkLineHolds(whole, text))
         return false;
+    std::istringstream in(text);
+    in >> word >> field;
     if (!(in >> word >> p.categoryBytes >> p.itemBytes) || word != "lengths")
         return false;
+    if (p.summed) {
+        std::string catSum, itemSum;
+        if (!(in >> word >> catSum >> itemSum) || word != "sums" ||
+            !parseSum(catSum, p.categorySum) || !parseSum(itemSum, p.itemSum))
+            return false;
+    }
     if (!(in >> word >> field) || word != "new" || !unhex(field, p.newField))
         return false;
     if (!(in >> word >> olds) || word != "old" || olds > text.size())
@@ -204,7 +234,16 @@ bool filesAgree(const RenamePlan& p, const std::string& cats, const std::string&
                       p.newField))
             return false;
     }
-    return true;
+    if (!p.summed)
+        return true;
+    // With the old fields put back, the files must be the very bytes the rename began from.
+    std::string oldCats = cats, oldItems = items;
+    if (p.categoryRecord != kNoRecord)
+        oldCats.replace(p.categoryRecord * kCategoryRecordLength, kNameLength,
+                        p.oldFields[p.categoryOld]);
+    for (const auto& [k, old] : p.items)
+        oldItems.replace(k * kItemRecordLength, kNameLength, p.oldFields[old]);
+    return checksum(oldCats) == p.categorySum && checksum(oldItems) == p.itemSum;
 }
 
 // Writes the plan's fields over the files whose bytes are `cats` and `items`: the new ones, or
@@ -288,7 +327,9 @@ CategoryRename writeCategoryRename(const std::filesystem::path& folder, std::str
     return result;
 }
 
-bool finishCategoryRename(const std::filesystem::path& folder) {
+bool finishCategoryRename(const std::filesystem::path& folder, std::string* setAside) {
+    if (setAside)
+        setAside->clear();
     const std::string path = in(folder, kCategoryIntentFile);
     if (!fileExists(path))
         return false;
@@ -296,7 +337,11 @@ bool finishCategoryRename(const std::filesystem::path& folder) {
     const std::string cats = readFile(in(folder, kCategoryFile), true);
     std::string items = readFile(in(folder, kItemFile), true);
     if (!parseJournal(readFile(path), plan) || !filesAgree(plan, cats, items)) {
-        dropIntent(folder);
+        // Cut short, or not the record of these files: nothing is written from it, and it is
+        // kept aside rather than lost, so that the user can be told of it.
+        const std::string now = setJournalAside(folder, kCategoryIntentFile);
+        if (setAside)
+            *setAside = now;
         return false;
     }
     writeFields(folder, plan, cats, items, false);

@@ -13,9 +13,10 @@
 // The intent record names every record the rename writes (the items as a bitmap of record
 // numbers), with its old and new field, and the lengths of both files. It is only acted on while
 // the files still agree with it: same lengths, and each named field holding its old bytes, its new
-// bytes, or a mix of the two (a write torn by a power cut). One left behind by a rename that did
-// finish, or stale for any other reason, is dropped. The records are named by number, so it is
-// written whole through the safe replace.
+// bytes, or a mix of the two (a write torn by a power cut), and with the old fields put back both
+// files must give the checksums it names. It ends in a check line of its own. One that is cut
+// short, or does not agree with the files, is set aside (renamed, not deleted) and the user is
+// told. The records are named by number, so it is written whole through the safe replace.
 
 #include <cstddef>
 #include <filesystem>
@@ -46,7 +47,8 @@ struct CategoryRename {
                                                  const std::string& newName);
 
 // Finishes a rename that an earlier run left unfinished; true when there was one to finish. Throws
-// FileError (the intent record stays for the next try).
-bool finishCategoryRename(const std::filesystem::path& folder);
+// FileError (the intent record stays for the next try). An intent record that does not prove
+// itself is set aside, its new name stored in `setAside` (else that is emptied).
+bool finishCategoryRename(const std::filesystem::path& folder, std::string* setAside = nullptr);
 
 }  // namespace pv

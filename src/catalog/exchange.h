@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,6 +34,39 @@ struct ImportRecords {
     std::string items;       // the bytes of std_item.new
 };
 ImportRecords importRecords(std::string_view text);
+
+// The same read piece by piece, for an import file of any size: each record is handed on as it
+// is made, and only the start of the line being read is kept (no field is longer than 30
+// characters, so a line of a gigabyte costs no more than one of a word).
+class ImportReader {
+  public:
+    using Sink = std::function<void(std::string_view record)>;
+    ImportReader(Sink categories, Sink items);
+    void feed(std::string_view bytes);
+    // The last line, which may have no end.
+    void finish();
+
+  private:
+    void endLine();
+    Sink categories_, items_;
+    std::string category_;
+    std::string line_;
+};
+
+// What a streamed import wrote: the length and checksum of each file.
+struct WrittenRecords {
+    std::uintmax_t bytes = 0;
+    std::uint32_t sum = 0;
+};
+struct StreamedImport {
+    WrittenRecords categories, items;
+};
+// Reads the import file `importPath` in pieces and writes its category records to `categoryPath`
+// and its item records to `itemPath` as it goes, each file synced to disk. A failure to write
+// either is a FileError naming `categoryName` or `itemName`, the files the user knows of.
+StreamedImport streamImport(const std::string& importPath, const std::string& categoryPath,
+                            const std::string& categoryName, const std::string& itemPath,
+                            const std::string& itemName);
 
 // ---- in the data folder ----
 

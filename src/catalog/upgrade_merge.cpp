@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "catalog/journal_file.h"
 #include "catalog/records.h"
 #include "platform/fault_layer.h"
 
@@ -50,23 +51,52 @@ std::string in(const std::filesystem::path& folder, const char* name) {
 
 constexpr const char* kJournalWrittenStep = "journal written";
 
+// The journal of today names its files with their sizes and checksums and ends in a check line;
+// one of the older form ("merge a b c d", "replace 0") names the sizes alone and is still finished
+// where its files prove it.
+constexpr std::string_view kJournalHead = "merge.jnl 2 ";
+
+struct Sized {
+    std::uintmax_t size = 0;
+    std::uint32_t sum = 0;
+};
+
 struct Journal {
-    enum class Kind { Merge, Replace } kind = Kind::Merge;
+    enum class Kind { Merge, Replace, Import } kind = Kind::Merge;
+    // Written with checksums (the form of today).
+    bool checked = false;
     std::uintmax_t itemRecords = 0;
     std::uintmax_t categoryRecords = 0;
     std::uintmax_t itemNewBytes = 0;
     std::uintmax_t categoryNewBytes = 0;
+    std::uint32_t itemOldSum = 0, categoryOldSum = 0, itemNewSum = 0, categoryNewSum = 0;
     bool categoryNewThere = false;
 };
 
 std::string journalText(const Journal& j) {
-    if (j.kind == Journal::Kind::Replace)
-        return std::string("replace ") + (j.categoryNewThere ? "1" : "0") + "\r\n";
-    return "merge " + std::to_string(j.itemRecords) + " " + std::to_string(j.categoryRecords) +
-           " " + std::to_string(j.itemNewBytes) + " " + std::to_string(j.categoryNewBytes) + "\r\n";
+    auto line = [](const char* name, std::uintmax_t n, std::uint32_t sum) {
+        return std::string(name) + " " + std::to_string(n) + " " + checksumText(sum) + "\r\n";
+    };
+    std::string body(kJournalHead);
+    switch (j.kind) {
+        case Journal::Kind::Replace:
+            body += std::string("replace ") + (j.categoryNewThere ? "1" : "0") + "\r\n";
+            break;
+        case Journal::Kind::Import:
+            body += "import\r\n";
+            break;
+        case Journal::Kind::Merge:
+            body += "merge\r\n";
+            body += line(kItemFile, j.itemRecords, j.itemOldSum);
+            body += line(kCategoryFile, j.categoryRecords, j.categoryOldSum);
+            break;
+    }
+    body += line(kItemNewFile, j.itemNewBytes, j.itemNewSum);
+    body += line(kCategoryNewFile, j.categoryNewBytes, j.categoryNewSum);
+    return withCheckLine(body);
 }
 
-bool parseJournal(const std::string& text, Journal& j) {
+bool parseOldJournal(const std::string& text, Journal& j) {
     std::istringstream in(text);
     std::string kind;
     in >> kind;
@@ -83,6 +113,43 @@ bool parseJournal(const std::string& text, Journal& j) {
         return !in.fail();
     }
     return false;
+}
+
+bool parseJournal(const std::string& text, Journal& j) {
+    if (!text.starts_with(kJournalHead))
+        return parseOldJournal(text, j);
+    std::string body;
+    if (!checkLineHolds(text, body))
+        return false;
+    std::istringstream in(body.substr(kJournalHead.size()));
+    std::string kind;
+    in >> kind;
+    j.checked = true;
+    auto named = [&](const char* name, std::uintmax_t& n, std::uint32_t& sum) {
+        std::string word, hexSum;
+        if (!(in >> word >> n >> hexSum) || word != name || hexSum.size() != 8)
+            return false;
+        sum = static_cast<std::uint32_t>(std::stoul(hexSum, nullptr, 16));
+        return checksumText(sum) == hexSum;
+    };
+    if (kind == "replace") {
+        int there = -1;
+        if (!(in >> there) || (there != 0 && there != 1))
+            return false;
+        j.kind = Journal::Kind::Replace;
+        j.categoryNewThere = there == 1;
+    } else if (kind == "import") {
+        j.kind = Journal::Kind::Import;
+    } else if (kind == "merge") {
+        j.kind = Journal::Kind::Merge;
+        if (!named(kItemFile, j.itemRecords, j.itemOldSum) ||
+            !named(kCategoryFile, j.categoryRecords, j.categoryOldSum))
+            return false;
+    } else {
+        return false;
+    }
+    return named(kItemNewFile, j.itemNewBytes, j.itemNewSum) &&
+           named(kCategoryNewFile, j.categoryNewBytes, j.categoryNewSum);
 }
 
 std::string reasonOf(int err) {
@@ -103,8 +170,11 @@ std::string readNew(const std::string& path) {
     return fileExists(path) ? readFile(path) : "";
 }
 
+// A file that is not there is not deleted again: on a read-only disk even that would fail, and
+// the user would be told of a file that does not exist.
 void removeFile(const std::string& path) {
-    deleteFile(path);
+    if (fileExists(path))
+        deleteFile(path);
 }
 
 void renameOver(const std::string& from, const std::string& to) {
@@ -142,18 +212,29 @@ void writeFrom(const std::string& path, std::uintmax_t keep, std::string_view by
         fail(reasonOf(errno));
 }
 
-// Makes the file the first `oldBytes` bytes of `current` followed by `toAppend`, keeping what an
-// earlier run already wrote of it. Nothing to append leaves the file alone, a partial record at
-// its end included.
-void finishAppend(const std::string& path, const std::string& current, std::uintmax_t oldBytes,
-                  std::string_view toAppend) {
-    if (toAppend.empty())
-        return;
-    const std::string_view written = std::string_view(current).substr(oldBytes);
-    std::uintmax_t keep = oldBytes;
-    if (written.size() <= toAppend.size() && toAppend.substr(0, written.size()) == written)
-        keep += written.size();
-    writeFrom(path, keep, toAppend.substr(keep - oldBytes));
+// What finishing one .lst file takes, worked out before anything is written.
+struct PairPlan {
+    std::string lstPath;
+    // The .new file is the one the journal names; one changed since is not merged.
+    bool newMatches = false;
+    // The journal proves that the .lst file is the one it was written for, and that whatever
+    // follows the old records is this merge's own (a part of its append, whole or torn).
+    bool proven = true;
+    bool write = false;
+    std::uintmax_t keep = 0;
+    std::string rest;
+    std::uintmax_t added = 0;
+};
+
+// Whether `written` (what the file holds after its old records) is this merge's append of
+// `toAppend` torn by a crash: no longer than it, every byte its own or one never written.
+bool tornAppend(std::string_view written, std::string_view toAppend) {
+    if (written.size() > toAppend.size())
+        return false;
+    for (std::size_t i = 0; i < written.size(); ++i)
+        if (written[i] != toAppend[i] && written[i] != '\0')
+            return false;
+    return true;
 }
 
 struct Pair {
@@ -162,61 +243,116 @@ struct Pair {
     std::size_t recordLength;
     std::uintmax_t oldRecords;
     std::uintmax_t newBytes;
-    const char* appendedStep;
+    std::uint32_t oldSum;
+    std::uint32_t newSum;
 };
 
-// Appends to one .lst file what its .new file adds; returns the number of records appended.
 // `lst`/`fresh` are the files' contents when the caller has them already, else empty pointers.
-std::uintmax_t mergePair(const std::filesystem::path& folder, const Pair& p, const std::string* lst,
-                         const std::string* fresh, const MergeStepProbe& probe) {
-    const std::string lstPath = in(folder, p.lstName);
+PairPlan planPair(const std::filesystem::path& folder, const Journal& j, const Pair& p,
+                  const std::string* lst, const std::string* fresh) {
+    PairPlan plan;
+    plan.lstPath = in(folder, p.lstName);
     std::string lstRead, freshRead;
     if (!fresh) {
         freshRead = readNew(in(folder, p.newName));
         fresh = &freshRead;
     }
-    std::uintmax_t added = 0;
-    if (fresh->size() == p.newBytes) {
-        if (!lst) {
-            lstRead = readCatalog(lstPath);
-            lst = &lstRead;
-        }
-        const std::uintmax_t old =
-            std::min<std::uintmax_t>(p.oldRecords, lst->size() / p.recordLength) * p.recordLength;
-        const std::string toAppend =
-            recordsToAppend(std::string_view(*lst).substr(0, old), *fresh, p.recordLength);
-        finishAppend(lstPath, *lst, old, toAppend);
-        added = toAppend.size() / p.recordLength;
+    if (!lst) {
+        lstRead = readCatalog(plan.lstPath);
+        lst = &lstRead;
     }
-    if (probe)
-        probe(p.appendedStep);
-    return added;
+    plan.newMatches = fresh->size() == p.newBytes && (!j.checked || checksum(*fresh) == p.newSum);
+    std::uintmax_t old = 0;
+    if (j.checked) {
+        old = p.oldRecords * p.recordLength;
+        plan.proven =
+            lst->size() >= old && checksum(std::string_view(*lst).substr(0, old)) == p.oldSum;
+    } else {
+        old = std::min<std::uintmax_t>(p.oldRecords, lst->size() / p.recordLength) * p.recordLength;
+    }
+    if (!plan.proven || !plan.newMatches)
+        return plan;
+    const std::string toAppend =
+        recordsToAppend(std::string_view(*lst).substr(0, old), *fresh, p.recordLength);
+    plan.added = toAppend.size() / p.recordLength;
+    // Nothing to append leaves the file alone, a partial record at its end included.
+    if (toAppend.empty())
+        return plan;
+    const std::string_view written = std::string_view(*lst).substr(old);
+    if (written.size() <= toAppend.size() && toAppend.starts_with(written)) {
+        plan.keep = old + written.size();
+    } else if (written.starts_with(toAppend)) {
+        // Appended whole already; what follows is no record of this merge's, and stays.
+        return plan;
+    } else if (written.size() < p.recordLength || tornAppend(written, toAppend)) {
+        // A partial record is no record, and a torn append is this merge's own.
+        plan.keep = old;
+    } else {
+        // Records this merge did not write: the journal is not this catalogue's.
+        plan.proven = false;
+        return plan;
+    }
+    plan.write = true;
+    plan.rest = toAppend.substr(plan.keep - old);
+    return plan;
+}
+
+void carryOut(const PairPlan& plan) {
+    if (plan.write)
+        writeFrom(plan.lstPath, plan.keep, plan.rest);
 }
 
 struct Loaded {
     std::string items, itemsNew, categories, categoriesNew;
 };
 
+// How a journal found at the start of a merge ended.
+struct Pending {
+    bool finished = false;
+    // The journal was set aside (its new name), or nothing.
+    std::string setAside;
+    // An import whose .new files are both whole: they are to be merged now.
+    bool importToMerge = false;
+};
+
 MergeResult runMerge(const std::filesystem::path& folder, const Journal& j, const Loaded* loaded,
-                     const MergeStepProbe& probe) {
+                     const MergeStepProbe& probe, Pending* pending = nullptr) {
     MergeResult r;
     r.which = UpgradeCase::Upgrade;
     r.merged = true;
     const std::string itemNewPath = in(folder, kItemNewFile);
     const std::string categoryNewPath = in(folder, kCategoryNewFile);
+    bool changedSince = false;
     // std_item.new is deleted first, and only once both appends are on disk.
     if (loaded || fileExists(itemNewPath)) {
-        r.itemsAdded = mergePair(folder,
-                                 {kItemFile, kItemNewFile, kItemRecordLength, j.itemRecords,
-                                  j.itemNewBytes, "items appended"},
-                                 loaded ? &loaded->items : nullptr,
-                                 loaded ? &loaded->itemsNew : nullptr, probe);
-        r.categoriesAdded =
-            mergePair(folder,
-                      {kCategoryFile, kCategoryNewFile, kCategoryRecordLength, j.categoryRecords,
-                       j.categoryNewBytes, "categories appended"},
-                      loaded ? &loaded->categories : nullptr,
-                      loaded ? &loaded->categoriesNew : nullptr, probe);
+        const PairPlan items =
+            planPair(folder, j,
+                     {kItemFile, kItemNewFile, kItemRecordLength, j.itemRecords, j.itemNewBytes,
+                      j.itemOldSum, j.itemNewSum},
+                     loaded ? &loaded->items : nullptr, loaded ? &loaded->itemsNew : nullptr);
+        const PairPlan cats = planPair(
+            folder, j,
+            {kCategoryFile, kCategoryNewFile, kCategoryRecordLength, j.categoryRecords,
+             j.categoryNewBytes, j.categoryOldSum, j.categoryNewSum},
+            loaded ? &loaded->categories : nullptr, loaded ? &loaded->categoriesNew : nullptr);
+        if (!items.proven || !cats.proven) {
+            // Not this catalogue's journal: nothing is cut or appended from it, and the .new
+            // files stay for the merge to come, which asks as for any new data.
+            if (pending) {
+                pending->setAside = setJournalAside(folder, kMergeJournalFile);
+                pending->finished = false;
+            }
+            return r;
+        }
+        changedSince = !items.newMatches || !cats.newMatches;
+        carryOut(items);
+        r.itemsAdded = items.added;
+        if (probe)
+            probe("items appended");
+        carryOut(cats);
+        r.categoriesAdded = cats.added;
+        if (probe)
+            probe("categories appended");
         removeFile(itemNewPath);
         if (probe)
             probe("std_item.new deleted");
@@ -225,16 +361,41 @@ MergeResult runMerge(const std::filesystem::path& folder, const Journal& j, cons
     if (probe)
         probe("category.new deleted");
     syncFolder(folder);
-    removeFile(in(folder, kMergeJournalFile));
+    if (changedSince && pending) {
+        // Finished where it could be; the rest was changed by someone else meanwhile, and the
+        // user is told which journal did not match.
+        pending->setAside = setJournalAside(folder, kMergeJournalFile);
+    } else {
+        removeFile(in(folder, kMergeJournalFile));
+    }
     if (probe)
         probe("journal deleted");
     return r;
 }
 
+// Whether `path` holds the bytes the journal names, or else `instead` does (the rename done).
+bool holds(const std::string& path, const std::string& instead, std::uintmax_t size,
+           std::uint32_t sum) {
+    const std::string& at = fileExists(path) ? path : instead;
+    if (!fileExists(at) || fileLength(at) != size)
+        return false;
+    return checksum(readFile(at)) == sum;
+}
+
 MergeResult runReplace(const std::filesystem::path& folder, const Journal& j,
-                       const MergeStepProbe& probe) {
+                       const MergeStepProbe& probe, Pending* pending = nullptr) {
     const std::string categoryNewPath = in(folder, kCategoryNewFile);
     const std::string itemNewPath = in(folder, kItemNewFile);
+    MergeResult r;
+    r.which = UpgradeCase::FirstInstallation;
+    if (j.checked && pending &&
+        (!holds(itemNewPath, in(folder, kItemFile), j.itemNewBytes, j.itemNewSum) ||
+         (j.categoryNewThere && !holds(categoryNewPath, in(folder, kCategoryFile),
+                                       j.categoryNewBytes, j.categoryNewSum)))) {
+        pending->setAside = setJournalAside(folder, kMergeJournalFile);
+        pending->finished = false;
+        return r;
+    }
     if (fileExists(categoryNewPath)) {
         renameOver(categoryNewPath, in(folder, kCategoryFile));
     } else if (!j.categoryNewThere) {
@@ -251,9 +412,27 @@ MergeResult runReplace(const std::filesystem::path& folder, const Journal& j,
     removeFile(in(folder, kMergeJournalFile));
     if (probe)
         probe("journal deleted");
-    MergeResult r;
-    r.which = UpgradeCase::FirstInstallation;
     return r;
+}
+
+// An import stopped after its journal: with both .new files whole it goes on to the merge;
+// otherwise neither is kept, as if the import had not begun.
+void runImport(const std::filesystem::path& folder, const Journal& j, Pending& pending) {
+    const std::string itemNewPath = in(folder, kItemNewFile);
+    const std::string categoryNewPath = in(folder, kCategoryNewFile);
+    auto whole = [](const std::string& path, std::uintmax_t size, std::uint32_t sum) {
+        return fileExists(path) && fileLength(path) == size && checksum(readFile(path)) == sum;
+    };
+    if (whole(itemNewPath, j.itemNewBytes, j.itemNewSum) &&
+        whole(categoryNewPath, j.categoryNewBytes, j.categoryNewSum)) {
+        pending.importToMerge = true;
+        return;
+    }
+    // std_item.new first: it is the file that decides a merge.
+    removeFile(itemNewPath);
+    removeFile(categoryNewPath);
+    syncFolder(folder);
+    removeFile(in(folder, kMergeJournalFile));
 }
 
 void writeJournal(const std::filesystem::path& folder, const Journal& j,
@@ -367,42 +546,60 @@ std::string recordsToAppend(std::string_view existing, std::string_view newRecor
     return out;
 }
 
-bool finishPendingMerge(const std::filesystem::path& folder, const MergeStepProbe& probe) {
+namespace {
+
+Pending finishJournal(const std::filesystem::path& folder, const MergeStepProbe& probe) {
+    Pending pending;
     const std::string path = in(folder, kMergeJournalFile);
     if (!fileExists(path))
-        return false;
-    const std::string text = readFile(path);
+        return pending;
     Journal j;
-    if (!parseJournal(text, j)) {
-        // Not one of ours: the journal is always written whole. Nothing can be finished from it.
-        removeFile(path);
-        return false;
+    if (!parseJournal(readFile(path), j)) {
+        // Cut short or damaged: the journal is always written whole, so it proves nothing.
+        pending.setAside = setJournalAside(folder, kMergeJournalFile);
+        return pending;
     }
-    if (j.kind == Journal::Kind::Replace)
-        runReplace(folder, j, probe);
+    pending.finished = true;
+    if (j.kind == Journal::Kind::Import)
+        runImport(folder, j, pending);
+    else if (j.kind == Journal::Kind::Replace)
+        runReplace(folder, j, probe, &pending);
     else
-        runMerge(folder, j, nullptr, probe);
-    return true;
+        runMerge(folder, j, nullptr, probe, &pending);
+    return pending;
 }
 
-MergeResult mergeUpgradeData(const std::filesystem::path& folder, int automerge,
-                             const AskToMerge& ask, const MergeStepProbe& probe) {
-    const bool finished = finishPendingMerge(folder, probe);
+// The merge proper, on the .lst and .new files as they stand, no journal pending.
+MergeResult mergeNewFiles(const std::filesystem::path& folder, int automerge, const AskToMerge& ask,
+                          const MergeStepProbe& probe) {
     const std::string itemNewPath = in(folder, kItemNewFile);
     const std::string categoryNewPath = in(folder, kCategoryNewFile);
     const std::uintmax_t l1 = measure(in(folder, kItemFile));
     const std::uintmax_t l2 = measure(itemNewPath);
+    // An import's journal, when its files are merged now, goes with the case that writes none.
+    const std::string importJournal = in(folder, kMergeJournalFile);
 
     MergeResult r;
     if (l2 == 0 && l1 > 0) {
         removeFile(itemNewPath);
+        removeFile(importJournal);
         r.which = UpgradeCase::NoNewData;
     } else if (l1 == 0 && l2 == 0) {
+        removeFile(importJournal);
         r.which = UpgradeCase::NothingAtAll;
     } else if (l1 == 0) {
         Journal j;
         j.kind = Journal::Kind::Replace;
+        j.checked = true;
+        const std::string fresh = readNew(itemNewPath);
+        j.itemNewBytes = fresh.size();
+        j.itemNewSum = checksum(fresh);
         j.categoryNewThere = fileExists(categoryNewPath);
+        if (j.categoryNewThere) {
+            const std::string cats = readNew(categoryNewPath);
+            j.categoryNewBytes = cats.size();
+            j.categoryNewSum = checksum(cats);
+        }
         writeJournal(folder, j, probe);
         r = runReplace(folder, j, probe);
     } else if (automerge != 1 && !(ask && ask())) {
@@ -410,20 +607,61 @@ MergeResult mergeUpgradeData(const std::filesystem::path& folder, int automerge,
         // question back rather than leave new categories behind as if there were no new data.
         removeFile(categoryNewPath);
         removeFile(itemNewPath);
+        removeFile(importJournal);
         r.which = UpgradeCase::Upgrade;
     } else {
         Loaded loaded{readCatalog(in(folder, kItemFile)), readNew(itemNewPath),
                       readCatalog(in(folder, kCategoryFile)), readNew(categoryNewPath)};
         Journal j;
+        j.checked = true;
         j.itemRecords = loaded.items.size() / kItemRecordLength;
         j.categoryRecords = loaded.categories.size() / kCategoryRecordLength;
+        j.itemOldSum =
+            checksum(std::string_view(loaded.items).substr(0, j.itemRecords * kItemRecordLength));
+        j.categoryOldSum = checksum(std::string_view(loaded.categories)
+                                        .substr(0, j.categoryRecords * kCategoryRecordLength));
         j.itemNewBytes = loaded.itemsNew.size();
         j.categoryNewBytes = loaded.categoriesNew.size();
+        j.itemNewSum = checksum(loaded.itemsNew);
+        j.categoryNewSum = checksum(loaded.categoriesNew);
         writeJournal(folder, j, probe);
         r = runMerge(folder, j, &loaded, probe);
     }
-    r.finishedEarlierRun = finished;
     return r;
+}
+
+}  // namespace
+
+bool finishPendingMerge(const std::filesystem::path& folder, const MergeStepProbe& probe,
+                        std::string* setAside) {
+    const Pending pending = finishJournal(folder, probe);
+    if (setAside)
+        *setAside = pending.setAside;
+    if (pending.importToMerge)
+        mergeNewFiles(folder, 1, {}, probe);
+    return pending.finished;
+}
+
+MergeResult mergeUpgradeData(const std::filesystem::path& folder, int automerge,
+                             const AskToMerge& ask, const MergeStepProbe& probe) {
+    const Pending pending = finishJournal(folder, probe);
+    // An import's files are merged as the import would have merged them, without a question.
+    MergeResult r = mergeNewFiles(folder, pending.importToMerge ? 1 : automerge, ask, probe);
+    r.finishedEarlierRun = pending.finished;
+    r.journalSetAside = pending.setAside;
+    return r;
+}
+
+void writeImportJournal(const std::filesystem::path& folder, const NewFileSums& sums) {
+    Journal j;
+    j.kind = Journal::Kind::Import;
+    j.checked = true;
+    j.categoryNewBytes = sums.categoryBytes;
+    j.categoryNewSum = sums.categorySum;
+    j.itemNewBytes = sums.itemBytes;
+    j.itemNewSum = sums.itemSum;
+    replaceFile(in(folder, kMergeJournalFile), journalText(j));
+    syncFolder(folder);
 }
 
 }  // namespace pv

@@ -40,6 +40,9 @@ struct MergeResult {
     std::uintmax_t categoriesAdded = 0;
     // A merge or replacement left unfinished by an earlier run was finished first.
     bool finishedEarlierRun = false;
+    // A journal found that did not prove itself (cut short, or not the one of these files) was
+    // set aside under this name, untouched and unused; empty when none was.
+    std::string journalSetAside;
 };
 
 // Asked in the upgrade case unless automerge is 1; true means merge.
@@ -53,8 +56,21 @@ MergeResult mergeUpgradeData(const std::filesystem::path& folder, int automerge,
 
 // Finishes a merge or replacement that an earlier run left unfinished, if there is one; true
 // when there was. mergeUpgradeData does this first; the import does it before it replaces the
-// .new files.
-bool finishPendingMerge(const std::filesystem::path& folder, const MergeStepProbe& probe = {});
+// .new files. A journal that does not prove itself is set aside and its new name stored in
+// `setAside` (else that is emptied).
+bool finishPendingMerge(const std::filesystem::path& folder, const MergeStepProbe& probe = {},
+                        std::string* setAside = nullptr);
+
+// What the import is about to write as category.new and std_item.new.
+struct NewFileSums {
+    std::uintmax_t categoryBytes = 0;
+    std::uint32_t categorySum = 0;
+    std::uintmax_t itemBytes = 0;
+    std::uint32_t itemSum = 0;
+};
+// Writes the import's journal (durably) before either .new file is put in place: the next merge
+// then merges both, or, when either is not the one named here, neither.
+void writeImportJournal(const std::filesystem::path& folder, const NewFileSums& sums);
 
 // ---- the same on file contents ----
 

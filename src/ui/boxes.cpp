@@ -42,6 +42,18 @@ void showFileError(Dialogs& dialogs, const FileError& e) {
     dialogs.msgBox(fileErrorBox(e));
 }
 
+void tellJournalSetAside(Dialogs& dialogs, const std::string& was, const std::string& now) {
+    if (now.empty())
+        return;
+    std::string text = "The file " + was +
+                       " was left by a change that did not finish, but it does not match the "
+                       "files it names, or it is incomplete, so nothing was done from it.";
+    text += "\r\n\r\n";
+    text += now == was ? std::string("It could not be set aside and is left where it is.")
+                       : "It has been set aside as " + now + ".";
+    dialogs.msgBox({text, "Provendle!", Buttons::OK, Icon::Exclamation, 1});
+}
+
 bool fileStep(Dialogs& dialogs, const std::function<void()>& step) {
     if (const auto failure = fileFailure(step)) {
         showFileError(dialogs, *failure);

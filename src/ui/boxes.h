@@ -25,6 +25,11 @@ bool confirmed(Dialogs& dialogs, const std::string& question, Icon icon = Icon::
 MessageBoxRequest fileErrorBox(const FileError& e);
 void showFileError(Dialogs& dialogs, const FileError& e);
 
+// A journal that did not prove itself (cut short, or written for other files) and was renamed
+// aside instead of being used: its name then, where it is now, and that nothing was done from it.
+// Nothing is shown for an empty `now`.
+void tellJournalSetAside(Dialogs& dialogs, const std::string& was, const std::string& now);
+
 // Runs one file step; when it fails the user is told and the result is false.
 bool fileStep(Dialogs& dialogs, const std::function<void()>& step);
 

@@ -47,6 +47,14 @@ bool CatalogueCommands::mergeUpgrade(int automerge) {
     };
     // Start-up merges before the lists are filled, and fills them from the files afterwards: the
     // change has no list to follow.
+    // A journal left behind comes first, so that one set aside is told of before any question
+    // about the new files it leaves in place.
+    std::string setAside;
+    const bool finished =
+        fileStep(svc.dialogs, [&] { static_cast<void>(model().finishPendingMerge(&setAside)); });
+    tellJournalSetAside(svc.dialogs, (place.dataFolder / kMergeJournalFile).string(), setAside);
+    if (!finished)
+        return false;
     return fileStep(svc.dialogs, [&] { static_cast<void>(model().mergeUpgrade(automerge, ask)); });
 }
 
@@ -80,6 +88,7 @@ void CatalogueCommands::importCatalogue() {
 
     // Each box is shown with the normal cursor; the work between them with the wait cursor.
     std::optional<FileError> failure;
+    std::string setAside;
     bool pendingMergeFailed = false;
     bool importFailed = false;
     {
@@ -87,7 +96,7 @@ void CatalogueCommands::importCatalogue() {
         try {
             // A merge an earlier run left unfinished still needs the .new files it was given.
             // The category list is filled again at the end, whatever this finished or merged.
-            static_cast<void>(model().finishPendingMerge());
+            static_cast<void>(model().finishPendingMerge(&setAside));
             try {
                 model().writeImportFiles();
             } catch (const ImportFileMissing&) {
@@ -101,6 +110,7 @@ void CatalogueCommands::importCatalogue() {
             pendingMergeFailed = true;
         }
     }
+    tellJournalSetAside(svc.dialogs, (place.dataFolder / kMergeJournalFile).string(), setAside);
     if (failure)
         showFileError(svc.dialogs, *failure);
     if (importFailed)

@@ -127,7 +127,9 @@ bool StartupCommands::takeDataFolder() {
             cutZeroRecordTail(place.dataFile(kItemFile), kItemRecordLength);
         });
     }
-    fileStep(svc.dialogs, [&] { finishCategoryRename(place.dataFolder); });
+    std::string setAside;
+    fileStep(svc.dialogs, [&] { finishCategoryRename(place.dataFolder, &setAside); });
+    tellJournalSetAside(svc.dialogs, (place.dataFolder / kCategoryIntentFile).string(), setAside);
     fileStep(svc.dialogs, [&] { finishRecipeChange(place.dataFolder); });
     return true;
 }

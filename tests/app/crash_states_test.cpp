@@ -37,8 +37,8 @@ using namespace save_paths;
 
 // A check a save path is still known to fail, and why. Each entry must still fail, so that one
 // whose cause has been mended is struck from here. `check` is a rule's name or "crash states".
-// Beyond these checks' reach, as no crash state of these paths makes one: a merge.jnl left by
-// another catalogue or cut short is still taken at its word by the next start.
+// A merge.jnl left by another catalogue or cut short is beyond these checks' reach, as no crash
+// state of these paths makes one; the merge's own tests set such journals aside.
 struct KnownException {
     const char* path;
     const char* check;
@@ -46,19 +46,17 @@ struct KnownException {
 };
 
 const std::vector<KnownException>& knownExceptions() {
+    // A path that cannot yet leave only its old or its new files goes here with the reason, and
+    // must keep failing until it is struck off.
     static const std::vector<KnownException> list = {
         {"Re-Name a Recipe", "crash states",
-         "the .rcp and then the .txt are renamed, with no intent record to finish the pair: a cut "
-         "between the two leaves Broth.rcp beside Soup.txt, whose notes stay behind for good "
-         "(recipes/recipe_files.cpp)"},
+         "under recipe.jnl now, but one state is still out of step: cut right after the second "
+         "rename, before its folder sync, the next start leaves the pair mixed "
+         "(recipes/recipe_intent.cpp)"},
         {"Delete Recipe", "crash states",
-         "the .rcp and then the .txt are removed, with no intent record to finish the pair: a cut "
-         "between the two leaves Soup.txt for good, and a new recipe of that name opens with the "
-         "old notes (ui/recipe_notes.cpp)"},
-        {"Import (merged into the catalogue)", "crash states",
-         "category.new and std_item.new are written one after the other before the merge's "
-         "journal exists: a cut between the two leaves category.new for good, and its categories "
-         "are never merged (catalog/exchange.cpp)"},
+         "under recipe.jnl now, but one state is still out of step: cut right after the second "
+         "removal, before its folder sync, the next start leaves the pair mixed "
+         "(recipes/recipe_intent.cpp)"},
     };
     return list;
 }

@@ -141,6 +141,47 @@ TEST(CategoryIntent, ARecordThatNoLongerAgreesWithTheFilesIsDropped) {
     }
 }
 
+// The rename stopped with the category record alone renamed, then an intent record that cannot
+// be trusted: cut short, or made for files that have changed since in a record it does not name.
+// Finishing from it would lay the rename over records it never saw; dropping it would hide the
+// half-done rename. It is set aside, and the start says so.
+TEST(CategoryIntent, AnIntentRecordThatDoesNotProveItselfIsSetAsideWithABox) {
+    const std::string kelp = items({{"Dairy", "Milk"}, {"Produce", "Kelp"}, {" Dairy", "Butter"}});
+    struct Case {
+        const char* name;
+        std::size_t cut;
+        std::string items;
+    };
+    for (const Case& c : {Case{"cut short", 12, kItems}, Case{"changed elsewhere", 0, kelp}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        dir.write("category.lst", kCats);
+        dir.write("std_item.lst", kItems);
+        renameStoppedBeforeItsWrites(dir);
+        dir.write("category.lst", kRenamedCats);
+        dir.write("std_item.lst", c.items);
+        std::string record = dir.read("category.jnl");
+        record.resize(record.size() - c.cut);
+        dir.write("category.jnl", record);
+
+        test::Harness h;
+        h.program.place.programFolder = dir.path().string();
+        h.dialogs.answer(Answer::OK);
+        h.load();
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        EXPECT_EQ(h.dialogs.shown[0].box.text,
+                  "The file " + dir.file("category.jnl") +
+                      " was left by a change that did not finish, but it does not match the "
+                      "files it names, or it is incomplete, so nothing was done from it.\r\n\r\n"
+                      "It has been set aside as " +
+                      dir.file("category.jnl") + ".aside.");
+        EXPECT_CATEGORY_RECORDS(dir.read("category.lst"), kRenamedCats);
+        EXPECT_ITEM_RECORDS(dir.read("std_item.lst"), c.items);
+        EXPECT_FALSE(dir.exists("category.jnl"));
+        EXPECT_EQ(dir.read("category.jnl.aside"), record);
+    }
+}
+
 TEST(CategoryIntent, AFailedItemWritePutsTheCategoryBack) {
     TempFolder dir;
     dir.write("category.lst", kCats);

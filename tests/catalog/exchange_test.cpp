@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "catalog/catalog_fixture.h"
+#include "platform/fault_layer.h"
 #include "support/record_printing.h"
 
 namespace pv::test {
@@ -347,6 +348,51 @@ TEST_F(ExchangeCommands, ANewFileThatCannotBeWrittenIsNamedThenTheImportFails) {
     EXPECT_ITEM_RECORDS(file("std_item.lst"), kItems);
     EXPECT_CATEGORY_RECORDS(file("category.lst"), kCats);
     EXPECT_FALSE(h.folder.exists("std_item.new"));
+}
+
+// An import killed at any point of putting its two files in place: the next start finds both
+// (and merges them) or neither, never category.new alone.
+TEST(ImportKilled, TheNextStartTakesBothNewFilesOrNeither) {
+    const std::string text = "[!]Fruit\r\nJam\r\n[!]Dairy\r\nCream\r\n";
+    auto imported = [&](Harness& h) {
+        h.folder.write("category.lst", kCats);
+        h.folder.write("std_item.lst", kItems);
+        h.folder.write("import.txt", text);
+        h.load();
+        h.dialogs.answer(Answer::Yes).answer(Answer::OK);
+    };
+    std::uint64_t last = 0;
+    {
+        Harness h;
+        imported(h);
+        FaultPlan count;
+        h.program.catalogueCommands.importCatalogue();
+        last = count.count();
+    }
+    const std::string mergedItems = kItems + items({{"Fruit", "Jam"}, {"Dairy", "Cream"}});
+    for (std::uint64_t n = 1; n <= last; ++n) {
+        SCOPED_TRACE(n);
+        Harness h;
+        imported(h);
+        {
+            FaultPlan plan;
+            plan.stopAt(n);
+            EXPECT_THROW(h.program.catalogueCommands.importCatalogue(), ProgramStopped);
+        }
+        // Killed: its lock goes with it.
+        h.program.place.folderLock = FolderLock();
+        Harness next;
+        next.program.place.programFolder = h.folder.path().string();
+        next.load();
+        EXPECT_TRUE(next.dialogs.shown.empty());
+        EXPECT_FALSE(h.folder.exists("category.new"));
+        EXPECT_FALSE(h.folder.exists("std_item.new"));
+        EXPECT_FALSE(h.folder.exists("merge.jnl"));
+        const std::string after = h.folder.read("std_item.lst");
+        EXPECT_TRUE(after == kItems || after == mergedItems) << after;
+        EXPECT_EQ(h.folder.read("category.lst"),
+                  after == kItems ? kCats : kCats + categories({"Fruit"}));
+    }
 }
 
 TEST_F(ExchangeCommands, AnErrorInTheMergeIsShownOnceEachTime) {

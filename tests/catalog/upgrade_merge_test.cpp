@@ -459,6 +459,88 @@ TEST(StartUpMerge, AMergeStoppedByACrashIsFinishedWithoutAskingAgain) {
     EXPECT_FALSE(h.folder.exists("merge.jnl"));
 }
 
+std::string setAsideBoxText(const TempFolder& f, const char* name) {
+    return "The file " + f.file(name) +
+           " was left by a change that did not finish, but it does not match the files it "
+           "names, or it is incomplete, so nothing was done from it.\r\n\r\nIt has been set "
+           "aside as " +
+           f.file(name) + ".aside.";
+}
+
+// A catalogue of 9 items and 4 categories, and a journal naming fewer records than that with .new
+// files of the lengths it names: stale, from another catalogue, or cut short. Finishing from it
+// would cut the catalogue back to the records it names.
+TEST(StartUpMerge, AJournalTheFilesDoNotProveIsSetAsideAndNoRecordIsCut) {
+    std::string nine;
+    for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H", "I"})
+        nine += items({{"Dairy", name}});
+    const std::string four = categories({"Dairy", "Bakery", "Fruit", "Meat"});
+    const Files catalogue = {{"category.lst", four},
+                             {"std_item.lst", nine},
+                             {"category.new", kNewCats},
+                             {"std_item.new", kNew}};
+    // Today's journal of a merge into the first 4 items and 3 categories of the same files.
+    std::string foreign;
+    {
+        TempFolder other;
+        writeFiles(other, {{"category.lst", four.substr(0, 90)},
+                           {"std_item.lst", nine.substr(0, 240)},
+                           {"category.new", kNewCats},
+                           {"std_item.new", kNew}});
+        runStoppedAt(other, "journal written");
+        foreign = other.read("merge.jnl");
+    }
+    struct Case {
+        const char* name;
+        std::string journal;
+    };
+    for (const Case& c : {Case{"the older form", "merge 4 3 " + std::to_string(kNew.size()) + " " +
+                                                     std::to_string(kNewCats.size()) + "\r\n"},
+                          Case{"another catalogue's", foreign},
+                          Case{"cut short", foreign.substr(0, foreign.size() - 9)}}) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        writeFiles(h.folder, catalogue);
+        h.folder.write("merge.jnl", c.journal);
+        // The .new files stay, so the question of an upgrade follows: No keeps the catalogue.
+        h.dialogs.answer(Answer::OK).answer(Answer::No);
+        h.load();
+        ASSERT_EQ(h.dialogs.shown.size(), 2u);
+        expectBox(h.dialogs.shown[0], "Provendle!", setAsideBoxText(h.folder, "merge.jnl"),
+                  Buttons::OK, Icon::Exclamation, 1);
+        EXPECT_EQ(h.dialogs.shown[1].box.text, kQuestion);
+        EXPECT_ITEM_RECORDS(h.folder.read("std_item.lst"), nine);
+        EXPECT_CATEGORY_RECORDS(h.folder.read("category.lst"), four);
+        EXPECT_FALSE(h.folder.exists("merge.jnl"));
+        EXPECT_EQ(h.folder.read("merge.jnl.aside"), c.journal);
+    }
+}
+
+// Records after the old ones that are not the merge's append, even torn, stay where they are.
+TEST(StoppedMerge, RecordsTheMergeDidNotWriteAreNeverCut) {
+    TempFolder f;
+    writeFiles(f, kUpgrade);
+    runStoppedAt(f, "journal written");
+    const std::string later = kOld + items({{"Bakery", "Rolls"}});
+    f.write("std_item.lst", later);
+    std::string setAside;
+    EXPECT_FALSE(finishPendingMerge(folderOf(f), {}, &setAside));
+    EXPECT_EQ(setAside, f.file("merge.jnl") + ".aside");
+    EXPECT_ITEM_RECORDS(f.read("std_item.lst"), later);
+    EXPECT_CATEGORY_RECORDS(f.read("category.lst"), kOldCats);
+    EXPECT_TRUE(f.exists("std_item.new"));
+
+    // Appended whole already, and a record added after it: the merge is done, nothing is cut.
+    TempFolder done;
+    writeFiles(done, kUpgrade);
+    runStoppedAt(done, "categories appended");
+    const std::string grown = done.read("std_item.lst") + items({{"Bakery", "Rolls"}});
+    done.write("std_item.lst", grown);
+    EXPECT_TRUE(finishPendingMerge(folderOf(done)));
+    EXPECT_ITEM_RECORDS(done.read("std_item.lst"), grown);
+    EXPECT_FALSE(done.exists("merge.jnl"));
+}
+
 TEST(StartUpMerge, AFileErrorIsShownOnceAndStartUpGoesOn) {
     Harness h;
     writeFiles(h.folder, {{"category.lst", kOldCats}, {"std_item.lst", kOld}});

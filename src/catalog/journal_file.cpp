@@ -1,0 +1,75 @@
+#include "catalog/journal_file.h"
+
+#include <array>
+#include <system_error>
+
+#include "platform/fault_layer.h"
+#include "platform/files.h"
+
+namespace pv {
+
+namespace {
+
+constexpr std::string_view kCheckWord = "check ";
+constexpr std::size_t kCheckLineLength = kCheckWord.size() + 8 + 2;
+
+std::array<std::uint32_t, 256> crcTable() {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t c = i;
+        for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        t[i] = c;
+    }
+    return t;
+}
+
+}  // namespace
+
+std::uint32_t checksum(std::string_view bytes, std::uint32_t crc) {
+    static const std::array<std::uint32_t, 256> table = crcTable();
+    crc = ~crc;
+    for (const char ch : bytes)
+        crc = table[(crc ^ static_cast<unsigned char>(ch)) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+std::string checksumText(std::uint32_t crc) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out(8, '0');
+    for (int i = 7; i >= 0; --i, crc >>= 4) out[static_cast<std::size_t>(i)] = digits[crc & 15];
+    return out;
+}
+
+std::string withCheckLine(const std::string& body) {
+    return body + std::string(kCheckWord) + checksumText(checksum(body)) + "\r\n";
+}
+
+bool checkLineHolds(std::string_view text, std::string& body) {
+    if (text.size() < kCheckLineLength)
+        return false;
+    const std::string_view line = text.substr(text.size() - kCheckLineLength);
+    const std::string_view before = text.substr(0, text.size() - kCheckLineLength);
+    if (!line.starts_with(kCheckWord) || !line.ends_with("\r\n") ||
+        line.substr(kCheckWord.size(), 8) != checksumText(checksum(before)))
+        return false;
+    body = before;
+    return true;
+}
+
+std::string setJournalAside(const std::filesystem::path& folder, const char* name) {
+    std::string from = (folder / name).string();
+    for (int n = 1; n < 1000; ++n) {
+        std::string to = from + ".aside" + (n == 1 ? std::string() : std::to_string(n));
+        if (fileExists(to))
+            continue;
+        std::error_code ec;
+        fault::rename(from, to, ec);
+        if (ec)
+            return from;
+        fault::syncFolder(folder.string());
+        return to;
+    }
+    return from;
+}
+
+}  // namespace pv

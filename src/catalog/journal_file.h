@@ -1,0 +1,32 @@
+#pragma once
+// What the catalogue's journals (merge.jnl, category.jnl) share: a checksum of the bytes they
+// protect, a check line that proves the journal itself whole, and setting aside one that cannot
+// be trusted.
+//
+// A journal is acted on only when it proves that it belongs to the files beside it. One that is
+// cut short, damaged, or written for other files (stale, or copied from another catalogue) is
+// renamed aside, never deleted, so that nothing is lost and the user can be told its name.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace pv {
+
+// CRC-32 (the zlib one) of `bytes`, continuing from `crc` so that a file can be summed in pieces.
+std::uint32_t checksum(std::string_view bytes, std::uint32_t crc = 0);
+// Eight lower-case hex digits.
+std::string checksumText(std::uint32_t crc);
+
+// `body` followed by its check line: "check <checksum of body>\r\n".
+std::string withCheckLine(const std::string& body);
+// Whether `text` ends in a check line that matches what stands before it; `body` takes that part.
+bool checkLineHolds(std::string_view text, std::string& body);
+
+// Renames the journal `name` in `folder` to a free name beside it ("merge.jnl.aside", then
+// "merge.jnl.aside2", ...) and syncs the folder. The new path, or the journal's own path when even
+// the rename failed (it then stays where it is, and is still not acted on).
+std::string setJournalAside(const std::filesystem::path& folder, const char* name);
+
+}  // namespace pv
