@@ -45,11 +45,11 @@ void StartupCommands::startUp() {
     warnIfUnwritable();
     // Only now, with the folder ours: a folder with no catalogue yet gets the starter one, which
     // the merge below takes over as a first installation.
-    // A starter that cannot be planted is not worth a box: this run starts with an empty
-    // catalogue, as a first run without a starter does, and since the folder still has no
-    // catalogue the next start plants it again.
+    // A starter that cannot be planted is told like any failed file; this run starts with an
+    // empty catalogue.
     if (!place.starterCatalogue.empty())
-        (void)fileFailure([&] { plantStarterCatalogue(place.dataFolder, place.starterCatalogue); });
+        fileStep(svc.dialogs,
+                 [&] { plantStarterCatalogue(place.dataFolder, place.starterCatalogue); });
     recipes.setFolder(place.dataFolder);
     // The help engine knows the manual by this name; it is read from no folder.
     place.helpFile = "pvdle20.hlp";

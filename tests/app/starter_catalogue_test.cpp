@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/data_folder.h"
 #include "catalog/records.h"
 #include "catalog/upgrade_merge.h"
@@ -85,6 +87,20 @@ TEST(DataFolderRule, InstalledCopiesUseTheUsersFolderPortableOnesTheirOwn) {
         EXPECT_EQ(chooseDataFolder(c.copy, "/opt/pv", c.writable, "/home/u/.local/share/provendle"),
                   c.expected);
     }
+}
+
+// A starter that cannot be written is told as any failed file is, not passed over in silence.
+TEST(StarterCatalogue, AFailedPlantingIsTold) {
+    test::Harness h;
+    // A folder where category.new should go: the file cannot take its place.
+    std::filesystem::create_directories(h.folder.path() / "category.new" / "in the way");
+    h.program.place.starterCatalogue = kStarter;
+    h.dialogs.answer(Answer::OK);
+    h.load();
+    ASSERT_EQ(h.dialogs.shown.size(), 1u);
+    EXPECT_EQ(h.dialogs.shown[0].box.title, "Provendle!");
+    EXPECT_NE(h.dialogs.shown[0].box.text.find("category.new"), std::string::npos)
+        << h.dialogs.shown[0].box.text;
 }
 
 }  // namespace
