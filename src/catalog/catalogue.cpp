@@ -72,6 +72,20 @@ const std::string& Catalogue::bytesOf(Held& h, const std::string& path, RecordsC
     return readInto(h, path, change);
 }
 
+void Catalogue::startChange(Held& h, const std::string& path, RecordsChange& change) {
+    bytesOf(h, path, &change);
+    change.from = h.changedAt;
+    change.worked = true;
+}
+
+void Catalogue::overwriteFound(const std::string& path, RecordChange rc, RecordsChange& change) {
+    if (rc.record == kNoRecord)
+        return;
+    overwriteItem(path, items_.bytes, rc);
+    wrote(items_, path);
+    change.changed.push_back(std::move(rc));
+}
+
 const std::string& Catalogue::categoryBytes() {
     return bytesOf(categories_, categoryPath(), nullptr);
 }
@@ -128,9 +142,7 @@ CatalogueChange Catalogue::addCategory(std::string_view name) {
     return writing([&] {
         CatalogueChange change;
         const std::string path = categoryPath();
-        bytesOf(categories_, path, &change.categories);
-        change.categories.from = categories_.changedAt;
-        change.categories.worked = true;
+        startChange(categories_, path, change.categories);
         if (const auto record = categoryToAdd(categories_.bytes, name)) {
             writeNextRecord(path, kCategoryRecordLength, categories_.bytes, *record);
             wrote(categories_, path);
@@ -146,12 +158,8 @@ Counted<CategoryRename> Catalogue::renameCategory(std::string_view oldName,
         Counted<CategoryRename> out;
         // Both files are read before either is written, so that an unreadable one changes
         // nothing; category.lst first, as the command always has.
-        bytesOf(categories_, categoryPath(), &out.change.categories);
-        bytesOf(items_, itemPath(), &out.change.items);
-        out.change.categories.from = categories_.changedAt;
-        out.change.categories.worked = true;
-        out.change.items.from = items_.changedAt;
-        out.change.items.worked = true;
+        startChange(categories_, categoryPath(), out.change.categories);
+        startChange(items_, itemPath(), out.change.items);
         out.counts = writeCategoryRename(folder_, categories_.bytes, items_.bytes,
                                          std::string(oldName), std::string(newName));
         if (out.counts.categoryRenamed) {
@@ -173,9 +181,7 @@ CatalogueChange Catalogue::deleteCategory(std::string_view name) {
     return writing([&] {
         CatalogueChange change;
         const std::string path = categoryPath();
-        bytesOf(categories_, path, &change.categories);
-        change.categories.from = categories_.changedAt;
-        change.categories.worked = true;
+        startChange(categories_, path, change.categories);
         std::string kept = withoutCategory(categories_.bytes, name);
         replaceThrough(path, kCategoryTmpFile, kept);
         const std::string_view key = trimmedView(name);
@@ -195,9 +201,7 @@ CatalogueChange Catalogue::addItem(const ItemRecord& record) {
     return writing([&] {
         CatalogueChange change;
         const std::string path = itemPath();
-        bytesOf(items_, path, &change.items);
-        change.items.from = items_.changedAt;
-        change.items.worked = true;
+        startChange(items_, path, change.items);
         if (!holdsItem(items_.bytes, record)) {
             const std::string rec = record.bytes();
             writeNextRecord(path, kItemRecordLength, items_.bytes, rec);
@@ -213,15 +217,8 @@ CatalogueChange Catalogue::renameItem(std::string_view category, std::string_vie
     return writing([&] {
         CatalogueChange change;
         const std::string path = itemPath();
-        bytesOf(items_, path, &change.items);
-        change.items.from = items_.changedAt;
-        change.items.worked = true;
-        RecordChange rc = itemRenamed(items_.bytes, category, oldItem, newItem);
-        if (rc.record != kNoRecord) {
-            overwriteItem(path, items_.bytes, rc);
-            wrote(items_, path);
-            change.items.changed.push_back(std::move(rc));
-        }
+        startChange(items_, path, change.items);
+        overwriteFound(path, itemRenamed(items_.bytes, category, oldItem, newItem), change.items);
         return change;
     });
 }
@@ -231,15 +228,8 @@ CatalogueChange Catalogue::moveItem(std::string_view fromCategory, std::string_v
     return writing([&] {
         CatalogueChange change;
         const std::string path = itemPath();
-        bytesOf(items_, path, &change.items);
-        change.items.from = items_.changedAt;
-        change.items.worked = true;
-        RecordChange rc = itemMoved(items_.bytes, fromCategory, item, category);
-        if (rc.record != kNoRecord) {
-            overwriteItem(path, items_.bytes, rc);
-            wrote(items_, path);
-            change.items.changed.push_back(std::move(rc));
-        }
+        startChange(items_, path, change.items);
+        overwriteFound(path, itemMoved(items_.bytes, fromCategory, item, category), change.items);
         return change;
     });
 }
@@ -249,9 +239,7 @@ CatalogueChange Catalogue::deleteItem(std::string_view category, std::string_vie
         CatalogueChange change;
         const std::string path = itemPath();
         std::string& bytes = items_.bytes;
-        bytesOf(items_, path, &change.items);
-        change.items.from = items_.changedAt;
-        change.items.worked = true;
+        startChange(items_, path, change.items);
         const std::vector<std::size_t> gone = itemRecordsOf(bytes, category, item);
         change.items.removed.reserve(gone.size());
         for (std::size_t k : gone)
@@ -289,11 +277,9 @@ Counted<PurgeCounts> Catalogue::purgeOrphans() {
         Counted<PurgeCounts> out;
         const std::string path = itemPath();
         // The item file first, as the command always has read it.
-        bytesOf(items_, path, &out.change.items);
+        startChange(items_, path, out.change.items);
         // The category list is not the purge's to follow.
         const std::string& cats = bytesOf(categories_, categoryPath(), nullptr);
-        out.change.items.from = items_.changedAt;
-        out.change.items.worked = true;
         out.counts.before = recordsIn(items_.bytes, kItemRecordLength);
         std::string kept = withoutOrphans(items_.bytes, cats);
         replaceThrough(path, kItemTmpFile, kept);

@@ -140,6 +140,11 @@ class Catalogue {
     // bytes read differ from those held.
     const std::string& bytesOf(Held& h, const std::string& path, RecordsChange* change);
     const std::string& readInto(Held& h, const std::string& path, RecordsChange* change);
+    // Starts `change` of the file: its held bytes made current, and the generation they were
+    // last changed at as what the change applies to.
+    void startChange(Held& h, const std::string& path, RecordsChange& change);
+    // Writes the one record `rc` found in place, if one was found, and tells `change` of it.
+    void overwriteFound(const std::string& path, RecordChange rc, RecordsChange& change);
     // The program has just written the file, and changed the held bytes as it did.
     void wrote(Held& h, const std::string& path);
     ImportCounts writeNewFiles();

@@ -4,6 +4,9 @@
 // The fault loop runs each under failures and stops; the crash states test replays each into
 // what a power cut can leave.
 
+#include <gtest/gtest.h>
+
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -266,6 +269,15 @@ inline std::vector<SavePath> savePaths() {
 
 inline void PrintTo(const SavePath& p, std::ostream* os) {
     *os << p.name;
+}
+
+// The save path's name as a test's name: its letters and digits.
+inline std::string savePathTestName(const ::testing::TestParamInfo<SavePath>& instance) {
+    std::string out;
+    for (char c : std::string(instance.param.name))
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            out += c;
+    return out;
 }
 
 // A run of the program on the data folder `dir`, which outlives it.

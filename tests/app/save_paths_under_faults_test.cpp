@@ -185,13 +185,7 @@ TEST_P(SavePathsUnderFaults, EveryFileIsAsBeforeOrAsAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSavePaths, SavePathsUnderFaults, ::testing::ValuesIn(savePaths()),
-                         [](const ::testing::TestParamInfo<SavePath>& instance) {
-                             std::string out;
-                             for (char c : std::string(instance.param.name))
-                                 if (std::isalnum(static_cast<unsigned char>(c)))
-                                     out += c;
-                             return out;
-                         });
+                         savePathTestName);
 
 }  // namespace
 }  // namespace pv
