@@ -25,8 +25,10 @@ void TodaysList::load() {
         // and the next save and load moved it, so that a list saved again changed its order.
         for (auto& v : views) v.text = trimmedView(v.text);
         addEntries(entries_, views);
+        savedRevision_ = entries_.revision();
     } catch (const FileError&) {
         fileUnread_ = fileExists(file_.string());
+        savedRevision_ = entries_.revision();
         throw;
     }
 }
@@ -38,8 +40,10 @@ void TodaysList::open(const std::filesystem::path& file) {
 }
 
 void TodaysList::save() {
+    const std::uint64_t revision = entries_.revision();
     replaceFile(file_.string(), formatListFile(entries_.entries()));
     fileUnread_ = false;
+    savedRevision_ = revision;
 }
 
 void TodaysList::deleteFile() {

@@ -44,6 +44,8 @@ class TodaysList {
     // Writes the entries to the list file, which is replaced only once the new one is whole.
     // Throws FileError.
     void save();
+    // The entries changed since the list file was last read or written.
+    bool unsaved() const { return entries_.revision() != savedRevision_; }
     // Deletes the list file (the file a link leads to; the link stays). Throws FileError.
     void deleteFile();
 
@@ -91,6 +93,7 @@ class TodaysList {
     std::filesystem::path file_;
     std::string name_;
     bool fileUnread_ = false;
+    std::uint64_t savedRevision_ = 0;
     ListHistory history_;
 };
 

@@ -105,7 +105,7 @@ void ListBox::setChecked(int i, bool on) {
     if (s.checked == on)
         return;
     s.checked = on;
-    ++revision_;
+    entriesChanged();
     notify(Change::Entry, i);
 }
 
@@ -190,7 +190,7 @@ int ListBox::addItem(std::string_view text, int index) {
     // The current entry keeps pointing at the same entry, as a list box does.
     if (listIndex_ >= index)
         ++listIndex_;
-    ++revision_;
+    entriesChanged();
     notify(Change::Inserted, index);
     return index;
 }
@@ -311,7 +311,7 @@ void ListBox::setRank(Rank rank) {
         listIndex_ = static_cast<int>(it - slots_.begin());
     }
     newIndex_ = -1;
-    ++revision_;
+    entriesChanged();
     notify(Change::Reset);
 }
 
@@ -344,7 +344,7 @@ void ListBox::addAll(std::size_t n, std::size_t bytes, Each each) {
         }
     }
     newIndex_ = -1;
-    ++revision_;
+    entriesChanged();
     notify(Change::Reset);
 }
 
@@ -384,7 +384,7 @@ void ListBox::removeItem(int i) {
     } else if (listIndex_ > i) {
         --listIndex_;
     }
-    ++revision_;
+    entriesChanged();
     notify(Change::Removed, i);
 }
 
@@ -394,7 +394,7 @@ void ListBox::clear() {
     unused_ = 0;
     listIndex_ = -1;
     newIndex_ = -1;
-    ++revision_;
+    entriesChanged();
     notify(Change::Reset);
 }
 

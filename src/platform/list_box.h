@@ -87,6 +87,8 @@ class ListBox : public Control, public ListEvents {
 
     // The user ticked or cleared the check box of entry `Index`; the mark has changed already.
     Event<int> onItemCheck;
+    // The entries changed, by the program or the user: each time revision() moves on.
+    Event<> onEntriesChange;
 
   private:
     // One entry: its text as a span of `text_`, and the first 16 bytes of its sort key packed
@@ -109,6 +111,10 @@ class ListBox : public Control, public ListEvents {
     template <typename Each>
     void addAll(std::size_t n, std::size_t bytes, Each each);
     void compactIfSparse();
+    void entriesChanged() {
+        ++revision_;
+        onEntriesChange();
+    }
 
     bool sorted_;
     bool checkBoxes_;

@@ -2,6 +2,7 @@
 // The smaller services of the window system and the operating system.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace pv {
@@ -27,6 +28,10 @@ class EventLoop {
     virtual void doEvents() = 0;
     // Ends the program at once, without the window-closing steps.
     virtual void endProgram() = 0;
+    // Calls `due` once, about `ms` milliseconds from now, when the program waits for the user
+    // again: not while a box or a menu is open, nor inside doEvents. A later call takes the place
+    // of one still pending; an empty `due` calls nothing.
+    virtual void setAlarm(std::int64_t ms, std::function<void()> due) = 0;
 };
 
 class Cursor {

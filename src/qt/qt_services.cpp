@@ -1,5 +1,7 @@
 #include "qt/qt_services.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
@@ -173,12 +175,42 @@ Date QtClock::today() {
     return Date{d.year(), d.month(), d.day()};
 }
 
+QtEventLoop::QtEventLoop() {
+    alarm_.setSingleShot(true);
+    QObject::connect(&alarm_, &QTimer::timeout, [this] { ring(); });
+}
+
 void QtEventLoop::doEvents() {
     // A short nested loop rather than processEvents alone: it sleeps until an event or the timer
     // comes, so a caller polling a clock does not keep a core busy.
+    ++pumping_;
     QEventLoop loop;
     QTimer::singleShot(10, &loop, &QEventLoop::quit);
     loop.exec();
+    --pumping_;
+}
+
+void QtEventLoop::setAlarm(std::int64_t ms, std::function<void()> due) {
+    due_ = std::move(due);
+    if (!due_) {
+        alarm_.stop();
+        return;
+    }
+    alarm_.start(static_cast<int>(std::clamp<std::int64_t>(ms, 0, 24 * 60 * 60 * 1000)));
+}
+
+void QtEventLoop::ring() {
+    if (!due_)
+        return;
+    // A box, a menu or a command's own loop is in the middle of something: the alarm waits for
+    // the user to be back at the window.
+    if (pumping_ > 0 || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        alarm_.start(250);
+        return;
+    }
+    const std::function<void()> due = std::move(due_);
+    due_ = nullptr;
+    due();
 }
 
 void QtEventLoop::endProgram() {

@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -56,13 +57,20 @@ class QtClock : public Clock {
 
 class QtEventLoop : public EventLoop {
   public:
+    QtEventLoop();
     void doEvents() override;
     // Runs the ending set by the main window; without one, leaves the event loop.
     void endProgram() override;
+    void setAlarm(std::int64_t ms, std::function<void()> due) override;
     void setEndHandler(std::function<void()> f) { end_ = std::move(f); }
 
   private:
+    void ring();
+
     std::function<void()> end_;
+    QTimer alarm_;
+    std::function<void()> due_;
+    int pumping_ = 0;
 };
 
 class QtCursor : public Cursor {

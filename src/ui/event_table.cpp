@@ -30,6 +30,7 @@ void Program::bindEvents() {
     on(s.todaysList.onKeyDown, listCommands, &ListCommands::onTodaysListKeyDown);
     on(s.todaysList.onMouseDown, listCommands, &ListCommands::onTodaysListMouseDown);
     on(s.todaysList.onItemCheck, listCommands, &ListCommands::onTodaysListItemCheck);
+    on(s.todaysList.onEntriesChange, autosave, &Autosave::changed);
     on(s.findBox.onChange, catalogueCommands, &CatalogueCommands::onFindTextChange);
     on(s.findBox.onDoubleClick, catalogueCommands, &CatalogueCommands::onFindDoubleClick);
     on(s.findBox.onKeyPress, catalogueCommands, &CatalogueCommands::onFindKeyPress);

@@ -8,6 +8,7 @@
 #include "catalog/catalogue.h"
 #include "list/todays_list.h"
 #include "recipes/recipe_book.h"
+#include "ui/autosave.h"
 #include "ui/catalogue_commands.h"
 #include "ui/command_table.h"
 #include "ui/help_commands.h"
@@ -39,6 +40,8 @@ class Program {
     // Today's list and the recipes work over the lists the window shows them in.
     TodaysList today{screen.todaysList};
     RecipeBook recipes{screen.recipeList};
+    // Both written as the user goes.
+    Autosave autosave{*this};
 
     // ---- the commands, one class per subsystem
     CatalogueCommands catalogueCommands{*this};

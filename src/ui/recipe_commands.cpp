@@ -13,7 +13,8 @@
 namespace pv {
 
 RecipeCommands::RecipeCommands(Program& program)
-    : listCommands(program.listCommands),
+    : autosave(program.autosave),
+      listCommands(program.listCommands),
       place(program.place),
       recipes(program.recipes),
       screen(program.screen),

@@ -6,6 +6,7 @@
 #include "app/installation.h"
 #include "list/todays_list.h"
 #include "recipes/recipe_book.h"
+#include "ui/autosave.h"
 #include "ui/main_screen.h"
 #include "ui/services.h"
 
@@ -45,6 +46,7 @@ class RecipeCommands {
     void refreshRecipeList();
 
     // What the commands work on.
+    Autosave& autosave;
     ListCommands& listCommands;
     Installation& place;
     RecipeBook& recipes;

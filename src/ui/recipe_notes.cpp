@@ -11,6 +11,7 @@ namespace pv {
 
 void RecipeCommands::onNotesChange() {
     recipes.notesChanged = true;
+    autosave.changed();
 }
 
 void RecipeCommands::loadCurrentNotes() {

@@ -18,7 +18,8 @@
 namespace pv {
 
 StartupCommands::StartupCommands(Program& program)
-    : catalogueCommands(program.catalogueCommands),
+    : autosave(program.autosave),
+      catalogueCommands(program.catalogueCommands),
       helpCommands(program.helpCommands),
       listCommands(program.listCommands),
       optionCommands(program.optionCommands),
@@ -152,6 +153,7 @@ void StartupCommands::warnIfUnwritable() {
 }
 
 void StartupCommands::shutDown() {
+    autosave.stop();
     helpCommands.quitHelp();
     // Typing not yet saved would otherwise be lost with the window; a failure has told the user.
     if (recipes.notesChanged)

@@ -9,6 +9,7 @@
 #include "app/installation.h"
 #include "list/todays_list.h"
 #include "recipes/recipe_book.h"
+#include "ui/autosave.h"
 #include "ui/main_screen.h"
 #include "ui/services.h"
 
@@ -41,6 +42,7 @@ class StartupCommands {
     void exitProgram();
 
     // What the commands work on.
+    Autosave& autosave;
     CatalogueCommands& catalogueCommands;
     HelpCommands& helpCommands;
     ListCommands& listCommands;

@@ -85,6 +85,8 @@ class Quiet : public HelpEngine, public Shell, public Clock, public EventLoop, p
     std::int64_t monotonicMs() override { return 0; }
     void doEvents() override {}
     void endProgram() override {}
+    // Time stands still here, so no alarm ever comes due.
+    void setAlarm(std::int64_t, std::function<void()>) override {}
     void setWait(bool) override {}
 };
 

@@ -1,9 +1,11 @@
 #pragma once
 // Scripted stand-ins for the window system's services, for tests of the logic.
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -150,6 +152,7 @@ class FakeShell : public Shell {
 };
 
 // Time moves only when the program processes events: each doEvents advances it by `step` ms.
+// An alarm rings only in advance(), as the program waits for the user there; never in doEvents.
 class FakeClock : public Clock, public EventLoop {
   public:
     Date today() override { return date; }
@@ -161,6 +164,22 @@ class FakeClock : public Clock, public EventLoop {
             onPump();
     }
     void endProgram() override { ended = true; }
+    void setAlarm(std::int64_t ms, std::function<void()> due) override {
+        alarmAt = now + std::max<std::int64_t>(ms, 0);
+        alarm = std::move(due);
+    }
+    // The user waits `ms` milliseconds: each alarm that comes due meanwhile rings at its time.
+    void advance(std::int64_t ms) {
+        const std::int64_t until = now + ms;
+        while (alarm && alarmAt <= until) {
+            now = std::max(now, alarmAt);
+            auto due = std::move(alarm);
+            alarm = nullptr;
+            due();
+        }
+        now = until;
+    }
+    bool alarmSet() const { return static_cast<bool>(alarm); }
 
     Date date{2026, 12, 21};
     std::int64_t now = 0;
@@ -168,6 +187,8 @@ class FakeClock : public Clock, public EventLoop {
     int pumps = 0;
     bool ended = false;
     std::function<void()> onPump;
+    std::function<void()> alarm;
+    std::int64_t alarmAt = 0;
 };
 
 class FakeCursor : public Cursor {

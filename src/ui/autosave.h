@@ -1,0 +1,52 @@
+#pragma once
+// Today's list and the recipe notes written as the user goes, so that a crash or a kill loses at
+// most the last two seconds of work. A change is written once the changes have rested for a
+// second, and two seconds after the first change not yet written at the latest, through the same
+// safe replace as every save. Exit, the close and a switch of list or recipe save as before.
+//
+// An automatic write that fails tells the user once; later ones stay quiet until one works again,
+// since a box every two seconds would stop the user from doing anything about it. A list file that
+// could not be read is never written over without asking: that waits for the close.
+#include <cstdint>
+
+#include "list/todays_list.h"
+#include "recipes/recipe_book.h"
+#include "ui/main_screen.h"
+#include "ui/services.h"
+
+namespace pv {
+
+class Program;
+
+class Autosave {
+  public:
+    static constexpr std::int64_t kRestMs = 1000;
+    static constexpr std::int64_t kLatestMs = 2000;
+
+    explicit Autosave(Program& program);
+    Autosave(const Autosave&) = delete;
+    Autosave& operator=(const Autosave&) = delete;
+
+    // The list or the notes changed: the next write is set for when they have rested.
+    void changed();
+    // Writes whatever has changed since it was last written, now; the alarm's work.
+    void writeNow();
+    // The program ends: nothing more is written behind the user's back.
+    void stop();
+
+  private:
+    void setAlarm();
+
+    Services& svc;
+    MainScreen& screen;
+    TodaysList& today;
+    RecipeBook& recipes;
+    // When the first change not yet written, and the last change, were made; -1: none.
+    std::int64_t firstUnwritten_ = -1;
+    std::int64_t lastChange_ = -1;
+    // The last automatic write failed and the user has been told.
+    bool failing_ = false;
+    bool stopped_ = false;
+};
+
+}  // namespace pv
