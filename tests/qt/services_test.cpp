@@ -276,5 +276,50 @@ TEST(QtServicesTest, ClockEventPumpAndCursor) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST(QtServicesTest, AnAlarmWaitsForTheUserToBeBackAtTheWindow) {
+    QtEventLoop events;
+    int rung = 0;
+    bool rungInBox = false;
+    bool rungInPump = false;
+    const auto ring = [&] {
+        ++rung;
+        rungInBox = rungInBox || QApplication::activeModalWidget() != nullptr;
+    };
+
+    // Set while a box is open, it rings only once the box has gone.
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        events.setAlarm(0, ring);
+        QTimer::singleShot(400, box, [box] { box->accept(); });
+    });
+    QMessageBox box(QMessageBox::Information, "Provendle!", "Wait", QMessageBox::Ok);
+    box.exec();
+    EXPECT_EQ(rung, 0);
+    QTest::qWait(600);
+    EXPECT_EQ(rung, 1);
+    EXPECT_FALSE(rungInBox);
+
+    // Nor inside a command's own pumping of events.
+    events.setAlarm(0, [&] {
+        ++rung;
+        rungInPump = true;
+    });
+    for (int i = 0; i < 10; ++i) events.doEvents();
+    EXPECT_FALSE(rungInPump);
+    QTest::qWait(400);
+    EXPECT_TRUE(rungInPump);
+
+    // A later alarm takes the place of one pending, and an empty one calls nothing.
+    rung = 0;
+    events.setAlarm(50, ring);
+    events.setAlarm(100, ring);
+    events.setAlarm(100, nullptr);
+    QTest::qWait(300);
+    EXPECT_EQ(rung, 0);
+    events.setAlarm(20, ring);
+    events.setAlarm(40, ring);
+    QTest::qWait(300);
+    EXPECT_EQ(rung, 1);
+}
+
 }  // namespace
 }  // namespace pv::qt
