@@ -11,6 +11,7 @@
 // it, and the files that belong together all one way.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -27,6 +28,7 @@
 
 #include "app/save_paths.h"
 #include "platform/fault_layer.h"
+#include "recipes/recipe_intent.h"
 
 namespace pv {
 namespace {
@@ -48,16 +50,7 @@ struct KnownException {
 const std::vector<KnownException>& knownExceptions() {
     // A path that cannot yet leave only its old or its new files goes here with the reason, and
     // must keep failing until it is struck off.
-    static const std::vector<KnownException> list = {
-        {"Re-Name a Recipe", "crash states",
-         "under recipe.jnl now, but one state is still out of step: cut right after the second "
-         "rename, before its folder sync, the next start leaves the pair mixed "
-         "(recipes/recipe_intent.cpp)"},
-        {"Delete Recipe", "crash states",
-         "under recipe.jnl now, but one state is still out of step: cut right after the second "
-         "removal, before its folder sync, the next start leaves the pair mixed "
-         "(recipes/recipe_intent.cpp)"},
-    };
+    static const std::vector<KnownException> list = {};
     return list;
 }
 
@@ -397,7 +390,52 @@ std::string shownCatalogue(Harness& h) {
 }
 
 // Makes the folder hold exactly `files` (the lock file aside, which is no data).
-void materialise(const fs::path& dir, const Files& files) {
+// Which file of the folder before the command each name holds after the first k calls, through
+// the renames; a name made anew holds none.
+std::map<std::string, std::string> originsAt(const Files& before,
+                                             const std::vector<FileRecord>& ops, std::size_t k) {
+    std::map<std::string, std::string> origin;
+    for (const auto& [name, bytes] : before) origin[name] = name;
+    for (std::size_t i = 0; i < k; ++i) {
+        const FileRecord& r = ops[i];
+        const std::string name = nameOf(r.path);
+        if (r.op == FaultOp::Open && r.created) {
+            origin.erase(name);
+        } else if (r.op == FaultOp::Remove) {
+            origin.erase(name);
+        } else if (r.op == FaultOp::Rename) {
+            const auto it = origin.find(name);
+            const std::optional<std::string> from =
+                it == origin.end() ? std::nullopt : std::optional(it->second);
+            origin.erase(name);
+            if (from)
+                origin[nameOf(r.to)] = *from;
+            else
+                origin.erase(nameOf(r.to));
+        }
+    }
+    return origin;
+}
+
+std::uintmax_t inodeOf(const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The inode of every file in `dir`, by name.
+std::map<std::string, std::uintmax_t> inodesIn(const fs::path& dir) {
+    std::map<std::string, std::uintmax_t> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        out[e.path().filename().string()] = inodeOf(e.path());
+    return out;
+}
+
+// Writes the state's files into `dir`. Written anew, they are new inodes where the state stands
+// for the old ones: the recipe intent record, which names its two files by inode, is made to name
+// the files that stand for them, as it would on the disk the state was cut on.
+void materialise(const fs::path& dir, const Files& files,
+                 const std::map<std::string, std::string>& origins = {},
+                 const std::map<std::string, std::uintmax_t>& inodesBefore = {}) {
     for (const auto& e : fs::directory_iterator(dir))
         if (e.path().filename() != kFolderLockFile)
             fs::remove_all(e.path());
@@ -405,12 +443,42 @@ void materialise(const fs::path& dir, const Files& files) {
         std::ofstream out(dir / name, std::ios::binary);
         out << bytes;
     }
+    const auto intent = files.find(kRecipeIntentFile);
+    if (intent == files.end())
+        return;
+    std::map<std::string, std::string> renumber;
+    for (const auto& [name, from] : origins)
+        if (const auto old = inodesBefore.find(from);
+            old != inodesBefore.end() && files.contains(name))
+            renumber[std::to_string(old->second)] = std::to_string(inodeOf(dir / name));
+    struct stat folder {};
+    ::stat(dir.c_str(), &folder);
+    std::string text = intent->second;
+    const std::size_t line = text.find("\r\nfiles ");
+    if (line == std::string::npos)
+        return;
+    const std::size_t end = text.find("\r\n", line + 2);
+    std::istringstream in(text.substr(line + 8, end - line - 8));
+    std::string device, recipe, notes;
+    in >> device >> recipe >> notes;
+    auto renumbered = [&](const std::string& n) {
+        const auto it = renumber.find(n);
+        // A file the record names that the state does not hold: no file has its number now.
+        return it != renumber.end() ? it->second : std::string("1");
+    };
+    text.replace(line + 2, end - line - 2,
+                 "files " + std::to_string(folder.st_dev) + " " +
+                     (recipe == "0" ? recipe : renumbered(recipe)) + " " +
+                     (notes == "0" ? notes : renumbered(notes)));
+    std::ofstream out(dir / kRecipeIntentFile, std::ios::binary | std::ios::trunc);
+    out << text;
 }
 
 class CrashStates : public ::testing::TestWithParam<SavePath> {
   protected:
     struct Recorded {
         Files before, after;
+        std::map<std::string, std::uintmax_t> inodesBefore;
         std::vector<FileRecord> ops;
     };
 
@@ -429,6 +497,7 @@ class CrashStates : public ::testing::TestWithParam<SavePath> {
         if (p.isStart && p.startAnswers)
             p.startAnswers(run->h);
         r.before = filesIn(dir.path());
+        r.inodesBefore = inodesIn(dir.path());
         {
             FaultPlan plan;
             p.command(run->h, dir.path());
@@ -467,16 +536,23 @@ TEST_P(CrashStates, TheRecordFollowsTheRulesAndEveryStateStartsAsBeforeOrAsAfter
 
     // Every distinct state once, each with the first way it came about.
     const std::vector<int> ids = fileIdentities(r.ops);
-    std::map<Files, std::string> states;
+    struct Cut {
+        std::string how;
+        std::size_t k;
+    };
+    std::map<Files, Cut> states;
     for (std::size_t k = 0; k <= r.ops.size(); ++k)
         for (const auto& lost : lossesAt(r.ops, ids, k)) {
             std::string how = "cut after call " + std::to_string(k);
             for (const std::size_t i : lost) how += ", write #" + std::to_string(i + 1) + " lost";
-            states.try_emplace(replay(r.before, r.ops, k, lost), how);
+            states.try_emplace(replay(r.before, r.ops, k, lost), Cut{how, k});
         }
 
-    auto startOn = [&](const Files& files) {
-        materialise(dir.path(), files);
+    auto startOn = [&](const Files& files, std::optional<std::size_t> k = std::nullopt) {
+        if (k)
+            materialise(dir.path(), files, originsAt(r.before, r.ops, *k), r.inodesBefore);
+        else
+            materialise(dir.path(), files);
         auto run = std::make_unique<ProgramRun>(dir.path());
         if (p.startAnswers)
             p.startAnswers(run->h);
@@ -493,8 +569,9 @@ TEST_P(CrashStates, TheRecordFollowsTheRulesAndEveryStateStartsAsBeforeOrAsAfter
 
     std::map<Outcome, int> counts;
     std::string others;
-    for (const auto& [files, how] : states) {
-        const auto again = startOn(files);
+    for (const auto& [files, cut] : states) {
+        const std::string& how = cut.how;
+        const auto again = startOn(files, cut.k);
         std::string why;
         Outcome o = classify(p, ends, found(*again), why);
         for (const auto& t : again->titles())

@@ -20,6 +20,7 @@
 #include "platform/text.h"
 #include "support/fake_services.h"
 #include "support/list_clicks.h"
+#include "ui/autosave.h"
 
 namespace pv::save_paths {
 
@@ -117,6 +118,10 @@ inline std::vector<SavePath> savePaths() {
                  h.dialogs.openFileAnswer((dir / "Party.pvl").string());
                  h.program.listCommands.selectList();
              }});
+    p.push_back({.name = "today's list written as the user goes", .command = [](H& h, D) {
+                     addToList(h);
+                     h.clock.advance(Autosave::kRestMs);
+                 }});
     p.push_back({.name = "Clear List and Start Over", .command = [](H& h, D) {
                      h.dialogs.answer(Answer::Yes);
                      h.program.listCommands.clearList();
@@ -201,6 +206,13 @@ inline std::vector<SavePath> savePaths() {
                      h.screen.notesEditor.setText("Boil.\r\nThen simmer.");
                      h.program.recipes.notesChanged = true;
                      h.program.recipeCommands.saveCurrentNotes();
+                 }});
+    p.push_back({.name = "notes written as the user goes", .command = [](H& h, D) {
+                     h.program.recipes.setCurrent("Soup");
+                     h.screen.notesEditor.setReadOnly(false);
+                     h.screen.notesEditor.setText("Boil.\r\nThen simmer.");
+                     h.program.recipeCommands.onNotesChange();
+                     h.clock.advance(Autosave::kRestMs);
                  }});
     p.push_back({.name = "Re-Name a Recipe",
                  .command =
