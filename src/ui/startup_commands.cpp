@@ -43,7 +43,7 @@ void StartupCommands::startUp() {
     place.dataFolder = dataFolderOf(place.programFolder);
     if (!takeDataFolder())
         return;
-    warnIfUnwritable();
+    const bool folderWritable = warnIfUnwritable();
     // Only now, with the folder ours: a folder with no catalogue yet gets the starter one, which
     // the merge below takes over as a first installation.
     // A starter that cannot be planted is told like any failed file; this run starts with an
@@ -69,7 +69,10 @@ void StartupCommands::startUp() {
     screen.categoryList.clear();
 
     // The catalogue files are final from here on. Its question, if any, shows over the splash.
-    catalogueCommands.mergeUpgrade(0);
+    // A folder that cannot be written cannot take a merge either, and the user has been told
+    // why: the new files wait there for a start that can.
+    if (folderWritable)
+        catalogueCommands.mergeUpgrade(0);
 
     // The splash stays up for two seconds by a monotonic clock, so that a start just before
     // midnight (or a clock change) neither shortens nor stretches it. The user may close it
@@ -135,12 +138,12 @@ bool StartupCommands::takeDataFolder() {
     return true;
 }
 
-void StartupCommands::warnIfUnwritable() {
+bool StartupCommands::warnIfUnwritable() {
     // The files a session writes over; a missing one is made in the folder, which is tried too.
     const auto problem = firstUnwritable(
         place.dataFolder, {kSettingsFile, kDefaultListFile, kCategoryFile, kItemFile});
     if (!problem)
-        return;
+        return true;
     const std::string what =
         problem->folder
             ? "The data folder " + place.dataFolder.string()
@@ -150,6 +153,7 @@ void StartupCommands::warnIfUnwritable() {
                             "Provendle! starts all the same, but the changes you make cannot be "
                             "saved there; each save that fails will say so.",
                         "Provendle!", Buttons::OK, Icon::Exclamation, 1});
+    return !problem->folder;
 }
 
 void StartupCommands::shutDown() {

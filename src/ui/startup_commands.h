@@ -36,8 +36,8 @@ class StartupCommands {
     // a save that was stopped and the rest of an Edit Category that was.
     bool takeDataFolder();
     // Tells the user, once, when the data folder or a file in it that a session writes cannot be
-    // written; the program then runs as usual.
-    void warnIfUnwritable();
+    // written; the program then runs as usual. False when the folder itself cannot be written.
+    bool warnIfUnwritable();
     void shutDown();
     void exitProgram();
 

@@ -144,6 +144,32 @@ TEST(StartUp, AReadOnlyDataFolderIsToldOnce) {
     EXPECT_TRUE(h.screen.form.visible());
 }
 
+TEST(StartUp, AReadOnlyFolderLeavesAnUpgradeForAStartThatCanTakeIt) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not stop root";
+    // An empty std_item.new (nothing to merge, only to remove) and one with an item.
+    for (const std::string& leftover : {std::string(), test::items({{"Dairy", "Cream"}})}) {
+        Harness h;
+        h.folder.write("category.lst", test::categories({"Dairy"}));
+        h.folder.write("std_item.lst", test::items({{"Dairy", "Milk"}}));
+        h.folder.write("My Shopping List.pvl", "");
+        h.folder.write("pv20.ini", "");
+        h.folder.write("std_item.new", leftover);
+        std::filesystem::permissions(h.folder.path(), std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::owner_exec);
+        h.dialogs.answer(Answer::OK).answer(Answer::OK);
+        h.load();
+        std::filesystem::permissions(h.folder.path(), std::filesystem::perms::owner_all);
+        // The folder is named once, the settings as ever; no question that could not be
+        // carried out, and no file that could not be deleted.
+        ASSERT_EQ(h.dialogs.shown.size(), 2u);
+        EXPECT_TRUE(h.dialogs.shown[0].box.text.starts_with("The data folder "));
+        EXPECT_EQ(h.dialogs.shown[1].box.text.find("std_item.new"), std::string::npos);
+        EXPECT_EQ(h.folder.read("std_item.new"), leftover);
+        EXPECT_EQ(h.screen.categoryList.count(), 1);
+    }
+}
+
 TEST(Shutdown, ExitEndsTheProgram) {
     Harness h;
     h.load();
