@@ -14,7 +14,7 @@ build="$here/build"
 asan="$here/build-asan"
 export PROVENDLE_WERROR="${PROVENDLE_WERROR:-ON}"
 
-stages=(format unit nobody sanitize tidy package fuzz print phone)
+stages=(format unit nobody sanitize tidy package fuzz print phone kill)
 
 usage() {
   cat <<'TEXT'
@@ -33,6 +33,8 @@ Runs the given stages, or all of them in this order:
   print     a real print through the system's print service to a PDF printer (print-check.sh)
   phone     Send List to Phone on 127.0.0.1: the QR code decoded, the page in headless Chromium
             at a phone's size, a tap's strike kept over a reload (phone-check.sh)
+  kill      the real program killed with SIGKILL after one-time items and typed notes, and
+            started again: both are there (kill-check.sh, on its own Xvfb display)
 TEXT
 }
 
@@ -143,6 +145,12 @@ stage_phone() {
   build_all
   echo "== Send List to Phone on loopback, in headless Chromium"
   bash "$here/scripts/phone-check.sh" "$build"
+}
+
+stage_kill() {
+  build_all
+  echo "== Killed with SIGKILL, nothing typed is lost"
+  bash "$here/scripts/kill-check.sh" "$build"
 }
 
 chosen=("$@")
