@@ -1,15 +1,71 @@
 #include "qt/notes_editor.h"
 
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "qt/colors.h"
 #include "qt/text_codec.h"
 
 namespace pv::qt {
+
+namespace {
+
+// A text longer than this goes into the document in pieces; the first piece is this long, which
+// is several screenfuls of any window and font, and the rest is added in pieces of this size.
+constexpr qsizetype kFilledAtOnce = 64 * 1024;
+constexpr qsizetype kFirstPiece = 16 * 1024;
+constexpr qsizetype kPiece = 32 * 1024;
+// How long one turn of filling keeps the event loop waiting.
+constexpr qint64 kTurnMs = 6;
+
+// The model's text as the editor shows it, in one pass: CR LF and a lone CR, from a file another
+// program wrote, each become one LF.
+QString shownText(const std::string& bytes) {
+    QString t = toQString(bytes);
+    QChar* d = t.data();
+    const qsizetype n = t.size();
+    qsizetype out = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        QChar c = d[i];
+        if (c == QLatin1Char('\r')) {
+            c = QLatin1Char('\n');
+            if (i + 1 < n && d[i + 1] == QLatin1Char('\n'))
+                ++i;
+        }
+        d[out++] = c;
+    }
+    t.truncate(out);
+    return t;
+}
+
+// What the user does to the editor, its viewport or its scroll bars, which finds the whole text
+// there.
+bool isUserInput(QEvent::Type t) {
+    switch (t) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
 
 NotesEditor::NotesEditor(TextBox& model, QWidget* parent) : QPlainTextEdit(parent), model_(model) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -20,6 +76,12 @@ NotesEditor::NotesEditor(TextBox& model, QWidget* parent) : QPlainTextEdit(paren
         if (!showing_)
             userChanged();
     });
+    fillTimer_.setSingleShot(true);
+    fillTimer_.setInterval(0);
+    connect(&fillTimer_, &QTimer::timeout, this, &NotesEditor::fillSome);
+    viewport()->installEventFilter(this);
+    verticalScrollBar()->installEventFilter(this);
+    horizontalScrollBar()->installEventFilter(this);
     showModel();
 }
 
@@ -46,8 +108,55 @@ void NotesEditor::showModel() {
         return;
     QScopedValueRollback<bool> guard(showing_, true);
     shown_ = model_.text();
-    // A lone CR, from a file another program wrote, shows as a line break too.
-    setPlainText(toQStringLines(shown_).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    fillTimer_.stop();
+    rest_.clear();
+    restAt_ = 0;
+    QString t = shownText(shown_);
+    // Long notes: the first screenfuls now, cut at a line break; the rest once they are on screen.
+    const qsizetype cut = t.size() > kFilledAtOnce ? t.indexOf(QLatin1Char('\n'), kFirstPiece) : -1;
+    if (cut < 0) {
+        setPlainText(t);
+        return;
+    }
+    rest_ = t.sliced(cut);
+    t.truncate(cut);
+    setPlainText(t);
+}
+
+void NotesEditor::fillPiece(qsizetype chars) {
+    if (!filling())
+        return;
+    qsizetype end = rest_.indexOf(QLatin1Char('\n'), restAt_ + chars);
+    if (end < 0)
+        end = rest_.size();
+    QScopedValueRollback<bool> guard(showing_, true);
+    QTextDocument* doc = document();
+    // The user has done nothing to the editor since the text was set (whatever they do fills it
+    // first), so there is no undo history that turning it off could drop.
+    doc->setUndoRedoEnabled(false);
+    QTextCursor atEnd(doc);
+    atEnd.movePosition(QTextCursor::End);
+    atEnd.insertText(rest_.sliced(restAt_, end - restAt_));
+    doc->setUndoRedoEnabled(true);
+    doc->setModified(false);
+    restAt_ = end;
+    if (restAt_ == rest_.size()) {
+        rest_.clear();
+        restAt_ = 0;
+    }
+}
+
+void NotesEditor::fillSome() {
+    QElapsedTimer turn;
+    turn.start();
+    while (filling() && turn.elapsed() < kTurnMs) fillPiece(kPiece);
+    if (filling())
+        fillTimer_.start();
+}
+
+void NotesEditor::finishFilling() {
+    fillTimer_.stop();
+    fillPiece(rest_.size());
 }
 
 QString NotesEditor::text() const {
@@ -58,6 +167,8 @@ QString NotesEditor::text() const {
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
             c = QLatin1Char('\n');
     }
+    if (filling())
+        t += QStringView(rest_).sliced(restAt_);
     return t;
 }
 
@@ -69,8 +180,23 @@ void NotesEditor::userChanged() {
         model_.setText(shown_);
 }
 
+bool NotesEditor::event(QEvent* e) {
+    if (filling() && isUserInput(e->type()))
+        finishFilling();
+    return QPlainTextEdit::event(e);
+}
+
+bool NotesEditor::eventFilter(QObject* watched, QEvent* e) {
+    if (filling() && isUserInput(e->type()))
+        finishFilling();
+    return QPlainTextEdit::eventFilter(watched, e);
+}
+
 void NotesEditor::paintEvent(QPaintEvent* e) {
     QPlainTextEdit::paintEvent(e);
+    // The first screenfuls are on screen: the rest follows as soon as the event loop is idle.
+    if (filling() && !fillTimer_.isActive())
+        fillTimer_.start();
     // An editor that takes no typing shows no text cursor everywhere; a frame shows the focus.
     if (isReadOnly() && hasFocus()) {
         drawFocusFrame(*viewport());
