@@ -16,13 +16,27 @@ namespace pv::qt {
 
 namespace {
 
-// A text longer than this goes into the document in pieces; the first piece is this long, which
-// is several screenfuls of any window and font, and the rest is added in pieces of this size.
-constexpr qsizetype kFilledAtOnce = 64 * 1024;
-constexpr qsizetype kFirstPiece = 16 * 1024;
-constexpr qsizetype kPiece = 32 * 1024;
-// How long one turn of filling keeps the event loop waiting.
+// A text longer than kFilledAtOnce characters goes into the document in pieces, each ending at a
+// line break: kFirstPiece characters or kFirstLines lines first, whichever is shorter, which is
+// several screenfuls in any window and font; then pieces of kPiece characters or kPieceLines
+// lines (a millisecond or two each), for kTurnMs in one turn of the event loop.
+constexpr qsizetype kFilledAtOnce = 65'536;
+constexpr qsizetype kFirstPiece = 16'384;
+constexpr int kFirstLines = 400;
+constexpr qsizetype kPiece = 32'768;
+constexpr int kPieceLines = 1'000;
 constexpr qint64 kTurnMs = 6;
+
+// Where the piece of `t` beginning at `from` ends: at the first line break after `from` that is
+// `chars` characters on or the `lines`-th; the end of `t` when there is none.
+qsizetype pieceEnd(const QString& t, qsizetype from, qsizetype chars, int lines) {
+    const QChar* d = t.constData();
+    for (qsizetype i = from + 1; i < t.size(); ++i) {
+        if (d[i] == QLatin1Char('\n') && (i - from >= chars || --lines == 0))
+            return i;
+    }
+    return t.size();
+}
 
 // The model's text as the editor shows it, in one pass: CR LF and a lone CR, from a file another
 // program wrote, each become one LF.
@@ -113,8 +127,8 @@ void NotesEditor::showModel() {
     restAt_ = 0;
     QString t = shownText(shown_);
     // Long notes: the first screenfuls now, cut at a line break; the rest once they are on screen.
-    const qsizetype cut = t.size() > kFilledAtOnce ? t.indexOf(QLatin1Char('\n'), kFirstPiece) : -1;
-    if (cut < 0) {
+    const qsizetype cut = t.size() > kFilledAtOnce ? pieceEnd(t, 0, kFirstPiece, kFirstLines) : 0;
+    if (cut <= 0 || cut == t.size()) {
         setPlainText(t);
         return;
     }
@@ -123,12 +137,10 @@ void NotesEditor::showModel() {
     setPlainText(t);
 }
 
-void NotesEditor::fillPiece(qsizetype chars) {
+void NotesEditor::fillPiece(qsizetype chars, int lines) {
     if (!filling())
         return;
-    qsizetype end = rest_.indexOf(QLatin1Char('\n'), restAt_ + chars);
-    if (end < 0)
-        end = rest_.size();
+    const qsizetype end = pieceEnd(rest_, restAt_, chars, lines);
     QScopedValueRollback<bool> guard(showing_, true);
     QTextDocument* doc = document();
     // The user has done nothing to the editor since the text was set (whatever they do fills it
@@ -149,14 +161,14 @@ void NotesEditor::fillPiece(qsizetype chars) {
 void NotesEditor::fillSome() {
     QElapsedTimer turn;
     turn.start();
-    while (filling() && turn.elapsed() < kTurnMs) fillPiece(kPiece);
+    while (filling() && turn.elapsed() < kTurnMs) fillPiece(kPiece, kPieceLines);
     if (filling())
         fillTimer_.start();
 }
 
 void NotesEditor::finishFilling() {
     fillTimer_.stop();
-    fillPiece(rest_.size());
+    fillPiece(rest_.size(), -1);
 }
 
 QString NotesEditor::text() const {

@@ -57,9 +57,9 @@ class NotesEditor : public QPlainTextEdit {
 
   private:
     void userChanged();
-    // Puts the next piece of the rest into the document: at least `chars` characters, up to a
-    // line break.
-    void fillPiece(qsizetype chars);
+    // Puts the next piece of the rest into the document, up to a line break: at least `chars`
+    // characters or `lines` lines (-1: no limit).
+    void fillPiece(qsizetype chars, int lines);
     // Fills for a few milliseconds, then lets the event loop run before going on.
     void fillSome();
 

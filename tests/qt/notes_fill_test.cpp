@@ -150,6 +150,13 @@ TEST_P(NotesFillTable, TheTextHandedBackIsTheTextFilledPlusTheUsersTyping) {
     EXPECT_EQ(h.folder.read("Pie.txt"), "x" + notes + "\r\n");
 }
 
+// Many short lines: pieces are cut by their number of lines rather than their length.
+std::string shortLines() {
+    std::string s;
+    for (int i = 0; i < 30'000; ++i) s += i % 3 == 0 ? "\r\n" : "a\r\n";
+    return s + "end";
+}
+
 std::string everyHighByte() {
     std::string s =
         "Cr\xE8me fra\xEE"
@@ -163,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Notes{"Empty", ""}, Notes{"OneLine", "Bake at 180."},
                       Notes{"CrLfLines", "Flour\r\n\r\nEggs\r\nMilk\r\n"},
                       Notes{"NoFinalLineBreak", "Flour\r\nEggs\r\nMilk"},
-                      Notes{"Windows1252", everyHighByte()},
+                      Notes{"Windows1252", everyHighByte()}, Notes{"ShortLines", shortLines()},
                       Notes{"OneMegabyte", longNotes(1'000'000)},
                       Notes{"OneMegabyteEndingInALineBreak", longNotes(1'000'000) + "\r\n"}),
     [](const ::testing::TestParamInfo<Notes>& i) { return std::string(i.param.name); });
