@@ -5,7 +5,8 @@
 // Windows-1252 letters, as a user's long notes are; the recipes' names are of mixed case and were
 // written in random order. Beside each figure its floor: reading the folder's names once, and
 // reading the notes file once; after each click also the time until every line of the notes is in
-// the editor. The catalogue is the grown one (grown_catalogue.h) of 200,000 items.
+// the editor; and one key typed into the 1 MB notes until it is on screen. The catalogue is the
+// grown one (grown_catalogue.h) of 200,000 items.
 // Not a test: it prints the median and the 90th percentile of each, with the load average.
 //
 // Run it under Xvfb: xvfb-run -a build-release/provendle_qt_recipe_bench [runs]
@@ -104,7 +105,7 @@ std::size_t readNames(const std::string& folder) {
     if (!d)
         return 0;
     std::size_t n = 0;
-    while (const dirent* e = ::readdir(d)) n += std::char_traits<char>::length(e->d_name) > 0;
+    while (::readdir(d) != nullptr) ++n;
     ::closedir(d);
     return n;
 }
@@ -229,11 +230,10 @@ void measure(int recipes, int runs) {
     std::shuffle(names.begin(), names.end(), rng);
     for (const std::string& n : names) writeBytes(folder / n, "Eggs\r\nFlour\r\nMilk\r\n");
     // Notes of every tenth recipe: the folder holds them beside the ingredient files.
-    for (int i = 0; i < recipes; i += 10)
-        writeBytes(folder / (names[static_cast<std::size_t>(i)].substr(
-                                 0, names[static_cast<std::size_t>(i)].size() - 4) +
-                             ".txt"),
-                   "Serve hot.");
+    for (std::size_t i = 0; i < names.size(); i += 10) {
+        const std::string& n = names[i];
+        writeBytes(folder / (n.substr(0, n.size() - 4) + ".txt"), "Serve hot.");
+    }
     const std::string big = notesOf(1'000'000, rng), longer = notesOf(100'000, rng);
     writeBytes(folder / "Big Notes.txt", big);
     writeBytes(folder / "Long Notes.txt", longer);
@@ -325,6 +325,27 @@ void measure(int recipes, int runs) {
             report("  until every line is in the editor", whole);
             report("  floor: read its notes file", floor);
         }
+
+        // Typing into the 1 MB notes, which are current now: each key until it is on screen.
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
+        settle();
+        std::vector<double> typing;
+        for (int r = 0; r < runs; ++r) {
+            const int before = notesPaints.paints;
+            const auto t0 = Steady::now();
+            if (r % 2 == 0)
+                QTest::keyClick(editor, Qt::Key_S, {}, 0);
+            else
+                QTest::keyClick(editor, Qt::Key_Backspace);
+            if (!presented(notesPaints, before))
+                std::fprintf(stderr, "no paint after the key\n");
+            typing.push_back(ms(Steady::now() - t0));
+            settle();
+        }
+        report("one key typed in Big Notes until presented", typing);
+        // The typing is taken back: nothing is saved when the window goes.
+        program.recipes.notesChanged = false;
         // Settle whatever is still pending before the window goes.
         settle();
     }

@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
+#include <array>
 
 #include "qt/colors.h"
 #include "qt/text_codec.h"
@@ -56,6 +58,39 @@ QString shownText(const std::string& bytes) {
     }
     t.truncate(out);
     return t;
+}
+
+// The editor's text (LF line breaks) as the model keeps it: Windows-1252 with CR LF, every
+// character that has no byte a "?", as fromQStringLines gives it, in one pass over the text,
+// which typing in long notes does at every key.
+std::string storedText(const QString& text) {
+    // The characters of the bytes 0x80 .. 0x9F, as the codec has them.
+    static const std::array<char16_t, 32> highBlock = [] {
+        std::array<char16_t, 32> a{};
+        for (std::size_t i = 0; i < a.size(); ++i)
+            a[i] = toQString(std::string(1, static_cast<char>(0x80 + i))).at(0).unicode();
+        return a;
+    }();
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.size()) + static_cast<std::size_t>(text.size()) / 16);
+    const QChar* d = text.constData();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = d[i].unicode();
+        if (u == u'\n') {
+            out += "\r\n";
+        } else if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            out.push_back(static_cast<char>(u));
+        } else {
+            // A character outside the basic plane is one "?", not two.
+            if (QChar::isHighSurrogate(u) && i + 1 < n && d[i + 1].isLowSurrogate())
+                ++i;
+            const auto* at = std::find(highBlock.begin(), highBlock.end(), u);
+            out.push_back(
+                at == highBlock.end() ? '?' : static_cast<char>(0x80 + (at - highBlock.begin())));
+        }
+    }
+    return out;
 }
 
 // What the user does to the editor, its viewport or its scroll bars, which finds the whole text
@@ -185,7 +220,7 @@ QString NotesEditor::text() const {
 }
 
 void NotesEditor::userChanged() {
-    shown_ = fromQStringLines(text());
+    shown_ = storedText(text());
     if (onEdit)
         onEdit(shown_);
     else
