@@ -21,6 +21,7 @@
 #include <QTest>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -74,7 +75,7 @@ void report(const std::string& what, std::vector<double> t) {
         return;
     std::sort(t.begin(), t.end());
     const auto at = [&](double p) {
-        return t[static_cast<std::size_t>(p * static_cast<double>(t.size() - 1) + 0.5)];
+        return t[static_cast<std::size_t>(std::lround(p * static_cast<double>(t.size() - 1)))];
     };
     std::printf("%-52s median %7.2f ms   p90 %7.2f ms   (%zu runs, load %s)\n", what.c_str(),
                 at(0.5), at(0.9), t.size(), loadAverage().c_str());

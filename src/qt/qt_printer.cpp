@@ -163,7 +163,7 @@ QString QtPrinter::familyFor(const QString& family) {
     }
     if (const auto it = known.constFind(family); it != known.constEnd())
         return *it;
-    const QString found = lookUpFamily(family);
+    QString found = lookUpFamily(family);
     known.insert(family, found);
     return found;
 }

@@ -36,6 +36,7 @@ PrintedDocument withFont(const std::vector<std::string>& lines, const PrintFont&
 // entry, every fifth entry checked.
 std::vector<PrintedDocument> listPrintout(int n, bool twoColumns, bool headings, bool large) {
     std::vector<ListBox::Entry> entries;
+    entries.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         entries.push_back(
             {"Group " + std::to_string(i / 7) + kSeparator + " Item " + std::to_string(1000 + i),
