@@ -2,6 +2,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QGraphicsEffect>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -14,6 +18,7 @@
 #include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "qt/icons.h"
 #include "qt/qt_printer.h"
@@ -35,19 +40,91 @@ std::unique_ptr<QPrinter> previewSheet() {
     return sheet;
 }
 
+// The sheets drawn for the screen, kept while they take no more than this.
+constexpr std::size_t kPictureBudget = 8u << 20;
+
+// A recording at the sheet's resolution, so that the fonts take the sizes they take on the
+// printer, as they do in the preview's own recording.
+class SheetPicture : public QPicture {
+  public:
+    explicit SheetPicture(const QPaintDevice& sheet)
+        : dpiX_(sheet.logicalDpiX()), dpiY_(sheet.logicalDpiY()) {}
+
+  protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmDpiX:
+            case PdmPhysicalDpiX:
+                return dpiX_;
+            case PdmDpiY:
+            case PdmPhysicalDpiY:
+                return dpiY_;
+            default:
+                return QPicture::metric(m);
+        }
+    }
+
+  private:
+    int dpiX_;
+    int dpiY_;
+};
+
+// Draws the lines of one sheet over the empty sheet the preview painted, as the preview draws a
+// recorded sheet: from the top left of the printable area, clipped to the paper, with whatever
+// lies in the margins washed out.
+class SheetEffect : public QGraphicsEffect {
+  public:
+    SheetEffect(PrintPreviewDialog& dialog, int page, QSize paper, QRect printable)
+        : dialog_(dialog),
+          page_(page),
+          paper_(QPointF(0, 0), QSizeF(paper)),
+          printable_(printable) {}
+
+  protected:
+    void draw(QPainter* painter) override {
+        drawSource(painter);
+        const QPicture& picture = dialog_.pagePicture(page_);
+        painter->save();
+        painter->setClipRect(paper_, Qt::IntersectClip);
+        painter->drawPicture(printable_.topLeft(), picture);
+        QPainterPath margins;
+        margins.addRect(paper_);
+        margins.addRect(QRectF(printable_));
+        painter->setPen(QPen(Qt::NoPen));
+        painter->setBrush(QColor(255, 255, 255, 180));
+        painter->drawPath(margins);
+        painter->restore();
+    }
+
+  private:
+    PrintPreviewDialog& dialog_;
+    int page_;
+    QRectF paper_;
+    QRect printable_;
+};
+
 }  // namespace
 
 PrintPreviewDialog::PrintPreviewDialog(std::vector<PrintedDocument> documents, QWidget* parent)
-    : QDialog(parent), documents_(std::move(documents)), sheet_(previewSheet()) {
+    : QDialog(parent),
+      documents_(std::move(documents)),
+      sheet_(previewSheet()),
+      pictureBudget_(kPictureBudget) {
     setWindowTitle(QStringLiteral("Print Preview"));
     setObjectName(QStringLiteral("PrintPreview"));
     setSizeGripEnabled(true);
 
+    countSheets();
     preview_ = new QPrintPreviewWidget(sheet_.get(), this);
     preview_->setObjectName(QStringLiteral("PreviewPages"));
     connect(preview_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) {
         QPainter painter(p);
-        QtPrinter::drawDocuments(painter, *p, documents_);
+        if (drawAll_) {
+            QtPrinter::drawDocuments(painter, *p, documents_);
+            return;
+        }
+        // As many empty sheets as the printout has; each gets its lines when it is painted.
+        for (std::size_t i = 1; i < sheetStarts_.size(); ++i) p->newPage();
     });
     connect(preview_, &QPrintPreviewWidget::previewChanged, this,
             &PrintPreviewDialog::showPageNumber);
@@ -117,11 +194,99 @@ PrintPreviewDialog::PrintPreviewDialog(std::vector<PrintedDocument> documents, Q
     resize(size);
     preview_->setSinglePageViewMode();
     preview_->updatePreview();
+    attachSheets();
     preview_->fitToWidth();
     showPageNumber();
 }
 
 PrintPreviewDialog::~PrintPreviewDialog() = default;
+
+void PrintPreviewDialog::countSheets() {
+    // The printer's drawing code decides where a sheet ends; asked for no sheet at all, it draws
+    // nothing but still asks for each line in turn which sheet it falls on.
+    sheetStarts_.clear();
+    std::size_t document = 0;
+    std::size_t line = 0;
+    const auto next = [&](int sheet) {
+        while (document < documents_.size() && line >= documents_[document].size()) {
+            ++document;
+            line = 0;
+        }
+        if (static_cast<std::size_t>(sheet) > sheetStarts_.size())
+            sheetStarts_.push_back({document, line});
+        ++line;
+        return false;
+    };
+    QPainter idle;
+    QtPrinter::drawDocuments(idle, *sheet_, documents_, next);
+    if (sheetStarts_.empty())
+        sheetStarts_.push_back({0, 0});  // nothing to print: one blank sheet, as the printer shows
+}
+
+void PrintPreviewDialog::attachSheets() {
+    auto* view = preview_->findChild<QGraphicsView*>();
+    const QList<QGraphicsItem*> sheets =
+        view && view->scene() ? view->scene()->items(Qt::AscendingOrder) : QList<QGraphicsItem*>{};
+    if (static_cast<std::size_t>(sheets.size()) != sheetStarts_.size()) {
+        // Not the preview this was made for: it records every sheet itself, as it always could.
+        drawAll_ = true;
+        preview_->updatePreview();
+        return;
+    }
+    const QSize paper = sheet_->pageLayout().fullRectPixels(sheet_->resolution()).size();
+    const QRect printable = sheet_->pageLayout().paintRectPixels(sheet_->resolution());
+    // The sheets stand in the scene in the order they were added, which is their order.
+    for (qsizetype i = 0; i < sheets.size(); ++i)
+        sheets[i]->setGraphicsEffect(
+            new SheetEffect(*this, static_cast<int>(i) + 1, paper, printable));
+}
+
+void PrintPreviewDialog::setPictureBudget(std::size_t bytes) {
+    pictureBudget_ = bytes;
+    keepWithin(bytes);
+}
+
+void PrintPreviewDialog::keepWithin(std::size_t bytes) {
+    while (!recentPages_.empty() && pictureBytes_ > bytes) {
+        const auto old = pictures_.find(recentPages_.back());
+        pictureBytes_ -= static_cast<std::size_t>(old->second.size());
+        pictures_.erase(old);
+        recentPages_.pop_back();
+    }
+}
+
+const QPicture& PrintPreviewDialog::pagePicture(int page) {
+    if (const auto kept = pictures_.find(page); kept != pictures_.end()) {
+        recentPages_.remove(page);
+        recentPages_.push_front(page);
+        return kept->second;
+    }
+    // The sheet's lines alone make one sheet that the printer lays out as it lays out this one:
+    // from the top, and without a break, since they filled no more than it.
+    PrintedDocument lines;
+    const std::size_t index = static_cast<std::size_t>(std::max(page, 1) - 1);
+    if (index < sheetStarts_.size() && sheetStarts_[index].document < documents_.size()) {
+        const SheetStart from = sheetStarts_[index];
+        const PrintedDocument& doc = documents_[from.document];
+        std::size_t to = doc.size();
+        if (index + 1 < sheetStarts_.size() && sheetStarts_[index + 1].document == from.document)
+            to = sheetStarts_[index + 1].line;
+        lines.assign(doc.begin() + static_cast<std::ptrdiff_t>(from.line),
+                     doc.begin() + static_cast<std::ptrdiff_t>(to));
+    }
+    SheetPicture picture(*sheet_);
+    {
+        QPainter painter(&picture);
+        QtPrinter::drawDocuments(painter, *sheet_, {lines});
+    }
+    ++drawn_;
+    // Keeps the sheet just drawn, and as many of the latest as the budget allows.
+    const auto size = static_cast<std::size_t>(picture.size());
+    keepWithin(pictureBudget_ > size ? pictureBudget_ - size : 0);
+    pictureBytes_ += size;
+    recentPages_.push_front(page);
+    return pictures_.emplace(page, QPicture(picture)).first->second;
+}
 
 int PrintPreviewDialog::pageCount() const {
     return preview_->pageCount();

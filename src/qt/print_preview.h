@@ -2,11 +2,19 @@
 // "Print Preview...": the recorded pages of a printing command on screen, drawn by the printer's
 // own drawing code, with the choice to print them through the system's print dialog (printer,
 // copies, pages) or to save them as a PDF file.
+//
+// A long list makes hundreds of sheets, of which the user sees one or two: the preview counts the
+// sheets at once but draws each only when it first comes into view, and keeps the drawn ones
+// within a memory budget.
 
 #include <QDialog>
+#include <QPicture>
 #include <QPointer>
 #include <QPrinter>
+#include <cstddef>
+#include <list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "output/print_pages.h"
@@ -25,6 +33,15 @@ class PrintPreviewDialog : public QDialog {
 
     QPrintPreviewWidget* previewWidget() const { return preview_; }
     int pageCount() const;
+    // The sheet `page` (counted from 1) as the printer draws it, in the sheet's device pixels
+    // from the top left of its printable area; drawn on first use, then kept while it fits the
+    // budget.
+    const QPicture& pagePicture(int page);
+    // How many times a sheet was drawn for the screen so far.
+    int pagesDrawn() const { return drawn_; }
+    // The bytes the drawn sheets may take (the sheet in hand is kept whatever its size); the
+    // sheets used longest ago go first.
+    void setPictureBudget(std::size_t bytes);
     // The sheet the preview draws on: the default printer's, when there is one.
     QPrinter& sheet() { return *sheet_; }
 
@@ -44,9 +61,28 @@ class PrintPreviewDialog : public QDialog {
 
   private:
     void showPageNumber();
+    // Finds where each sheet starts, without drawing any.
+    void countSheets();
+    // Lets every sheet of the preview draw its lines when it is painted.
+    void attachSheets();
 
     std::vector<PrintedDocument> documents_;
     std::unique_ptr<QPrinter> sheet_;
+    // The first line of each sheet, as (document, line).
+    struct SheetStart {
+        std::size_t document;
+        std::size_t line;
+    };
+    std::vector<SheetStart> sheetStarts_;
+    void keepWithin(std::size_t bytes);
+    // The sheets drawn so far, the latest used first, within the budget.
+    std::unordered_map<int, QPicture> pictures_;
+    std::list<int> recentPages_;
+    std::size_t pictureBytes_ = 0;
+    std::size_t pictureBudget_;
+    int drawn_ = 0;
+    // The preview records every sheet at once, when its sheets could not be drawn one by one.
+    bool drawAll_ = false;
     QPrintPreviewWidget* preview_ = nullptr;
     QLabel* pageLabel_ = nullptr;
 };

@@ -5,8 +5,11 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QHash>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QStandardPaths>
 #include <algorithm>
@@ -120,15 +123,7 @@ bool drawLines(QPainter& painter, QPrinter& printer, const Lines& lines) {
     return drawLines(painter, printer, lines, sheets);
 }
 
-}  // namespace
-
-QtPrinter::QtPrinter(QWidget* dialogParent) : parent_(dialogParent) {}
-
-QtPrinter::~QtPrinter() {
-    closePdf(false);
-}
-
-QString QtPrinter::familyFor(const QString& family) {
+QString lookUpFamily(const QString& family) {
     // The family itself, or one Qt knows to stand in for it.
     QStringList candidates{family};
     candidates += QFont::substitutes(family);
@@ -144,6 +139,33 @@ QString QtPrinter::familyFor(const QString& family) {
     if (found.fixedPitch() && !found.family().isEmpty())
         return found.family();
     return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+}
+
+}  // namespace
+
+QtPrinter::QtPrinter(QWidget* dialogParent) : parent_(dialogParent) {}
+
+QtPrinter::~QtPrinter() {
+    closePdf(false);
+}
+
+QString QtPrinter::familyFor(const QString& family) {
+    // Each look-up lists every family the system has, and a printout asks again at every change
+    // of font: the answers are kept until the system's fonts change.
+    static QHash<QString, QString> known;
+    static QPointer<QGuiApplication> watched;
+    if (watched != qGuiApp) {
+        known.clear();
+        watched = qGuiApp;
+        if (qGuiApp)
+            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp,
+                             [] { known.clear(); });
+    }
+    if (const auto it = known.constFind(family); it != known.constEnd())
+        return *it;
+    QString found = lookUpFamily(family);
+    known.insert(family, found);
+    return found;
 }
 
 QFont QtPrinter::qtFont(const PrintFont& f) {

@@ -1,0 +1,208 @@
+// Measures Print Preview in the real main window on the xcb platform: from the command (today's
+// list of 10,000 entries in random order, on the grown catalogue of grown_catalogue.h, printed
+// into the recorder with category names) until the preview's first page is on the X server, and
+// from there the jump to the last page until it is on the X server; in one column and in two.
+// Beside them the floor: the command's pages recorded alone, which the preview cannot do without.
+// Not a test: it prints the median and the 90th percentile of each, with the load average.
+//
+// Run it under Xvfb: xvfb-run -a build-release/bench/provendle_qt_preview_bench [runs]
+//
+// The clock stops as in provendle_qt_click_bench: events are processed until the preview's
+// viewport has received its paint event (the backing store is flushed to the X server in that same
+// pass), then one round trip to the X server, which answers only after it has carried out every
+// request before it. No repaint() is forced.
+
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QPrintPreviewWidget>
+#include <QTest>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "catalog/records.h"
+#include "grown_catalogue.h"
+#include "output/print_pages.h"
+#include "qt/main_window.h"
+#include "qt/print_preview.h"
+#include "quiet_services.h"
+
+namespace {
+
+using namespace pv;
+using Steady = std::chrono::steady_clock;
+
+// The splash's two seconds pass at once.
+struct FastClock : bench::StillClock {
+    std::int64_t now = 0;
+    std::int64_t monotonicMs() override { return now += 1000; }
+};
+
+// Keeps the documents the command shows; the bench opens the dialog itself, without exec().
+struct KeptPreview : PrintPreview {
+    std::vector<PrintedDocument> documents;
+    void show(const std::vector<PrintedDocument>& d) override { documents = d; }
+};
+
+void writeBytes(const std::filesystem::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+double ms(Steady::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+std::string loadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+void report(const std::string& what, std::vector<double> t) {
+    if (t.empty())
+        return;
+    std::sort(t.begin(), t.end());
+    const auto at = [&](double p) {
+        return t[static_cast<std::size_t>(std::lround(p * static_cast<double>(t.size() - 1)))];
+    };
+    std::printf("%-52s median %7.2f ms   p90 %7.2f ms   (%zu runs, load %s)\n", what.c_str(),
+                at(0.5), at(0.9), t.size(), loadAverage().c_str());
+}
+
+// Counts the paint events a viewport receives.
+class PaintWatch : public QObject {
+  public:
+    explicit PaintWatch(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// One round trip to the X server: when it answers, it has drawn every image put before.
+void xSync() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    xcb_connection_t* c = x11->connection();
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+bool presented(const PaintWatch& watch, int paintsBefore) {
+    const auto deadline = Steady::now() + std::chrono::seconds(10);
+    while (watch.paints == paintsBefore) {
+        if (Steady::now() > deadline)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    xSync();
+    return true;
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    xSync();
+}
+
+void measure(int runs) {
+    const bench::GrownCatalogue grown = bench::grownCatalogue(200'000, 2'000);
+    std::random_device rd;
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("provendle-qt-preview-bench-" + std::to_string(rd()));
+    std::filesystem::create_directories(folder);
+    writeBytes(folder / kCategoryFile, grown.categories);
+    writeBytes(folder / kItemFile, grown.items);
+    writeBytes(folder / "My Shopping List.pvl", bench::listFileBytes(grown));
+
+    bench::YesDialogs dialogs;  // "Include Category Names?": Yes
+    bench::QuietServices quiet;
+    FastClock clock;
+    Program program(Services{dialogs, quiet.printer, quiet.clipboard, quiet.help, quiet.shell,
+                             clock, clock, clock});
+    MainScreen& screen = program.screen;
+    program.place.programFolder = folder.string();
+    KeptPreview kept;
+    {
+        qt::MainWindow window(program);
+        window.handle([&] {
+            screen.form.move(450, 825, 9015, 5910);
+            screen.form.setClientSize(8895, 5220);
+            program.startupCommands.startUp();
+        });
+        program.printCommands.preview = &kept;
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            std::fprintf(stderr, "the window was not shown\n");
+        settle();
+        std::printf("\ntoday's list %d entries\n", screen.todaysList.count());
+
+        for (const bool two : {false, true}) {
+            program.options.setTwoColumns(two);
+            const std::string how = two ? "two columns" : "one column";
+            std::vector<double> first, last, recorded;
+            int pages = 0;
+            for (int r = 0; r < runs; ++r) {
+                auto t0 = Steady::now();
+                window.handle([&] { program.printCommands.printPreview(); });
+                recorded.push_back(ms(Steady::now() - t0));
+                qt::PrintPreviewDialog dialog(kept.documents, &window);
+                auto* view = dialog.previewWidget()->findChild<QGraphicsView*>();
+                PaintWatch paints(view->viewport());
+                dialog.show();
+                if (!presented(paints, 0))
+                    std::fprintf(stderr, "no paint of the preview\n");
+                first.push_back(ms(Steady::now() - t0));
+                pages = dialog.pageCount();
+                settle();
+
+                const int before = paints.paints;
+                t0 = Steady::now();
+                dialog.previewWidget()->setCurrentPage(pages);
+                if (!presented(paints, before))
+                    std::fprintf(stderr, "no paint after the jump to the last page\n");
+                last.push_back(ms(Steady::now() - t0));
+                if (dialog.previewWidget()->currentPage() != pages)
+                    std::fprintf(stderr, "the last page is not the current one\n");
+                dialog.reject();
+                settle();
+            }
+            std::printf("%s: %d pages\n", how.c_str(), pages);
+            report("Print Preview (" + how + ") until page 1 presented", first);
+            report("  floor: the pages recorded alone", recorded);
+            report("jump to the last page until presented", last);
+        }
+    }
+    std::error_code ec;
+    std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
+    std::filesystem::remove_all(folder, ec);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "run this on the xcb platform, under xvfb-run -a\n");
+        return 1;
+    }
+    measure(argc > 1 ? std::max(4, std::atoi(argv[1])) : 20);
+    return 0;
+}
