@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/catalog_edit.h"
 #include "catalog/journal_file.h"
 #include "platform/fault_layer.h"
 #include "platform/files.h"
+#include "platform/runs_in_place.h"
 #include "platform/text.h"
 
 namespace pv {
@@ -21,13 +23,21 @@ std::string in(const std::filesystem::path& folder, const char* name) {
     return (folder / name).string();
 }
 
+// The forms of the intent record: 2 without checksums, 3 with those of both whole files, 4 with
+// that of category.lst and that of the item runs it writes (the runs named in the record).
+constexpr int kUnsummed = 2;
+constexpr int kWholeFilesSummed = 3;
+constexpr int kRunsSummed = 4;
+
 // What one rename writes: the new field, and for each record it writes, its number (from 0) and
-// its old field (an index into `oldFields`, where names that differ only in blanks each have one).
+// its old field (an index into `oldFields`, where names that differ only in blanks each have one),
+// and the runs of item records that write them.
 struct RenamePlan {
+    int form = kRunsSummed;
     std::uintmax_t categoryBytes = 0;
     std::uintmax_t itemBytes = 0;
-    // Checksums of both files before the rename; none in a record of the older form.
-    bool summed = false;
+    // Checksums before the rename of category.lst and of the item runs (form 3: of the whole of
+    // std_item.lst); none in a record of form 2.
     std::uint32_t categorySum = 0;
     std::uint32_t itemSum = 0;
     std::string newField;
@@ -35,7 +45,21 @@ struct RenamePlan {
     std::size_t categoryRecord = kNoRecord;
     std::size_t categoryOld = 0;
     std::vector<std::pair<std::size_t, std::size_t>> items;
+    // Every item record of `items` lies in one of them; ascending, none overlapping.
+    std::vector<RecordRun> runs;
+    bool summed() const { return form >= kWholeFilesSummed; }
 };
+
+std::vector<RecordRun> runsOf(const RenamePlan& plan) {
+    std::vector<std::size_t> records;
+    records.reserve(plan.items.size());
+    for (const auto& item : plan.items) records.push_back(item.first);
+    return recordRuns(records, kItemRecordLength);
+}
+
+std::string_view bytesOf(std::string_view items, const RecordRun& run) {
+    return items.substr(run.first * kItemRecordLength, run.count * kItemRecordLength);
+}
 
 std::size_t oldFieldIndex(RenamePlan& plan, std::string_view field) {
     const auto it = std::find(plan.oldFields.begin(), plan.oldFields.end(), field);
@@ -50,9 +74,7 @@ RenamePlan planRename(const std::string& cats, const std::string& items, const s
     RenamePlan plan;
     plan.categoryBytes = cats.size();
     plan.itemBytes = items.size();
-    plan.summed = true;
     plan.categorySum = checksum(cats);
-    plan.itemSum = checksum(items);
     plan.newField = categoryRecord(newName);
     const TrimmedName ours(oldName);
     plan.categoryRecord =
@@ -64,6 +86,11 @@ RenamePlan planRename(const std::string& cats, const std::string& items, const s
         if (ours(r.category()))
             plan.items.emplace_back(k, oldFieldIndex(plan, r.category()));
     });
+    // The bytes the runs cover, not the whole file: what the rename writes, and what the next
+    // start must find there (but for the fields it writes) to finish it.
+    plan.runs = runsOf(plan);
+    for (const RecordRun& run : plan.runs)
+        plan.itemSum = checksum(bytesOf(items, run), plan.itemSum);
     return plan;
 }
 
@@ -109,9 +136,11 @@ std::string journalText(const RenamePlan& p) {
         out += text;
         out += "\r\n";
     };
-    // "3": the items as a bitmap, the files' checksums, and a check line of its own; a record of
-    // the form before ("2", the same without them) is still read, one of a line per item is not.
-    line("rename 3");
+    // "4": the items as a bitmap, the runs that write them, the checksums of category.lst and of
+    // the runs, and a check line of its own. Records of the forms before are still read: "3",
+    // without the runs and with the checksums of both whole files, and "2", without checksums
+    // or check line; one of a line per item is not.
+    line("rename " + std::to_string(kRunsSummed));
     line("lengths " + std::to_string(p.categoryBytes) + ' ' + std::to_string(p.itemBytes));
     line("sums " + checksumText(p.categorySum) + ' ' + checksumText(p.itemSum));
     line("new " + hex(p.newField));
@@ -120,6 +149,9 @@ std::string journalText(const RenamePlan& p) {
     line("category " +
          std::to_string(p.categoryRecord == kNoRecord ? kNone : p.categoryRecord + 1) + ' ' +
          std::to_string(p.categoryOld));
+    line("runs " + std::to_string(p.runs.size()));
+    for (const RecordRun& run : p.runs)
+        line(std::to_string(run.first) + ' ' + std::to_string(run.count));
     const std::size_t bitmapBytes = p.items.empty() ? 0 : p.items.back().first / 8 + 1;
     const std::size_t width = p.oldFields.size() > 1 ? kOldIndexWidth : 0;
     line("items " + std::to_string(p.items.size()) + ' ' + std::to_string(bitmapBytes) + ' ' +
@@ -151,17 +183,18 @@ bool parseJournal(const std::string& whole, RenamePlan& p) {
     std::size_t olds = 0, category = 0, n = 0, bitmapBytes = 0, width = 0;
     {
         std::istringstream head(whole);
-        if (!(head >> word >> field) || word != "rename" || (field != "2" && field != "3"))
+        if (!(head >> word >> p.form) || word != "rename" || p.form < kUnsummed ||
+            p.form > kRunsSummed)
             return false;
-        p.summed = field == "3";
     }
-    if (p.summed && !checkLineHolds(whole, text))
+    if (p.summed() && !checkLineHolds(whole, text))
         return false;
     std::istringstream in(text);
     in >> word >> field;
+    std::size_t runs = 0;
     if (!(in >> word >> p.categoryBytes >> p.itemBytes) || word != "lengths")
         return false;
-    if (p.summed) {
+    if (p.summed()) {
         std::string catSum, itemSum;
         if (!(in >> word >> catSum >> itemSum) || word != "sums" ||
             !parseSum(catSum, p.categorySum) || !parseSum(itemSum, p.itemSum))
@@ -181,6 +214,18 @@ bool parseJournal(const std::string& whole, RenamePlan& p) {
         (category != kNone && p.categoryOld >= olds))
         return false;
     p.categoryRecord = category == kNone ? kNoRecord : category - 1;
+    if (p.form >= kRunsSummed) {
+        if (!(in >> word >> runs) || word != "runs" || runs > text.size())
+            return false;
+        for (std::size_t i = 0; i < runs; ++i) {
+            RecordRun run;
+            if (!(in >> run.first >> run.count) || run.count == 0 ||
+                run.count > kNoRecord - run.first ||
+                (!p.runs.empty() && run.first < p.runs.back().end()))
+                return false;
+            p.runs.push_back(run);
+        }
+    }
     if (!(in >> word >> n >> bitmapBytes >> width) || word != "items" ||
         (width != 0 && width != kOldIndexWidth) || (width == 0 && n > 0 && olds != 1))
         return false;
@@ -208,6 +253,19 @@ bool parseJournal(const std::string& whole, RenamePlan& p) {
     }
     if (p.items.size() != n)
         return false;
+    if (p.form < kRunsSummed) {
+        // The older forms wrote the span from the first item to the last; the runs write the
+        // same records and leave those between them as they stand, as the span did.
+        p.runs = runsOf(p);
+    } else {
+        // Every item written lies in a run.
+        auto run = p.runs.begin();
+        for (const auto& item : p.items) {
+            while (run != p.runs.end() && run->end() <= item.first) ++run;
+            if (run == p.runs.end() || item.first < run->first)
+                return false;
+        }
+    }
     in.seekg(static_cast<std::streamoff>(at + bitmapBytes + n * width));
     return static_cast<bool>(in >> word) && word == "end";
 }
@@ -228,28 +286,48 @@ bool filesAgree(const RenamePlan& p, const std::string& cats, const std::string&
          !oldOrNew(recordAt(cats, kCategoryRecordLength, p.categoryRecord).category(),
                    p.oldFields[p.categoryOld], p.newField)))
         return false;
+    const std::size_t records = recordsIn(items, kItemRecordLength);
+    if (!p.runs.empty() && p.runs.back().end() > records)
+        return false;
     for (const auto& [k, old] : p.items) {
-        if (k >= recordsIn(items, kItemRecordLength) ||
-            !oldOrNew(recordAt(items, kItemRecordLength, k).category(), p.oldFields[old],
-                      p.newField))
+        if (k >= records || !oldOrNew(recordAt(items, kItemRecordLength, k).category(),
+                                      p.oldFields[old], p.newField))
             return false;
     }
-    if (!p.summed)
+    if (!p.summed())
         return true;
-    // With the old fields put back, the files must be the very bytes the rename began from.
-    std::string oldCats = cats, oldItems = items;
+    // With the old fields put back, the files must be the very bytes the rename began from: the
+    // whole of category.lst, and of std_item.lst the runs (form 3: the whole file).
+    std::string oldCats = cats;
     if (p.categoryRecord != kNoRecord)
         oldCats.replace(p.categoryRecord * kCategoryRecordLength, kNameLength,
                         p.oldFields[p.categoryOld]);
-    for (const auto& [k, old] : p.items)
-        oldItems.replace(k * kItemRecordLength, kNameLength, p.oldFields[old]);
-    return checksum(oldCats) == p.categorySum && checksum(oldItems) == p.itemSum;
+    if (checksum(oldCats) != p.categorySum)
+        return false;
+    if (p.form == kWholeFilesSummed) {
+        std::string oldItems = items;
+        for (const auto& [k, old] : p.items)
+            oldItems.replace(k * kItemRecordLength, kNameLength, p.oldFields[old]);
+        return checksum(oldItems) == p.itemSum;
+    }
+    std::uint32_t sum = 0;
+    std::string run;
+    auto item = p.items.begin();
+    for (const RecordRun& r : p.runs) {
+        run = bytesOf(items, r);
+        for (; item != p.items.end() && item->first < r.end(); ++item)
+            run.replace((item->first - r.first) * kItemRecordLength, kNameLength,
+                        p.oldFields[item->second]);
+        sum = checksum(run, sum);
+    }
+    return sum == p.itemSum;
 }
 
 // Writes the plan's fields over the files whose bytes are `cats` and `items`: the new ones, or
 // with `undo` the old ones. `items` takes the fields too, so that it follows the file without a
-// copy of it. The items go in one write of the span from the first record written to the last,
-// the records between them as they stand.
+// copy of it. The items go in the plan's runs, a write each and one sync for all, the records
+// between those written in a run as they stand: a category spread through a large file writes
+// the pages that hold its records, not the span between its first and its last.
 void writeFields(const std::filesystem::path& folder, const RenamePlan& p, const std::string& cats,
                  std::string& items, bool undo) {
     // The bytes first, so that they hold what was meant whichever write fails.
@@ -260,21 +338,15 @@ void writeFields(const std::filesystem::path& folder, const RenamePlan& p, const
         rec.replace(0, kNameLength, undo ? p.oldFields[p.categoryOld] : p.newField);
         writeRecord(in(folder, kCategoryFile), kCategoryRecordLength, p.categoryRecord + 1, rec);
     }
-    if (p.items.empty())
+    if (p.runs.empty())
         return;
-    // A failed write is undone by writing the old fields over the same span (the caller's undo),
-    // so the span's bytes are not read back first.
-    const std::size_t first = p.items.front().first, last = p.items.back().first;
-    writeRecordsOver(in(folder, kItemFile), kItemRecordLength, first + 1,
-                     std::string_view(items).substr(first * kItemRecordLength,
-                                                    (last - first + 1) * kItemRecordLength));
-}
-
-void syncBoth(const std::filesystem::path& folder, const RenamePlan& p) {
-    if (p.categoryRecord != kNoRecord)
-        syncFile(in(folder, kCategoryFile));
-    if (!p.items.empty())
-        syncFile(in(folder, kItemFile));
+    // A failed write is undone by writing the old fields over the same runs (the caller's undo),
+    // so the runs' bytes are not read back first.
+    std::vector<ByteRun> runs;
+    runs.reserve(p.runs.size());
+    for (const RecordRun& r : p.runs)
+        runs.push_back({r.first * kItemRecordLength, r.count * kItemRecordLength});
+    writeRunsInPlace(in(folder, kItemFile), runs, items);
 }
 
 // Once both files are on disk the intent record has done its work. One that cannot be removed is
@@ -302,14 +374,13 @@ CategoryRename writeCategoryRename(const std::filesystem::path& folder, std::str
 
     replaceFile(in(folder, kCategoryIntentFile), journalText(plan));
     try {
+        // Each file's write returns once it is on disk.
         writeFields(folder, plan, cats, items, false);
-        syncBoth(folder, plan);
     } catch (const FileError&) {
         // Both files as they were, then no intent left to finish. Should putting them back fail
         // too, the intent stays and the next start finishes the rename instead.
         try {
             writeFields(folder, plan, cats, items, true);
-            syncBoth(folder, plan);
             deleteFile(in(folder, kCategoryIntentFile));
         } catch (const FileError&) {
             // The intent record is there for the next start; the first failure is the one told.
@@ -345,7 +416,6 @@ bool finishCategoryRename(const std::filesystem::path& folder, std::string* setA
         return false;
     }
     writeFields(folder, plan, cats, items, false);
-    syncBoth(folder, plan);
     deleteFile(path);
     fault::syncFolder(folder.string());
     return true;
