@@ -3,6 +3,8 @@
 #include "catalog/category_intent.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -82,10 +84,27 @@ RenamePlan planRename(const std::string& cats, const std::string& items, const s
     if (plan.categoryRecord != kNoRecord)
         plan.categoryOld = oldFieldIndex(
             plan, recordAt(cats, kCategoryRecordLength, plan.categoryRecord).category());
-    forEachRecord(items, kItemRecordLength, [&](RecordView r, std::size_t k) {
-        if (ours(r.category()))
-            plan.items.emplace_back(k, oldFieldIndex(plan, r.category()));
-    });
+    // The item file is walked once, a record at a time: a field that does not start as the name
+    // padded does (its first eight bytes) is passed over without a call, and the others go to the
+    // trimmed comparison.
+    const std::string_view key = trimmedView(oldName);
+    const std::string padded = fixedField(key, kNameLength);
+    std::uint64_t head = 0;
+    std::memcpy(&head, padded.data(), sizeof head);
+    const bool quick = key.size() <= kNameLength && padded[0] != ' ';
+    const std::size_t records = recordsIn(items, kItemRecordLength);
+    for (std::size_t k = 0; k < records; ++k) {
+        const char* at = items.data() + k * kItemRecordLength;
+        if (quick && at[0] != ' ') {
+            std::uint64_t first = 0;
+            std::memcpy(&first, at, sizeof first);
+            if (first != head)
+                continue;
+        }
+        const std::string_view field(at, kNameLength);
+        if (ours(field))
+            plan.items.emplace_back(k, oldFieldIndex(plan, field));
+    }
     // The bytes the runs cover, not the whole file: what the rename writes, and what the next
     // start must find there (but for the fields it writes) to finish it.
     plan.runs = runsOf(plan);

@@ -55,14 +55,15 @@ const std::string kCats = test::categories({"Produce", "Dairy", "Bakery"});
 const std::string kRenamedCats = test::categories({"Produce", "Chilled", "Bakery"});
 
 // `n` item records, those for which `ours` holds filed under Dairy (some written " Dairy", which
-// trims the same), the rest under Produce.
+// trims the same), the rest under Produce or under a name that starts as the padded "Dairy" does.
 std::string itemFile(std::size_t n, const std::function<bool(std::size_t)>& ours) {
     std::string out;
     out.reserve(n * L);
     for (std::size_t k = 0; k < n; ++k) {
         char name[32];
         std::snprintf(name, sizeof name, "Item %07zu", k);
-        const char* category = !ours(k) ? "Produce" : k % 3 ? "Dairy" : " Dairy";
+        const char* other = k % 7 ? "Produce" : "Dairy    Farm";
+        const char* category = !ours(k) ? other : k % 3 ? "Dairy" : " Dairy";
         out += ItemRecord::of(category, name).bytes();
     }
     return out;
