@@ -84,26 +84,32 @@ RenamePlan planRename(const std::string& cats, const std::string& items, const s
     if (plan.categoryRecord != kNoRecord)
         plan.categoryOld = oldFieldIndex(
             plan, recordAt(cats, kCategoryRecordLength, plan.categoryRecord).category());
-    // The item file is walked once, a record at a time: a field that does not start as the name
-    // padded does (its first eight bytes) is passed over without a call, and the others go to the
-    // trimmed comparison.
+    // The item file is walked once, a record at a time: a field that starts with no blank holds
+    // the name only as the name padded, which four eight-byte words decide without a call (the
+    // last overlapping the third); the others go to the trimmed comparison.
     const std::string_view key = trimmedView(oldName);
     const std::string padded = fixedField(key, kNameLength);
-    std::uint64_t head = 0;
-    std::memcpy(&head, padded.data(), sizeof head);
-    const bool quick = key.size() <= kNameLength && padded[0] != ' ';
+    const bool quick = key.size() <= kNameLength && !key.empty();
+    const auto word = [](const char* at) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, at, sizeof w);
+        return w;
+    };
+    static_assert(kNameLength > 24 && kNameLength <= 32);
+    constexpr std::size_t kLast = kNameLength - 8;
+    const std::uint64_t w0 = word(padded.data()), w1 = word(padded.data() + 8),
+                        w2 = word(padded.data() + 16), w3 = word(padded.data() + kLast);
     const std::size_t records = recordsIn(items, kItemRecordLength);
     for (std::size_t k = 0; k < records; ++k) {
         const char* at = items.data() + k * kItemRecordLength;
         if (quick && at[0] != ' ') {
-            std::uint64_t first = 0;
-            std::memcpy(&first, at, sizeof first);
-            if (first != head)
+            if (((word(at) ^ w0) | (word(at + 8) ^ w1) | (word(at + 16) ^ w2) |
+                 (word(at + kLast) ^ w3)) != 0)
                 continue;
+        } else if (!ours(std::string_view(at, kNameLength))) {
+            continue;
         }
-        const std::string_view field(at, kNameLength);
-        if (ours(field))
-            plan.items.emplace_back(k, oldFieldIndex(plan, field));
+        plan.items.emplace_back(k, oldFieldIndex(plan, std::string_view(at, kNameLength)));
     }
     // The bytes the runs cover, not the whole file: what the rename writes, and what the next
     // start must find there (but for the fields it writes) to finish it.
