@@ -7,9 +7,11 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "catalog/catalog_edit.h"
@@ -117,6 +119,60 @@ std::size_t oldFieldIndex(RenamePlan& plan, std::string_view field) {
     return plan.oldFields.size() - 1;
 }
 
+// The numbers of the item records whose category `ours` holds, ascending. A field that starts
+// with no blank holds the name only as the name padded, which four eight-byte words decide without
+// a call (the last overlapping the third); the others go to the trimmed comparison. Walking
+// megabytes of records is bound by the memory's speed, not the comparisons: a large file is
+// walked in pieces side by side.
+std::vector<std::size_t> recordsNamed(std::string_view items, std::string_view name,
+                                      const TrimmedName& ours) {
+    const std::string_view key = trimmedView(name);
+    const std::string padded = fixedField(key, kNameLength);
+    const bool quick = key.size() <= kNameLength && !key.empty();
+    const auto word = [](const char* at) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, at, sizeof w);
+        return w;
+    };
+    static_assert(kNameLength > 24 && kNameLength <= 32);
+    constexpr std::size_t kLast = kNameLength - 8;
+    const std::uint64_t w0 = word(padded.data()), w1 = word(padded.data() + 8),
+                        w2 = word(padded.data() + 16), w3 = word(padded.data() + kLast);
+    const auto walk = [&](std::size_t from, std::size_t to) {
+        std::vector<std::size_t> found;
+        for (std::size_t k = from; k < to; ++k) {
+            const char* at = items.data() + k * kItemRecordLength;
+            if (quick && at[0] != ' ') {
+                if (((word(at) ^ w0) | (word(at + 8) ^ w1) | (word(at + 16) ^ w2) |
+                     (word(at + kLast) ^ w3)) != 0)
+                    continue;
+            } else if (!ours(std::string_view(at, kNameLength))) {
+                continue;
+            }
+            found.push_back(k);
+        }
+        return found;
+    };
+    const std::size_t records = recordsIn(items, kItemRecordLength);
+    constexpr std::size_t kRecordsAPiece = 50'000;
+    const std::size_t pieces =
+        std::clamp<std::size_t>(records / kRecordsAPiece, 1,
+                                std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4));
+    if (pieces == 1)
+        return walk(0, records);
+    const std::size_t each = (records + pieces - 1) / pieces;
+    std::vector<std::future<std::vector<std::size_t>>> others;
+    for (std::size_t i = 1; i < pieces; ++i)
+        others.push_back(
+            std::async(std::launch::async, walk, i * each, std::min(records, (i + 1) * each)));
+    std::vector<std::size_t> found = walk(0, each);
+    for (auto& piece : others) {
+        const std::vector<std::size_t> more = piece.get();
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+
 RenamePlan planRename(const std::string& cats, const std::string& items, const std::string& oldName,
                       const std::string& newName) {
     RenamePlan plan;
@@ -130,32 +186,9 @@ RenamePlan planRename(const std::string& cats, const std::string& items, const s
     if (plan.categoryRecord != kNoRecord)
         plan.categoryOld = oldFieldIndex(
             plan, recordAt(cats, kCategoryRecordLength, plan.categoryRecord).category());
-    // The item file is walked once, a record at a time: a field that starts with no blank holds
-    // the name only as the name padded, which four eight-byte words decide without a call (the
-    // last overlapping the third); the others go to the trimmed comparison.
-    const std::string_view key = trimmedView(oldName);
-    const std::string padded = fixedField(key, kNameLength);
-    const bool quick = key.size() <= kNameLength && !key.empty();
-    const auto word = [](const char* at) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, at, sizeof w);
-        return w;
-    };
-    static_assert(kNameLength > 24 && kNameLength <= 32);
-    constexpr std::size_t kLast = kNameLength - 8;
-    const std::uint64_t w0 = word(padded.data()), w1 = word(padded.data() + 8),
-                        w2 = word(padded.data() + 16), w3 = word(padded.data() + kLast);
-    const std::size_t records = recordsIn(items, kItemRecordLength);
-    for (std::size_t k = 0; k < records; ++k) {
-        const char* at = items.data() + k * kItemRecordLength;
-        if (quick && at[0] != ' ') {
-            if (((word(at) ^ w0) | (word(at + 8) ^ w1) | (word(at + 16) ^ w2) |
-                 (word(at + kLast) ^ w3)) != 0)
-                continue;
-        } else if (!ours(std::string_view(at, kNameLength))) {
-            continue;
-        }
-        plan.items.emplace_back(k, oldFieldIndex(plan, std::string_view(at, kNameLength)));
+    for (const std::size_t k : recordsNamed(items, oldName, ours)) {
+        const std::string_view field = recordAt(items, kItemRecordLength, k).category();
+        plan.items.emplace_back(k, oldFieldIndex(plan, field));
     }
     // The bytes the runs cover, not the whole file: what the rename writes, and what the next
     // start must find there (but for the fields it writes) to finish it.
