@@ -284,10 +284,12 @@ void BM_NewItem(benchmark::State& state) {
 
 // The rename writes the pages that hold the category's records: its floor is the same runs
 // written in place, a pwrite() each, and one fsync. range(0): 0 the 20,000-item category, 1 a
-// typical one of about 90 records spread through the file.
+// typical one of about 90 records spread through the file. range(1): 0 the command, 1 the
+// catalogue's rename alone (its intent record and its writes, without the lists' updates).
 void BM_EditCategory(benchmark::State& state) {
     Bench& b = targetBench();
     const std::string name = categoryOf(static_cast<int>(state.range(0)));
+    const bool alone = state.range(1) != 0;
     const std::string& items = b.catalogue().items;
     const std::string field = fixedField(name, kNameLength);
     std::vector<std::size_t> records;
@@ -309,7 +311,14 @@ void BM_EditCategory(benchmark::State& state) {
             x.clickCategory(name);
             x.dialogs.inputs = {"Renamed category"};
         },
-        [](Bench& x) { x.program.catalogueCommands.editSelectedCategory(); },
+        [&](Bench& x) {
+            if (alone) {
+                benchmark::DoNotOptimize(
+                    x.program.catalogue.renameCategory(name, "Renamed category"));
+            } else {
+                x.program.catalogueCommands.editSelectedCategory();
+            }
+        },
         [&](Bench& x) {
             const int fd = ::open((x.folder() + "floor.inplace").c_str(), O_WRONLY);
             check(fd >= 0, "open in place");
@@ -328,7 +337,8 @@ void BM_EditCategory(benchmark::State& state) {
     state.counters["records"] = static_cast<double>(records.size());
     state.counters["runs"] = static_cast<double>(runs.size());
     state.counters["run_kb"] = static_cast<double>(runBytes) / 1024.0;
-    state.SetLabel("floor: the runs pwritten in place, one fsync");
+    state.SetLabel(alone ? "the catalogue's rename alone; floor: the runs, one fsync"
+                         : "floor: the runs pwritten in place, one fsync");
 }
 
 void BM_ChangeName(benchmark::State& state) {
@@ -539,7 +549,7 @@ PV_PAIRED(BM_RemoveFromToday, 40);
 PV_PAIRED(BM_ModifyOnToday, 40);
 PV_PAIRED(BM_TickOnToday, 40);
 PV_PAIRED(BM_NewItem, 20)->Arg(0)->Arg(1);
-PV_PAIRED(BM_EditCategory, 40)->Arg(1)->Arg(0);
+PV_PAIRED(BM_EditCategory, 40)->Args({1, 0})->Args({1, 1})->Args({0, 0})->Args({0, 1});
 PV_PAIRED(BM_ChangeName, 20)->Arg(0)->Arg(1);
 PV_PAIRED(BM_MoveItem, 20)->Arg(0)->Arg(1);
 PV_PAIRED(BM_DeleteItem, 20)->Arg(0)->Arg(1);
