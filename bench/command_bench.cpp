@@ -249,27 +249,6 @@ const std::string& categoryOf(int typical) {
     return typical ? kTypical : kBig;
 }
 
-// The span of item records of a category, from its first record to its last, for the floor of a
-// rename that overwrites them in place.
-std::pair<std::size_t, std::string> spanOf(const std::string& itemBytes,
-                                           const std::string& category, std::string_view newName) {
-    const std::string field = fixedField(category, kNameLength);
-    std::size_t first = kNoRecord, last = 0;
-    forEachRecord(itemBytes, kItemRecordLength, [&](RecordView r, std::size_t k) {
-        if (r.category() == field) {
-            first = std::min(first, k);
-            last = k;
-        }
-    });
-    std::string span =
-        itemBytes.substr(first * kItemRecordLength, (last - first + 1) * kItemRecordLength);
-    const std::string newField = fixedField(newName, kNameLength);
-    for (std::size_t at = 0; at < span.size(); at += kItemRecordLength)
-        if (std::string_view(span).substr(at, kNameLength) == field)
-            span.replace(at, kNameLength, newField);
-    return {first * kItemRecordLength, span};
-}
-
 // ---- catalogue commands; range(0): 0 the big category, 1 a typical one ----
 
 // range(1): 0 the catalogue of 200,000 items, 1 that of 1,000,000.
@@ -303,11 +282,28 @@ void BM_NewItem(benchmark::State& state) {
         });
 }
 
+// The rename writes the pages that hold the category's records: its floor is the same runs
+// written in place, a pwrite() each, and one fsync. range(0): 0 the 20,000-item category, 1 a
+// typical one of about 90 records spread through the file. range(1): 0 the command, 1 the
+// catalogue's rename alone (its intent record and its writes, without the lists' updates).
 void BM_EditCategory(benchmark::State& state) {
     Bench& b = targetBench();
     const std::string name = categoryOf(static_cast<int>(state.range(0)));
-    const auto span = spanOf(b.catalogue().items, name, "Renamed category");
-    const bool synced = state.range(1) != 0;
+    const bool alone = state.range(1) != 0;
+    const std::string& items = b.catalogue().items;
+    const std::string field = fixedField(name, kNameLength);
+    std::vector<std::size_t> records;
+    forEachRecord(items, kItemRecordLength, [&](RecordView r, std::size_t k) {
+        if (r.category() == field)
+            records.push_back(k);
+    });
+    const std::vector<RecordRun> runs = recordRuns(records, kItemRecordLength);
+    std::string renamed = items;
+    const std::string newField = fixedField("Renamed category", kNameLength);
+    for (const std::size_t k : records)
+        renamed.replace(k * kItemRecordLength, kNameLength, newField);
+    std::size_t runBytes = 0;
+    for (const RecordRun& r : runs) runBytes += r.count * kItemRecordLength;
     paired(
         state, b,
         [&](Bench& x) {
@@ -315,20 +311,34 @@ void BM_EditCategory(benchmark::State& state) {
             x.clickCategory(name);
             x.dialogs.inputs = {"Renamed category"};
         },
-        [](Bench& x) { x.program.catalogueCommands.editSelectedCategory(); },
         [&](Bench& x) {
-            readOnce(x.file(kCategoryFile));
-            readOnce(x.file(kItemFile));
-            // range(1) 0: the changed span written in place, unsynced, a stricter floor than the
-            // command, which syncs both files; 1: the same bytes written to a new file with fsync,
-            // rename and folder fsync, the floor of a command that rewrites a file.
-            if (synced) {
-                rewriteOnce(x.folder(), span.second);
+            if (alone) {
+                benchmark::DoNotOptimize(
+                    x.program.catalogue.renameCategory(name, "Renamed category"));
             } else {
-                writeInPlace(x.folder(), span.first, span.second);
+                x.program.catalogueCommands.editSelectedCategory();
             }
+        },
+        [&](Bench& x) {
+            const int fd = ::open((x.folder() + "floor.inplace").c_str(), O_WRONLY);
+            check(fd >= 0, "open in place");
+            for (const RecordRun& r : runs) {
+                const std::size_t at = r.first * kItemRecordLength;
+                const std::size_t n = r.count * kItemRecordLength;
+                check(::pwrite(fd, renamed.data() + at, n, static_cast<off_t>(at)) ==
+                          static_cast<ssize_t>(n),
+                      "pwrite");
+            }
+            check(::fsync(fd) == 0, "fsync");
+            ::close(fd);
         });
-    state.SetLabel(synced ? "floor: new file, synced" : "floor: in place, unsynced");
+    if (readFile(b.file(kItemFile)) != renamed)
+        state.SkipWithError("the rename did not leave the file the floor writes");
+    state.counters["records"] = static_cast<double>(records.size());
+    state.counters["runs"] = static_cast<double>(runs.size());
+    state.counters["run_kb"] = static_cast<double>(runBytes) / 1024.0;
+    state.SetLabel(alone ? "the catalogue's rename alone; floor: the runs, one fsync"
+                         : "floor: the runs pwritten in place, one fsync");
 }
 
 void BM_ChangeName(benchmark::State& state) {
@@ -539,7 +549,7 @@ PV_PAIRED(BM_RemoveFromToday, 40);
 PV_PAIRED(BM_ModifyOnToday, 40);
 PV_PAIRED(BM_TickOnToday, 40);
 PV_PAIRED(BM_NewItem, 20)->Arg(0)->Arg(1);
-PV_PAIRED(BM_EditCategory, 20)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1});
+PV_PAIRED(BM_EditCategory, 40)->Args({1, 0})->Args({1, 1})->Args({0, 0})->Args({0, 1});
 PV_PAIRED(BM_ChangeName, 20)->Arg(0)->Arg(1);
 PV_PAIRED(BM_MoveItem, 20)->Arg(0)->Arg(1);
 PV_PAIRED(BM_DeleteItem, 20)->Arg(0)->Arg(1);

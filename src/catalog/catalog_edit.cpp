@@ -32,6 +32,19 @@ std::string withoutCategory(std::string_view categoryBytes, std::string_view nam
     return out;
 }
 
+std::vector<RecordRun> recordRuns(const std::vector<std::size_t>& records, std::size_t recordLength,
+                                  std::size_t gapBytes) {
+    std::vector<RecordRun> runs;
+    for (const std::size_t k : records) {
+        if (!runs.empty() && (k - runs.back().end()) * recordLength < gapBytes) {
+            runs.back().count = k + 1 - runs.back().first;
+        } else {
+            runs.push_back({k, 1});
+        }
+    }
+    return runs;
+}
+
 // ---- line items ----
 
 bool holdsItem(std::string_view bytes, const ItemRecord& record) {

@@ -35,6 +35,26 @@ struct RecordChange {
 // category.lst without every record whose trimmed name equals the trimmed `name`.
 [[nodiscard]] std::string withoutCategory(std::string_view categoryBytes, std::string_view name);
 
+// A run of records written in place with one write: `count` records from record `first` (from 0).
+struct RecordRun {
+    std::size_t first = 0;
+    std::size_t count = 0;
+    std::size_t end() const { return first + count; }
+    friend bool operator==(const RecordRun&, const RecordRun&) = default;
+};
+
+// The page of the disk's cache: a write of a few records costs a page, wherever in it they are.
+inline constexpr std::size_t kPageBytes = 4096;
+
+// The runs that write the records numbered `records` (ascending, no number twice) of
+// `recordLength` bytes each: a record joins the run before it when fewer than `gapBytes` bytes
+// lie between them, so that records on one page, or on neighbouring ones, go in one write and
+// the bytes written between them dirty no page the records themselves do not. The records between
+// those of a run are written as they stand.
+[[nodiscard]] std::vector<RecordRun> recordRuns(const std::vector<std::size_t>& records,
+                                                std::size_t recordLength,
+                                                std::size_t gapBytes = kPageBytes);
+
 // ---- line items ----
 
 // Whether a record with the same two 30-character fields as `record` is there.

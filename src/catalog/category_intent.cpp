@@ -3,17 +3,69 @@
 #include "catalog/category_intent.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <future>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
+#include "catalog/catalog_edit.h"
 #include "catalog/journal_file.h"
 #include "platform/fault_layer.h"
 #include "platform/files.h"
+#include "platform/runs_in_place.h"
 #include "platform/text.h"
 
 namespace pv {
+
+namespace {
+
+using SliceTables = std::array<std::array<std::uint32_t, 256>, 8>;
+
+// Table 0 is the byte-at-a-time table of the zlib CRC-32; table k gives a byte's share k bytes
+// further on.
+SliceTables sliceTables() {
+    SliceTables t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t c = i;
+        for (int b = 0; b < 8; ++b) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        t[0][i] = c;
+    }
+    for (std::size_t k = 1; k < t.size(); ++k)
+        for (std::size_t i = 0; i < 256; ++i)
+            t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
+    return t;
+}
+
+}  // namespace
+
+std::uint32_t runChecksum(std::string_view bytes, std::uint32_t crc) {
+    if constexpr (std::endian::native != std::endian::little) {
+        return checksum(bytes, crc);
+    } else {
+        static const SliceTables t = sliceTables();
+        const char* p = bytes.data();
+        std::size_t n = bytes.size();
+        crc = ~crc;
+        for (; n >= 8; p += 8, n -= 8) {
+            std::uint32_t one = 0, two = 0;
+            std::memcpy(&one, p, 4);
+            std::memcpy(&two, p + 4, 4);
+            one ^= crc;
+            crc = t[7][one & 0xFF] ^ t[6][(one >> 8) & 0xFF] ^ t[5][(one >> 16) & 0xFF] ^
+                  t[4][one >> 24] ^ t[3][two & 0xFF] ^ t[2][(two >> 8) & 0xFF] ^
+                  t[1][(two >> 16) & 0xFF] ^ t[0][two >> 24];
+        }
+        for (; n > 0; ++p, --n)
+            crc = t[0][(crc ^ static_cast<unsigned char>(*p)) & 0xFF] ^ (crc >> 8);
+        return ~crc;
+    }
+}
 
 namespace {
 
@@ -21,13 +73,21 @@ std::string in(const std::filesystem::path& folder, const char* name) {
     return (folder / name).string();
 }
 
+// The forms of the intent record: 2 without checksums, 3 with those of both whole files, 4 with
+// that of category.lst and that of the item runs it writes (the runs named in the record).
+constexpr int kUnsummed = 2;
+constexpr int kWholeFilesSummed = 3;
+constexpr int kRunsSummed = 4;
+
 // What one rename writes: the new field, and for each record it writes, its number (from 0) and
-// its old field (an index into `oldFields`, where names that differ only in blanks each have one).
+// its old field (an index into `oldFields`, where names that differ only in blanks each have one),
+// and the runs of item records that write them.
 struct RenamePlan {
+    int form = kRunsSummed;
     std::uintmax_t categoryBytes = 0;
     std::uintmax_t itemBytes = 0;
-    // Checksums of both files before the rename; none in a record of the older form.
-    bool summed = false;
+    // Checksums before the rename of category.lst and of the item runs (form 3: of the whole of
+    // std_item.lst); none in a record of form 2.
     std::uint32_t categorySum = 0;
     std::uint32_t itemSum = 0;
     std::string newField;
@@ -35,7 +95,21 @@ struct RenamePlan {
     std::size_t categoryRecord = kNoRecord;
     std::size_t categoryOld = 0;
     std::vector<std::pair<std::size_t, std::size_t>> items;
+    // Every item record of `items` lies in one of them; ascending, none overlapping.
+    std::vector<RecordRun> runs;
+    bool summed() const { return form >= kWholeFilesSummed; }
 };
+
+std::vector<RecordRun> runsOf(const RenamePlan& plan) {
+    std::vector<std::size_t> records;
+    records.reserve(plan.items.size());
+    for (const auto& item : plan.items) records.push_back(item.first);
+    return recordRuns(records, kItemRecordLength);
+}
+
+std::string_view bytesOf(std::string_view items, const RecordRun& run) {
+    return items.substr(run.first * kItemRecordLength, run.count * kItemRecordLength);
+}
 
 std::size_t oldFieldIndex(RenamePlan& plan, std::string_view field) {
     const auto it = std::find(plan.oldFields.begin(), plan.oldFields.end(), field);
@@ -45,14 +119,66 @@ std::size_t oldFieldIndex(RenamePlan& plan, std::string_view field) {
     return plan.oldFields.size() - 1;
 }
 
+// The numbers of the item records whose category `ours` holds, ascending. A field that starts
+// with no blank holds the name only as the name padded, which four eight-byte words decide without
+// a call (the last overlapping the third); the others go to the trimmed comparison. Walking
+// megabytes of records is bound by the memory's speed, not the comparisons: a large file is
+// walked in pieces side by side.
+std::vector<std::size_t> recordsNamed(std::string_view items, std::string_view name,
+                                      const TrimmedName& ours) {
+    const std::string_view key = trimmedView(name);
+    const std::string padded = fixedField(key, kNameLength);
+    const bool quick = key.size() <= kNameLength && !key.empty();
+    const auto word = [](const char* at) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, at, sizeof w);
+        return w;
+    };
+    static_assert(kNameLength > 24 && kNameLength <= 32);
+    constexpr std::size_t kLast = kNameLength - 8;
+    const std::uint64_t w0 = word(padded.data()), w1 = word(padded.data() + 8),
+                        w2 = word(padded.data() + 16), w3 = word(padded.data() + kLast);
+    const auto walk = [&](std::size_t from, std::size_t to) {
+        std::vector<std::size_t> found;
+        for (std::size_t k = from; k < to; ++k) {
+            const char* at = items.data() + k * kItemRecordLength;
+            if (quick && at[0] != ' ') {
+                if (((word(at) ^ w0) | (word(at + 8) ^ w1) | (word(at + 16) ^ w2) |
+                     (word(at + kLast) ^ w3)) != 0)
+                    continue;
+            } else if (!ours(std::string_view(at, kNameLength))) {
+                continue;
+            }
+            found.push_back(k);
+        }
+        return found;
+    };
+    const std::size_t records = recordsIn(items, kItemRecordLength);
+    constexpr std::size_t kRecordsAPiece = 50'000;
+    const std::size_t pieces =
+        std::clamp<std::size_t>(records / kRecordsAPiece, 1,
+                                std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4));
+    if (pieces == 1)
+        return walk(0, records);
+    const std::size_t each = (records + pieces - 1) / pieces;
+    std::vector<std::future<std::vector<std::size_t>>> others;
+    for (std::size_t i = 1; i < pieces; ++i)
+        others.push_back(
+            std::async(std::launch::async, walk, i * each, std::min(records, (i + 1) * each)));
+    std::vector<std::size_t> found = walk(0, each);
+    for (auto& piece : others) {
+        const std::vector<std::size_t> more = piece.get();
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+
 RenamePlan planRename(const std::string& cats, const std::string& items, const std::string& oldName,
                       const std::string& newName) {
     RenamePlan plan;
     plan.categoryBytes = cats.size();
     plan.itemBytes = items.size();
-    plan.summed = true;
-    plan.categorySum = checksum(cats);
-    plan.itemSum = checksum(items);
+    plan.categorySum = runChecksum(cats);
     plan.newField = categoryRecord(newName);
     const TrimmedName ours(oldName);
     plan.categoryRecord =
@@ -60,10 +186,15 @@ RenamePlan planRename(const std::string& cats, const std::string& items, const s
     if (plan.categoryRecord != kNoRecord)
         plan.categoryOld = oldFieldIndex(
             plan, recordAt(cats, kCategoryRecordLength, plan.categoryRecord).category());
-    forEachRecord(items, kItemRecordLength, [&](RecordView r, std::size_t k) {
-        if (ours(r.category()))
-            plan.items.emplace_back(k, oldFieldIndex(plan, r.category()));
-    });
+    for (const std::size_t k : recordsNamed(items, oldName, ours)) {
+        const std::string_view field = recordAt(items, kItemRecordLength, k).category();
+        plan.items.emplace_back(k, oldFieldIndex(plan, field));
+    }
+    // The bytes the runs cover, not the whole file: what the rename writes, and what the next
+    // start must find there (but for the fields it writes) to finish it.
+    plan.runs = runsOf(plan);
+    for (const RecordRun& run : plan.runs)
+        plan.itemSum = runChecksum(bytesOf(items, run), plan.itemSum);
     return plan;
 }
 
@@ -109,9 +240,11 @@ std::string journalText(const RenamePlan& p) {
         out += text;
         out += "\r\n";
     };
-    // "3": the items as a bitmap, the files' checksums, and a check line of its own; a record of
-    // the form before ("2", the same without them) is still read, one of a line per item is not.
-    line("rename 3");
+    // "4": the items as a bitmap, the runs that write them, the checksums of category.lst and of
+    // the runs, and a check line of its own. Records of the forms before are still read: "3",
+    // without the runs and with the checksums of both whole files, and "2", without checksums
+    // or check line; one of a line per item is not.
+    line("rename " + std::to_string(kRunsSummed));
     line("lengths " + std::to_string(p.categoryBytes) + ' ' + std::to_string(p.itemBytes));
     line("sums " + checksumText(p.categorySum) + ' ' + checksumText(p.itemSum));
     line("new " + hex(p.newField));
@@ -120,6 +253,9 @@ std::string journalText(const RenamePlan& p) {
     line("category " +
          std::to_string(p.categoryRecord == kNoRecord ? kNone : p.categoryRecord + 1) + ' ' +
          std::to_string(p.categoryOld));
+    line("runs " + std::to_string(p.runs.size()));
+    for (const RecordRun& run : p.runs)
+        line(std::to_string(run.first) + ' ' + std::to_string(run.count));
     const std::size_t bitmapBytes = p.items.empty() ? 0 : p.items.back().first / 8 + 1;
     const std::size_t width = p.oldFields.size() > 1 ? kOldIndexWidth : 0;
     line("items " + std::to_string(p.items.size()) + ' ' + std::to_string(bitmapBytes) + ' ' +
@@ -151,17 +287,18 @@ bool parseJournal(const std::string& whole, RenamePlan& p) {
     std::size_t olds = 0, category = 0, n = 0, bitmapBytes = 0, width = 0;
     {
         std::istringstream head(whole);
-        if (!(head >> word >> field) || word != "rename" || (field != "2" && field != "3"))
+        if (!(head >> word >> p.form) || word != "rename" || p.form < kUnsummed ||
+            p.form > kRunsSummed)
             return false;
-        p.summed = field == "3";
     }
-    if (p.summed && !checkLineHolds(whole, text))
+    if (p.summed() && !checkLineHolds(whole, text))
         return false;
     std::istringstream in(text);
     in >> word >> field;
+    std::size_t runs = 0;
     if (!(in >> word >> p.categoryBytes >> p.itemBytes) || word != "lengths")
         return false;
-    if (p.summed) {
+    if (p.summed()) {
         std::string catSum, itemSum;
         if (!(in >> word >> catSum >> itemSum) || word != "sums" ||
             !parseSum(catSum, p.categorySum) || !parseSum(itemSum, p.itemSum))
@@ -181,6 +318,18 @@ bool parseJournal(const std::string& whole, RenamePlan& p) {
         (category != kNone && p.categoryOld >= olds))
         return false;
     p.categoryRecord = category == kNone ? kNoRecord : category - 1;
+    if (p.form >= kRunsSummed) {
+        if (!(in >> word >> runs) || word != "runs" || runs > text.size())
+            return false;
+        for (std::size_t i = 0; i < runs; ++i) {
+            RecordRun run;
+            if (!(in >> run.first >> run.count) || run.count == 0 ||
+                run.count > kNoRecord - run.first ||
+                (!p.runs.empty() && run.first < p.runs.back().end()))
+                return false;
+            p.runs.push_back(run);
+        }
+    }
     if (!(in >> word >> n >> bitmapBytes >> width) || word != "items" ||
         (width != 0 && width != kOldIndexWidth) || (width == 0 && n > 0 && olds != 1))
         return false;
@@ -208,6 +357,19 @@ bool parseJournal(const std::string& whole, RenamePlan& p) {
     }
     if (p.items.size() != n)
         return false;
+    if (p.form < kRunsSummed) {
+        // The older forms wrote the span from the first item to the last; the runs write the
+        // same records and leave those between them as they stand, as the span did.
+        p.runs = runsOf(p);
+    } else {
+        // Every item written lies in a run.
+        auto run = p.runs.begin();
+        for (const auto& item : p.items) {
+            while (run != p.runs.end() && run->end() <= item.first) ++run;
+            if (run == p.runs.end() || item.first < run->first)
+                return false;
+        }
+    }
     in.seekg(static_cast<std::streamoff>(at + bitmapBytes + n * width));
     return static_cast<bool>(in >> word) && word == "end";
 }
@@ -228,28 +390,48 @@ bool filesAgree(const RenamePlan& p, const std::string& cats, const std::string&
          !oldOrNew(recordAt(cats, kCategoryRecordLength, p.categoryRecord).category(),
                    p.oldFields[p.categoryOld], p.newField)))
         return false;
+    const std::size_t records = recordsIn(items, kItemRecordLength);
+    if (!p.runs.empty() && p.runs.back().end() > records)
+        return false;
     for (const auto& [k, old] : p.items) {
-        if (k >= recordsIn(items, kItemRecordLength) ||
-            !oldOrNew(recordAt(items, kItemRecordLength, k).category(), p.oldFields[old],
-                      p.newField))
+        if (k >= records || !oldOrNew(recordAt(items, kItemRecordLength, k).category(),
+                                      p.oldFields[old], p.newField))
             return false;
     }
-    if (!p.summed)
+    if (!p.summed())
         return true;
-    // With the old fields put back, the files must be the very bytes the rename began from.
-    std::string oldCats = cats, oldItems = items;
+    // With the old fields put back, the files must be the very bytes the rename began from: the
+    // whole of category.lst, and of std_item.lst the runs (form 3: the whole file).
+    std::string oldCats = cats;
     if (p.categoryRecord != kNoRecord)
         oldCats.replace(p.categoryRecord * kCategoryRecordLength, kNameLength,
                         p.oldFields[p.categoryOld]);
-    for (const auto& [k, old] : p.items)
-        oldItems.replace(k * kItemRecordLength, kNameLength, p.oldFields[old]);
-    return checksum(oldCats) == p.categorySum && checksum(oldItems) == p.itemSum;
+    if (runChecksum(oldCats) != p.categorySum)
+        return false;
+    if (p.form == kWholeFilesSummed) {
+        std::string oldItems = items;
+        for (const auto& [k, old] : p.items)
+            oldItems.replace(k * kItemRecordLength, kNameLength, p.oldFields[old]);
+        return runChecksum(oldItems) == p.itemSum;
+    }
+    std::uint32_t sum = 0;
+    std::string run;
+    auto item = p.items.begin();
+    for (const RecordRun& r : p.runs) {
+        run = bytesOf(items, r);
+        for (; item != p.items.end() && item->first < r.end(); ++item)
+            run.replace((item->first - r.first) * kItemRecordLength, kNameLength,
+                        p.oldFields[item->second]);
+        sum = runChecksum(run, sum);
+    }
+    return sum == p.itemSum;
 }
 
 // Writes the plan's fields over the files whose bytes are `cats` and `items`: the new ones, or
 // with `undo` the old ones. `items` takes the fields too, so that it follows the file without a
-// copy of it. The items go in one write of the span from the first record written to the last,
-// the records between them as they stand.
+// copy of it. The items go in the plan's runs, a write each and one sync for all, the records
+// between those written in a run as they stand: a category spread through a large file writes
+// the pages that hold its records, not the span between its first and its last.
 void writeFields(const std::filesystem::path& folder, const RenamePlan& p, const std::string& cats,
                  std::string& items, bool undo) {
     // The bytes first, so that they hold what was meant whichever write fails.
@@ -260,21 +442,15 @@ void writeFields(const std::filesystem::path& folder, const RenamePlan& p, const
         rec.replace(0, kNameLength, undo ? p.oldFields[p.categoryOld] : p.newField);
         writeRecord(in(folder, kCategoryFile), kCategoryRecordLength, p.categoryRecord + 1, rec);
     }
-    if (p.items.empty())
+    if (p.runs.empty())
         return;
-    // A failed write is undone by writing the old fields over the same span (the caller's undo),
-    // so the span's bytes are not read back first.
-    const std::size_t first = p.items.front().first, last = p.items.back().first;
-    writeRecordsOver(in(folder, kItemFile), kItemRecordLength, first + 1,
-                     std::string_view(items).substr(first * kItemRecordLength,
-                                                    (last - first + 1) * kItemRecordLength));
-}
-
-void syncBoth(const std::filesystem::path& folder, const RenamePlan& p) {
-    if (p.categoryRecord != kNoRecord)
-        syncFile(in(folder, kCategoryFile));
-    if (!p.items.empty())
-        syncFile(in(folder, kItemFile));
+    // A failed write is undone by writing the old fields over the same runs (the caller's undo),
+    // so the runs' bytes are not read back first.
+    std::vector<ByteRun> runs;
+    runs.reserve(p.runs.size());
+    for (const RecordRun& r : p.runs)
+        runs.push_back({r.first * kItemRecordLength, r.count * kItemRecordLength});
+    writeRunsInPlace(in(folder, kItemFile), runs, items);
 }
 
 // Once both files are on disk the intent record has done its work. One that cannot be removed is
@@ -302,14 +478,13 @@ CategoryRename writeCategoryRename(const std::filesystem::path& folder, std::str
 
     replaceFile(in(folder, kCategoryIntentFile), journalText(plan));
     try {
+        // Each file's write returns once it is on disk.
         writeFields(folder, plan, cats, items, false);
-        syncBoth(folder, plan);
     } catch (const FileError&) {
         // Both files as they were, then no intent left to finish. Should putting them back fail
         // too, the intent stays and the next start finishes the rename instead.
         try {
             writeFields(folder, plan, cats, items, true);
-            syncBoth(folder, plan);
             deleteFile(in(folder, kCategoryIntentFile));
         } catch (const FileError&) {
             // The intent record is there for the next start; the first failure is the one told.
@@ -345,7 +520,6 @@ bool finishCategoryRename(const std::filesystem::path& folder, std::string* setA
         return false;
     }
     writeFields(folder, plan, cats, items, false);
-    syncBoth(folder, plan);
     deleteFile(path);
     fault::syncFolder(folder.string());
     return true;

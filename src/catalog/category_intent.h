@@ -10,17 +10,26 @@
 //    next start finishes the rename from it (finishCategoryRename), before anything reads the
 //    catalogue.
 //
+// The item records go in runs: records on the same page or on neighbouring ones in one write,
+// with the records between them as they stand, and one sync for all the runs; a category spread
+// through a large file writes the pages that hold its records.
+//
 // The intent record names every record the rename writes (the items as a bitmap of record
-// numbers), with its old and new field, and the lengths of both files. It is only acted on while
-// the files still agree with it: same lengths, and each named field holding its old bytes, its new
-// bytes, or a mix of the two (a write torn by a power cut), and with the old fields put back both
-// files must give the checksums it names. It ends in a check line of its own. One that is cut
-// short, or does not agree with the files, is set aside (renamed, not deleted) and the user is
-// told. The records are named by number, so it is written whole through the safe replace.
+// numbers), with its old and new field, the runs of item records it writes, and the lengths of
+// both files. It is only acted on while the files still agree with it: same lengths, and each
+// named field holding its old bytes, its new bytes, or a mix of the two (a write torn by a power
+// cut), and with the old fields put back category.lst and the bytes of the runs must give the
+// checksums it names. It ends in a check line of its own. One that is cut short, or does not agree
+// with the files, is set aside (renamed, not deleted) and the user is told. The records are named
+// by number, so it is written whole through the safe replace. Records of the forms before (the
+// checksums of both whole files, or none, and the span from the first item to the last) are still
+// finished, by the same runs.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "catalog/records.h"
 
@@ -45,6 +54,10 @@ struct CategoryRename {
                                                  std::string& cats, std::string& items,
                                                  const std::string& oldName,
                                                  const std::string& newName);
+
+// The same CRC-32 as checksum() (journal_file.h), eight bytes at a step: the runs of a category
+// spread through the whole item file are most of its twelve megabytes.
+[[nodiscard]] std::uint32_t runChecksum(std::string_view bytes, std::uint32_t crc = 0);
 
 // Finishes a rename that an earlier run left unfinished; true when there was one to finish. Throws
 // FileError (the intent record stays for the next try). An intent record that does not prove

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/folder_lock.h"
+#include "catalog/records.h"
 #include "platform/text.h"
 #include "support/fake_services.h"
 #include "support/list_clicks.h"
@@ -135,6 +136,24 @@ inline std::vector<SavePath> savePaths() {
                      h.program.catalogueCommands.newCategory();
                  }});
     p.push_back({.name = "Edit Category",
+                 .prepare = [=](H& h) { click(h.screen.categoryList, "Dairy"); },
+                 .command =
+                     [](H& h, D) {
+                         h.dialogs.input("Chilled");
+                         h.program.catalogueCommands.editSelectedCategory();
+                     },
+                 .together = {"category.lst", "std_item.lst"}});
+    // The items on several pages: the rename writes them in runs, a write each.
+    p.push_back({.name = "Edit Category, items on several pages",
+                 .fixture =
+                     [](const TempFolder& f) {
+                         std::string records;
+                         for (int k = 0; k < 200; ++k)
+                             records += ItemRecord::of(k % 90 == 5 ? "Dairy" : "Produce",
+                                                       "Item " + std::to_string(k))
+                                            .bytes();
+                         f.write("std_item.lst", records);
+                     },
                  .prepare = [=](H& h) { click(h.screen.categoryList, "Dairy"); },
                  .command =
                      [](H& h, D) {
