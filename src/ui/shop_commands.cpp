@@ -115,8 +115,11 @@ void ShopCommands::categoryRenamed(const std::string& oldName, const std::string
     const std::vector<std::string> names = categoryNames();
     const std::unordered_set<std::string> exists(names.begin(), names.end());
     std::erase_if(placed, [&](const std::string& n) { return !exists.contains(n); });
-    if (placed != before)
-        saveOrder();
+    // The category list has been shown with the new name already, and arranged with it: only a
+    // changed order needs arranging again.
+    if (placed == before)
+        return;
+    saveOrder();
     apply();
 }
 
