@@ -1,6 +1,9 @@
 #include "catalog/catalog_edit.h"
 
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
+
+#include "catalog/name_table.h"
 
 #include "platform/text.h"
 
@@ -89,28 +92,48 @@ std::vector<std::size_t> itemRecordsOf(std::string_view bytes, std::string_view 
 
 std::string withoutOrphans(std::string_view itemBytes, std::string_view categoryBytes) {
     // One group per distinct trimmed category name, in the order of its first record: a name
-    // that stands twice must not copy its items twice. The keys are views into categoryBytes.
-    std::unordered_map<std::string_view, std::size_t> groupOf;
+    // that stands twice must not copy its items twice. The names are views into categoryBytes.
+    const std::size_t nc = recordsIn(categoryBytes, kCategoryRecordLength);
+    NameTable groupOf(nc);
     forEachRecord(categoryBytes, kCategoryRecordLength, [&](RecordView c) {
-        groupOf.try_emplace(trimmedView(c.category()), groupOf.size());
+        groupOf.insert(trimmedView(c.category()), static_cast<std::uint32_t>(groupOf.size()));
     });
+    const std::size_t groups = groupOf.size();
 
-    std::vector<std::vector<std::size_t>> groups(groupOf.size());
-    std::size_t kept = 0;
+    // The group of each item, by its category field exactly as it stands: a catalogue holds few
+    // distinct fields and many records of each, so each field is trimmed and looked up once.
+    constexpr std::uint32_t kOrphan = NameTable::kNone - 1;
+    NameTable groupOfField(groups + 64);
+    const std::string blank(kNameLength, ' ');
+    const std::size_t ni = recordsIn(itemBytes, kItemRecordLength);
+    std::vector<std::uint32_t> itemGroup(ni, kOrphan);
+    std::vector<std::uint32_t> start(groups + 1, 0);
     forEachRecord(itemBytes, kItemRecordLength, [&](RecordView r, std::size_t k) {
-        if (trimmedView(r.item()).empty())
+        if (r.item() == blank)
             return;
-        const auto it = groupOf.find(trimmedView(r.category()));
-        if (it == groupOf.end())
+        std::uint32_t g = groupOfField.find(r.category());
+        if (g == NameTable::kNone) {
+            g = groupOf.find(trimmedView(r.category()));
+            groupOfField.insert(r.category(), g == NameTable::kNone ? kOrphan : g);
+        }
+        if (g == NameTable::kNone || g == kOrphan)
             return;
-        groups[it->second].push_back(k);
-        ++kept;
+        itemGroup[k] = g;
+        ++start[g + 1];
     });
 
+    // The kept records set in group order, file order within each, by their numbers; then
+    // copied once into room of their exact size.
+    for (std::size_t g = 0; g < groups; ++g) start[g + 1] += start[g];
+    std::vector<std::uint32_t> order(start[groups]);
+    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+    for (std::size_t k = 0; k < ni; ++k)
+        if (itemGroup[k] != kOrphan)
+            order[next[itemGroup[k]]++] = static_cast<std::uint32_t>(k);
     std::string out;
-    out.reserve(kept * kItemRecordLength);
-    for (const auto& g : groups)
-        for (std::size_t k : g) out.append(recordAt(itemBytes, kItemRecordLength, k).bytes());
+    out.reserve(order.size() * kItemRecordLength);
+    for (const std::uint32_t k : order)
+        out.append(itemBytes.substr(k * kItemRecordLength, kItemRecordLength));
     return out;
 }
 

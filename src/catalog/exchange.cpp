@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "catalog/journal_file.h"
+#include "catalog/name_table.h"
 #include "catalog/records.h"
 #include "platform/fault_layer.h"
 #include "platform/files.h"
@@ -44,26 +44,57 @@ void appendField(std::string& out, std::string_view s) {
 }  // namespace
 
 std::string exportText(std::string_view categoryBytes, std::string_view itemBytes) {
-    // The items of each category field, in file order: one pass over the items, not one per
-    // category.
-    std::unordered_map<std::string_view, std::vector<std::string_view>> itemsOf;
-    const std::size_t ni = itemBytes.size() / kItemRecordLength;
+    const std::size_t nc = recordsIn(categoryBytes, kCategoryRecordLength);
+    const std::size_t ni = recordsIn(itemBytes, kItemRecordLength);
+    // One group per distinct category field; a category that stands twice shares its group.
+    NameTable groupOf(nc);
+    std::vector<std::uint32_t> groupOfCategory(nc);
+    for (std::size_t c = 0; c < nc; ++c)
+        groupOfCategory[c] =
+            groupOf.insert(recordAt(categoryBytes, kCategoryRecordLength, c).category(),
+                           static_cast<std::uint32_t>(groupOf.size()));
+    const std::size_t groups = groupOf.size();
+
+    // One pass over the items gives each its group and each group its count and its text's
+    // length; the items are then set in group order (file order within a group) by their
+    // numbers alone, and the text is written once into room of its exact size.
+    std::vector<std::uint32_t> itemGroup(ni, NameTable::kNone);
+    std::vector<std::uint32_t> start(groups + 1, 0);
+    std::vector<std::size_t> textLength(groups, 0);
     for (std::size_t r = 0; r < ni; ++r) {
-        const std::string_view rec = itemBytes.substr(r * kItemRecordLength, kItemRecordLength);
-        const std::string_view name = trimmed(rec.substr(kNameLength, kNameLength));
-        if (!name.empty())
-            itemsOf[rec.substr(0, kNameLength)].push_back(name);
+        const RecordView rec = recordAt(itemBytes, kItemRecordLength, r);
+        const std::string_view name = trimmed(rec.item());
+        if (name.empty())
+            continue;
+        const std::uint32_t g = groupOf.find(rec.category());
+        if (g == NameTable::kNone)
+            continue;
+        itemGroup[r] = g;
+        ++start[g + 1];
+        textLength[g] += name.size() + 2;
+    }
+    for (std::size_t g = 0; g < groups; ++g) start[g + 1] += start[g];
+    std::vector<std::uint32_t> order(start[groups]);
+    {
+        std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+        for (std::size_t r = 0; r < ni; ++r)
+            if (itemGroup[r] != NameTable::kNone)
+                order[next[itemGroup[r]]++] = static_cast<std::uint32_t>(r);
     }
 
+    std::size_t length = 0;
+    for (std::size_t c = 0; c < nc; ++c)
+        length += kCategoryMarker.size() +
+                  trimmed(recordAt(categoryBytes, kCategoryRecordLength, c).category()).size() + 2 +
+                  textLength[groupOfCategory[c]];
     std::string out;
-    const std::size_t nc = categoryBytes.size() / kCategoryRecordLength;
+    out.reserve(length);
     for (std::size_t c = 0; c < nc; ++c) {
-        const std::string_view name =
-            categoryBytes.substr(c * kCategoryRecordLength, kCategoryRecordLength);
         out.append(kCategoryMarker);
-        appendLine(out, trimmed(name));
-        if (const auto it = itemsOf.find(name); it != itemsOf.end())
-            for (std::string_view item : it->second) appendLine(out, item);
+        appendLine(out, trimmed(recordAt(categoryBytes, kCategoryRecordLength, c).category()));
+        const std::uint32_t g = groupOfCategory[c];
+        for (std::uint32_t k = start[g]; k < start[g + 1]; ++k)
+            appendLine(out, trimmed(recordAt(itemBytes, kItemRecordLength, order[k]).item()));
     }
     return out;
 }
@@ -80,17 +111,31 @@ ImportRecords importRecords(std::string_view text) {
 ImportReader::ImportReader(Sink categories, Sink items)
     : categories_(std::move(categories)), items_(std::move(items)), category_(kNameLength, ' ') {}
 
+const char* lineEnd(const char* p, const char* end) {
+    const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+    const char* stop = lf ? static_cast<const char*>(lf) : end;
+    const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(stop - p));
+    return cr ? static_cast<const char*>(cr) : stop;
+}
+
 // The line with its leading blanks left off, cut after the marker and one field: what lies beyond
 // is never part of a record, and trailing blanks pad the field as its own padding would.
 void ImportReader::feed(std::string_view bytes) {
     const std::size_t keep = kCategoryMarker.size() + kNameLength;
-    for (const char c : bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
         // Lines end in CR LF; a lone CR or LF from another editor ends a line too. The empty line
         // between CR and LF is skipped like any blank line.
-        if (c == '\r' || c == '\n')
+        if (c == '\r' || c == '\n') {
             endLine();
-        else if ((c != ' ' || !line_.empty()) && line_.size() < keep)
+        } else if (line_.size() >= keep) {
+            // The rest of a long line is never read into a record: on to its end.
+            i = static_cast<std::size_t>(lineEnd(bytes.data() + i, bytes.data() + bytes.size()) -
+                                         bytes.data()) -
+                1;
+        } else if (c != ' ' || !line_.empty()) {
             line_ += c;
+        }
     }
 }
 
@@ -107,9 +152,9 @@ void ImportReader::endLine() {
         appendField(category_, line.substr(kCategoryMarker.size()));
         categories_(category_);
     } else {
-        std::string record = category_;
-        appendField(record, line.substr(0, kNameLength));
-        items_(record);
+        record_.assign(category_);
+        appendField(record_, line.substr(0, kNameLength));
+        items_(record_);
     }
     line_.clear();
 }

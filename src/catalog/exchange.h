@@ -38,6 +38,9 @@ ImportRecords importRecords(std::string_view text);
 // The same read piece by piece, for an import file of any size: each record is handed on as it
 // is made, and only the start of the line being read is kept (no field is longer than 30
 // characters, so a line of a gigabyte costs no more than one of a word).
+// The first CR or LF in [p, end), else `end`: where a line read from p ends.
+const char* lineEnd(const char* p, const char* end);
+
 class ImportReader {
   public:
     using Sink = std::function<void(std::string_view record)>;
@@ -51,6 +54,7 @@ class ImportReader {
     Sink categories_, items_;
     std::string category_;
     std::string line_;
+    std::string record_;
 };
 
 // What a streamed import wrote: the length and checksum of each file.

@@ -13,23 +13,44 @@ namespace {
 constexpr std::string_view kCheckWord = "check ";
 constexpr std::size_t kCheckLineLength = kCheckWord.size() + 8 + 2;
 
-std::array<std::uint32_t, 256> crcTable() {
-    std::array<std::uint32_t, 256> t{};
+// The CRC table, and fifteen more derived from it, so that the sum takes sixteen bytes a step
+// (the catalogue files are summed whole, megabytes at a time): table k gives the CRC of a byte
+// followed by k zero bytes.
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 16>;
+
+CrcTables crcTables() {
+    CrcTables t{};
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t c = i;
         for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        t[i] = c;
+        t[0][i] = c;
     }
+    for (std::size_t k = 1; k < t.size(); ++k)
+        for (std::uint32_t i = 0; i < 256; ++i)
+            t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
     return t;
+}
+
+std::uint32_t word(const unsigned char* p) {
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
 }
 
 }  // namespace
 
 std::uint32_t checksum(std::string_view bytes, std::uint32_t crc) {
-    static const std::array<std::uint32_t, 256> table = crcTable();
+    static const CrcTables t = crcTables();
     crc = ~crc;
-    for (const char ch : bytes)
-        crc = table[(crc ^ static_cast<unsigned char>(ch)) & 0xFF] ^ (crc >> 8);
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t n = bytes.size();
+    for (; n >= 16; n -= 16, p += 16) {
+        const std::uint32_t a = word(p) ^ crc, b = word(p + 4), c = word(p + 8), d = word(p + 12);
+        crc = t[15][a & 0xFF] ^ t[14][(a >> 8) & 0xFF] ^ t[13][(a >> 16) & 0xFF] ^ t[12][a >> 24] ^
+              t[11][b & 0xFF] ^ t[10][(b >> 8) & 0xFF] ^ t[9][(b >> 16) & 0xFF] ^ t[8][b >> 24] ^
+              t[7][c & 0xFF] ^ t[6][(c >> 8) & 0xFF] ^ t[5][(c >> 16) & 0xFF] ^ t[4][c >> 24] ^
+              t[3][d & 0xFF] ^ t[2][(d >> 8) & 0xFF] ^ t[1][(d >> 16) & 0xFF] ^ t[0][d >> 24];
+    }
+    for (; n > 0; --n, ++p) crc = t[0][(crc ^ *p) & 0xFF] ^ (crc >> 8);
     return ~crc;
 }
 

@@ -248,8 +248,11 @@ struct Pair {
 };
 
 // `lst`/`fresh` are the files' contents when the caller has them already, else empty pointers.
+// Contents the caller has are those it summed for the journal it has just written: they match
+// that journal by making, and are not summed again.
 PairPlan planPair(const std::filesystem::path& folder, const Journal& j, const Pair& p,
                   const std::string* lst, const std::string* fresh) {
+    const bool summedForIt = lst && fresh;
     PairPlan plan;
     plan.lstPath = in(folder, p.lstName);
     std::string lstRead, freshRead;
@@ -261,12 +264,13 @@ PairPlan planPair(const std::filesystem::path& folder, const Journal& j, const P
         lstRead = readCatalog(plan.lstPath);
         lst = &lstRead;
     }
-    plan.newMatches = fresh->size() == p.newBytes && (!j.checked || checksum(*fresh) == p.newSum);
+    plan.newMatches =
+        fresh->size() == p.newBytes && (!j.checked || summedForIt || checksum(*fresh) == p.newSum);
     std::uintmax_t old = 0;
     if (j.checked) {
         old = p.oldRecords * p.recordLength;
-        plan.proven =
-            lst->size() >= old && checksum(std::string_view(*lst).substr(0, old)) == p.oldSum;
+        plan.proven = lst->size() >= old &&
+                      (summedForIt || checksum(std::string_view(*lst).substr(0, old)) == p.oldSum);
     } else {
         old = std::min<std::uintmax_t>(p.oldRecords, lst->size() / p.recordLength) * p.recordLength;
     }

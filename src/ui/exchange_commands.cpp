@@ -140,7 +140,8 @@ void CatalogueCommands::importCatalogue() {
     // A whole import says what it brought; a failed one has said why already.
     if (merged && !importFailed)
         svc.dialogs.msgBox(
-            {importReportText(tallyImport(beforeMerge, CatalogueSnapshot::of(place.dataFolder))),
+            {importReportText(tallyImport(beforeMerge, CatalogueSnapshot::of(place.dataFolder),
+                                          readStrayLines(place.dataFolder))),
              "Import complete!", Buttons::OK, Icon::Information, 1});
 }
 

@@ -1,0 +1,95 @@
+#pragma once
+// A table from names to numbers for the whole-catalogue passes (Purge, Export): the names are
+// views into the bytes being read, never copied, hashed eight bytes at a time. Open-addressed and
+// at most half full, so that the categories of a large catalogue fit in the processor's cache and
+// a lookup per record costs a hash and one comparison.
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace pv {
+
+inline std::uint64_t nameHash(std::string_view s) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+    auto mix = [&](std::uint64_t w) {
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        mix(w);
+    }
+    if (i < s.size()) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, s.data() + i, s.size() - i);
+        mix(w);
+    }
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
+    return h;
+}
+
+class NameTable {
+  public:
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+
+    explicit NameTable(std::size_t expected) {
+        std::size_t n = 16;
+        while (n < 2 * expected) n *= 2;
+        slots_.assign(n, Slot{});
+        mask_ = n - 1;
+    }
+
+    // The number stored for `name`, or kNone.
+    std::uint32_t find(std::string_view name) const { return slots_[slotOf(name)].value; }
+
+    // The number stored for `name`; `value` is stored for it when there was none.
+    std::uint32_t insert(std::string_view name, std::uint32_t value) {
+        Slot& s = slots_[slotOf(name)];
+        if (s.value == kNone) {
+            s = {name.data(), static_cast<std::uint32_t>(name.size()), value};
+            if (2 * ++size_ > slots_.size())
+                grow();
+        }
+        return s.value;
+    }
+
+    std::size_t size() const { return size_; }
+
+  private:
+    struct Slot {
+        const char* name = nullptr;
+        std::uint32_t length = 0;
+        std::uint32_t value = kNone;
+    };
+
+    std::size_t slotOf(std::string_view name) const {
+        for (std::size_t i = nameHash(name) & mask_;; i = (i + 1) & mask_) {
+            const Slot& s = slots_[i];
+            if (s.value == kNone ||
+                (s.length == name.size() && std::memcmp(s.name, name.data(), name.size()) == 0))
+                return i;
+        }
+    }
+
+    // Twice the slots, each name placed again; only when more names come than expected.
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        mask_ = slots_.size() - 1;
+        for (const Slot& s : old)
+            if (s.value != kNone)
+                slots_[slotOf({s.name, s.length})] = s;
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+    std::size_t size_ = 0;
+};
+
+}  // namespace pv
