@@ -1,6 +1,9 @@
 #include "catalog/catalogue.h"
 
 #include <cstring>
+#include <system_error>
+
+#include "platform/fault_layer.h"
 
 namespace pv {
 
@@ -327,6 +330,18 @@ CatalogueChange Catalogue::finishPendingMerge(std::string* setAside) {
     });
 }
 
+namespace {
+
+void renameUnsynced(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    noteFileChange();
+    fault::rename(from, to, ec);
+    if (ec)
+        throw FileError(FileOperation::Rename, from, ec.message());
+}
+
+}  // namespace
+
 ImportCounts Catalogue::writeImportFiles() {
     return writing([&] { return writeNewFiles(); });
 }
@@ -348,8 +363,10 @@ ImportCounts Catalogue::writeNewFiles() {
         writeImportJournal(folder_, {written.categories.bytes, written.categories.sum,
                                      written.items.bytes, written.items.sum});
         journalWritten = true;
-        renameFile(categoryPart, categoryNew);
-        renameFile(itemPart, itemNew);
+        // Both names change before the one folder sync that puts them on disk; until it, the
+        // journal finishes whichever rename a crash undoes.
+        renameUnsynced(categoryPart, categoryNew);
+        renameUnsynced(itemPart, itemNew);
         syncFolder(folder_.string());
         return {written.categories.bytes / kCategoryRecordLength,
                 written.items.bytes / kItemRecordLength};

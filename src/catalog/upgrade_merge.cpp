@@ -177,6 +177,19 @@ void removeFile(const std::string& path) {
         deleteFile(path);
 }
 
+// The same, with the folder left to be synced once after the removals that go together: until
+// then the journal is still there to finish whichever of them a crash undoes.
+void removeUnsynced(const std::string& path) {
+    if (!fileExists(path))
+        return;
+    std::error_code ec;
+    if (fs::is_directory(path, ec))
+        throw FileError(FileOperation::Delete, path, "is a folder, not a file");
+    noteFileChange();
+    if (!fault::remove(path, ec) && ec)
+        throw FileError(FileOperation::Delete, path, ec.message());
+}
+
 void renameOver(const std::string& from, const std::string& to) {
     std::error_code ec;
     fault::rename(from, to, ec);
@@ -357,11 +370,11 @@ MergeResult runMerge(const std::filesystem::path& folder, const Journal& j, cons
         r.categoriesAdded = cats.added;
         if (probe)
             probe("categories appended");
-        removeFile(itemNewPath);
+        removeUnsynced(itemNewPath);
         if (probe)
             probe("std_item.new deleted");
     }
-    removeFile(categoryNewPath);
+    removeUnsynced(categoryNewPath);
     if (probe)
         probe("category.new deleted");
     syncFolder(folder);
@@ -433,16 +446,16 @@ void runImport(const std::filesystem::path& folder, const Journal& j, Pending& p
         return;
     }
     // std_item.new first: it is the file that decides a merge.
-    removeFile(itemNewPath);
-    removeFile(categoryNewPath);
+    removeUnsynced(itemNewPath);
+    removeUnsynced(categoryNewPath);
     syncFolder(folder);
     removeFile(in(folder, kMergeJournalFile));
 }
 
 void writeJournal(const std::filesystem::path& folder, const Journal& j,
                   const MergeStepProbe& probe) {
+    // The save syncs the folder after its rename: the journal's name is on disk with it.
     replaceFile(in(folder, kMergeJournalFile), journalText(j));
-    syncFolder(folder);
     if (probe)
         probe(kJournalWrittenStep);
 }
@@ -665,7 +678,6 @@ void writeImportJournal(const std::filesystem::path& folder, const NewFileSums& 
     j.itemNewBytes = sums.itemBytes;
     j.itemNewSum = sums.itemSum;
     replaceFile(in(folder, kMergeJournalFile), journalText(j));
-    syncFolder(folder);
 }
 
 }  // namespace pv
