@@ -1,10 +1,13 @@
 #include "catalog/import_report.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 
 #include "catalog/exchange.h"
+#include "catalog/name_table.h"
 #include "catalog/records.h"
 #include "platform/fault_layer.h"
 #include "platform/files.h"
@@ -112,21 +115,81 @@ std::size_t addedRecords(std::string_view before, std::string_view after, std::s
     return added;
 }
 
-ImportTally tallyImport(const CatalogueSnapshot& before, const CatalogueSnapshot& after,
-                        const StrayLines& strays) {
+ImportTally tallyImport(const CatalogueSnapshot& before, const CatalogueSnapshot& after) {
     ImportTally t;
     t.categories = addedRecords(before.categories, after.categories, kCategoryRecordLength);
     t.items = addedRecords(before.items, after.items, kItemRecordLength);
+    StrayLines strays;
+    strays.feed(after.importText);
+    strays.finish();
     t.strayItems = strays.count();
     t.firstStray = strays.first();
     return t;
 }
 
-ImportTally tallyImport(const CatalogueSnapshot& before, const CatalogueSnapshot& after) {
-    StrayLines strays;
-    strays.feed(after.importText);
-    strays.finish();
-    return tallyImport(before, after, strays);
+RecordHashes RecordHashes::of(const std::string& path, std::size_t length) {
+    RecordHashes out;
+    std::FILE* in = fileExists(path) ? fault::open(path, "rb") : nullptr;
+    if (!in)
+        return out;
+    out.hashes.reserve(static_cast<std::size_t>(fileLength(path)) / length);
+    // Pieces of whole records: 1,024 item records or 2,048 category records.
+    const std::size_t pieceLength = kImportPiece / 64 * 60;
+    std::unique_ptr<char[]> piece(new char[pieceLength]);
+    std::size_t held = 0;
+    int error = 0;
+    for (;;) {
+        const std::size_t n = fault::read(in, piece.get() + held, pieceLength - held, path, error);
+        held += n;
+        const std::size_t whole = held / length * length;
+        for (std::size_t at = 0; at < whole; at += length)
+            out.hashes.push_back(nameHash(std::string_view(piece.get() + at, length)));
+        std::memmove(piece.get(), piece.get() + whole, held - whole);
+        held -= whole;
+        if (n == 0 || error)
+            break;
+    }
+    fault::close(in, path);
+    if (error)
+        out.hashes.clear();
+    return out;
+}
+
+CatalogueHashes CatalogueHashes::of(const std::filesystem::path& folder) {
+    return {RecordHashes::of((folder / kCategoryFile).string(), kCategoryRecordLength),
+            RecordHashes::of((folder / kItemFile).string(), kItemRecordLength)};
+}
+
+std::size_t addedRecords(const RecordHashes& before, const RecordHashes& after) {
+    const std::vector<std::uint64_t>& b = before.hashes;
+    const std::vector<std::uint64_t>& a = after.hashes;
+    // A merge appends: every record before stands where it stood, and every later one is new.
+    if (a.size() >= b.size() && std::equal(b.begin(), b.end(), a.begin()))
+        return a.size() - b.size();
+    // Otherwise each record of `after` beyond as many of its kind as `before` held.
+    std::vector<std::uint64_t> sb(b), sa(a);
+    std::sort(sb.begin(), sb.end());
+    std::sort(sa.begin(), sa.end());
+    std::size_t added = 0;
+    auto ib = sb.begin();
+    for (const std::uint64_t h : sa) {
+        while (ib != sb.end() && *ib < h) ++ib;
+        if (ib != sb.end() && *ib == h)
+            ++ib;
+        else
+            ++added;
+    }
+    return added;
+}
+
+ImportTally tallyImport(const CatalogueHashes& before, const CatalogueHashes& after,
+                        const StrayLines& strays) {
+    ImportTally t;
+    t.categories = addedRecords(before.categories, after.categories);
+    t.items = addedRecords(before.items, after.items);
+    t.strayItems = strays.count();
+    t.firstStray = strays.first();
+    return t;
 }
 
 std::string importReportText(const ImportTally& tally) {

@@ -3,9 +3,11 @@
 // catalogue, and the item lines of the import file that stood before its first category line.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pv {
 
@@ -42,6 +44,23 @@ struct CatalogueSnapshot {
     static CatalogueSnapshot of(const std::filesystem::path& folder);
 };
 
+// What the report keeps of a record file: a 64-bit hash of each whole record, in file order, read
+// piece by piece. An eighth of the file or less, where its bytes, held through the merge that
+// reads the file again, would double what the import takes.
+struct RecordHashes {
+    std::vector<std::uint64_t> hashes;
+    // A file that cannot be read counts as empty.
+    static RecordHashes of(const std::string& path, std::size_t length);
+};
+
+struct CatalogueHashes {
+    RecordHashes categories, items;
+    static CatalogueHashes of(const std::filesystem::path& folder);
+};
+
+// addedRecords on the hashes of the records.
+std::size_t addedRecords(const RecordHashes& before, const RecordHashes& after);
+
 // The stray item lines of the import file in `folder` (none when there is no such file, or it
 // cannot be read), read as far as its first category line.
 StrayLines readStrayLines(const std::filesystem::path& folder);
@@ -60,8 +79,8 @@ std::size_t addedRecords(std::string_view before, std::string_view after, std::s
 // The tally of an import from the catalogue before and after it, and the import file's text
 // (lines read as Import reads them: trimmed, blank ones skipped).
 ImportTally tallyImport(const CatalogueSnapshot& before, const CatalogueSnapshot& after);
-// The same with the stray lines read from the file already (`after.importText` is not read).
-ImportTally tallyImport(const CatalogueSnapshot& before, const CatalogueSnapshot& after,
+// The same from the record files' hashes and the stray lines read from the file.
+ImportTally tallyImport(const CatalogueHashes& before, const CatalogueHashes& after,
                         const StrayLines& strays);
 
 // "Imported N categories and M items.", or that nothing was new; then, when there were stray item

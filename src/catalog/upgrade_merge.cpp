@@ -235,7 +235,9 @@ struct PairPlan {
     bool proven = true;
     bool write = false;
     std::uintmax_t keep = 0;
-    std::string rest;
+    // The records to append, and how many of their bytes the file holds already.
+    std::string toAppend;
+    std::size_t appendedAlready = 0;
     std::uintmax_t added = 0;
 };
 
@@ -289,7 +291,7 @@ PairPlan planPair(const std::filesystem::path& folder, const Journal& j, const P
     }
     if (!plan.proven || !plan.newMatches)
         return plan;
-    const std::string toAppend =
+    std::string toAppend =
         recordsToAppend(std::string_view(*lst).substr(0, old), *fresh, p.recordLength);
     plan.added = toAppend.size() / p.recordLength;
     // Nothing to append leaves the file alone, a partial record at its end included.
@@ -310,13 +312,15 @@ PairPlan planPair(const std::filesystem::path& folder, const Journal& j, const P
         return plan;
     }
     plan.write = true;
-    plan.rest = toAppend.substr(plan.keep - old);
+    plan.appendedAlready = static_cast<std::size_t>(plan.keep - old);
+    plan.toAppend = std::move(toAppend);
     return plan;
 }
 
 void carryOut(const PairPlan& plan) {
     if (plan.write)
-        writeFrom(plan.lstPath, plan.keep, plan.rest);
+        writeFrom(plan.lstPath, plan.keep,
+                  std::string_view(plan.toAppend).substr(plan.appendedAlready));
 }
 
 struct Loaded {
@@ -556,10 +560,19 @@ std::string recordsToAppend(std::string_view existing, std::string_view newRecor
                    if (table[s] == 0)
                        table[s] = (hash >> 32 << 32) | (i + 1);
                });
-    eachRecord(newRecords, m, [&](std::size_t s, std::uint64_t, std::size_t, std::string_view rec) {
-        if (table[s] == 0)
-            out.append(rec);
+    // Which new records are to go, then those copied into room of their exact size: a string
+    // grown as they come would hold up to twice their bytes on the way.
+    std::vector<bool> append(m);
+    std::size_t count = 0;
+    eachRecord(newRecords, m, [&](std::size_t s, std::uint64_t, std::size_t j, std::string_view) {
+        append[j] = table[s] == 0;
+        count += append[j] ? 1 : 0;
     });
+    std::vector<std::uint64_t>().swap(table);
+    out.reserve(count * recordLength);
+    for (std::size_t j = 0; j < m; ++j)
+        if (append[j])
+            out.append(recordOf(newRecords, j));
     return out;
 }
 

@@ -194,6 +194,18 @@ TEST(BulkPass, TheMergeAndTheReportFindTheRecordsThePlainFormsFind) {
             const std::string merged = *a + appended;
             EXPECT_EQ(addedRecords(*a, merged, len), plainAdded(*a, merged, len)) << old.what;
             EXPECT_EQ(addedRecords(*a, *b, len), plainAdded(*a, *b, len)) << old.what;
+            // The report's tally from the files' record hashes, read back from disk.
+            const test::TempFolder folder;
+            folder.write("before", *a);
+            folder.write("merged", merged);
+            folder.write("other", *b);
+            const RecordHashes before = RecordHashes::of(folder.file("before"), len);
+            EXPECT_EQ(addedRecords(before, RecordHashes::of(folder.file("merged"), len)),
+                      plainAdded(*a, merged, len))
+                << old.what;
+            EXPECT_EQ(addedRecords(before, RecordHashes::of(folder.file("other"), len)),
+                      plainAdded(*a, *b, len))
+                << old.what;
         }
     }
 }
