@@ -1,6 +1,7 @@
 #include "catalog/catalog_edit.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "catalog/name_table.h"
@@ -107,7 +108,7 @@ std::string withoutOrphans(std::string_view itemBytes, std::string_view category
     const std::string blank(kNameLength, ' ');
     const std::size_t ni = recordsIn(itemBytes, kItemRecordLength);
     std::vector<std::uint32_t> itemGroup(ni, kOrphan);
-    std::vector<std::uint32_t> start(groups + 1, 0);
+    std::vector<std::uint32_t> kept(groups, 0);
     forEachRecord(itemBytes, kItemRecordLength, [&](RecordView r, std::size_t k) {
         if (r.item() == blank)
             return;
@@ -119,21 +120,27 @@ std::string withoutOrphans(std::string_view itemBytes, std::string_view category
         if (g == NameTable::kNone || g == kOrphan)
             return;
         itemGroup[k] = g;
-        ++start[g + 1];
+        ++kept[g];
     });
 
-    // The kept records set in group order, file order within each, by their numbers; then
-    // copied once into room of their exact size.
-    for (std::size_t g = 0; g < groups; ++g) start[g + 1] += start[g];
-    std::vector<std::uint32_t> order(start[groups]);
-    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
-    for (std::size_t k = 0; k < ni; ++k)
-        if (itemGroup[k] != kOrphan)
-            order[next[itemGroup[k]]++] = static_cast<std::uint32_t>(k);
-    std::string out;
-    out.reserve(order.size() * kItemRecordLength);
-    for (const std::uint32_t k : order)
-        out.append(itemBytes.substr(k * kItemRecordLength, kItemRecordLength));
+    // Each group's place in the new file; then one pass over the records in file order copies
+    // each kept one to where its group's last one ended. The records are read from start to end
+    // and written to as many places as there are groups, each place one record after the last.
+    std::vector<std::size_t> next(groups);
+    std::size_t at = 0;
+    for (std::size_t g = 0; g < groups; ++g) {
+        next[g] = at;
+        at += std::size_t{kept[g]} * kItemRecordLength;
+    }
+    std::string out(at, '\0');
+    for (std::size_t k = 0; k < ni; ++k) {
+        const std::uint32_t g = itemGroup[k];
+        if (g == kOrphan)
+            continue;
+        std::memcpy(out.data() + next[g], itemBytes.data() + k * kItemRecordLength,
+                    kItemRecordLength);
+        next[g] += kItemRecordLength;
+    }
     return out;
 }
 

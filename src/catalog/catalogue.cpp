@@ -1,6 +1,7 @@
 #include "catalog/catalogue.h"
 
 #include <cstring>
+#include <memory>
 #include <system_error>
 
 #include "platform/fault_layer.h"
@@ -393,9 +394,12 @@ std::string Catalogue::exportText() {
     return writing([&] {
         // category.lst first, as the export always has read them.
         const std::string& categories = categoryBytes();
-        const std::string text = pv::exportText(categories, itemBytes());
+        const ExportText text(categories, itemBytes());
+        // Written into room that is not filled first.
+        const std::unique_ptr<char[]> bytes(new char[text.size() + 1]);
+        text.writeTo(bytes.get());
         std::string path = pathOf(kExportFile);
-        replaceFile(path, text);
+        replaceFile(path, std::string_view(bytes.get(), text.size()));
         return path;
     });
 }

@@ -24,15 +24,21 @@ namespace {
 
 constexpr std::string_view kCategoryMarker = "[!]";
 
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
-void appendLine(std::string& out, std::string_view line) {
-    out.append(line);
-    out.append("\r\n");
+// A field without its leading and trailing blanks, the trailing ones passed over eight at a
+// time: most names are much shorter than their 30 characters.
+std::string_view trimmedField(std::string_view s) {
+    constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
+    std::size_t e = s.size();
+    for (; e >= 8; e -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + e - 8, 8);
+        if (w != kBlanks)
+            break;
+    }
+    while (e > 0 && s[e - 1] == ' ') --e;
+    std::size_t b = 0;
+    while (b < e && s[b] == ' ') ++b;
+    return s.substr(b, e - b);
 }
 
 void appendField(std::string& out, std::string_view s) {
@@ -43,59 +49,84 @@ void appendField(std::string& out, std::string_view s) {
 
 }  // namespace
 
-std::string exportText(std::string_view categoryBytes, std::string_view itemBytes) {
+ExportText::ExportText(std::string_view categoryBytes, std::string_view itemBytes)
+    : categories_(categoryBytes), items_(itemBytes) {
     const std::size_t nc = recordsIn(categoryBytes, kCategoryRecordLength);
     const std::size_t ni = recordsIn(itemBytes, kItemRecordLength);
     // One group per distinct category field; a category that stands twice shares its group.
     NameTable groupOf(nc);
-    std::vector<std::uint32_t> groupOfCategory(nc);
+    groupOfCategory_.resize(nc);
     for (std::size_t c = 0; c < nc; ++c)
-        groupOfCategory[c] =
+        groupOfCategory_[c] =
             groupOf.insert(recordAt(categoryBytes, kCategoryRecordLength, c).category(),
                            static_cast<std::uint32_t>(groupOf.size()));
-    const std::size_t groups = groupOf.size();
-
-    // One pass over the items gives each its group and each group its count and its text's
-    // length; the items are then set in group order (file order within a group) by their
-    // numbers alone, and the text is written once into room of its exact size.
-    std::vector<std::uint32_t> itemGroup(ni, NameTable::kNone);
-    std::vector<std::uint32_t> start(groups + 1, 0);
-    std::vector<std::size_t> textLength(groups, 0);
+    // One pass over the items in file order gives each its group and each group the length of
+    // its lines.
+    std::vector<std::size_t> textLength(groupOf.size(), 0);
+    itemGroup_.assign(ni, NameTable::kNone);
     for (std::size_t r = 0; r < ni; ++r) {
         const RecordView rec = recordAt(itemBytes, kItemRecordLength, r);
-        const std::string_view name = trimmed(rec.item());
+        const std::string_view name = trimmedField(rec.item());
         if (name.empty())
             continue;
         const std::uint32_t g = groupOf.find(rec.category());
         if (g == NameTable::kNone)
             continue;
-        itemGroup[r] = g;
-        ++start[g + 1];
+        itemGroup_[r] = g;
         textLength[g] += name.size() + 2;
     }
-    for (std::size_t g = 0; g < groups; ++g) start[g + 1] += start[g];
-    std::vector<std::uint32_t> order(start[groups]);
-    {
-        std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
-        for (std::size_t r = 0; r < ni; ++r)
-            if (itemGroup[r] != NameTable::kNone)
-                order[next[itemGroup[r]]++] = static_cast<std::uint32_t>(r);
-    }
-
-    std::size_t length = 0;
-    for (std::size_t c = 0; c < nc; ++c)
-        length += kCategoryMarker.size() +
-                  trimmed(recordAt(categoryBytes, kCategoryRecordLength, c).category()).size() + 2 +
-                  textLength[groupOfCategory[c]];
-    std::string out;
-    out.reserve(length);
+    // Where each category's line goes, and where the lines of each group go the first time.
+    groupAt_.assign(groupOf.size(), kNotPlaced);
+    lineAt_.resize(nc);
+    groupLength_ = textLength;
+    std::size_t at = 0;
     for (std::size_t c = 0; c < nc; ++c) {
-        out.append(kCategoryMarker);
-        appendLine(out, trimmed(recordAt(categoryBytes, kCategoryRecordLength, c).category()));
-        const std::uint32_t g = groupOfCategory[c];
-        for (std::uint32_t k = start[g]; k < start[g + 1]; ++k)
-            appendLine(out, trimmed(recordAt(itemBytes, kItemRecordLength, order[k]).item()));
+        lineAt_[c] = at;
+        at += kCategoryMarker.size() +
+              trimmedField(recordAt(categoryBytes, kCategoryRecordLength, c).category()).size() + 2;
+        const std::uint32_t g = groupOfCategory_[c];
+        if (groupAt_[g] == kNotPlaced)
+            groupAt_[g] = at;
+        at += textLength[g];
     }
+    size_ = at;
+}
+
+void ExportText::writeTo(char* out) const {
+    // The item lines go to their places in file order: the items are read in one pass from
+    // start to end, and each group's next line is written where the last one ended.
+    std::vector<std::size_t> next(groupAt_);
+    const std::size_t ni = itemGroup_.size();
+    for (std::size_t r = 0; r < ni; ++r) {
+        const std::uint32_t g = itemGroup_[r];
+        if (g == NameTable::kNone)
+            continue;
+        const std::string_view name = trimmedField(recordAt(items_, kItemRecordLength, r).item());
+        char* to = out + next[g];
+        std::memcpy(to, name.data(), name.size());
+        std::memcpy(to + name.size(), "\r\n", 2);
+        next[g] += name.size() + 2;
+    }
+    // The category lines; a category that stands again repeats its group's lines.
+    for (std::size_t c = 0; c < lineAt_.size(); ++c) {
+        const std::string_view name =
+            trimmedField(recordAt(categories_, kCategoryRecordLength, c).category());
+        char* to = out + lineAt_[c];
+        std::memcpy(to, kCategoryMarker.data(), kCategoryMarker.size());
+        to += kCategoryMarker.size();
+        std::memcpy(to, name.data(), name.size());
+        std::memcpy(to + name.size(), "\r\n", 2);
+        const std::size_t items = lineAt_[c] + kCategoryMarker.size() + name.size() + 2;
+        const std::uint32_t g = groupOfCategory_[c];
+        if (groupAt_[g] != items)
+            std::memmove(out + items, out + groupAt_[g], groupLength_[g]);
+    }
+}
+
+std::string exportText(std::string_view categoryBytes, std::string_view itemBytes) {
+    const ExportText text(categoryBytes, itemBytes);
+    std::string out(text.size(), '\0');
+    text.writeTo(out.data());
     return out;
 }
 

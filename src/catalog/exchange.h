@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pv {
 
@@ -28,6 +29,27 @@ inline constexpr const char* kImportFile = "import.txt";
 // category that stands twice is written twice, with its items each time; items with a blank
 // name are left out, as a blank line would be skipped on import anyway.
 std::string exportText(std::string_view categoryBytes, std::string_view itemBytes);
+
+// The same text worked out first and then written into room the caller gives, of size() bytes,
+// so that nothing has to fill it first. The bytes must outlive it.
+class ExportText {
+  public:
+    ExportText(std::string_view categoryBytes, std::string_view itemBytes);
+    std::size_t size() const { return size_; }
+    void writeTo(char* out) const;
+
+  private:
+    static constexpr std::size_t kNotPlaced = ~std::size_t{0};
+    std::string_view categories_, items_;
+    std::vector<std::uint32_t> groupOfCategory_;
+    std::vector<std::uint32_t> itemGroup_;
+    // Where each category's line starts, where each group's item lines are first written, and
+    // their length.
+    std::vector<std::size_t> lineAt_;
+    std::vector<std::size_t> groupAt_;
+    std::vector<std::size_t> groupLength_;
+    std::size_t size_ = 0;
+};
 
 struct ImportRecords {
     std::string categories;  // the bytes of category.new
