@@ -161,13 +161,61 @@ void syncFolder(const std::filesystem::path& folder) {
     fault::syncFolder(folder.string());
 }
 
-std::string readCatalog(const std::string& path) {
-    return readFile(path, true);
+// A file's bytes, read into room that is not filled first: the merge reads its four files whole.
+class FileBytes {
+  public:
+    FileBytes() = default;
+    // As readFile reads it (the same calls, the same failures), `create` making a missing one.
+    static FileBytes read(const std::string& path, bool create) {
+        if (create)
+            ensureFile(path);
+        std::error_code ec;
+        if (fs::is_directory(path, ec))
+            throw FileError(FileOperation::Read, path, "is a folder, not a file");
+        errno = 0;
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(fault::open(path, "rb"), &std::fclose);
+        if (!f)
+            throw FileError(FileOperation::Read, path, reasonOf(errno));
+        // One read at the size the file has; a file that grows meanwhile is read on to its end.
+        const auto expected = static_cast<std::size_t>(fs::file_size(path, ec));
+        FileBytes out;
+        out.bytes_.reset(new char[ec ? 0 : expected]);
+        int error = 0;
+        out.size_ = fault::read(f.get(), out.bytes_.get(), ec ? 0 : expected, path, error);
+        if (!error && !ec && out.size_ == expected) {
+            std::unique_ptr<char[]> piece(new char[65536]);
+            for (;;) {
+                const std::size_t n = fault::read(f.get(), piece.get(), 65536, path, error);
+                if (n > 0) {
+                    std::unique_ptr<char[]> more(new char[out.size_ + n]);
+                    std::memcpy(more.get(), out.bytes_.get(), out.size_);
+                    std::memcpy(more.get() + out.size_, piece.get(), n);
+                    out.bytes_ = std::move(more);
+                    out.size_ += n;
+                }
+                if (error || n < 65536)
+                    break;
+            }
+        }
+        if (error)
+            throw FileError(FileOperation::Read, path, reasonOf(error));
+        return out;
+    }
+    std::size_t size() const { return size_; }
+    operator std::string_view() const { return {bytes_.get(), size_}; }
+
+  private:
+    std::unique_ptr<char[]> bytes_;
+    std::size_t size_ = 0;
+};
+
+FileBytes readCatalog(const std::string& path) {
+    return FileBytes::read(path, true);
 }
 
 // The content of a .new file; a missing one is empty and stays missing.
-std::string readNew(const std::string& path) {
-    return fileExists(path) ? readFile(path) : "";
+FileBytes readNew(const std::string& path) {
+    return fileExists(path) ? FileBytes::read(path, false) : FileBytes();
 }
 
 // A file that is not there is not deleted again: on a read-only disk even that would fail, and
@@ -266,11 +314,11 @@ struct Pair {
 // Contents the caller has are those it summed for the journal it has just written: they match
 // that journal by making, and are not summed again.
 PairPlan planPair(const std::filesystem::path& folder, const Journal& j, const Pair& p,
-                  const std::string* lst, const std::string* fresh) {
+                  const FileBytes* lst, const FileBytes* fresh) {
     const bool summedForIt = lst && fresh;
     PairPlan plan;
     plan.lstPath = in(folder, p.lstName);
-    std::string lstRead, freshRead;
+    FileBytes lstRead, freshRead;
     if (!fresh) {
         freshRead = readNew(in(folder, p.newName));
         fresh = &freshRead;
@@ -324,7 +372,7 @@ void carryOut(const PairPlan& plan) {
 }
 
 struct Loaded {
-    std::string items, itemsNew, categories, categoriesNew;
+    FileBytes items, itemsNew, categories, categoriesNew;
 };
 
 // How a journal found at the start of a merge ended.
@@ -621,12 +669,12 @@ MergeResult mergeNewFiles(const std::filesystem::path& folder, int automerge, co
         Journal j;
         j.kind = Journal::Kind::Replace;
         j.checked = true;
-        const std::string fresh = readNew(itemNewPath);
+        const FileBytes fresh = readNew(itemNewPath);
         j.itemNewBytes = fresh.size();
         j.itemNewSum = checksum(fresh);
         j.categoryNewThere = fileExists(categoryNewPath);
         if (j.categoryNewThere) {
-            const std::string cats = readNew(categoryNewPath);
+            const FileBytes cats = readNew(categoryNewPath);
             j.categoryNewBytes = cats.size();
             j.categoryNewSum = checksum(cats);
         }
