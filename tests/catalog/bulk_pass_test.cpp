@@ -275,7 +275,8 @@ TEST(BulkPass, TheChecksumIsTheCrcOfEveryLengthAndStart) {
     for (char& ch : bytes) ch = static_cast<char>(rng());
     EXPECT_EQ(checksum("123456789"), 0xCBF43926u);
     for (std::size_t start = 0; start < 17; ++start)
-        for (std::size_t n : {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u, 255u, 4096u}) {
+        for (std::size_t n : {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u, 63u, 64u, 65u, 79u, 80u, 127u,
+                              128u, 129u, 255u, 1000u, 4096u}) {
             const std::string_view v = std::string_view(bytes).substr(start, n);
             EXPECT_EQ(checksum(v), plainCrc(v)) << start << " " << n;
             // Summed in two pieces, as a file written in pieces is.
