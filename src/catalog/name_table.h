@@ -11,23 +11,40 @@
 
 namespace pv {
 
+// Sixteen bytes a step in two lanes that do not wait on each other; the last bytes as the eight
+// that end the name (overlapping the words before), so that no copy of a varying length is made.
 inline std::uint64_t nameHash(std::string_view s) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
-    auto mix = [&](std::uint64_t w) {
-        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 29;
-    };
-    std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
+    auto word = [&](std::size_t at) {
         std::uint64_t w;
-        std::memcpy(&w, s.data() + i, 8);
-        mix(w);
+        std::memcpy(&w, s.data() + at, 8);
+        return w;
+    };
+    const std::size_t n = s.size();
+    std::uint64_t a = 0x9E3779B97F4A7C15ull ^ n, b = 0xC2B2AE3D27D4EB4Full;
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        a = (a ^ word(i)) * 0xFF51AFD7ED558CCDull;
+        b = (b ^ word(i + 8)) * 0xC4CEB9FE1A85EC53ull;
+        a ^= a >> 29;
+        b ^= b >> 31;
     }
-    if (i < s.size()) {
+    if (i + 8 <= n) {
+        a = (a ^ word(i)) * 0xFF51AFD7ED558CCDull;
+        a ^= a >> 29;
+        i += 8;
+    }
+    if (i < n) {
         std::uint64_t w = 0;
-        std::memcpy(&w, s.data() + i, s.size() - i);
-        mix(w);
+        if (n >= 8) {
+            w = word(n - 8);
+        } else {
+            for (std::size_t k = 0; k < n; ++k)
+                w |= std::uint64_t{static_cast<unsigned char>(s[k])} << (8 * k);
+        }
+        b = (b ^ w) * 0xC4CEB9FE1A85EC53ull;
+        b ^= b >> 31;
     }
+    std::uint64_t h = a ^ (b << 31 | b >> 33);
     h ^= h >> 33;
     h *= 0xC4CEB9FE1A85EC53ull;
     h ^= h >> 33;

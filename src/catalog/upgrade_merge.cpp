@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalog/journal_file.h"
+#include "catalog/name_table.h"
 #include "catalog/records.h"
 #include "platform/fault_layer.h"
 
@@ -531,30 +532,10 @@ void prefetch(const void* p) {
 #endif
 }
 
-// A hash of a record's bytes, eight at a time; the records are short and differ mostly in a few
+// A hash of a record's bytes (name_table.h); the records are short and differ mostly in a few
 // bytes of their names.
 std::uint64_t recordHash(std::string_view rec) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ rec.size();
-    std::size_t i = 0;
-    auto mix = [&](std::uint64_t w) {
-        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 29;
-    };
-    for (; i + 8 <= rec.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, rec.data() + i, 8);
-        mix(w);
-    }
-    if (i < rec.size()) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, rec.data() + i, rec.size() - i);
-        mix(w);
-    }
-    // The table takes the low bits: spread every bit of the state over them.
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    h ^= h >> 33;
-    return h;
+    return nameHash(rec);
 }
 
 }  // namespace
