@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -246,7 +247,7 @@ double ms(Clock::duration d) {
 
 double percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
-    const auto k = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    const auto k = static_cast<std::size_t>(std::lround(p * static_cast<double>(v.size() - 1)));
     return v[k];
 }
 
@@ -422,7 +423,7 @@ void BM_ImportCommand(benchmark::State& state) {
     state.counters["lines"] =
         static_cast<double>(std::count(d.importText.begin(), d.importText.end(), '\n'));
     const auto items = fileLength(f.file(kItemFile));
-    state.counters["items"] = static_cast<double>(items / kItemRecordLength);
+    state.counters["items"] = static_cast<double>(items) / kItemRecordLength;
     if (items != d.items.size() + d.importItemsAppended)
         state.SkipWithError("the import added other records than expected");
 }

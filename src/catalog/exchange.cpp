@@ -104,7 +104,8 @@ void ExportText::writeTo(char* out) const {
         const std::string_view name = trimmedField(recordAt(items_, kItemRecordLength, r).item());
         char* to = out + next[g];
         std::memcpy(to, name.data(), name.size());
-        std::memcpy(to + name.size(), "\r\n", 2);
+        to[name.size()] = '\r';
+        to[name.size() + 1] = '\n';
         next[g] += name.size() + 2;
     }
     // The category lines; a category that stands again repeats its group's lines.
@@ -115,7 +116,8 @@ void ExportText::writeTo(char* out) const {
         std::memcpy(to, kCategoryMarker.data(), kCategoryMarker.size());
         to += kCategoryMarker.size();
         std::memcpy(to, name.data(), name.size());
-        std::memcpy(to + name.size(), "\r\n", 2);
+        to[name.size()] = '\r';
+        to[name.size() + 1] = '\n';
         const std::size_t items = lineAt_[c] + kCategoryMarker.size() + name.size() + 2;
         const std::uint32_t g = groupOfCategory_[c];
         if (groupAt_[g] != items)
