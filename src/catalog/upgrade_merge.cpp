@@ -385,7 +385,7 @@ struct Pending {
     bool importToMerge = false;
 };
 
-MergeResult runMerge(const std::filesystem::path& folder, const Journal& j, const Loaded* loaded,
+MergeResult runMerge(const std::filesystem::path& folder, const Journal& j, Loaded* loaded,
                      const MergeStepProbe& probe, Pending* pending = nullptr) {
     MergeResult r;
     r.which = UpgradeCase::Upgrade;
@@ -414,6 +414,10 @@ MergeResult runMerge(const std::filesystem::path& folder, const Journal& j, cons
             }
             return r;
         }
+        // The plans hold what is to be written: the files' bytes go before the writing, so that
+        // the merge never holds them beside the appended records and what writing them takes.
+        if (loaded)
+            *loaded = Loaded{};
         changedSince = !items.newMatches || !cats.newMatches;
         carryOut(items);
         r.itemsAdded = items.added;
