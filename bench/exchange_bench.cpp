@@ -1,60 +1,106 @@
-// The upgrade merge, import and export on large catalogues, beside two yardsticks run in the same
-// process: the record-by-record merge that compares every new record with every old one by
-// re-reading the old file (k x m record reads), and the least any merge must do (read both files
-// once, write the appended bytes and sync them). Restoring the files between runs is not timed.
+// The upgrade merge, Import and Export on the grown catalogue (grown_catalogue.h: each category's
+// records spread through the file, 1 % orphans), each timed beside its floor in the same run: the
+// same I/O done plainly, one read of every file the command must read and the writes and syncs
+// its durability needs, with no work on the bytes. Restoring the files between runs is not timed,
+// and the restored files are synced first so that no command pays for flushing them.
 //
-// The new data hold as many records as the old: every other one is there already, the rest are
-// new; the categories likewise.
+// Counters: cmd_ms and floor_ms are medians, cmd_p90_ms the 90th percentile, ratio = cmd_ms /
+// floor_ms. io_ms is the floor the merge was measured against before, reading the four files and
+// appending with one sync.
+//
+// The new data hold as many item records as the old, spread the same way: every other one is
+// there already, the rest are new; the categories likewise. The import file is those new records
+// as text, each category's items under its line.
+//
+// Also the yardstick of a merge done naively: every new record compared with every old one by
+// re-reading the old file (k x m record reads), and the comparison alone, in memory.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "catalog/exchange.h"
 #include "catalog/records.h"
 #include "catalog/upgrade_merge.h"
+#include "grown_catalogue.h"
 #include "platform/files.h"
 #include "quiet_services.h"
 #include "ui/program.h"
-
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
-#endif
 
 namespace pv {
 namespace {
 
 using namespace pv::bench;
+using Clock = std::chrono::steady_clock;
 
-constexpr int kCategories = 500;
+// ---- the data ----
 
 struct Data {
     std::string items, itemsNew, categories, categoriesNew;
+    std::string importText;
+    // What a merge of the .new files appends to each .lst file, and what the import writes.
+    std::size_t itemsAppended = 0, categoriesAppended = 0;
+    std::size_t importCategoryBytes = 0, importItemBytes = 0;
+    std::size_t importItemsAppended = 0, importCategoriesAppended = 0;
 };
 
-std::string category(int c) {
-    return "Category " + std::to_string(c);
+std::size_t appendedBytes(const std::string& old, const std::string& fresh, std::size_t len) {
+    std::unordered_set<std::string_view> there;
+    for (std::size_t at = 0; at + len <= old.size(); at += len)
+        there.insert({old.data() + at, len});
+    std::size_t n = 0;
+    for (std::size_t at = 0; at + len <= fresh.size(); at += len)
+        n += there.count({fresh.data() + at, len}) ? 0 : len;
+    return n;
 }
 
 Data data(int n) {
+    const GrownCatalogue g = grownCatalogue(n, std::max(n / 100, 10), 0);
     Data d;
-    for (int c = 0; c < kCategories; ++c) {
-        d.categories += categoryRecord(category(c));
-        d.categoriesNew += categoryRecord(c % 2 ? category(c) : "New " + category(c));
-    }
-    for (int k = 0; k < n; ++k) {
-        d.items += ItemRecord::of(category(k % kCategories), "Item " + std::to_string(k)).bytes();
-        d.itemsNew +=
-            (k % 2 ? ItemRecord::of(category(k % kCategories), "Item " + std::to_string(k))
-                   : ItemRecord::of(category(k % kCategories), "New " + std::to_string(k)))
-                .bytes();
-    }
+    d.items = g.items;
+    d.categories = g.categories;
+    forEachRecord(g.categories, kCategoryRecordLength, [&](RecordView c, std::size_t k) {
+        d.categoriesNew += k % 2 ? std::string(c.bytes())
+                                 : categoryRecord("New " + std::string(trimmedView(c.category())));
+    });
+    // The import file: the new item records under their category lines, the categories in the
+    // order their first item comes.
+    std::vector<std::string_view> order;
+    std::unordered_map<std::string_view, std::string> linesOf;
+    std::vector<std::string> newItems;
+    forEachRecord(g.items, kItemRecordLength, [&](RecordView r, std::size_t k) {
+        const std::string item = k % 2 ? std::string(trimmedView(r.item()))
+                                       : "New " + std::string(trimmedView(r.item()));
+        d.itemsNew += ItemRecord::of(r.category(), item).bytes();
+        auto [it, added] = linesOf.try_emplace(r.category());
+        if (added)
+            order.push_back(r.category());
+        it->second += item + "\r\n";
+    });
+    for (std::string_view c : order)
+        d.importText += "[!]" + std::string(trimmedView(c)) + "\r\n" + linesOf[c];
+    d.itemsAppended = appendedBytes(d.items, d.itemsNew, kItemRecordLength);
+    d.categoriesAppended = appendedBytes(d.categories, d.categoriesNew, kCategoryRecordLength);
+    const ImportRecords imported = importRecords(d.importText);
+    d.importCategoryBytes = imported.categories.size();
+    d.importItemBytes = imported.items.size();
+    d.importItemsAppended = appendedBytes(d.items, imported.items, kItemRecordLength);
+    d.importCategoriesAppended =
+        appendedBytes(d.categories, imported.categories, kCategoryRecordLength);
     return d;
 }
 
@@ -66,57 +112,216 @@ const Data& cached(int n) {
     return it->second;
 }
 
-void writeBytes(const std::filesystem::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+// ---- plain I/O ----
+
+void check(bool ok, const char* what) {
+    if (!ok) {
+        std::perror(what);
+        std::abort();
+    }
 }
+
+// One read of the whole file into fresh memory.
+std::size_t readOnce(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    check(fd >= 0, "open");
+    struct stat st {};
+    check(::fstat(fd, &st) == 0, "fstat");
+    const auto size = static_cast<std::size_t>(st.st_size);
+    std::unique_ptr<char[]> bytes(new char[size + 1]);
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, bytes.get() + got, size - got);
+        check(n > 0, "read");
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    benchmark::DoNotOptimize(bytes.get());
+    return got;
+}
+
+void writeAllTo(int fd, std::string_view bytes) {
+    std::size_t put = 0;
+    while (put < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
+        check(n > 0, "write");
+        put += static_cast<std::size_t>(n);
+    }
+}
+
+void syncFolderOf(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    check(fd >= 0, "open folder");
+    check(::fsync(fd) == 0, "fsync folder");
+    ::close(fd);
+}
+
+// Written with fsync, under its own name (the caller renames it).
+void writeSynced(const std::string& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    check(fd >= 0, "open");
+    writeAllTo(fd, bytes);
+    check(::fsync(fd) == 0, "fsync");
+    ::close(fd);
+}
+
+// A whole-file save: a new file, fsync, rename, folder fsync.
+void saveWhole(const std::string& folder, const std::string& name, std::string_view bytes) {
+    const std::string tmp = folder + name + ".part";
+    writeSynced(tmp, bytes);
+    check(::rename(tmp.c_str(), (folder + name).c_str()) == 0, "rename");
+    syncFolderOf(folder);
+}
+
+void appendSynced(const std::string& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND);
+    check(fd >= 0, "open append");
+    writeAllTo(fd, bytes);
+    check(::fsync(fd) == 0, "fsync append");
+    ::close(fd);
+}
+
+// ---- the folder ----
 
 class Folder {
   public:
     Folder() {
         std::random_device rd;
-        path_ =
-            std::filesystem::temp_directory_path() / ("provendle-bench-" + std::to_string(rd()));
-        std::filesystem::create_directory(path_);
+        path_ = (std::filesystem::temp_directory_path() /
+                 ("provendle-bench-" + std::to_string(rd())) / "")
+                    .string();
+        std::filesystem::create_directories(path_);
     }
     ~Folder() {
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
-    std::string name() const { return (path_ / "").string(); }
-    void restore(const Data& d) const {
-        writeBytes(path_ / kItemFile, d.items);
-        writeBytes(path_ / kItemNewFile, d.itemsNew);
-        writeBytes(path_ / kCategoryFile, d.categories);
-        writeBytes(path_ / kCategoryNewFile, d.categoriesNew);
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    const std::string& name() const { return path_; }
+    std::string file(const std::string& n) const { return path_ + n; }
+    // The files named, with these bytes, synced; the others named removed.
+    void put(std::initializer_list<std::pair<std::string, const std::string*>> files) const {
+        for (const auto& [n, bytes] : files) {
+            if (bytes) {
+                writeSynced(file(n), *bytes);
+            } else {
+                std::error_code ec;
+                std::filesystem::remove(file(n), ec);
+            }
+        }
+        syncFolderOf(path_);
     }
 
   private:
-    std::filesystem::path path_;
+    std::string path_;
 };
 
+// The merge's own I/O done plainly, on the floor's copies of the four files: read them, save the
+// journal, append to each .lst file with a sync, remove the .new files and then the journal, each
+// removal synced.
+void mergeFloor(const Folder& f, std::size_t itemsAppended, std::size_t categoriesAppended) {
+    for (const char* n : {"floor-items", "floor-items.new", "floor-cats", "floor-cats.new"})
+        benchmark::DoNotOptimize(readOnce(f.file(n)));
+    saveWhole(f.name(), "floor.jnl", std::string(200, 'j'));
+    appendSynced(f.file("floor-items"), std::string(itemsAppended, 'x'));
+    appendSynced(f.file("floor-cats"), std::string(categoriesAppended, 'x'));
+    check(::unlink(f.file("floor-items.new").c_str()) == 0, "unlink");
+    check(::unlink(f.file("floor-cats.new").c_str()) == 0, "unlink");
+    syncFolderOf(f.name());
+    check(::unlink(f.file("floor.jnl").c_str()) == 0, "unlink");
+    syncFolderOf(f.name());
+}
+
+// The first floor the merge was measured against: the four files read once, the appended bytes
+// written with one sync.
+void ioFloor(const Folder& f, std::size_t appended) {
+    for (const char* n : {"floor-items", "floor-items.new", "floor-cats", "floor-cats.new"})
+        benchmark::DoNotOptimize(readOnce(f.file(n)));
+    appendSynced(f.file("floor-items"), std::string(appended, 'x'));
+}
+
+double ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    const auto k = static_cast<std::size_t>(std::lround(p * static_cast<double>(v.size() - 1)));
+    return v[k];
+}
+
+// Times `command` and then `floor` in each iteration, after an untimed `prepare`.
+// `after` runs untimed after the floor.
+template <typename Prepare, typename Command, typename Floor, typename After>
+void paired(benchmark::State& state, Prepare prepare, Command command, Floor floor, After after) {
+    std::vector<double> cmd, flo;
+    for (auto _ : state) {
+        prepare();
+        const auto t0 = Clock::now();
+        command();
+        const auto t1 = Clock::now();
+        floor();
+        const auto t2 = Clock::now();
+        after();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        cmd.push_back(ms(t1 - t0));
+        flo.push_back(ms(t2 - t1));
+    }
+    const double c = percentile(cmd, 0.5);
+    const double fl = percentile(flo, 0.5);
+    state.counters["cmd_ms"] = c;
+    state.counters["cmd_p90_ms"] = percentile(cmd, 0.9);
+    state.counters["floor_ms"] = fl;
+    state.counters["ratio"] = fl > 0 ? c / fl : 0;
+}
+
+template <typename Prepare, typename Command, typename Floor>
+void paired(benchmark::State& state, Prepare prepare, Command command, Floor floor) {
+    paired(state, prepare, command, floor, [] {});
+}
+
+void putMergeFiles(const Folder& f, const Data& d) {
+    f.put({{kItemFile, &d.items},
+           {kItemNewFile, &d.itemsNew},
+           {kCategoryFile, &d.categories},
+           {kCategoryNewFile, &d.categoriesNew},
+           {"floor-items", &d.items},
+           {"floor-items.new", &d.itemsNew},
+           {"floor-cats", &d.categories},
+           {"floor-cats.new", &d.categoriesNew}});
+}
+
+// range(0): the items of the catalogue, and as many new ones.
 void BM_UpgradeMerge(benchmark::State& state) {
     const Data& d = cached(static_cast<int>(state.range(0)));
     Folder f;
     std::uintmax_t added = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.restore(d);
-        state.ResumeTiming();
-        added = mergeUpgradeData(f.name(), 1, {}).itemsAdded;
-    }
+    std::vector<double> io;
+    paired(
+        state, [&] { putMergeFiles(f, d); },
+        [&] { added = mergeUpgradeData(f.name(), 1, {}).itemsAdded; },
+        [&] { mergeFloor(f, d.itemsAppended, d.categoriesAppended); },
+        [&] {
+            putMergeFiles(f, d);
+            const auto t0 = Clock::now();
+            ioFloor(f, d.itemsAppended + d.categoriesAppended);
+            io.push_back(ms(Clock::now() - t0));
+        });
+    state.counters["io_ms"] = percentile(io, 0.5);
     state.counters["itemsAdded"] = static_cast<double>(added);
+    if (added * kItemRecordLength != d.itemsAppended)
+        state.SkipWithError("the merge added other records than expected");
 }
-BENCHMARK(BM_UpgradeMerge)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The comparison alone, in memory: what the merge does besides reading, writing and syncing.
 void BM_RecordsToAppend(benchmark::State& state) {
     const Data& d = cached(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(recordsToAppend(d.items, d.itemsNew, 60));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(recordsToAppend(d.items, d.itemsNew, kItemRecordLength));
 }
-BENCHMARK(BM_RecordsToAppend)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// ---- the yardsticks ----
+// ---- the yardstick ----
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -159,96 +364,98 @@ void BM_ReferenceKxM(benchmark::State& state) {
     std::size_t added = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        f.restore(d);
+        putMergeFiles(f, d);
         state.ResumeTiming();
-        added = mergeKxM(f.name() + kItemFile, f.name() + kItemNewFile, kItemRecordLength);
-        deleteFile(f.name() + kItemNewFile);
-        mergeKxM(f.name() + kCategoryFile, f.name() + kCategoryNewFile, kCategoryRecordLength);
-        deleteFile(f.name() + kCategoryNewFile);
+        added = mergeKxM(f.file(kItemFile), f.file(kItemNewFile), kItemRecordLength);
+        deleteFile(f.file(kItemNewFile));
+        mergeKxM(f.file(kCategoryFile), f.file(kCategoryNewFile), kCategoryRecordLength);
+        deleteFile(f.file(kCategoryNewFile));
     }
     state.counters["itemsAdded"] = static_cast<double>(added);
 }
-BENCHMARK(BM_ReferenceKxM)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// Read the four files once, write the bytes the merge appends and sync them to disk.
-void BM_IoFloor(benchmark::State& state) {
-    const Data& d = cached(static_cast<int>(state.range(0)));
-    Folder f;
-    // What the merge appends: every other new record.
-    const std::size_t appendBytes = d.itemsNew.size() / 2 + d.categoriesNew.size() / 2;
-    const std::string appended(appendBytes, 'x');
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.restore(d);
-        state.ResumeTiming();
-        std::size_t read = 0;
-        for (const char* n : {kItemFile, kItemNewFile, kCategoryFile, kCategoryNewFile})
-            read += readFile(f.name() + n).size();
-        benchmark::DoNotOptimize(read);
-        File out(std::fopen((f.name() + kItemFile).c_str(), "ab"));
-        std::fwrite(appended.data(), 1, appended.size(), out.get());
-        std::fflush(out.get());
-#if defined(__unix__) || defined(__APPLE__)
-        ::fsync(fileno(out.get()));
-#endif
-    }
-}
-BENCHMARK(BM_IoFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // ---- the commands ----
-
-// 100,000 lines: 500 category lines, each followed by 199 items of it, every other one new.
-std::string importText() {
-    std::string out;
-    for (int c = 0; c < kCategories; ++c) {
-        out += "[!]" + category(c) + "\r\n";
-        for (int t = 0; t < 199; ++t) {
-            const int k = c + kCategories * t;
-            out += (t % 2 ? "Item " : "New ") + std::to_string(k) + "\r\n";
-        }
-    }
-    return out;
-}
 
 struct Window {
     YesDialogs dialogs;
     QuietServices quiet;
     Program program{quiet.with(dialogs)};
-    MainScreen& screen = program.screen;
     Folder folder;
     Window() { program.place.dataFolder = folder.name(); }
-    void restore(const Data& d, const std::string& import) {
-        writeBytes(folder.name() + kItemFile, d.items);
-        writeBytes(folder.name() + kCategoryFile, d.categories);
-        writeBytes(folder.name() + kImportFile, import);
-        deleteFile(folder.name() + kItemNewFile);
-        deleteFile(folder.name() + kCategoryNewFile);
-    }
 };
 
+// range(0): the items of the catalogue; the import file holds as many item lines.
 void BM_ImportCommand(benchmark::State& state) {
-    const Data& d = cached(100000);
-    const std::string text = importText();
+    const Data& d = cached(static_cast<int>(state.range(0)));
     Window w;
-    for (auto _ : state) {
-        state.PauseTiming();
-        w.restore(d, text);
-        state.ResumeTiming();
-        w.program.catalogueCommands.importCatalogue();
-    }
-    state.counters["lines"] = 100000;
-    state.counters["items"] = static_cast<double>(fileLength(w.folder.name() + kItemFile) / 60);
+    const Folder& f = w.folder;
+    const std::string importCats(d.importCategoryBytes, 'c');
+    const std::string importItems(d.importItemBytes, 'i');
+    paired(
+        state,
+        [&] {
+            f.put({{kItemFile, &d.items},
+                   {kCategoryFile, &d.categories},
+                   {kImportFile, &d.importText},
+                   {kItemNewFile, nullptr},
+                   {kCategoryNewFile, nullptr},
+                   {"floor-import", &d.importText},
+                   {"floor-items", &d.items},
+                   {"floor-cats", &d.categories}});
+        },
+        [&] { w.program.catalogueCommands.importCatalogue(); },
+        [&] {
+            // Read the import file, write the two new files synced, save the journal, put both
+            // in place with one folder sync; then the merge of them.
+            benchmark::DoNotOptimize(readOnce(f.file("floor-import")));
+            writeSynced(f.file("floor-cats.new.part"), importCats);
+            writeSynced(f.file("floor-items.new.part"), importItems);
+            saveWhole(f.name(), "floor.jnl", std::string(200, 'j'));
+            check(::rename(f.file("floor-cats.new.part").c_str(),
+                           f.file("floor-cats.new").c_str()) == 0,
+                  "rename");
+            check(::rename(f.file("floor-items.new.part").c_str(),
+                           f.file("floor-items.new").c_str()) == 0,
+                  "rename");
+            syncFolderOf(f.name());
+            mergeFloor(f, d.importItemsAppended, d.importCategoriesAppended);
+        });
+    state.counters["lines"] =
+        static_cast<double>(std::count(d.importText.begin(), d.importText.end(), '\n'));
+    const auto items = fileLength(f.file(kItemFile));
+    state.counters["items"] = static_cast<double>(items) / kItemRecordLength;
+    if (items != d.items.size() + d.importItemsAppended)
+        state.SkipWithError("the import added other records than expected");
 }
-BENCHMARK(BM_ImportCommand)->Unit(benchmark::kMillisecond);
 
 void BM_ExportCommand(benchmark::State& state) {
-    const Data& d = cached(100000);
+    const Data& d = cached(static_cast<int>(state.range(0)));
     Window w;
-    w.restore(d, "");
-    for (auto _ : state) w.program.catalogueCommands.exportCatalogue();
-    state.counters["bytes"] = static_cast<double>(fileLength(w.folder.name() + kExportFile));
+    const Folder& f = w.folder;
+    f.put({{kItemFile, &d.items},
+           {kCategoryFile, &d.categories},
+           {"floor-items", &d.items},
+           {"floor-cats", &d.categories}});
+    w.program.catalogueCommands.exportCatalogue();
+    const std::string text(fileLength(f.file(kExportFile)), 'e');
+    paired(
+        state, [] {}, [&] { w.program.catalogueCommands.exportCatalogue(); },
+        [&] {
+            benchmark::DoNotOptimize(readOnce(f.file("floor-cats")));
+            benchmark::DoNotOptimize(readOnce(f.file("floor-items")));
+            saveWhole(f.name(), "floor-export", text);
+        });
+    state.counters["bytes"] = static_cast<double>(text.size());
 }
-BENCHMARK(BM_ExportCommand)->Unit(benchmark::kMillisecond);
+
+#define PV_PAIRED(name, iters) \
+    BENCHMARK(name)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(iters)
+
+PV_PAIRED(BM_UpgradeMerge, 20)->Arg(10'000)->Arg(100'000)->Arg(200'000);
+PV_PAIRED(BM_ImportCommand, 20)->Arg(100'000)->Arg(200'000);
+PV_PAIRED(BM_ExportCommand, 20)->Arg(200'000)->Arg(1'000'000);
+BENCHMARK(BM_RecordsToAppend)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceKxM)->Arg(10'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pv

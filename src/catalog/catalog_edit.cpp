@@ -1,6 +1,10 @@
 #include "catalog/catalog_edit.h"
 
-#include <unordered_map>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "catalog/name_table.h"
 
 #include "platform/text.h"
 
@@ -102,28 +106,54 @@ std::vector<std::size_t> itemRecordsOf(std::string_view bytes, std::string_view 
 
 std::string withoutOrphans(std::string_view itemBytes, std::string_view categoryBytes) {
     // One group per distinct trimmed category name, in the order of its first record: a name
-    // that stands twice must not copy its items twice. The keys are views into categoryBytes.
-    std::unordered_map<std::string_view, std::size_t> groupOf;
+    // that stands twice must not copy its items twice. The names are views into categoryBytes.
+    const std::size_t nc = recordsIn(categoryBytes, kCategoryRecordLength);
+    NameTable groupOf(nc);
     forEachRecord(categoryBytes, kCategoryRecordLength, [&](RecordView c) {
-        groupOf.try_emplace(trimmedView(c.category()), groupOf.size());
+        groupOf.insert(trimmedView(c.category()), static_cast<std::uint32_t>(groupOf.size()));
     });
+    const std::size_t groups = groupOf.size();
 
-    std::vector<std::vector<std::size_t>> groups(groupOf.size());
-    std::size_t kept = 0;
+    // The group of each item, by its category field exactly as it stands: a catalogue holds few
+    // distinct fields and many records of each, so each field is trimmed and looked up once.
+    constexpr std::uint32_t kOrphan = NameTable::kNone - 1;
+    NameTable groupOfField(groups + 64);
+    const std::string blank(kNameLength, ' ');
+    const std::size_t ni = recordsIn(itemBytes, kItemRecordLength);
+    std::vector<std::uint32_t> itemGroup(ni, kOrphan);
+    std::vector<std::uint32_t> kept(groups, 0);
     forEachRecord(itemBytes, kItemRecordLength, [&](RecordView r, std::size_t k) {
-        if (trimmedView(r.item()).empty())
+        if (r.item() == blank)
             return;
-        const auto it = groupOf.find(trimmedView(r.category()));
-        if (it == groupOf.end())
+        std::uint32_t g = groupOfField.find(r.category());
+        if (g == NameTable::kNone) {
+            g = groupOf.find(trimmedView(r.category()));
+            groupOfField.insert(r.category(), g == NameTable::kNone ? kOrphan : g);
+        }
+        if (g == NameTable::kNone || g == kOrphan)
             return;
-        groups[it->second].push_back(k);
-        ++kept;
+        itemGroup[k] = g;
+        ++kept[g];
     });
 
-    std::string out;
-    out.reserve(kept * kItemRecordLength);
-    for (const auto& g : groups)
-        for (std::size_t k : g) out.append(recordAt(itemBytes, kItemRecordLength, k).bytes());
+    // Each group's place in the new file; then one pass over the records in file order copies
+    // each kept one to where its group's last one ended. The records are read from start to end
+    // and written to as many places as there are groups, each place one record after the last.
+    std::vector<std::size_t> next(groups);
+    std::size_t at = 0;
+    for (std::size_t g = 0; g < groups; ++g) {
+        next[g] = at;
+        at += std::size_t{kept[g]} * kItemRecordLength;
+    }
+    std::string out(at, '\0');
+    for (std::size_t k = 0; k < ni; ++k) {
+        const std::uint32_t g = itemGroup[k];
+        if (g == kOrphan)
+            continue;
+        std::memcpy(out.data() + next[g], itemBytes.data() + k * kItemRecordLength,
+                    kItemRecordLength);
+        next[g] += kItemRecordLength;
+    }
     return out;
 }
 

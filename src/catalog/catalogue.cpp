@@ -1,6 +1,10 @@
 #include "catalog/catalogue.h"
 
 #include <cstring>
+#include <memory>
+#include <system_error>
+
+#include "platform/fault_layer.h"
 
 namespace pv {
 
@@ -327,6 +331,18 @@ CatalogueChange Catalogue::finishPendingMerge(std::string* setAside) {
     });
 }
 
+namespace {
+
+void renameUnsynced(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    noteFileChange();
+    fault::rename(from, to, ec);
+    if (ec)
+        throw FileError(FileOperation::Rename, from, ec.message());
+}
+
+}  // namespace
+
 ImportCounts Catalogue::writeImportFiles() {
     return writing([&] { return writeNewFiles(); });
 }
@@ -348,8 +364,10 @@ ImportCounts Catalogue::writeNewFiles() {
         writeImportJournal(folder_, {written.categories.bytes, written.categories.sum,
                                      written.items.bytes, written.items.sum});
         journalWritten = true;
-        renameFile(categoryPart, categoryNew);
-        renameFile(itemPart, itemNew);
+        // Both names change before the one folder sync that puts them on disk; until it, the
+        // journal finishes whichever rename a crash undoes.
+        renameUnsynced(categoryPart, categoryNew);
+        renameUnsynced(itemPart, itemNew);
         syncFolder(folder_.string());
         return {written.categories.bytes / kCategoryRecordLength,
                 written.items.bytes / kItemRecordLength};
@@ -376,9 +394,12 @@ std::string Catalogue::exportText() {
     return writing([&] {
         // category.lst first, as the export always has read them.
         const std::string& categories = categoryBytes();
-        const std::string text = pv::exportText(categories, itemBytes());
+        const ExportText text(categories, itemBytes());
+        // Written into room that is not filled first.
+        const std::unique_ptr<char[]> bytes(new char[text.size() + 1]);
+        text.writeTo(bytes.get());
         std::string path = pathOf(kExportFile);
-        replaceFile(path, text);
+        replaceFile(path, std::string_view(bytes.get(), text.size()));
         return path;
     });
 }

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "catalog/journal_file.h"
+#include "catalog/name_table.h"
 #include "catalog/records.h"
 #include "platform/fault_layer.h"
 #include "platform/files.h"
@@ -24,15 +24,21 @@ namespace {
 
 constexpr std::string_view kCategoryMarker = "[!]";
 
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
-void appendLine(std::string& out, std::string_view line) {
-    out.append(line);
-    out.append("\r\n");
+// A field without its leading and trailing blanks, the trailing ones passed over eight at a
+// time: most names are much shorter than their 30 characters.
+std::string_view trimmedField(std::string_view s) {
+    constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
+    std::size_t e = s.size();
+    for (; e >= 8; e -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + e - 8, 8);
+        if (w != kBlanks)
+            break;
+    }
+    while (e > 0 && s[e - 1] == ' ') --e;
+    std::size_t b = 0;
+    while (b < e && s[b] == ' ') ++b;
+    return s.substr(b, e - b);
 }
 
 void appendField(std::string& out, std::string_view s) {
@@ -43,28 +49,86 @@ void appendField(std::string& out, std::string_view s) {
 
 }  // namespace
 
-std::string exportText(std::string_view categoryBytes, std::string_view itemBytes) {
-    // The items of each category field, in file order: one pass over the items, not one per
-    // category.
-    std::unordered_map<std::string_view, std::vector<std::string_view>> itemsOf;
-    const std::size_t ni = itemBytes.size() / kItemRecordLength;
+ExportText::ExportText(std::string_view categoryBytes, std::string_view itemBytes)
+    : categories_(categoryBytes), items_(itemBytes) {
+    const std::size_t nc = recordsIn(categoryBytes, kCategoryRecordLength);
+    const std::size_t ni = recordsIn(itemBytes, kItemRecordLength);
+    // One group per distinct category field; a category that stands twice shares its group.
+    NameTable groupOf(nc);
+    groupOfCategory_.resize(nc);
+    for (std::size_t c = 0; c < nc; ++c)
+        groupOfCategory_[c] =
+            groupOf.insert(recordAt(categoryBytes, kCategoryRecordLength, c).category(),
+                           static_cast<std::uint32_t>(groupOf.size()));
+    // One pass over the items in file order gives each its group and each group the length of
+    // its lines.
+    std::vector<std::size_t> textLength(groupOf.size(), 0);
+    itemGroup_.assign(ni, NameTable::kNone);
     for (std::size_t r = 0; r < ni; ++r) {
-        const std::string_view rec = itemBytes.substr(r * kItemRecordLength, kItemRecordLength);
-        const std::string_view name = trimmed(rec.substr(kNameLength, kNameLength));
-        if (!name.empty())
-            itemsOf[rec.substr(0, kNameLength)].push_back(name);
+        const RecordView rec = recordAt(itemBytes, kItemRecordLength, r);
+        const std::string_view name = trimmedField(rec.item());
+        if (name.empty())
+            continue;
+        const std::uint32_t g = groupOf.find(rec.category());
+        if (g == NameTable::kNone)
+            continue;
+        itemGroup_[r] = g;
+        textLength[g] += name.size() + 2;
     }
-
-    std::string out;
-    const std::size_t nc = categoryBytes.size() / kCategoryRecordLength;
+    // Where each category's line goes, and where the lines of each group go the first time.
+    groupAt_.assign(groupOf.size(), kNotPlaced);
+    lineAt_.resize(nc);
+    groupLength_ = textLength;
+    std::size_t at = 0;
     for (std::size_t c = 0; c < nc; ++c) {
-        const std::string_view name =
-            categoryBytes.substr(c * kCategoryRecordLength, kCategoryRecordLength);
-        out.append(kCategoryMarker);
-        appendLine(out, trimmed(name));
-        if (const auto it = itemsOf.find(name); it != itemsOf.end())
-            for (std::string_view item : it->second) appendLine(out, item);
+        lineAt_[c] = at;
+        at += kCategoryMarker.size() +
+              trimmedField(recordAt(categoryBytes, kCategoryRecordLength, c).category()).size() + 2;
+        const std::uint32_t g = groupOfCategory_[c];
+        if (groupAt_[g] == kNotPlaced)
+            groupAt_[g] = at;
+        at += textLength[g];
     }
+    size_ = at;
+}
+
+void ExportText::writeTo(char* out) const {
+    // The item lines go to their places in file order: the items are read in one pass from
+    // start to end, and each group's next line is written where the last one ended.
+    std::vector<std::size_t> next(groupAt_);
+    const std::size_t ni = itemGroup_.size();
+    for (std::size_t r = 0; r < ni; ++r) {
+        const std::uint32_t g = itemGroup_[r];
+        if (g == NameTable::kNone)
+            continue;
+        const std::string_view name = trimmedField(recordAt(items_, kItemRecordLength, r).item());
+        char* to = out + next[g];
+        std::memcpy(to, name.data(), name.size());
+        to[name.size()] = '\r';
+        to[name.size() + 1] = '\n';
+        next[g] += name.size() + 2;
+    }
+    // The category lines; a category that stands again repeats its group's lines.
+    for (std::size_t c = 0; c < lineAt_.size(); ++c) {
+        const std::string_view name =
+            trimmedField(recordAt(categories_, kCategoryRecordLength, c).category());
+        char* to = out + lineAt_[c];
+        std::memcpy(to, kCategoryMarker.data(), kCategoryMarker.size());
+        to += kCategoryMarker.size();
+        std::memcpy(to, name.data(), name.size());
+        to[name.size()] = '\r';
+        to[name.size() + 1] = '\n';
+        const std::size_t items = lineAt_[c] + kCategoryMarker.size() + name.size() + 2;
+        const std::uint32_t g = groupOfCategory_[c];
+        if (groupAt_[g] != items)
+            std::memmove(out + items, out + groupAt_[g], groupLength_[g]);
+    }
+}
+
+std::string exportText(std::string_view categoryBytes, std::string_view itemBytes) {
+    const ExportText text(categoryBytes, itemBytes);
+    std::string out(text.size(), '\0');
+    text.writeTo(out.data());
     return out;
 }
 
@@ -80,17 +144,31 @@ ImportRecords importRecords(std::string_view text) {
 ImportReader::ImportReader(Sink categories, Sink items)
     : categories_(std::move(categories)), items_(std::move(items)), category_(kNameLength, ' ') {}
 
+const char* lineEnd(const char* p, const char* end) {
+    const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+    const char* stop = lf ? static_cast<const char*>(lf) : end;
+    const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(stop - p));
+    return cr ? static_cast<const char*>(cr) : stop;
+}
+
 // The line with its leading blanks left off, cut after the marker and one field: what lies beyond
 // is never part of a record, and trailing blanks pad the field as its own padding would.
 void ImportReader::feed(std::string_view bytes) {
     const std::size_t keep = kCategoryMarker.size() + kNameLength;
-    for (const char c : bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
         // Lines end in CR LF; a lone CR or LF from another editor ends a line too. The empty line
         // between CR and LF is skipped like any blank line.
-        if (c == '\r' || c == '\n')
+        if (c == '\r' || c == '\n') {
             endLine();
-        else if ((c != ' ' || !line_.empty()) && line_.size() < keep)
+        } else if (line_.size() >= keep) {
+            // The rest of a long line is never read into a record: on to its end.
+            i = static_cast<std::size_t>(lineEnd(bytes.data() + i, bytes.data() + bytes.size()) -
+                                         bytes.data()) -
+                1;
+        } else if (c != ' ' || !line_.empty()) {
             line_ += c;
+        }
     }
 }
 
@@ -107,9 +185,9 @@ void ImportReader::endLine() {
         appendField(category_, line.substr(kCategoryMarker.size()));
         categories_(category_);
     } else {
-        std::string record = category_;
-        appendField(record, line.substr(0, kNameLength));
-        items_(record);
+        record_.assign(category_);
+        appendField(record_, line.substr(0, kNameLength));
+        items_(record_);
     }
     line_.clear();
 }

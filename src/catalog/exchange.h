@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pv {
 
@@ -29,6 +30,27 @@ inline constexpr const char* kImportFile = "import.txt";
 // name are left out, as a blank line would be skipped on import anyway.
 std::string exportText(std::string_view categoryBytes, std::string_view itemBytes);
 
+// The same text worked out first and then written into room the caller gives, of size() bytes,
+// so that nothing has to fill it first. The bytes must outlive it.
+class ExportText {
+  public:
+    ExportText(std::string_view categoryBytes, std::string_view itemBytes);
+    std::size_t size() const { return size_; }
+    void writeTo(char* out) const;
+
+  private:
+    static constexpr std::size_t kNotPlaced = ~std::size_t{0};
+    std::string_view categories_, items_;
+    std::vector<std::uint32_t> groupOfCategory_;
+    std::vector<std::uint32_t> itemGroup_;
+    // Where each category's line starts, where each group's item lines are first written, and
+    // their length.
+    std::vector<std::size_t> lineAt_;
+    std::vector<std::size_t> groupAt_;
+    std::vector<std::size_t> groupLength_;
+    std::size_t size_ = 0;
+};
+
 struct ImportRecords {
     std::string categories;  // the bytes of category.new
     std::string items;       // the bytes of std_item.new
@@ -38,6 +60,9 @@ ImportRecords importRecords(std::string_view text);
 // The same read piece by piece, for an import file of any size: each record is handed on as it
 // is made, and only the start of the line being read is kept (no field is longer than 30
 // characters, so a line of a gigabyte costs no more than one of a word).
+// The first CR or LF in [p, end), else `end`: where a line read from p ends.
+const char* lineEnd(const char* p, const char* end);
+
 class ImportReader {
   public:
     using Sink = std::function<void(std::string_view record)>;
@@ -51,6 +76,7 @@ class ImportReader {
     Sink categories_, items_;
     std::string category_;
     std::string line_;
+    std::string record_;
 };
 
 // What a streamed import wrote: the length and checksum of each file.

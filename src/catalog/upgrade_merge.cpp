@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalog/journal_file.h"
+#include "catalog/name_table.h"
 #include "catalog/records.h"
 #include "platform/fault_layer.h"
 
@@ -161,13 +162,61 @@ void syncFolder(const std::filesystem::path& folder) {
     fault::syncFolder(folder.string());
 }
 
-std::string readCatalog(const std::string& path) {
-    return readFile(path, true);
+// A file's bytes, read into room that is not filled first: the merge reads its four files whole.
+class FileBytes {
+  public:
+    FileBytes() = default;
+    // As readFile reads it (the same calls, the same failures), `create` making a missing one.
+    static FileBytes read(const std::string& path, bool create) {
+        if (create)
+            ensureFile(path);
+        std::error_code ec;
+        if (fs::is_directory(path, ec))
+            throw FileError(FileOperation::Read, path, "is a folder, not a file");
+        errno = 0;
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(fault::open(path, "rb"), &std::fclose);
+        if (!f)
+            throw FileError(FileOperation::Read, path, reasonOf(errno));
+        // One read at the size the file has; a file that grows meanwhile is read on to its end.
+        const auto expected = static_cast<std::size_t>(fs::file_size(path, ec));
+        FileBytes out;
+        out.bytes_.reset(new char[ec ? 0 : expected]);
+        int error = 0;
+        out.size_ = fault::read(f.get(), out.bytes_.get(), ec ? 0 : expected, path, error);
+        if (!error && !ec && out.size_ == expected) {
+            std::unique_ptr<char[]> piece(new char[65536]);
+            for (;;) {
+                const std::size_t n = fault::read(f.get(), piece.get(), 65536, path, error);
+                if (n > 0) {
+                    std::unique_ptr<char[]> more(new char[out.size_ + n]);
+                    std::memcpy(more.get(), out.bytes_.get(), out.size_);
+                    std::memcpy(more.get() + out.size_, piece.get(), n);
+                    out.bytes_ = std::move(more);
+                    out.size_ += n;
+                }
+                if (error || n < 65536)
+                    break;
+            }
+        }
+        if (error)
+            throw FileError(FileOperation::Read, path, reasonOf(error));
+        return out;
+    }
+    std::size_t size() const { return size_; }
+    operator std::string_view() const { return {bytes_.get(), size_}; }
+
+  private:
+    std::unique_ptr<char[]> bytes_;
+    std::size_t size_ = 0;
+};
+
+FileBytes readCatalog(const std::string& path) {
+    return FileBytes::read(path, true);
 }
 
 // The content of a .new file; a missing one is empty and stays missing.
-std::string readNew(const std::string& path) {
-    return fileExists(path) ? readFile(path) : "";
+FileBytes readNew(const std::string& path) {
+    return fileExists(path) ? FileBytes::read(path, false) : FileBytes();
 }
 
 // A file that is not there is not deleted again: on a read-only disk even that would fail, and
@@ -175,6 +224,19 @@ std::string readNew(const std::string& path) {
 void removeFile(const std::string& path) {
     if (fileExists(path))
         deleteFile(path);
+}
+
+// The same, with the folder left to be synced once after the removals that go together: until
+// then the journal is still there to finish whichever of them a crash undoes.
+void removeUnsynced(const std::string& path) {
+    if (!fileExists(path))
+        return;
+    std::error_code ec;
+    if (fs::is_directory(path, ec))
+        throw FileError(FileOperation::Delete, path, "is a folder, not a file");
+    noteFileChange();
+    if (!fault::remove(path, ec) && ec)
+        throw FileError(FileOperation::Delete, path, ec.message());
 }
 
 void renameOver(const std::string& from, const std::string& to) {
@@ -222,7 +284,9 @@ struct PairPlan {
     bool proven = true;
     bool write = false;
     std::uintmax_t keep = 0;
-    std::string rest;
+    // The records to append, and how many of their bytes the file holds already.
+    std::string toAppend;
+    std::size_t appendedAlready = 0;
     std::uintmax_t added = 0;
 };
 
@@ -248,11 +312,14 @@ struct Pair {
 };
 
 // `lst`/`fresh` are the files' contents when the caller has them already, else empty pointers.
+// Contents the caller has are those it summed for the journal it has just written: they match
+// that journal by making, and are not summed again.
 PairPlan planPair(const std::filesystem::path& folder, const Journal& j, const Pair& p,
-                  const std::string* lst, const std::string* fresh) {
+                  const FileBytes* lst, const FileBytes* fresh) {
+    const bool summedForIt = lst && fresh;
     PairPlan plan;
     plan.lstPath = in(folder, p.lstName);
-    std::string lstRead, freshRead;
+    FileBytes lstRead, freshRead;
     if (!fresh) {
         freshRead = readNew(in(folder, p.newName));
         fresh = &freshRead;
@@ -261,18 +328,19 @@ PairPlan planPair(const std::filesystem::path& folder, const Journal& j, const P
         lstRead = readCatalog(plan.lstPath);
         lst = &lstRead;
     }
-    plan.newMatches = fresh->size() == p.newBytes && (!j.checked || checksum(*fresh) == p.newSum);
+    plan.newMatches =
+        fresh->size() == p.newBytes && (!j.checked || summedForIt || checksum(*fresh) == p.newSum);
     std::uintmax_t old = 0;
     if (j.checked) {
         old = p.oldRecords * p.recordLength;
-        plan.proven =
-            lst->size() >= old && checksum(std::string_view(*lst).substr(0, old)) == p.oldSum;
+        plan.proven = lst->size() >= old &&
+                      (summedForIt || checksum(std::string_view(*lst).substr(0, old)) == p.oldSum);
     } else {
         old = std::min<std::uintmax_t>(p.oldRecords, lst->size() / p.recordLength) * p.recordLength;
     }
     if (!plan.proven || !plan.newMatches)
         return plan;
-    const std::string toAppend =
+    std::string toAppend =
         recordsToAppend(std::string_view(*lst).substr(0, old), *fresh, p.recordLength);
     plan.added = toAppend.size() / p.recordLength;
     // Nothing to append leaves the file alone, a partial record at its end included.
@@ -293,17 +361,19 @@ PairPlan planPair(const std::filesystem::path& folder, const Journal& j, const P
         return plan;
     }
     plan.write = true;
-    plan.rest = toAppend.substr(plan.keep - old);
+    plan.appendedAlready = static_cast<std::size_t>(plan.keep - old);
+    plan.toAppend = std::move(toAppend);
     return plan;
 }
 
 void carryOut(const PairPlan& plan) {
     if (plan.write)
-        writeFrom(plan.lstPath, plan.keep, plan.rest);
+        writeFrom(plan.lstPath, plan.keep,
+                  std::string_view(plan.toAppend).substr(plan.appendedAlready));
 }
 
 struct Loaded {
-    std::string items, itemsNew, categories, categoriesNew;
+    FileBytes items, itemsNew, categories, categoriesNew;
 };
 
 // How a journal found at the start of a merge ended.
@@ -315,7 +385,7 @@ struct Pending {
     bool importToMerge = false;
 };
 
-MergeResult runMerge(const std::filesystem::path& folder, const Journal& j, const Loaded* loaded,
+MergeResult runMerge(const std::filesystem::path& folder, const Journal& j, Loaded* loaded,
                      const MergeStepProbe& probe, Pending* pending = nullptr) {
     MergeResult r;
     r.which = UpgradeCase::Upgrade;
@@ -344,6 +414,10 @@ MergeResult runMerge(const std::filesystem::path& folder, const Journal& j, cons
             }
             return r;
         }
+        // The plans hold what is to be written: the files' bytes go before the writing, so that
+        // the merge never holds them beside the appended records and what writing them takes.
+        if (loaded)
+            *loaded = Loaded{};
         changedSince = !items.newMatches || !cats.newMatches;
         carryOut(items);
         r.itemsAdded = items.added;
@@ -353,11 +427,11 @@ MergeResult runMerge(const std::filesystem::path& folder, const Journal& j, cons
         r.categoriesAdded = cats.added;
         if (probe)
             probe("categories appended");
-        removeFile(itemNewPath);
+        removeUnsynced(itemNewPath);
         if (probe)
             probe("std_item.new deleted");
     }
-    removeFile(categoryNewPath);
+    removeUnsynced(categoryNewPath);
     if (probe)
         probe("category.new deleted");
     syncFolder(folder);
@@ -429,16 +503,16 @@ void runImport(const std::filesystem::path& folder, const Journal& j, Pending& p
         return;
     }
     // std_item.new first: it is the file that decides a merge.
-    removeFile(itemNewPath);
-    removeFile(categoryNewPath);
+    removeUnsynced(itemNewPath);
+    removeUnsynced(categoryNewPath);
     syncFolder(folder);
     removeFile(in(folder, kMergeJournalFile));
 }
 
 void writeJournal(const std::filesystem::path& folder, const Journal& j,
                   const MergeStepProbe& probe) {
+    // The save syncs the folder after its rename: the journal's name is on disk with it.
     replaceFile(in(folder, kMergeJournalFile), journalText(j));
-    syncFolder(folder);
     if (probe)
         probe(kJournalWrittenStep);
 }
@@ -462,30 +536,10 @@ void prefetch(const void* p) {
 #endif
 }
 
-// A hash of a record's bytes, eight at a time; the records are short and differ mostly in a few
+// A hash of a record's bytes (name_table.h); the records are short and differ mostly in a few
 // bytes of their names.
 std::uint64_t recordHash(std::string_view rec) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ rec.size();
-    std::size_t i = 0;
-    auto mix = [&](std::uint64_t w) {
-        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 29;
-    };
-    for (; i + 8 <= rec.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, rec.data() + i, 8);
-        mix(w);
-    }
-    if (i < rec.size()) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, rec.data() + i, rec.size() - i);
-        mix(w);
-    }
-    // The table takes the low bits: spread every bit of the state over them.
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    h ^= h >> 33;
-    return h;
+    return nameHash(rec);
 }
 
 }  // namespace
@@ -539,10 +593,19 @@ std::string recordsToAppend(std::string_view existing, std::string_view newRecor
                    if (table[s] == 0)
                        table[s] = (hash >> 32 << 32) | (i + 1);
                });
-    eachRecord(newRecords, m, [&](std::size_t s, std::uint64_t, std::size_t, std::string_view rec) {
-        if (table[s] == 0)
-            out.append(rec);
+    // Which new records are to go, then those copied into room of their exact size: a string
+    // grown as they come would hold up to twice their bytes on the way.
+    std::vector<bool> append(m);
+    std::size_t count = 0;
+    eachRecord(newRecords, m, [&](std::size_t s, std::uint64_t, std::size_t j, std::string_view) {
+        append[j] = table[s] == 0;
+        count += append[j] ? 1 : 0;
     });
+    std::vector<std::uint64_t>().swap(table);
+    out.reserve(count * recordLength);
+    for (std::size_t j = 0; j < m; ++j)
+        if (append[j])
+            out.append(recordOf(newRecords, j));
     return out;
 }
 
@@ -591,12 +654,12 @@ MergeResult mergeNewFiles(const std::filesystem::path& folder, int automerge, co
         Journal j;
         j.kind = Journal::Kind::Replace;
         j.checked = true;
-        const std::string fresh = readNew(itemNewPath);
+        const FileBytes fresh = readNew(itemNewPath);
         j.itemNewBytes = fresh.size();
         j.itemNewSum = checksum(fresh);
         j.categoryNewThere = fileExists(categoryNewPath);
         if (j.categoryNewThere) {
-            const std::string cats = readNew(categoryNewPath);
+            const FileBytes cats = readNew(categoryNewPath);
             j.categoryNewBytes = cats.size();
             j.categoryNewSum = checksum(cats);
         }
@@ -661,7 +724,6 @@ void writeImportJournal(const std::filesystem::path& folder, const NewFileSums& 
     j.itemNewBytes = sums.itemBytes;
     j.itemNewSum = sums.itemSum;
     replaceFile(in(folder, kMergeJournalFile), journalText(j));
-    syncFolder(folder);
 }
 
 }  // namespace pv

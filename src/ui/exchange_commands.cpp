@@ -118,7 +118,8 @@ void CatalogueCommands::importCatalogue() {
 
     // What was built is merged even after a failure. A merge that could not be finished from
     // before would only fail again, and the user has just been told.
-    const CatalogueSnapshot beforeMerge = CatalogueSnapshot::of(place.dataFolder);
+    // What the report needs of the catalogue before: its records' hashes, not their bytes.
+    const CatalogueHashes beforeMerge = CatalogueHashes::of(place.dataFolder);
     bool merged = false;
     if (!pendingMergeFailed) {
         std::optional<FileError> mergeFailure;
@@ -140,7 +141,8 @@ void CatalogueCommands::importCatalogue() {
     // A whole import says what it brought; a failed one has said why already.
     if (merged && !importFailed)
         svc.dialogs.msgBox(
-            {importReportText(tallyImport(beforeMerge, CatalogueSnapshot::of(place.dataFolder))),
+            {importReportText(tallyImport(beforeMerge, CatalogueHashes::of(place.dataFolder),
+                                          readStrayLines(place.dataFolder))),
              "Import complete!", Buttons::OK, Icon::Information, 1});
 }
 
