@@ -5,9 +5,16 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "catalog/catalogue.h"
 #include "catalog/records.h"
 #include "list/list_entries.h"
 #include "platform/text.h"
@@ -117,9 +124,11 @@ FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view item
     // as one: each such group gets a rank in the order of its entries' common start.
     std::unordered_map<std::string_view, std::uint32_t> groupOfField;
     std::vector<std::string> groupKeys;
+    FindIndex index;
     {
         std::unordered_map<std::string, std::uint32_t> groupOfKey;
         forEachRecord(categoryBytes, kCategoryRecordLength, [&](RecordView r) {
+            ++index.listed_[std::string(r.category())];
             if (groupOfField.contains(r.category()))
                 return;
             std::string key = UCase(Trim(r.category()));
@@ -212,7 +221,8 @@ FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view item
     };
     // The buffers are sized for every row at once and written through pointers: no growth and no
     // check per byte.
-    FindIndex index;
+    index.recordCount_ = static_cast<std::uint32_t>(records);
+    index.positions_.reserve(keys.size());
     index.records_.resize(keys.size() * kItemRecordLength);
     index.folded_.resize(keys.size() * (kName + 1));
     index.starts_.reserve(keys.size() + 1);
@@ -224,6 +234,7 @@ FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view item
             itemBytes.data() + static_cast<std::size_t>(k.record) * kItemRecordLength;
         std::memcpy(recordOut, from, kItemRecordLength);
         recordOut += kItemRecordLength;
+        index.positions_.push_back(k.record);
         index.starts_.push_back(static_cast<std::uint32_t>(foldedOut - index.folded_.data()));
         for (char c : trimmedView(std::string_view(from + kName, kName)))
             *foldedOut++ = static_cast<char>(fold[static_cast<unsigned char>(c)]);
@@ -241,14 +252,20 @@ FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view item
             std::vector<std::string> kept;
             for (std::size_t i = run; i < end; ++i) {
                 std::string entry = trimmedEntry(keys[i]);
-                if (std::find(kept.begin(), kept.end(), entry) != kept.end())
+                if (std::find(kept.begin(), kept.end(), entry) != kept.end()) {
+                    index.hide(recordOf(keys[i]).bytes(), keys[i].record);
                     continue;
+                }
                 kept.push_back(std::move(entry));
                 add(keys[i]);
             }
         }
         run = end;
     }
+    for (std::size_t k = 0; k < records; ++k)
+        if (rankOfRecord[k] == kOrphan)
+            index.hide(recordAt(itemBytes, kItemRecordLength, k).bytes(),
+                       static_cast<std::uint32_t>(k));
     index.records_.resize(static_cast<std::size_t>(recordOut - index.records_.data()));
     index.folded_.resize(static_cast<std::size_t>(foldedOut - index.folded_.data()));
     index.starts_.push_back(static_cast<std::uint32_t>(index.folded_.size()));
@@ -271,22 +288,105 @@ std::string FindIndex::shown(int row) const {
 }
 
 std::vector<int> FindIndex::find(std::string_view text) const {
+    return findIn(foldFind(trimmedView(text)), nullptr);
+}
+
+std::vector<int> FindIndex::find(std::string_view text, std::string_view before,
+                                 const std::vector<int>& rows) const {
+    std::string want = foldFind(trimmedView(text));
+    const std::string had = foldFind(trimmedView(before));
+    // A name that holds the new text holds every part of it.
+    if (!had.empty() && want.find(had) != std::string::npos)
+        return findIn(want, &rows);
+    return findIn(want, nullptr);
+}
+
+namespace {
+
+// The first place at or after `from` where `want` (two bytes or more) starts, `end` if none. Its
+// first and last bytes are looked for sixteen places at once; only where both stand are the bytes
+// between compared.
+const char* searchFrom(const char* from, const char* end, const std::string& want) {
+    const std::size_t m = want.size();
+    if (static_cast<std::size_t>(end - from) < m)
+        return end;
+    const char* last = end - m;  // the last place a match can start
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(want.front());
+    const __m128i final = _mm_set1_epi8(want.back());
+    for (; from + 16 <= last + 1; from += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + m - 1));
+        auto mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, final))));
+        while (mask != 0) {
+            const int bit = __builtin_ctz(mask);
+            if (std::memcmp(from + bit + 1, want.data() + 1, m - 2) == 0)
+                return from + bit;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; from <= last; ++from) {
+        from = static_cast<const char*>(
+            std::memchr(from, want.front(), static_cast<std::size_t>(last - from) + 1));
+        if (from == nullptr)
+            return end;
+        if (std::memcmp(from + 1, want.data() + 1, m - 1) == 0)
+            return from;
+    }
+    return end;
+}
+
+}  // namespace
+
+std::vector<int> FindIndex::findIn(const std::string& want, const std::vector<int>* within) const {
     std::vector<int> rows;
-    const std::string want = foldFind(trimmedView(text));
     if (want.empty() || size() == 0)
         return rows;
+    const char* text = folded_.data();
+    const std::size_t m = want.size();
+    if (within != nullptr) {
+        rows.reserve(within->size());
+        for (const int r : *within) {
+            record(r);
+            const char* name = text + starts_[static_cast<std::size_t>(r)];
+            const char* end = text + starts_[static_cast<std::size_t>(r) + 1] - 1;
+            if (m == 1 ? std::memchr(name, want[0], static_cast<std::size_t>(end - name)) != nullptr
+                       : searchFrom(name, end, want) != end)
+                rows.push_back(r);
+        }
+        return rows;
+    }
     // One pass over all names: each hit names its row, and the search goes on from the next
-    // row, so a row is listed once however often its name holds the text.
-    const std::boyer_moore_horspool_searcher searcher(want.begin(), want.end());
-    auto from = folded_.begin();
-    while (true) {
-        const auto hit = std::search(from, folded_.end(), searcher);
-        if (hit == folded_.end())
+    // row, so a row is listed once however often its name holds the text. The hits come in row
+    // order, so each row is found onward from the last, in steps that double.
+    rows.reserve(static_cast<std::size_t>(size()));
+    const char* const end = text + folded_.size();
+    const std::uint32_t* const starts = starts_.data();
+    const std::size_t rowCount = starts_.size() - 1;
+    std::size_t row = 0;
+    const char* from = text;
+    while (from < end) {
+        const char* hit = m == 1 ? static_cast<const char*>(std::memchr(
+                                       from, want[0], static_cast<std::size_t>(end - from)))
+                                 : searchFrom(from, end, want);
+        if (hit == nullptr || hit == end)
             break;
-        const auto pos = static_cast<std::uint32_t>(hit - folded_.begin());
-        const auto next = std::upper_bound(starts_.begin(), starts_.end(), pos);
-        rows.push_back(static_cast<int>(next - starts_.begin()) - 1);
-        from = folded_.begin() + *next;
+        const auto at = static_cast<std::uint32_t>(hit - text);
+        // The row is the last whose start is not after the hit.
+        std::size_t step = 1;
+        std::size_t low = row;
+        while (low + step < rowCount && starts[low + step] <= at) {
+            low += step;
+            step *= 2;
+        }
+        const std::size_t high = std::min(low + step, rowCount);
+        row = static_cast<std::size_t>(std::upper_bound(starts + low, starts + high, at) - starts) -
+              1;
+        rows.push_back(static_cast<int>(row));
+        ++row;
+        from = text + starts[row];
     }
     return rows;
 }
@@ -299,6 +399,337 @@ bool FindIndex::namesItem(const std::vector<int>& rows, std::string_view text) c
         const std::uint32_t length = starts_[static_cast<std::size_t>(row) + 1] - at - 1;
         return std::string_view(folded_).substr(at, length) == want;
     });
+}
+
+namespace {
+
+// The order of the rows, as the build sorts them: an entry's start in upper case (the trimmed
+// category, the separator and a blank) and then the whole item field in upper case; records of
+// equal keys in file order.
+std::string orderKey(std::string_view record) {
+    std::string key = UCase(Trim(record.substr(0, kName)));
+    key += kSeparator;
+    key += ' ';
+    const Table& upper = upperTable();
+    for (const char c : record.substr(kName, kName))
+        key += static_cast<char>(upper[static_cast<unsigned char>(c)]);
+    return key;
+}
+
+// Records of equal keys and of this equal show as one row: the first in the file.
+std::string entryOf(std::string_view record) {
+    return Trim(catalogueEntry(record.substr(0, kName), record.substr(kName, kName)));
+}
+
+struct Candidate {
+    std::string key;
+    std::string entry;
+    std::string_view record;
+    std::uint32_t position = 0;
+};
+
+}  // namespace
+
+bool FindIndex::update(const CatalogueChange& change) {
+    const RecordsChange& cats = change.categories;
+    const RecordsChange& items = change.items;
+    if (cats.whole || items.whole)
+        return false;
+    const auto kinds = [](const RecordsChange& c) {
+        return int(!c.added.empty()) + int(!c.changed.empty()) + int(!c.removed.empty());
+    };
+    const int kindCount = kinds(cats) + kinds(items);
+    if (kindCount == 0)
+        return true;
+    // Each command changes the records of one file in one way; anything else is built again.
+    if (kindCount > 1)
+        return false;
+
+    // Everything is looked up first: nothing changes until the change is known to fit.
+    using Record = std::pair<std::string_view, std::uint32_t>;  // bytes and record number
+    const std::size_t rowCount = static_cast<std::size_t>(size());
+    const std::size_t hiddenCount = hiddenPositions_.size();
+    const auto rowRecord = [&](std::size_t r) {
+        return std::string_view(records_).substr(r * kItemRecordLength, kItemRecordLength);
+    };
+    const auto hiddenRecord = [&](std::size_t h) {
+        return std::string_view(hidden_).substr(h * kItemRecordLength, kItemRecordLength);
+    };
+    const auto field = [](std::string_view record) { return record.substr(0, kName); };
+    // The rows of one key: [first, last).
+    const auto rowsOf = [&](const std::string& key) {
+        std::size_t lo = 0, hi = rowCount;
+        while (lo < hi) {
+            const std::size_t mid = lo + (hi - lo) / 2;
+            if (orderKey(rowRecord(mid)) < key) {
+                lo = mid + 1;
+            } else {
+                hi = mid;
+            }
+        }
+        std::size_t end = lo;
+        while (end < rowCount && orderKey(rowRecord(end)) == key) ++end;
+        return std::pair(lo, end);
+    };
+
+    // ---- category.lst: the fields that come to stand in it, and those that stand no more.
+    std::unordered_map<std::string, int, FieldHash, std::equal_to<>> counted;
+    const auto count = [&](const std::string& rec, int by) {
+        if (rec.size() != kCategoryRecordLength)
+            return false;
+        counted[rec] += by;
+        return true;
+    };
+    for (const std::string& rec : cats.added)
+        if (!count(rec, 1))
+            return false;
+    for (const std::string& rec : cats.removed)
+        if (!count(rec, -1))
+            return false;
+    for (const RecordChange& rc : cats.changed)
+        if (!count(rc.before, -1) || !count(rc.after, 1))
+            return false;
+    std::vector<std::string_view> comes, goes;
+    for (const auto& [name, by] : counted) {
+        const auto it = listed_.find(name);
+        const int before = it == listed_.end() ? 0 : it->second;
+        if (before + by < 0)
+            return false;
+        if (before == 0 && before + by > 0)
+            comes.push_back(name);
+        if (before > 0 && before + by == 0)
+            goes.push_back(name);
+    }
+    const auto isIn = [](const std::vector<std::string_view>& fields, std::string_view f) {
+        return std::find(fields.begin(), fields.end(), f) != fields.end();
+    };
+    const auto listedAfter = [&](std::string_view f) {
+        if (isIn(comes, f))
+            return true;
+        return !isIn(goes, f) && listed_.contains(f);
+    };
+
+    std::vector<char> dropRow(rowCount, 0), dropHidden(hiddenCount, 0);
+    std::vector<std::size_t> vacated;  // rows taken out whose entry another record may show
+    std::vector<Record> incoming;      // records that may show in a row now
+    std::vector<Record> nowHidden;     // records of the file that show in no row now
+    std::vector<std::uint32_t> gone;   // record numbers taken out of the file
+    const auto dropRowAt = [&](std::size_t r) {
+        dropRow[r] = 1;
+        vacated.push_back(r);
+    };
+
+    // ---- std_item.lst: records taken out. Each is every record of its bytes, in rows or not.
+    for (const std::string& rec : items.removed)
+        if (rec.size() != kItemRecordLength)
+            return false;
+    {
+        std::map<std::string_view, int> removed;
+        for (const std::string& rec : items.removed) ++removed[rec];
+        for (const auto& [rec, times] : removed) {
+            int found = 0;
+            const auto [first, last] = rowsOf(orderKey(rec));
+            for (std::size_t r = first; r < last; ++r) {
+                if (!dropRow[r] && rowRecord(r) == rec) {
+                    dropRowAt(r);
+                    gone.push_back(positions_[r]);
+                    ++found;
+                }
+            }
+            for (std::size_t h = 0; h < hiddenCount; ++h) {
+                if (!dropHidden[h] && hiddenRecord(h) == rec) {
+                    dropHidden[h] = 1;
+                    gone.push_back(hiddenPositions_[h]);
+                    ++found;
+                }
+            }
+            if (found != times)
+                return false;
+        }
+        std::sort(gone.begin(), gone.end());
+    }
+    // ---- records overwritten where they stand.
+    for (const RecordChange& rc : items.changed) {
+        if (rc.before.size() != kItemRecordLength || rc.after.size() != kItemRecordLength ||
+            rc.record >= recordCount_)
+            return false;
+        if (rc.before == rc.after)
+            continue;
+        const auto at = static_cast<std::uint32_t>(rc.record);
+        const auto row = std::find(positions_.begin(), positions_.end(), at);
+        if (row != positions_.end()) {
+            const auto r = static_cast<std::size_t>(row - positions_.begin());
+            if (dropRow[r] || rowRecord(r) != rc.before)
+                return false;
+            dropRowAt(r);
+        } else {
+            const auto h = std::find(hiddenPositions_.begin(), hiddenPositions_.end(), at);
+            if (h == hiddenPositions_.end())
+                return false;
+            const auto k = static_cast<std::size_t>(h - hiddenPositions_.begin());
+            if (dropHidden[k] || hiddenRecord(k) != rc.before)
+                return false;
+            dropHidden[k] = 1;
+        }
+        incoming.emplace_back(rc.after, at);
+    }
+    // ---- records appended.
+    for (std::size_t i = 0; i < items.added.size(); ++i) {
+        if (items.added[i].size() != kItemRecordLength)
+            return false;
+        incoming.emplace_back(items.added[i], static_cast<std::uint32_t>(recordCount_ + i));
+    }
+    // ---- the items of a category that stands no more, and of one that stands now.
+    if (!goes.empty()) {
+        for (std::size_t r = 0; r < rowCount; ++r) {
+            if (!dropRow[r] && isIn(goes, field(rowRecord(r)))) {
+                dropRowAt(r);
+                nowHidden.emplace_back(rowRecord(r), positions_[r]);
+            }
+        }
+    }
+    if (!comes.empty()) {
+        for (std::size_t h = 0; h < hiddenCount; ++h) {
+            if (!dropHidden[h] && isIn(comes, field(hiddenRecord(h)))) {
+                dropHidden[h] = 1;
+                incoming.emplace_back(hiddenRecord(h), hiddenPositions_[h]);
+            }
+        }
+    }
+
+    // The records that may take a row: those coming under a category, and those that showed in
+    // no row only because a row now gone showed their entry.
+    std::vector<Record> pool;
+    for (const Record& rec : incoming)
+        (listedAfter(field(rec.first)) ? pool : nowHidden).push_back(rec);
+    if (!vacated.empty()) {
+        std::set<std::pair<std::string, std::string>> entries;
+        for (const std::size_t r : vacated)
+            entries.emplace(orderKey(rowRecord(r)), entryOf(rowRecord(r)));
+        for (std::size_t h = 0; h < hiddenCount; ++h) {
+            if (dropHidden[h] || !listedAfter(field(hiddenRecord(h))))
+                continue;
+            if (entries.contains({orderKey(hiddenRecord(h)), entryOf(hiddenRecord(h))})) {
+                dropHidden[h] = 1;
+                pool.emplace_back(hiddenRecord(h), hiddenPositions_[h]);
+            }
+        }
+    }
+
+    // Of the records of one entry, the first in the file shows.
+    std::vector<Candidate> candidates;
+    candidates.reserve(pool.size());
+    for (const auto& [rec, at] : pool) candidates.push_back({orderKey(rec), entryOf(rec), rec, at});
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.key != b.key ? a.key < b.key : a.position < b.position;
+    });
+    struct Insert {
+        std::size_t slot;  // the row it goes before
+        const Candidate* candidate;
+    };
+    std::vector<Insert> inserts;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const Candidate& c = candidates[i];
+        bool shownBefore = false;
+        for (std::size_t j = i; j-- > 0 && candidates[j].key == c.key;)
+            shownBefore = shownBefore || candidates[j].entry == c.entry;
+        if (shownBefore) {
+            nowHidden.emplace_back(c.record, c.position);
+            continue;
+        }
+        const auto [first, last] = rowsOf(c.key);
+        std::size_t slot = first;
+        bool hide = false;
+        for (std::size_t r = first; r < last; ++r) {
+            if (positions_[r] < c.position)
+                slot = r + 1;
+            if (dropRow[r] || entryOf(rowRecord(r)) != c.entry)
+                continue;
+            if (positions_[r] < c.position) {
+                hide = true;
+            } else {
+                dropRow[r] = 1;
+                nowHidden.emplace_back(rowRecord(r), positions_[r]);
+            }
+        }
+        if (hide) {
+            nowHidden.emplace_back(c.record, c.position);
+        } else {
+            inserts.push_back({slot, &c});
+        }
+    }
+    std::stable_sort(inserts.begin(), inserts.end(),
+                     [](const Insert& a, const Insert& b) { return a.slot < b.slot; });
+
+    // ---- the new rows, one pass over the old ones; record numbers close up over those gone.
+    const auto renumber = [&](std::uint32_t at) {
+        return at - static_cast<std::uint32_t>(std::lower_bound(gone.begin(), gone.end(), at) -
+                                               gone.begin());
+    };
+    std::size_t kept = 0;
+    for (const char d : dropRow) kept += d ? 0 : 1;
+    const std::size_t newCount = kept + inserts.size();
+    std::string records, folded;
+    std::vector<std::uint32_t> starts, positions;
+    records.reserve(newCount * kItemRecordLength);
+    folded.reserve(folded_.size() + inserts.size() * (kName + 1));
+    starts.reserve(newCount + 1);
+    positions.reserve(newCount);
+    const Table& fold = foldTable();
+    const auto addNew = [&](const Candidate& c) {
+        records.append(c.record);
+        starts.push_back(static_cast<std::uint32_t>(folded.size()));
+        for (const char ch : trimmedView(c.record.substr(kName, kName)))
+            folded += static_cast<char>(fold[static_cast<unsigned char>(ch)]);
+        folded += '\n';
+        positions.push_back(renumber(c.position));
+    };
+    std::size_t next = 0;
+    for (std::size_t r = 0; r <= rowCount; ++r) {
+        for (; next < inserts.size() && inserts[next].slot == r; ++next)
+            addNew(*inserts[next].candidate);
+        if (r == rowCount || dropRow[r])
+            continue;
+        records.append(rowRecord(r));
+        starts.push_back(static_cast<std::uint32_t>(folded.size()));
+        folded.append(folded_, starts_[r], starts_[r + 1] - starts_[r]);
+        positions.push_back(gone.empty() ? positions_[r] : renumber(positions_[r]));
+    }
+    starts.push_back(static_cast<std::uint32_t>(folded.size()));
+
+    std::string hidden;
+    std::vector<std::uint32_t> hiddenPositions;
+    hidden.reserve((hiddenCount + nowHidden.size()) * kItemRecordLength);
+    for (std::size_t h = 0; h < hiddenCount; ++h) {
+        if (dropHidden[h])
+            continue;
+        hidden.append(hiddenRecord(h));
+        hiddenPositions.push_back(renumber(hiddenPositions_[h]));
+    }
+    for (const auto& [rec, at] : nowHidden) {
+        hidden.append(rec);
+        hiddenPositions.push_back(renumber(at));
+    }
+
+    for (const auto& [name, by] : counted) {
+        if (by == 0)
+            continue;
+        const auto it = listed_.find(name);
+        if (it == listed_.end()) {
+            listed_.emplace(name, by);
+        } else if ((it->second += by) == 0) {
+            listed_.erase(it);
+        }
+    }
+    recordCount_ = recordCount_ + static_cast<std::uint32_t>(items.added.size()) -
+                   static_cast<std::uint32_t>(gone.size());
+    records_ = std::move(records);
+    folded_ = std::move(folded);
+    starts_ = std::move(starts);
+    positions_ = std::move(positions);
+    hidden_ = std::move(hidden);
+    hiddenPositions_ = std::move(hiddenPositions);
+    return true;
 }
 
 void BackgroundFindIndex::start(std::string categoryBytes, std::string itemBytes,
