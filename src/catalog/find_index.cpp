@@ -222,10 +222,14 @@ FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view item
     // The buffers are sized for every row at once and written through pointers: no growth and no
     // check per byte.
     index.recordCount_ = static_cast<std::uint32_t>(records);
-    index.positions_.reserve(keys.size());
+    // Room for a few rows more, so that the rows a command adds later move the others in place.
+    constexpr std::size_t kRoom = 64;
+    index.positions_.reserve(keys.size() + kRoom);
+    index.records_.reserve((keys.size() + kRoom) * kItemRecordLength);
     index.records_.resize(keys.size() * kItemRecordLength);
+    index.folded_.reserve((keys.size() + kRoom) * (kName + 1));
     index.folded_.resize(keys.size() * (kName + 1));
-    index.starts_.reserve(keys.size() + 1);
+    index.starts_.reserve(keys.size() + 1 + kRoom);
     char* recordOut = index.records_.data();
     char* foldedOut = index.folded_.data();
     const Table& fold = foldTable();
@@ -661,42 +665,12 @@ bool FindIndex::update(const CatalogueChange& change) {
     std::stable_sort(inserts.begin(), inserts.end(),
                      [](const Insert& a, const Insert& b) { return a.slot < b.slot; });
 
-    // ---- the new rows, one pass over the old ones; record numbers close up over those gone.
+    // Record numbers close up over those gone.
     const auto renumber = [&](std::uint32_t at) {
         return at - static_cast<std::uint32_t>(std::lower_bound(gone.begin(), gone.end(), at) -
                                                gone.begin());
     };
-    std::size_t kept = 0;
-    for (const char d : dropRow) kept += d ? 0 : 1;
-    const std::size_t newCount = kept + inserts.size();
-    std::string records, folded;
-    std::vector<std::uint32_t> starts, positions;
-    records.reserve(newCount * kItemRecordLength);
-    folded.reserve(folded_.size() + inserts.size() * (kName + 1));
-    starts.reserve(newCount + 1);
-    positions.reserve(newCount);
-    const Table& fold = foldTable();
-    const auto addNew = [&](const Candidate& c) {
-        records.append(c.record);
-        starts.push_back(static_cast<std::uint32_t>(folded.size()));
-        for (const char ch : trimmedView(c.record.substr(kName, kName)))
-            folded += static_cast<char>(fold[static_cast<unsigned char>(ch)]);
-        folded += '\n';
-        positions.push_back(renumber(c.position));
-    };
-    std::size_t next = 0;
-    for (std::size_t r = 0; r <= rowCount; ++r) {
-        for (; next < inserts.size() && inserts[next].slot == r; ++next)
-            addNew(*inserts[next].candidate);
-        if (r == rowCount || dropRow[r])
-            continue;
-        records.append(rowRecord(r));
-        starts.push_back(static_cast<std::uint32_t>(folded.size()));
-        folded.append(folded_, starts_[r], starts_[r + 1] - starts_[r]);
-        positions.push_back(gone.empty() ? positions_[r] : renumber(positions_[r]));
-    }
-    starts.push_back(static_cast<std::uint32_t>(folded.size()));
-
+    // The records that show in no row, first: some are seen in the rows as they stand.
     std::string hidden;
     std::vector<std::uint32_t> hiddenPositions;
     hidden.reserve((hiddenCount + nowHidden.size()) * kItemRecordLength);
@@ -711,6 +685,89 @@ bool FindIndex::update(const CatalogueChange& change) {
         hiddenPositions.push_back(renumber(at));
     }
 
+    const Table& fold = foldTable();
+    const auto foldedName = [&](std::string_view record) {
+        std::string out;
+        for (const char ch : trimmedView(record.substr(kName, kName)))
+            out += static_cast<char>(fold[static_cast<unsigned char>(ch)]);
+        out += '\n';
+        return out;
+    };
+    std::vector<std::size_t> dropped;
+    for (std::size_t r = 0; r < rowCount; ++r)
+        if (dropRow[r])
+            dropped.push_back(r);
+    if (dropped.size() + inserts.size() <= 8) {
+        // A few rows in or out: each moves the rows after it in place, from the last one back so
+        // that the old row numbers hold; at one number a row goes before one comes.
+        std::size_t d = dropped.size(), i = inserts.size();
+        while (d > 0 || i > 0) {
+            const bool drop = d > 0 && (i == 0 || dropped[d - 1] >= inserts[i - 1].slot);
+            if (drop) {
+                const std::size_t r = dropped[--d];
+                const std::uint32_t length = starts_[r + 1] - starts_[r];
+                records_.erase(r * kItemRecordLength, kItemRecordLength);
+                folded_.erase(starts_[r], length);
+                starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(r));
+                for (std::size_t j = r; j < starts_.size(); ++j) starts_[j] -= length;
+                positions_.erase(positions_.begin() + static_cast<std::ptrdiff_t>(r));
+            } else {
+                const Candidate& c = *inserts[--i].candidate;
+                const std::size_t r = inserts[i].slot;
+                const std::string name = foldedName(c.record);
+                const auto length = static_cast<std::uint32_t>(name.size());
+                records_.insert(r * kItemRecordLength, c.record);
+                folded_.insert(starts_[r], name);
+                starts_.insert(starts_.begin() + static_cast<std::ptrdiff_t>(r), starts_[r]);
+                for (std::size_t j = r + 1; j < starts_.size(); ++j) starts_[j] += length;
+                positions_.insert(positions_.begin() + static_cast<std::ptrdiff_t>(r), c.position);
+            }
+        }
+        if (!gone.empty())
+            for (std::uint32_t& at : positions_) at = renumber(at);
+    } else {
+        // Many: one pass over the old rows, copying the runs between them whole.
+        const std::size_t newCount = rowCount - dropped.size() + inserts.size();
+        std::string records, folded;
+        std::vector<std::uint32_t> starts, positions;
+        records.reserve(newCount * kItemRecordLength);
+        folded.reserve(folded_.size() + inserts.size() * (kName + 1));
+        starts.reserve(newCount + 1);
+        positions.reserve(newCount);
+        const auto copyRows = [&](std::size_t from, std::size_t to) {
+            if (from >= to)
+                return;
+            records.append(records_, from * kItemRecordLength, (to - from) * kItemRecordLength);
+            const auto shift = static_cast<std::uint32_t>(folded.size()) - starts_[from];
+            folded.append(folded_, starts_[from], starts_[to] - starts_[from]);
+            for (std::size_t r = from; r < to; ++r) starts.push_back(starts_[r] + shift);
+            for (std::size_t r = from; r < to; ++r)
+                positions.push_back(gone.empty() ? positions_[r] : renumber(positions_[r]));
+        };
+        std::size_t from = 0, d = 0;
+        for (std::size_t i = 0; i <= inserts.size(); ++i) {
+            const std::size_t until = i < inserts.size() ? inserts[i].slot : rowCount;
+            for (; d < dropped.size() && dropped[d] < until; ++d) {
+                copyRows(from, dropped[d]);
+                from = dropped[d] + 1;
+            }
+            copyRows(from, until);
+            from = std::max(from, until);
+            if (i == inserts.size())
+                break;
+            const Candidate& c = *inserts[i].candidate;
+            records.append(c.record);
+            starts.push_back(static_cast<std::uint32_t>(folded.size()));
+            folded += foldedName(c.record);
+            positions.push_back(renumber(c.position));
+        }
+        starts.push_back(static_cast<std::uint32_t>(folded.size()));
+        records_ = std::move(records);
+        folded_ = std::move(folded);
+        starts_ = std::move(starts);
+        positions_ = std::move(positions);
+    }
+
     for (const auto& [name, by] : counted) {
         if (by == 0)
             continue;
@@ -723,10 +780,6 @@ bool FindIndex::update(const CatalogueChange& change) {
     }
     recordCount_ = recordCount_ + static_cast<std::uint32_t>(items.added.size()) -
                    static_cast<std::uint32_t>(gone.size());
-    records_ = std::move(records);
-    folded_ = std::move(folded);
-    starts_ = std::move(starts);
-    positions_ = std::move(positions);
     hidden_ = std::move(hidden);
     hiddenPositions_ = std::move(hiddenPositions);
     return true;
