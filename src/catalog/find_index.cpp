@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
@@ -92,13 +93,69 @@ const Table& upperTable() {
 
 constexpr std::size_t kName = kNameLength;
 
-// A record to sort: its item name in upper case, which orders the items of one category as
-// today's list orders their entries, its category's rank and its record number, which keeps
-// records of equal keys in file order.
+// A record to sort: the first 16 bytes of its item name in upper case as two numbers, the first
+// byte highest, so that comparing the numbers compares the bytes; its category's rank; and its
+// record number, which keeps records of equal keys in file order. The rest of the name is read
+// from the record where the first 16 bytes are equal.
 struct SortKey {
-    std::array<unsigned char, kName> name;
+    std::uint64_t head;
+    std::uint64_t next;
     std::uint32_t rank;
     std::uint32_t record;
+};
+
+std::uint64_t upperWord(const char* p, const Table& upper) {
+    std::uint64_t w = 0;
+    for (int i = 0; i < 8; ++i) w = (w << 8) | upper[static_cast<unsigned char>(p[i])];
+    return w;
+}
+
+std::uint64_t load64(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// The categories' 30-byte fields and a value for each, looked up by a hash of the whole field
+// read as four words: a record's category is found with no string hashed byte by byte.
+class FieldTable {
+  public:
+    explicit FieldTable(std::size_t fields) {
+        std::size_t size = 16;
+        while (size < fields * 2) size *= 2;
+        slots_.assign(size, 0);
+        mask_ = size - 1;
+    }
+    void add(std::string_view field, std::uint32_t value) {
+        std::size_t at = hash(field.data()) & mask_;
+        while (slots_[at] != 0) at = (at + 1) & mask_;
+        fields_.push_back(field.data());
+        values_.push_back(value);
+        slots_[at] = static_cast<std::uint32_t>(fields_.size());
+    }
+    // The value of `field` (30 bytes), or `none`.
+    std::uint32_t find(const char* field, std::uint32_t none) const {
+        for (std::size_t at = hash(field) & mask_;; at = (at + 1) & mask_) {
+            const std::uint32_t slot = slots_[at];
+            if (slot == 0)
+                return none;
+            if (std::memcmp(fields_[slot - 1], field, kNameLength) == 0)
+                return values_[slot - 1];
+        }
+    }
+
+  private:
+    static std::size_t hash(const char* p) {
+        std::uint64_t h = load64(p) * 0x9E3779B97F4A7C15ULL;
+        h = (h ^ load64(p + 8)) * 0xC2B2AE3D27D4EB4FULL;
+        h = (h ^ load64(p + 16)) * 0x165667B19E3779F9ULL;
+        h = (h ^ load64(p + 22)) * 0x9E3779B97F4A7C15ULL;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+    std::vector<std::uint32_t> slots_;
+    std::vector<const char*> fields_;
+    std::vector<std::uint32_t> values_;
+    std::size_t mask_ = 0;
 };
 
 // a1 + a2 against b1 + b2, as bytes, without joining them.
@@ -163,21 +220,26 @@ FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view item
     const std::size_t records = recordsIn(itemBytes, kItemRecordLength);
     std::vector<std::uint32_t> rankOfRecord(records, kOrphan);
     std::vector<std::uint32_t> firstOfRank(groups + 1, 0);
-    std::string_view lastField;
+    FieldTable rankOfField(groupOfField.size());
+    for (const auto& [field, group] : groupOfField) rankOfField.add(field, rankOf[group]);
+    const char* lastField = nullptr;
     std::uint32_t lastRank = kOrphan;
-    forEachRecord(itemBytes, kItemRecordLength, [&](RecordView r, std::size_t k) {
+    for (std::size_t k = 0; k < records; ++k) {
+        const char* field = itemBytes.data() + k * kItemRecordLength;
         // Neighbouring records often share their category: one comparison then, not a lookup.
-        if (r.category() != lastField) {
-            const auto it = groupOfField.find(r.category());
-            lastField = r.category();
-            lastRank = it == groupOfField.end() ? kOrphan : rankOf[it->second];
+        if (lastField == nullptr || std::memcmp(field, lastField, kName) != 0) {
+            lastRank = rankOfField.find(field, kOrphan);
+            lastField = field;
         }
         rankOfRecord[k] = lastRank;
         if (lastRank != kOrphan)
             ++firstOfRank[lastRank + 1];
-    });
+    }
     for (std::size_t k = 0; k < groups; ++k) firstOfRank[k + 1] += firstOfRank[k];
-    std::vector<SortKey> keys(firstOfRank[groups]);
+    const std::size_t keyCount = firstOfRank[groups];
+    // Every key is written below: no need to clear them first.
+    const std::unique_ptr<SortKey[]> keyStore(new SortKey[keyCount]);
+    SortKey* const keys = keyStore.get();
     {
         std::vector<std::uint32_t> next(firstOfRank.begin(), firstOfRank.end() - 1);
         for (std::size_t k = 0; k < records; ++k) {
@@ -186,70 +248,111 @@ FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view item
                 continue;
             SortKey& key = keys[next[rank]++];
             const char* name = itemBytes.data() + k * kItemRecordLength + kName;
-            for (std::size_t i = 0; i < kName; ++i)
-                key.name[i] = upper[static_cast<unsigned char>(name[i])];
+            key.head = upperWord(name, upper);
+            key.next = upperWord(name + 8, upper);
             key.rank = rank;
             key.record = static_cast<std::uint32_t>(k);
         }
     }
-    const auto nameOf = [](const SortKey& k) {
-        return std::string_view(reinterpret_cast<const char*>(k.name.data()), kName);
+    const auto recordAtSlot = [&](const SortKey& k) {
+        return itemBytes.data() + static_cast<std::size_t>(k.record) * kItemRecordLength;
+    };
+    const auto nameAt = [&](const SortKey& k) { return recordAtSlot(k) + kName; };
+    // Two names in upper case, as bytes.
+    const auto compareNames = [&](const SortKey& a, const SortKey& b) {
+        if (a.head != b.head)
+            return a.head < b.head ? -1 : 1;
+        if (a.next != b.next)
+            return a.next < b.next ? -1 : 1;
+        const char* na = nameAt(a);
+        const char* nb = nameAt(b);
+        for (std::size_t i = 16; i < kName; ++i) {
+            const unsigned char ca = upper[static_cast<unsigned char>(na[i])];
+            const unsigned char cb = upper[static_cast<unsigned char>(nb[i])];
+            if (ca != cb)
+                return ca < cb ? -1 : 1;
+        }
+        return 0;
     };
     // The order of the entries' upper case: within a group the names decide.
     const auto compareKeys = [&](const SortKey& a, const SortKey& b) {
         if (a.rank == b.rank)
-            return std::memcmp(a.name.data(), b.name.data(), kName);
-        return compareJoined(rankKeys[a.rank], nameOf(a), rankKeys[b.rank], nameOf(b));
-    };
-    const auto before = [&](const SortKey& a, const SortKey& b) {
-        const int c = compareKeys(a, b);
-        return c != 0 ? c < 0 : a.record < b.record;
+            return compareNames(a, b);
+        const std::string na = UCase(std::string_view(nameAt(a), kName));
+        const std::string nb = UCase(std::string_view(nameAt(b), kName));
+        return compareJoined(rankKeys[a.rank], na, rankKeys[b.rank], nb);
     };
     if (interleave) {
-        std::sort(keys.begin(), keys.end(), before);
+        std::sort(keys, keys + keyCount, [&](const SortKey& a, const SortKey& b) {
+            const int c = compareKeys(a, b);
+            return c != 0 ? c < 0 : a.record < b.record;
+        });
     } else {
+        const auto before = [&](const SortKey& a, const SortKey& b) {
+            const int c = compareNames(a, b);
+            return c != 0 ? c < 0 : a.record < b.record;
+        };
         for (std::size_t g = 0; g < groups; ++g)
-            std::sort(keys.begin() + firstOfRank[g], keys.begin() + firstOfRank[g + 1], before);
+            std::sort(keys + firstOfRank[g], keys + firstOfRank[g + 1], before);
     }
+    // Keys of two groups are never equal: the group's start is part of the entry.
+    const auto sameKey = [&](const SortKey& a, const SortKey& b) {
+        return a.rank == b.rank && compareNames(a, b) == 0;
+    };
 
     const auto recordOf = [&](const SortKey& k) {
-        return recordAt(itemBytes, kItemRecordLength, k.record);
+        return RecordView(std::string_view(recordAtSlot(k), kItemRecordLength));
     };
     const auto trimmedEntry = [&](const SortKey& k) {
         const RecordView r = recordOf(k);
         return Trim(catalogueEntry(r.category(), r.item()));
     };
-    // The buffers are sized for every row at once and written through pointers: no growth and no
-    // check per byte.
     index.recordCount_ = static_cast<std::uint32_t>(records);
     // Room for a few rows more, so that the rows a command adds later move the others in place.
     constexpr std::size_t kRoom = 64;
-    index.positions_.reserve(keys.size() + kRoom);
-    index.records_.reserve((keys.size() + kRoom) * kItemRecordLength);
-    index.records_.resize(keys.size() * kItemRecordLength);
-    index.folded_.reserve((keys.size() + kRoom) * (kName + 1));
-    index.folded_.resize(keys.size() * (kName + 1));
-    index.starts_.reserve(keys.size() + 1 + kRoom);
-    char* recordOut = index.records_.data();
-    char* foldedOut = index.folded_.data();
+    index.positions_.reserve(keyCount + kRoom);
+    index.records_.reserve((keyCount + kRoom) * kItemRecordLength);
+    index.folded_.reserve((keyCount + kRoom) * (kName + 1));
+    index.starts_.reserve(keyCount + 1 + kRoom);
     const Table& fold = foldTable();
+    // The buffers are sized for every row at once and written through pointers: no growth and no
+    // check per byte.
+    index.records_.resize(keyCount * kItemRecordLength);
+    index.positions_.resize(keyCount);
+    index.starts_.resize(keyCount + 1);
+    char* recordOut = index.records_.data();
+    std::uint32_t* positionOut = index.positions_.data();
+    std::uint32_t* startOut = index.starts_.data();
     const auto add = [&](const SortKey& k) {
-        const char* from =
-            itemBytes.data() + static_cast<std::size_t>(k.record) * kItemRecordLength;
+        const char* from = recordAtSlot(k);
         std::memcpy(recordOut, from, kItemRecordLength);
         recordOut += kItemRecordLength;
-        index.positions_.push_back(k.record);
-        index.starts_.push_back(static_cast<std::uint32_t>(foldedOut - index.folded_.data()));
-        for (char c : trimmedView(std::string_view(from + kName, kName)))
-            *foldedOut++ = static_cast<char>(fold[static_cast<unsigned char>(c)]);
-        *foldedOut++ = '\n';
+        *positionOut++ = k.record;
+        *startOut++ = static_cast<std::uint32_t>(index.folded_.size());
+        const char* name = from + kName;
+        std::size_t first = 0, last = kName;
+        while (first < last && name[first] == ' ') ++first;
+        while (last > first && name[last - 1] == ' ') --last;
+        char folded[kName + 1];
+        for (std::size_t i = first; i < last; ++i)
+            folded[i - first] = static_cast<char>(fold[static_cast<unsigned char>(name[i])]);
+        folded[last - first] = '\n';
+        index.folded_.append(folded, last - first + 1);
     };
     // The same entry twice (an item filed twice, or the same name under categories that differ
     // only in blanks at their ends) would add the same entry to today's list: it shows once.
     // Equal entries have equal keys, so they stand in one run, which is rarely longer than one.
-    for (std::size_t run = 0; run < keys.size();) {
+    // The records are read in the keys' order, all over the file: each is asked for a few keys
+    // ahead.
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t run = 0; run < keyCount;) {
+        if (run + kAhead < keyCount) {
+            const char* ahead = recordAtSlot(keys[run + kAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + kItemRecordLength - 1);
+        }
         std::size_t end = run + 1;
-        while (end < keys.size() && compareKeys(keys[end], keys[run]) == 0) ++end;
+        while (end < keyCount && sameKey(keys[end], keys[run])) ++end;
         if (end == run + 1) {
             add(keys[run]);
         } else {
@@ -270,9 +373,11 @@ FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view item
         if (rankOfRecord[k] == kOrphan)
             index.hide(recordAt(itemBytes, kItemRecordLength, k).bytes(),
                        static_cast<std::uint32_t>(k));
-    index.records_.resize(static_cast<std::size_t>(recordOut - index.records_.data()));
-    index.folded_.resize(static_cast<std::size_t>(foldedOut - index.folded_.data()));
-    index.starts_.push_back(static_cast<std::uint32_t>(index.folded_.size()));
+    const auto rows = static_cast<std::size_t>(positionOut - index.positions_.data());
+    index.records_.resize(rows * kItemRecordLength);
+    index.positions_.resize(rows);
+    index.starts_.resize(rows + 1);
+    index.starts_[rows] = static_cast<std::uint32_t>(index.folded_.size());
     return index;
 }
 

@@ -206,6 +206,22 @@ TEST(FindIndexBuild, GivesWhatThePlainReadingOfItsRulesGives) {
     }
 }
 
+TEST(FindIndexBuild, NamesAlikeInTheirFirstSixteenBytesSortByTheRest) {
+    // The build compares the first 16 bytes of two names at once and reads the rest only where
+    // those are equal: names that differ only past them, in case too, and full 30-byte names.
+    const std::vector<std::string> starts = {"Tomatoes, chopped", "TOMATOES, CHOPPED",
+                                             "Tomatoes, chopped in tins of 400", "tomatoes, chop"};
+    const std::vector<std::string> ends = {"", " a", " A", "s", " \xE9", " \xC9", "  b", "\xB0"};
+    std::mt19937 rng(11);
+    std::string items;
+    for (int k = 0; k < 300; ++k) {
+        const std::string name = starts[rng() % starts.size()] + ends[rng() % ends.size()];
+        items += fixedField(k % 2 ? "Tins" : "tins", 30) + fixedField(name, 30);
+    }
+    const std::string categories = test::categories({"Tins", "tins"});
+    expectSameAs(PlainIndex(categories, items), FindIndex::build(categories, items));
+}
+
 TEST(FindIndexBuild, OnAThreadOfItsOwnGivesTheSameIndex) {
     const auto [categories, items] = collidingCatalogue(7, true);
     BackgroundFindIndex background;
