@@ -116,6 +116,19 @@ std::uint64_t load64(const char* p) {
     return w;
 }
 
+// A hash of a whole item record, its 60 bytes read as words.
+std::uint64_t recordHash(const char* p) {
+    std::uint64_t h = 0x243F6A8885A308D3ULL;
+    for (std::size_t i = 0; i < 56; i += 8) {
+        h = (h ^ load64(p + i)) * 0x9E3779B97F4A7C15ULL;
+        h ^= h >> 32;
+    }
+    std::uint32_t tail;
+    std::memcpy(&tail, p + 56, sizeof tail);
+    h = (h ^ tail) * 0xC2B2AE3D27D4EB4FULL;
+    return h ^ (h >> 29);
+}
+
 // The categories' 30-byte fields and a value for each, looked up by a hash of the whole field
 // read as four words: a record's category is found with no string hashed byte by byte.
 class FieldTable {
@@ -224,8 +237,10 @@ FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view item
     for (const auto& [field, group] : groupOfField) rankOfField.add(field, rankOf[group]);
     const char* lastField = nullptr;
     std::uint32_t lastRank = kOrphan;
+    index.recordHashes_.resize(records);
     for (std::size_t k = 0; k < records; ++k) {
         const char* field = itemBytes.data() + k * kItemRecordLength;
+        index.recordHashes_[k] = recordHash(field);
         // Neighbouring records often share their category: one comparison then, not a lookup.
         if (lastField == nullptr || std::memcmp(field, lastField, kName) != 0) {
             lastRank = rankOfField.find(field, kOrphan);
@@ -307,7 +322,6 @@ FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view item
         const RecordView r = recordOf(k);
         return Trim(catalogueEntry(r.category(), r.item()));
     };
-    index.recordCount_ = static_cast<std::uint32_t>(records);
     // Room for a few rows more, so that the rows a command adds later move the others in place.
     constexpr std::size_t kRoom = 64;
     index.positions_.reserve(keyCount + kRoom);
@@ -394,6 +408,24 @@ std::string FindIndex::shown(int row) const {
     out += ' ';
     out += trimmedView(item(row));
     return out;
+}
+
+bool FindIndex::madeFrom(std::string_view categoryBytes, std::string_view itemBytes) const {
+    const std::size_t records = recordsIn(itemBytes, kItemRecordLength);
+    if (records != recordHashes_.size())
+        return false;
+    for (std::size_t k = 0; k < records; ++k)
+        if (recordHash(itemBytes.data() + k * kItemRecordLength) != recordHashes_[k])
+            return false;
+    std::unordered_map<std::string_view, int> fields;
+    forEachRecord(categoryBytes, kCategoryRecordLength,
+                  [&](RecordView r) { ++fields[r.category()]; });
+    if (fields.size() != listed_.size())
+        return false;
+    return std::all_of(fields.begin(), fields.end(), [&](const auto& field) {
+        const auto it = listed_.find(field.first);
+        return it != listed_.end() && it->second == field.second;
+    });
 }
 
 std::vector<int> FindIndex::find(std::string_view text) const {
@@ -660,7 +692,7 @@ bool FindIndex::update(const CatalogueChange& change) {
     // ---- records overwritten where they stand.
     for (const RecordChange& rc : items.changed) {
         if (rc.before.size() != kItemRecordLength || rc.after.size() != kItemRecordLength ||
-            rc.record >= recordCount_)
+            rc.record >= recordHashes_.size())
             return false;
         if (rc.before == rc.after)
             continue;
@@ -686,7 +718,7 @@ bool FindIndex::update(const CatalogueChange& change) {
     for (std::size_t i = 0; i < items.added.size(); ++i) {
         if (items.added[i].size() != kItemRecordLength)
             return false;
-        incoming.emplace_back(items.added[i], static_cast<std::uint32_t>(recordCount_ + i));
+        incoming.emplace_back(items.added[i], static_cast<std::uint32_t>(recordHashes_.size() + i));
     }
     // ---- the items of a category that stands no more, and of one that stands now.
     if (!goes.empty()) {
@@ -883,8 +915,20 @@ bool FindIndex::update(const CatalogueChange& change) {
             listed_.erase(it);
         }
     }
-    recordCount_ = recordCount_ + static_cast<std::uint32_t>(items.added.size()) -
-                   static_cast<std::uint32_t>(gone.size());
+    for (const RecordChange& rc : items.changed)
+        recordHashes_[rc.record] = recordHash(rc.after.data());
+    if (!gone.empty()) {
+        std::size_t to = 0, g = 0;
+        for (std::size_t k = 0; k < recordHashes_.size(); ++k) {
+            if (g < gone.size() && gone[g] == k) {
+                ++g;
+                continue;
+            }
+            recordHashes_[to++] = recordHashes_[k];
+        }
+        recordHashes_.resize(to);
+    }
+    for (const std::string& rec : items.added) recordHashes_.push_back(recordHash(rec.data()));
     hidden_ = std::move(hidden);
     hiddenPositions_ = std::move(hiddenPositions);
     return true;

@@ -43,6 +43,11 @@ class FindIndex {
     // does not hold); it is to be built again then.
     bool update(const CatalogueChange& change);
 
+    // Whether the index is the one built from these bytes: each record of std_item.lst, by a hash
+    // of its bytes, and each field of category.lst as it was made from or brought up to date
+    // with. Time linear in the records, with no record sorted.
+    bool madeFrom(std::string_view categoryBytes, std::string_view itemBytes) const;
+
     // The rows whose trimmed item name contains the trimmed `text`, folded; in index order. Empty
     // for a blank text.
     std::vector<int> find(std::string_view text) const;
@@ -75,11 +80,11 @@ class FindIndex {
 
     // What a change needs besides the rows: the records of std_item.lst that show in no row (an
     // orphan, or an entry that a record before it shows already), 60 bytes each, and their
-    // record numbers; the number of whole records; and how often each category field stands in
-    // category.lst.
+    // record numbers; a hash of each whole record in file order; and how often each category
+    // field stands in category.lst.
     std::string hidden_;
     std::vector<std::uint32_t> hiddenPositions_;
-    std::uint32_t recordCount_ = 0;
+    std::vector<std::uint64_t> recordHashes_;
     struct FieldHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const {

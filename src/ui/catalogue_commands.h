@@ -148,6 +148,9 @@ class CatalogueCommands {
     std::vector<CatalogueChange> findChanges_;
     bool findFollowing_ = false;
     FileStamps findFollowedTo_;
+    // A change was made to bytes read again since: the index brought up to date is checked
+    // against the files before it is used.
+    bool findCheck_ = false;
     // The text the box's rows were last found for, in the index as it then stood.
     std::string findText_;
     bool findTextValid_ = false;

@@ -35,14 +35,19 @@ void CatalogueCommands::followForFind(const CatalogueChange& change) {
     if (!findFollowing_)
         return;
     const FileStamps now = stampsNow();
-    // A change follows on when it was made to the bytes the index knows; a file it did not work
-    // on must stand where it stood.
-    const auto follows = [](const RecordsChange& c, std::uint64_t known, std::uint64_t after) {
-        return c.worked ? !c.whole && c.from == known : after == known;
-    };
-    if (follows(change.categories, findFollowedTo_.categories, now.categories) &&
-        follows(change.items, findFollowedTo_.items, now.items) &&
-        findChanges_.size() < kMostChangesFollowed) {
+    const bool whole = (change.categories.worked && change.categories.whole) ||
+                       (change.items.worked && change.items.whole);
+    if (!whole && findChanges_.size() < kMostChangesFollowed) {
+        // A change follows on when it was made to the bytes the index knows, and a file it did
+        // not work on stands where it stood. One made to bytes read again since (a click on a
+        // category reads std_item.lst again) is followed too, and the index checked against the
+        // files before it is used: they are most often the same bytes.
+        const auto follows = [](const RecordsChange& c, std::uint64_t known, std::uint64_t after) {
+            return c.worked ? c.from == known : after == known;
+        };
+        if (!follows(change.categories, findFollowedTo_.categories, now.categories) ||
+            !follows(change.items, findFollowedTo_.items, now.items))
+            findCheck_ = true;
         if (now != findFollowedTo_)
             findChanges_.push_back(change);
         findFollowedTo_ = now;
@@ -67,6 +72,7 @@ void CatalogueCommands::startFindBuild() {
     findChanges_.clear();
     findFollowing_ = !findIndexFailed_;
     findFollowedTo_ = findBuildStamps_;
+    findCheck_ = false;
 }
 
 const FindIndex& CatalogueCommands::findIndex() {
@@ -77,10 +83,9 @@ const FindIndex& CatalogueCommands::findIndex() {
     if (findIndexBuilt_ && findIndexStamps_ == now)
         return findIndex_;
     findTextValid_ = false;
-    const bool followed = findFollowing_ && findFollowedTo_ == now;
     // The changes followed start from the build under way, when there is one.
     if (findIndexBuild_.holds(findBuildGeneration_)) {
-        if (followed || findBuildStamps_ == now) {
+        if (findFollowing_ || findBuildStamps_ == now) {
             findIndex_ = findIndexBuild_.take();
             findIndexStamps_ = findBuildStamps_;
             findIndexBuilt_ = true;
@@ -89,12 +94,21 @@ const FindIndex& CatalogueCommands::findIndex() {
         }
     }
     bool current = findIndexBuilt_ && findIndexStamps_ == now;
-    if (!current && findIndexBuilt_ && followed) {
+    if (!current && findIndexBuilt_ && findFollowing_) {
         current = true;
         for (const CatalogueChange& c : findChanges_) {
             if (!findIndex_.update(c)) {
                 current = false;
                 break;
+            }
+        }
+        // Bytes read again since are used as the index stands when they are those it knows.
+        if (current && (findCheck_ || findFollowedTo_ != now)) {
+            try {
+                current = findIndex_.madeFrom(cat.categoryBytes(), cat.itemBytes());
+            } catch (const FileError&) {
+                // Told when the index is built from the files below.
+                current = false;
             }
         }
     }
@@ -112,6 +126,7 @@ const FindIndex& CatalogueCommands::findIndex() {
     // them again.
     findFollowing_ = !findIndexFailed_;
     findFollowedTo_ = findIndexStamps_;
+    findCheck_ = false;
     return findIndex_;
 }
 
@@ -123,13 +138,12 @@ void CatalogueCommands::findItem() {
     }
     // The files are read now, the index built off this thread while the box opens and the user
     // types: the first key waits for the build only when it comes before the build is done. An
-    // index a few changes behind is brought up to date at the first key instead.
+    // index that follows the catalogue's changes is brought up to date at the first key instead.
     model();
     const FileStamps now = stampsNow();
     const bool current = findIndexBuilt_ && findIndexStamps_ == now;
-    const bool followed = findFollowing_ && findFollowedTo_ == now;
     const bool building = findIndexBuild_.holds(findBuildGeneration_) && findBuildStamps_ == now;
-    if (!current && !followed && !building)
+    if (!current && !findFollowing_ && !building)
         startFindBuild();
     screen.findBox.setVisible(true);
     onFindTextChange();

@@ -263,6 +263,7 @@ class FollowedIndex : public testing::Test {
         if (!followed)
             index = built;
         expectSameIndex(built, index);
+        EXPECT_TRUE(index.madeFrom(catalogue.categoryBytes(), catalogue.itemBytes()));
         return followed;
     }
     test::TempFolder dir;
@@ -396,6 +397,26 @@ TEST_F(FollowedIndex, AChangeAsAWholeOrToOtherBytesIsNotFollowed) {
     expectSameIndex(FindIndex::build(catalogue.categoryBytes(), catalogue.itemBytes()), index);
 }
 
+TEST(FindIndexMadeFrom, TellsOtherBytesFromTheSame) {
+    const std::string categories = test::categories({"Dairy", "Produce", "Dairy"});
+    const std::string items = test::items({{"Dairy", "Milk"}, {"Produce", "Milk"}, {"Gone", "X"}});
+    const FindIndex index = FindIndex::build(categories, items);
+    EXPECT_TRUE(index.madeFrom(categories, items));
+    // The order of category.lst counts for nothing, a partial record at the end of either file
+    // neither.
+    EXPECT_TRUE(
+        index.madeFrom(test::categories({"Produce", "Dairy", "Dairy"}) + "Da", items + "Dairy"));
+    const std::string others[][2] = {
+        {categories, test::items({{"Produce", "Milk"}, {"Dairy", "Milk"}, {"Gone", "X"}})},
+        {categories, test::items({{"Dairy", "Milk"}, {"Produce", "Milk"}, {"Gone", "x"}})},
+        {categories, test::items({{"Dairy", "Milk"}, {"Produce", "Milk"}})},
+        {test::categories({"Dairy", "Produce"}), items},
+        {test::categories({"Dairy", "Produce", "Dairy", "Gone"}), items},
+        {test::categories({"Dairy", " Produce", "Dairy"}), items},
+    };
+    for (const auto& [c, i] : others) EXPECT_FALSE(index.madeFrom(c, i));
+}
+
 TEST(FindNarrowed, GivesWhatTheWholeSearchGives) {
     const auto [categories, items] = collidingCatalogue(3, true);
     const FindIndex index = FindIndex::build(categories, items);
@@ -517,6 +538,28 @@ TEST_F(FindBoxTest, TheIndexFollowsTheCatalogueCommandsNotEveryKey) {
     enter();
     EXPECT_EQ(s.screen.todaysList.count(), 0);
     EXPECT_EQ(rows(), (std::vector<std::string>{"Produce" + kDeg + " Pear drops", kOfferOneTime}));
+}
+
+TEST_F(FindBoxTest, RowsFollowCommandsMadeAfterAClickReadTheFileAgain) {
+    // Each click on a category reads std_item.lst again: the index brought up to date with the
+    // command after it is checked against the files, and used.
+    gesture::choose(s.screen.menuFindItem);
+    type("pear");
+    test::clickCategory(h, "Produce");
+    h.dialogs.input("Pear drops");
+    s.catalogueCommands.newItem();
+    type("pear");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Produce" + kDeg + " Pear drops", kOfferOneTime}));
+    test::clickCategory(h, "Produce");
+    test::clickItem(h, "Pear drops");
+    h.dialogs.answer(Answer::Yes);
+    s.catalogueCommands.deleteSelectedItem();
+    test::clickCategory(h, "Dairy");
+    type("pea");
+    EXPECT_EQ(rows(), std::vector<std::string>{kOfferOneTime});
+    type("milk");
+    EXPECT_EQ(rows(),
+              (std::vector<std::string>{"Dairy" + kDeg + " Milk", "Produce" + kDeg + " Oat milk"}));
 }
 
 TEST_F(FindBoxTest, EscapeClosesTheBoxAndTheRecipeViewHidesIt) {
