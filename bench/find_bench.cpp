@@ -202,10 +202,13 @@ BENCHMARK(BM_FirstFindItem)
     ->Arg(1'000'000);
 
 // The first key after a command changed the catalogue while the box stood open: New Item and
-// Delete Item of that item in turn (cmd_ms, the command), then one key (key_ms), which finds in
-// the index brought up to date with the command's records. range(0) is the number of items.
+// Delete Item of that item in turn (change_ms, the command), then one key (key_ms), which finds
+// in the index brought up to date with the command's records. range(0) is the number of items;
+// range(1) 1 has the category's items loaded again before each command, as a click on it does,
+// so that the index is checked against the files as well.
 void BM_FirstKeyAfterChange(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
+    const bool click = state.range(1) != 0;
     Window w(n);
     CatalogueCommands& commands = w.program.catalogueCommands;
     commands.findItem();
@@ -215,6 +218,8 @@ void BM_FirstKeyAfterChange(benchmark::State& state) {
     int k = 0;
     for (auto _ : state) {
         const std::string name = "Item new " + std::to_string(k / 2);
+        if (click)
+            commands.loadItems();
         const auto t0 = Steady::now();
         if (k % 2 == 0) {
             w.dialogs.inputs.push_back(name);
@@ -241,7 +246,9 @@ BENCHMARK(BM_FirstKeyAfterChange)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20)
-    ->Arg(200'000)
-    ->Arg(1'000'000);
+    ->Args({200'000, 0})
+    ->Args({200'000, 1})
+    ->Args({1'000'000, 0})
+    ->Args({1'000'000, 1});
 
 }  // namespace

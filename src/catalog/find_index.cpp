@@ -116,17 +116,25 @@ std::uint64_t load64(const char* p) {
     return w;
 }
 
-// A hash of a whole item record, its 60 bytes read as words.
+// The 128-bit product of two words folded to one.
+std::uint64_t foldedProduct(std::uint64_t a, std::uint64_t b) {
+    const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+    return static_cast<std::uint64_t>(p) ^ static_cast<std::uint64_t>(p >> 64);
+}
+
+// A hash of a whole item record, its 60 bytes read as words and multiplied in pairs, each pair
+// apart from the others.
 std::uint64_t recordHash(const char* p) {
-    std::uint64_t h = 0x243F6A8885A308D3ULL;
-    for (std::size_t i = 0; i < 56; i += 8) {
-        h = (h ^ load64(p + i)) * 0x9E3779B97F4A7C15ULL;
-        h ^= h >> 32;
-    }
     std::uint32_t tail;
     std::memcpy(&tail, p + 56, sizeof tail);
-    h = (h ^ tail) * 0xC2B2AE3D27D4EB4FULL;
-    return h ^ (h >> 29);
+    const std::uint64_t h =
+        foldedProduct(load64(p) ^ 0xA0761D6478BD642FULL, load64(p + 8) ^ 0xE7037ED1A0B428DBULL) ^
+        foldedProduct(load64(p + 16) ^ 0x8EBC6AF09C88C6E3ULL,
+                      load64(p + 24) ^ 0x589965CC75374CC3ULL) ^
+        foldedProduct(load64(p + 32) ^ 0x1D8E4E27C47D124FULL,
+                      load64(p + 40) ^ 0xA0761D6478BD642FULL) ^
+        foldedProduct(load64(p + 48) ^ 0xE7037ED1A0B428DBULL, tail ^ 0x8EBC6AF09C88C6E3ULL);
+    return foldedProduct(h ^ 0x589965CC75374CC3ULL, 0x1D8E4E27C47D124FULL);
 }
 
 // The categories' 30-byte fields and a value for each, looked up by a hash of the whole field
