@@ -1,7 +1,8 @@
 // Find Item on the grown catalogue (grown_catalogue.h): each keystroke is one run of the find
 // box's Change handler (the search and the new rows) with the index built; the index build at
 // 200,000 and 1,000,000 items beside its floor, reading the two files once, in the same run; and
-// opening the box on a program that has not built the index yet.
+// opening the box on a program that has not built the index yet; and the first key after New Item
+// or Delete Item.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -42,7 +43,7 @@ const GrownCatalogue& grown(int items) {
 
 // A program over the catalogue of `items` items in a folder of its own.
 struct Window {
-    QuietDialogs dialogs;
+    YesDialogs dialogs;
     QuietServices quiet;
     Program program{quiet.with(dialogs)};
     MainScreen& screen = program.screen;
@@ -199,5 +200,55 @@ BENCHMARK(BM_FirstFindItem)
     ->Iterations(10)
     ->Arg(200'000)
     ->Arg(1'000'000);
+
+// The first key after a command changed the catalogue while the box stood open: New Item and
+// Delete Item of that item in turn (change_ms, the command), then one key (key_ms), which finds
+// in the index brought up to date with the command's records. range(0) is the number of items;
+// range(1) 1 has the category's items loaded again before each command, as a click on it does,
+// so that the index is checked against the files as well.
+void BM_FirstKeyAfterChange(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const bool click = state.range(1) != 0;
+    Window w(n);
+    CatalogueCommands& commands = w.program.catalogueCommands;
+    commands.findItem();
+    gesture::type(w.screen.findBox, "item");
+    commands.pickCategory(categoryName(7));
+    std::vector<double> change, key;
+    int k = 0;
+    for (auto _ : state) {
+        const std::string name = "Item new " + std::to_string(k / 2);
+        if (click)
+            commands.loadItems();
+        const auto t0 = Steady::now();
+        if (k % 2 == 0) {
+            w.dialogs.inputs.push_back(name);
+            commands.newItem();
+        } else {
+            commands.pickItem(name);
+            commands.deleteSelectedItem();
+        }
+        const auto t1 = Steady::now();
+        gesture::type(w.screen.findBox, k % 4 < 2 ? "ite" : "item");
+        const auto t2 = Steady::now();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+        change.push_back(ms(t1 - t0));
+        key.push_back(ms(t2 - t1));
+        ++k;
+    }
+    report(state, key, {});
+    state.counters["key_ms"] = percentile(key, 0.5);
+    state.counters["key_p90_ms"] = percentile(key, 0.9);
+    state.counters["change_ms"] = percentile(change, 0.5);
+    state.counters["rows"] = w.screen.findBox.count();
+}
+BENCHMARK(BM_FirstKeyAfterChange)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Args({200'000, 0})
+    ->Args({200'000, 1})
+    ->Args({1'000'000, 0})
+    ->Args({1'000'000, 1});
 
 }  // namespace

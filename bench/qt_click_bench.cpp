@@ -2,11 +2,13 @@
 // X server: a click on a category until the item list is presented, a double-click that adds a
 // line item until today's list is presented, Delete Item (the item clicked first, the question
 // answered Yes) until the item list is presented, and in Find Item one key on a text matching
-// every filed item (the key alternating between "m" and Backspace on "item") and the first key
-// after a catalogue change. It runs on the grown catalogue (grown_catalogue.h) of 200,000 items in
-// 2,000 categories and then of 1,000,000 in 10,000, with 10,000 entries on today's list in random
-// order. Beside each click the floor: reading std_item.lst once. Not a test: it prints the median
-// and the 90th percentile of each, with the load average.
+// every filed item (the key alternating between "m" and Backspace on "item"), the first key after
+// the catalogue's files were read again as they were, after New Item or Delete Item, and after
+// another program changed std_item.lst (the index built again). It runs on the grown catalogue
+// (grown_catalogue.h) of 200,000 items in 2,000 categories and then of 1,000,000 in 10,000, with
+// 10,000 entries on today's list in random order. Beside each click the floor: reading
+// std_item.lst once. Not a test: it prints the median and the 90th percentile of each, with the
+// load average.
 //
 // Run it under Xvfb: xvfb-run -a build-release/bench/provendle_qt_click_bench [runs]
 //
@@ -29,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -56,6 +59,15 @@ struct Answers : bench::QuietDialogs {
     Answer msgBox(const MessageBoxRequest& r) override {
         return yes ? Answer::Yes : QuietDialogs::msgBox(r);
     }
+    // Each input box gets the next queued text, none when the queue is empty.
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
+        if (inputs.empty())
+            return {};
+        std::string a = inputs.front();
+        inputs.pop_front();
+        return a;
+    }
+    std::deque<std::string> inputs;
 };
 
 // The splash's two seconds pass at once.
@@ -262,7 +274,7 @@ void measure(int items, int runs) {
         }
 
         // Find Item: the box opened, the text "item" typed; then each key changes the rows.
-        std::vector<double> key, firstKey;
+        std::vector<double> key, firstKey, afterCommand, afterOther;
         QWidget* box = window.widgetOf(screen.findBox);
         window.handle([&] { program.catalogueCommands.findItem(); });
         settle();
@@ -271,11 +283,40 @@ void measure(int items, int runs) {
         PaintWatch findPaints(rows->viewport());
         QTest::keyClicks(edit, "ite");
         settle();
-        for (int r = 0; r < runs; ++r) {
-            const bool change = r % 4 == 3;
-            if (change) {
-                // Any change of the catalogue makes the next key find in a new index: the bytes
-                // read afresh count as one.
+        window.handle([&] { program.catalogueCommands.pickCategory(bench::kTypical); });
+        int added = 0;
+        for (int r = 0; r < 2 * runs; ++r) {
+            // The files read again as they were, or after another program changed one.
+            const bool change = r % 8 == 3;
+            const bool other = r % 8 == 7;
+            if (other) {
+                std::string bytes = grown.items;
+                if (r % 16 == 7)
+                    bytes += ItemRecord::of(bench::kTypical, "Item from elsewhere").bytes();
+                writeBytes(folder / kItemFile, bytes);
+            }
+            // New Item and Delete Item of that item in turn, as the commands make them.
+            const bool command = r % 4 == 1;
+            if (command) {
+                const std::string name = "Item new " + std::to_string(added / 2);
+                window.handle([&] {
+                    CatalogueCommands& c = program.catalogueCommands;
+                    if (added % 2 == 0) {
+                        dialogs.inputs.push_back(name);
+                        c.newItem();
+                    } else {
+                        c.pickItem(name);
+                        dialogs.yes = true;
+                        c.deleteSelectedItem();
+                        dialogs.yes = false;
+                    }
+                });
+                ++added;
+                settle();
+            }
+            if (change || other) {
+                // Bytes read afresh: the index is checked against them, and built again when
+                // they are not those it knows.
                 window.handle([&] {
                     program.catalogue.forget();
                     (void)program.catalogue.itemBytes();
@@ -291,11 +332,17 @@ void measure(int items, int runs) {
             }
             if (!presented(findPaints, before))
                 std::fprintf(stderr, "no paint after the key\n");
-            (change ? firstKey : key).push_back(ms(Steady::now() - t0));
+            (change    ? firstKey
+             : other   ? afterOther
+             : command ? afterCommand
+                       : key)
+                .push_back(ms(Steady::now() - t0));
         }
         std::printf("Find Item: %d rows\n", screen.findBox.count());
         report("one key in Find Item until presented", key);
-        report("first key after a catalogue change until presented", firstKey);
+        report("first key after the files were read again until presented", firstKey);
+        report("first key after New Item / Delete Item until presented", afterCommand);
+        report("first key after std_item.lst changed elsewhere until presented", afterOther);
         window.handle([&] { gesture::pressKey(screen.form, screen.findBox, 27, 27, 0); });
         settle();
     }

@@ -4,12 +4,16 @@
 // the caller wants) and answers every keystroke from memory.
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace pv {
+
+struct CatalogueChange;
 
 // A Windows-1252 character without case or accent: "É", "é" and "E" all give "e". Control
 // characters give a space, so that no folded text holds a line break.
@@ -32,15 +36,36 @@ class FindIndex {
     // What the find box shows: "Category° Item", both names trimmed.
     std::string shown(int row) const;
 
+    // Brings the index up to date with `change`, made to the catalogue files as they stood when
+    // the index was built from them or last brought up to date: the index is then the one built
+    // from the files after the change, row for row. False, and the index as it was, when the
+    // change cannot be followed record by record (a file changed as a whole, records the index
+    // does not hold); it is to be built again then.
+    bool update(const CatalogueChange& change);
+
+    // Whether the index is the one built from these bytes: each record of std_item.lst, by a hash
+    // of its bytes, and each field of category.lst as it was made from or brought up to date
+    // with. Time linear in the records, with no record sorted.
+    bool madeFrom(std::string_view categoryBytes, std::string_view itemBytes) const;
+
     // The rows whose trimmed item name contains the trimmed `text`, folded; in index order. Empty
     // for a blank text.
     std::vector<int> find(std::string_view text) const;
+    // The same, where `rows` are what find(`before`) gave: when the text holds `before`, only
+    // those rows can match, and only they are searched.
+    std::vector<int> find(std::string_view text, std::string_view before,
+                          const std::vector<int>& rows) const;
     // Whether one of `rows` has an item named `text`, folded, as a whole.
     bool namesItem(const std::vector<int>& rows, std::string_view text) const;
 
   private:
     static constexpr std::size_t kFieldLength = 30;
     std::string_view record(int row) const;
+    std::vector<int> findIn(const std::string& want, const std::vector<int>* rows) const;
+    void hide(std::string_view record, std::uint32_t position) {
+        hidden_.append(record);
+        hiddenPositions_.push_back(position);
+    }
 
     // The item records of the rows, one after another in row order, 60 bytes each: no string of
     // its own per row.
@@ -50,6 +75,23 @@ class FindIndex {
     std::string folded_;
     // Where each row's name starts in folded_, and one past the end.
     std::vector<std::uint32_t> starts_;
+    // Each row's record number in std_item.lst.
+    std::vector<std::uint32_t> positions_;
+
+    // What a change needs besides the rows: the records of std_item.lst that show in no row (an
+    // orphan, or an entry that a record before it shows already), 60 bytes each, and their
+    // record numbers; a hash of each whole record in file order; and how often each category
+    // field stands in category.lst.
+    std::string hidden_;
+    std::vector<std::uint32_t> hiddenPositions_;
+    std::vector<std::uint64_t> recordHashes_;
+    struct FieldHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    std::unordered_map<std::string, int, FieldHash, std::equal_to<>> listed_;
 };
 
 // A FindIndex built on a thread of its own, so that the thread that asks for it goes on meanwhile.

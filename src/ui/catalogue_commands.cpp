@@ -122,7 +122,8 @@ void CatalogueCommands::show(const CatalogueChange& change) {
     }
     if (change.items.worked)
         showItems(change.items);
-    // The find index follows the catalogue's generation by itself (findIndex).
+    // The find index follows record by record, when Find Item is next used (findIndex).
+    followForFind(change);
 }
 
 void CatalogueCommands::showCategories(const RecordsChange& change) {

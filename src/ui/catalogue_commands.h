@@ -61,7 +61,8 @@ class CatalogueCommands {
     void show(const CatalogueChange& change);
     // The item list shows no category's items, until the next click on one.
     void showNoItems();
-    // The find index of the catalogue as it stands, built again after a change.
+    // The find index of the catalogue as it stands: brought up to date with the changes the
+    // commands told since it was made, built again after any other.
     const FindIndex& findIndex();
     void findItem();
     void onFindTextChange();
@@ -121,12 +122,38 @@ class CatalogueCommands {
     Shown categoriesShown_;
     Shown itemsShown_;
 
+    // The held bytes of both files, by the generation each was last changed at.
+    struct FileStamps {
+        std::uint64_t categories = 0;
+        std::uint64_t items = 0;
+        friend bool operator==(const FileStamps&, const FileStamps&) = default;
+    };
+    FileStamps stampsNow() const;
+    // Keeps the change for the find index, if it follows on from what the index knows.
+    void followForFind(const CatalogueChange& change);
+    // Reads both files and starts building the find index from them off this thread.
+    void startFindBuild();
+
     FindIndex findIndex_;
     std::uint64_t findIndexGeneration_ = 0;
     bool findIndexBuilt_ = false;
     bool findIndexFailed_ = false;
-    // The index being built off the window's thread since the box opened.
+    FileStamps findIndexStamps_;
+    // The index being built off the window's thread since the box opened, and from what.
     BackgroundFindIndex findIndexBuild_;
+    std::uint64_t findBuildGeneration_ = 0;
+    FileStamps findBuildStamps_;
+    // The catalogue's changes since the index (or the build under way, if any) was made, told
+    // record by record, and the files they bring it to; none followed once one is not.
+    std::vector<CatalogueChange> findChanges_;
+    bool findFollowing_ = false;
+    FileStamps findFollowedTo_;
+    // A change was made to bytes read again since: the index brought up to date is checked
+    // against the files before it is used.
+    bool findCheck_ = false;
+    // The text the box's rows were last found for, in the index as it then stood.
+    std::string findText_;
+    bool findTextValid_ = false;
 };
 
 }  // namespace pv

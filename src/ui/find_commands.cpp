@@ -23,40 +23,128 @@ bool readCatalogue(Services& svc, Catalogue& cat, std::string& categories, std::
 
 }  // namespace
 
+// More changes than this since the index was made are not followed: building it again is then
+// the shorter way.
+constexpr std::size_t kMostChangesFollowed = 32;
+
+CatalogueCommands::FileStamps CatalogueCommands::stampsNow() const {
+    return {catalogue.categoriesChangedAt(), catalogue.itemsChangedAt()};
+}
+
+void CatalogueCommands::followForFind(const CatalogueChange& change) {
+    if (!findFollowing_)
+        return;
+    const FileStamps now = stampsNow();
+    const bool whole = (change.categories.worked && change.categories.whole) ||
+                       (change.items.worked && change.items.whole);
+    if (!whole && findChanges_.size() < kMostChangesFollowed) {
+        // A change follows on when it was made to the bytes the index knows, and a file it did
+        // not work on stands where it stood. One made to bytes read again since (a click on a
+        // category reads std_item.lst again) is followed too, and the index checked against the
+        // files before it is used: they are most often the same bytes.
+        const auto follows = [](const RecordsChange& c, std::uint64_t known, std::uint64_t after) {
+            return c.worked ? c.from == known : after == known;
+        };
+        if (!follows(change.categories, findFollowedTo_.categories, now.categories) ||
+            !follows(change.items, findFollowedTo_.items, now.items))
+            findCheck_ = true;
+        if (now != findFollowedTo_)
+            findChanges_.push_back(change);
+        findFollowedTo_ = now;
+        return;
+    }
+    findFollowing_ = false;
+    findChanges_.clear();
+    // Where the box stands open, the index is built again off this thread at once, so that the
+    // next key finds it built, or nearly.
+    if (screen.findBox.visible())
+        startFindBuild();
+}
+
+void CatalogueCommands::startFindBuild() {
+    std::string categories;
+    std::string items;
+    Catalogue& cat = model();
+    findIndexFailed_ = !readCatalogue(svc, cat, categories, items);
+    findBuildGeneration_ = cat.generation();
+    findBuildStamps_ = stampsNow();
+    findIndexBuild_.start(std::move(categories), std::move(items), findBuildGeneration_);
+    findChanges_.clear();
+    findFollowing_ = !findIndexFailed_;
+    findFollowedTo_ = findBuildStamps_;
+    findCheck_ = false;
+}
+
 const FindIndex& CatalogueCommands::findIndex() {
     Catalogue& cat = model();
-    // Built again once the catalogue's bytes have changed, not at every key: a change behind the
-    // program's back shows once the program has read the file again.
-    if (findIndexBuilt_ && findIndexGeneration_ == cat.generation())
+    const FileStamps now = stampsNow();
+    // Built again, or brought up to date, once the catalogue's bytes have changed, not at every
+    // key: a change behind the program's back shows once the program has read the file again.
+    if (findIndexBuilt_ && findIndexStamps_ == now)
         return findIndex_;
-    if (findIndexBuild_.holds(cat.generation())) {
-        findIndex_ = findIndexBuild_.take();
-    } else {
+    findTextValid_ = false;
+    // The changes followed start from the build under way, when there is one.
+    if (findIndexBuild_.holds(findBuildGeneration_)) {
+        if (findFollowing_ || findBuildStamps_ == now) {
+            findIndex_ = findIndexBuild_.take();
+            findIndexStamps_ = findBuildStamps_;
+            findIndexBuilt_ = true;
+        } else {
+            findIndexBuild_.drop();
+        }
+    }
+    bool current = findIndexBuilt_ && findIndexStamps_ == now;
+    if (!current && findIndexBuilt_ && findFollowing_) {
+        current = true;
+        for (const CatalogueChange& c : findChanges_) {
+            if (!findIndex_.update(c)) {
+                current = false;
+                break;
+            }
+        }
+        // Bytes read again since are used as the index stands when they are those it knows.
+        if (current && (findCheck_ || findFollowedTo_ != now)) {
+            try {
+                current = findIndex_.madeFrom(cat.categoryBytes(), cat.itemBytes());
+            } catch (const FileError&) {
+                // Told when the index is built from the files below.
+                current = false;
+            }
+        }
+    }
+    if (!current) {
         std::string categories;
         std::string items;
         findIndexFailed_ = !readCatalogue(svc, cat, categories, items);
         findIndex_ = FindIndex::build(categories, items);
     }
+    findIndexStamps_ = stampsNow();
     findIndexGeneration_ = cat.generation();
     findIndexBuilt_ = true;
+    findChanges_.clear();
+    // An index read from files that failed is not brought up to date: the next Find Item reads
+    // them again.
+    findFollowing_ = !findIndexFailed_;
+    findFollowedTo_ = findIndexStamps_;
+    findCheck_ = false;
     return findIndex_;
 }
 
 void CatalogueCommands::findItem() {
     if (findIndexFailed_) {
         findIndexBuilt_ = false;
+        findFollowing_ = false;
         findIndexBuild_.drop();
     }
     // The files are read now, the index built off this thread while the box opens and the user
-    // types: the first key waits for the build only when it comes before the build is done.
-    Catalogue& cat = model();
-    const bool current = findIndexBuilt_ && findIndexGeneration_ == cat.generation();
-    if (!current && !findIndexBuild_.holds(cat.generation())) {
-        std::string categories;
-        std::string items;
-        findIndexFailed_ = !readCatalogue(svc, cat, categories, items);
-        findIndexBuild_.start(std::move(categories), std::move(items), cat.generation());
-    }
+    // types: the first key waits for the build only when it comes before the build is done. An
+    // index that follows the catalogue's changes is brought up to date at the first key instead.
+    model();
+    const FileStamps now = stampsNow();
+    const bool current = findIndexBuilt_ && findIndexStamps_ == now;
+    const bool building = findIndexBuild_.holds(findBuildGeneration_) && findBuildStamps_ == now;
+    if (!current && !findFollowing_ && !building)
+        startFindBuild();
     screen.findBox.setVisible(true);
     onFindTextChange();
     screen.findBox.setFocus();
@@ -64,15 +152,21 @@ void CatalogueCommands::findItem() {
 
 void CatalogueCommands::onFindTextChange() {
     // A blank text finds nothing and offers nothing, so it needs no index.
-    if (trimmedView(screen.findBox.text()).empty()) {
+    const std::string& text = screen.findBox.text();
+    if (trimmedView(text).empty()) {
+        findTextValid_ = false;
         screen.findBox.clearRows();
         return;
     }
     const FindIndex& index = findIndex();
-    std::vector<int> matches = index.find(screen.findBox.text());
+    // A text typed on from the last one searches only the rows that one found.
+    std::vector<int> matches =
+        findTextValid_ ? index.find(text, findText_, screen.findBox.matches()) : index.find(text);
     // A name that no item bears can still go on the list, as a one-time item.
-    const bool offer = !index.namesItem(matches, screen.findBox.text());
+    const bool offer = !index.namesItem(matches, text);
     screen.findBox.setRows(index, std::move(matches), offer);
+    findText_ = text;
+    findTextValid_ = true;
 }
 
 namespace {

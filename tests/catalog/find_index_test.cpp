@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <set>
+
+#include "catalog/catalogue.h"
 
 #include "list/list_entries.h"
 #include "list/list_fixture.h"
 #include "platform/gestures.h"
+#include "support/fake_services.h"
 
 namespace pv {
 namespace {
@@ -202,6 +206,22 @@ TEST(FindIndexBuild, GivesWhatThePlainReadingOfItsRulesGives) {
     }
 }
 
+TEST(FindIndexBuild, NamesAlikeInTheirFirstSixteenBytesSortByTheRest) {
+    // The build compares the first 16 bytes of two names at once and reads the rest only where
+    // those are equal: names that differ only past them, in case too, and full 30-byte names.
+    const std::vector<std::string> starts = {"Tomatoes, chopped", "TOMATOES, CHOPPED",
+                                             "Tomatoes, chopped in tins of 400", "tomatoes, chop"};
+    const std::vector<std::string> ends = {"", " a", " A", "s", " \xE9", " \xC9", "  b", "\xB0"};
+    std::mt19937 rng(11);
+    std::string items;
+    for (int k = 0; k < 300; ++k) {
+        const std::string name = starts[rng() % starts.size()] + ends[rng() % ends.size()];
+        items += fixedField(k % 2 ? "Tins" : "tins", 30) + fixedField(name, 30);
+    }
+    const std::string categories = test::categories({"Tins", "tins"});
+    expectSameAs(PlainIndex(categories, items), FindIndex::build(categories, items));
+}
+
 TEST(FindIndexBuild, OnAThreadOfItsOwnGivesTheSameIndex) {
     const auto [categories, items] = collidingCatalogue(7, true);
     BackgroundFindIndex background;
@@ -213,6 +233,201 @@ TEST(FindIndexBuild, OnAThreadOfItsOwnGivesTheSameIndex) {
     ASSERT_TRUE(background.holds(3));
     expectSameAs(PlainIndex(categories, items), background.take());
     EXPECT_FALSE(background.holds(3));
+}
+
+// The index brought up to date with each change of the catalogue's commands, beside the index
+// built from the files the change leaves.
+void expectSameIndex(const FindIndex& want, const FindIndex& got) {
+    ASSERT_EQ(got.size(), want.size());
+    for (int r = 0; r < got.size(); ++r) {
+        ASSERT_EQ(got.category(r), want.category(r)) << "row " << r;
+        ASSERT_EQ(got.item(r), want.item(r)) << "row " << r;
+    }
+    for (const char* text : {"x", "X ", "milk", "cr\xC9me", "b\xB0", "\xB0", "oat", " "})
+        EXPECT_EQ(got.find(text), want.find(text)) << text;
+}
+
+class FollowedIndex : public testing::Test {
+  protected:
+    void start(const std::string& categoryBytes, const std::string& itemBytes) {
+        dir.write("category.lst", categoryBytes);
+        dir.write("std_item.lst", itemBytes);
+        catalogue.setFolder(dir.path());
+        index = FindIndex::build(catalogue.categoryBytes(), catalogue.itemBytes());
+    }
+    // Brings the index up to date with `change`, or builds it again where it cannot be; true
+    // when it was brought up to date.
+    bool follow(const CatalogueChange& change) {
+        const bool followed = index.update(change);
+        const FindIndex built = FindIndex::build(catalogue.categoryBytes(), catalogue.itemBytes());
+        if (!followed)
+            index = built;
+        expectSameIndex(built, index);
+        EXPECT_TRUE(index.madeFrom(catalogue.categoryBytes(), catalogue.itemBytes()));
+        return followed;
+    }
+    test::TempFolder dir;
+    Catalogue catalogue;
+    FindIndex index;
+};
+
+TEST_F(FollowedIndex, EachCommandIsOneUpdateThatGivesTheIndexBuiltAfterIt) {
+    const std::string dairy = fixedField("Dairy", 30);
+    const std::string produce = fixedField("Produce", 30);
+    struct Step {
+        const char* what;
+        std::function<CatalogueChange(Catalogue&)> run;
+    };
+    // Milk is filed twice under Dairy, so one record shows; Pears is an orphan until Fruit stands.
+    const std::vector<Step> steps = {
+        {"New Item", [&](Catalogue& c) { return c.addItem(ItemRecord::of("Dairy", "Butter")); }},
+        {"New Item of a name that sorts with another",
+         [&](Catalogue& c) { return c.addItem(ItemRecord::of("Dairy", "MILK")); }},
+        {"Change Name of the Milk that shows",
+         [&](Catalogue& c) { return c.renameItem(dairy, "Milk", "Cream"); }},
+        {"Change Name of the Milk left",
+         [&](Catalogue& c) { return c.renameItem(dairy, "Milk", "Oat milk"); }},
+        {"a move to a category that stands in no record",
+         [&](Catalogue& c) { return c.moveItem(dairy, "Cream", "Gone"); }},
+        {"a move to one that stands",
+         [&](Catalogue& c) { return c.moveItem(dairy, "Butter", "Produce"); }},
+        {"Delete Item of a name filed twice",
+         [&](Catalogue& c) { return c.deleteItem(produce, "Apples"); }},
+        {"New Category over orphans", [&](Catalogue& c) { return c.addCategory("Fruit"); }},
+        {"Delete Category", [&](Catalogue& c) { return c.deleteCategory("Dairy"); }},
+        {"New Category with no items", [&](Catalogue& c) { return c.addCategory("Spices"); }},
+        {"Edit Category of one with no items, to the name of an orphan's",
+         [&](Catalogue& c) { return c.renameCategory("Spices", "Gone").change; }},
+        {"New Category of its name again", [&](Catalogue& c) { return c.addCategory("Dairy"); }},
+        {"Delete Item of the last record",
+         [&](Catalogue& c) { return c.deleteItem(produce, "Butter"); }},
+    };
+    start(test::categories({"Dairy", "Produce"}), test::items({{"Dairy", "Milk"},
+                                                               {"Produce", "Apples"},
+                                                               {"Dairy", "Milk"},
+                                                               {"Fruit", "Pears"},
+                                                               {"Produce", "Apples"},
+                                                               {"Fruit", "Fruit"}}));
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        EXPECT_TRUE(follow(step.run(catalogue)));
+    }
+    EXPECT_EQ(found(index, "pear"), std::vector<std::string>{"Fruit" + kDeg + " Pears"});
+    EXPECT_EQ(found(index, "cream"), std::vector<std::string>{"Gone" + kDeg + " Cream"});
+    EXPECT_EQ(found(index, "milk"),
+              (std::vector<std::string>{"Dairy" + kDeg + " MILK", "Dairy" + kDeg + " Oat milk"}));
+}
+
+TEST_F(FollowedIndex, RandomChangesOfCollidingNamesGiveTheIndexBuiltAfterThem) {
+    const std::vector<std::string> categoryNames = {"A",     "a",         " A",      "A ",
+                                                    "B",     "\xC9t\xE9", "",        "Dairy",
+                                                    "dairy", "A\xB0",     "A\xB0 B", "Orphans"};
+    const std::vector<std::string> itemNames = {"X",    "x",        " X", "X ", "Milk",   "milk",
+                                                "MILK", "Cr\xE8me", "",   "Z",  "B\xB0 X"};
+    int followed = 0;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 rng(seed);
+        const auto pick = [&](const std::vector<std::string>& from) {
+            return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng)];
+        };
+        const auto [categories, items] = collidingCatalogue(seed, true);
+        start(categories, items.substr(0, 60 * 80));
+        for (int step = 0; step < 60 && !HasFatalFailure(); ++step) {
+            // Most commands work on a record that is there, as the lists offer them.
+            const std::string& bytes = catalogue.itemBytes();
+            std::string field = fixedField(pick(categoryNames), 30), item = pick(itemNames);
+            if (bytes.size() >= 60 && rng() % 4 != 0) {
+                const std::size_t k = rng() % (bytes.size() / 60);
+                field = bytes.substr(k * 60, 30);
+                item = Trim(bytes.substr(k * 60 + 30, 30));
+            }
+            CatalogueChange change;
+            bool recordByRecord = true;
+            switch (rng() % 7) {
+                case 0:
+                    change = catalogue.addItem(ItemRecord::of(field, pick(itemNames)));
+                    break;
+                case 1:
+                    change = catalogue.renameItem(field, item, pick(itemNames));
+                    break;
+                case 2:
+                    change = catalogue.moveItem(field, item, pick(categoryNames));
+                    break;
+                case 3:
+                    change = catalogue.deleteItem(field, item);
+                    break;
+                case 4:
+                    change = catalogue.addCategory(pick(categoryNames));
+                    break;
+                case 5:
+                    change = catalogue.deleteCategory(pick(categoryNames));
+                    break;
+                default: {
+                    auto renamed =
+                        catalogue.renameCategory(pick(categoryNames), pick(categoryNames));
+                    // Its items are told as a whole.
+                    recordByRecord = renamed.counts.itemsRenamed == 0;
+                    change = renamed.change;
+                }
+            }
+            const bool wasFollowed = follow(change);
+            EXPECT_EQ(wasFollowed, recordByRecord) << "step " << step;
+            followed += wasFollowed ? 1 : 0;
+        }
+    }
+    EXPECT_GT(followed, 600);
+}
+
+TEST_F(FollowedIndex, AChangeAsAWholeOrToOtherBytesIsNotFollowed) {
+    start(test::categories({"Dairy"}), test::items({{"Dairy", "Milk"}}));
+    CatalogueChange whole;
+    whole.items.worked = whole.items.whole = true;
+    EXPECT_FALSE(index.update(whole));
+    // A record the index does not hold.
+    CatalogueChange stranger;
+    stranger.items.worked = true;
+    stranger.items.removed.push_back(ItemRecord::of("Dairy", "Cheese").bytes());
+    EXPECT_FALSE(index.update(stranger));
+    stranger.items.removed.clear();
+    stranger.items.changed.push_back(
+        {0, ItemRecord::of("Dairy", "Cheese").bytes(), ItemRecord::of("Dairy", "Milk").bytes()});
+    EXPECT_FALSE(index.update(stranger));
+    // The index stands as it was.
+    expectSameIndex(FindIndex::build(catalogue.categoryBytes(), catalogue.itemBytes()), index);
+}
+
+TEST(FindIndexMadeFrom, TellsOtherBytesFromTheSame) {
+    const std::string categories = test::categories({"Dairy", "Produce", "Dairy"});
+    const std::string items = test::items({{"Dairy", "Milk"}, {"Produce", "Milk"}, {"Gone", "X"}});
+    const FindIndex index = FindIndex::build(categories, items);
+    EXPECT_TRUE(index.madeFrom(categories, items));
+    // The order of category.lst counts for nothing, a partial record at the end of either file
+    // neither.
+    EXPECT_TRUE(
+        index.madeFrom(test::categories({"Produce", "Dairy", "Dairy"}) + "Da", items + "Dairy"));
+    const std::string others[][2] = {
+        {categories, test::items({{"Produce", "Milk"}, {"Dairy", "Milk"}, {"Gone", "X"}})},
+        {categories, test::items({{"Dairy", "Milk"}, {"Produce", "Milk"}, {"Gone", "x"}})},
+        {categories, test::items({{"Dairy", "Milk"}, {"Produce", "Milk"}})},
+        {test::categories({"Dairy", "Produce"}), items},
+        {test::categories({"Dairy", "Produce", "Dairy", "Gone"}), items},
+        {test::categories({"Dairy", " Produce", "Dairy"}), items},
+    };
+    for (const auto& [c, i] : others) EXPECT_FALSE(index.madeFrom(c, i));
+}
+
+TEST(FindNarrowed, GivesWhatTheWholeSearchGives) {
+    const auto [categories, items] = collidingCatalogue(3, true);
+    const FindIndex index = FindIndex::build(categories, items);
+    const std::pair<const char*, const char*> typed[] = {
+        {"m", "mi"},     {"mi", "milk"},  {"x", "x\xB0"},    {"il", "milk"},
+        {"MI", " mil "}, {"milk", "mil"},  // a shorter text finds more: searched as a whole
+        {"k", "milk"},   {"", "x"},       {"cr", "cr\xC8me"}};
+    for (const auto& [before, text] : typed) {
+        const std::vector<int> rows = index.find(before);
+        EXPECT_EQ(index.find(text, before, rows), index.find(text)) << before << " > " << text;
+    }
 }
 
 // The find box on a started window.
@@ -323,6 +538,28 @@ TEST_F(FindBoxTest, TheIndexFollowsTheCatalogueCommandsNotEveryKey) {
     enter();
     EXPECT_EQ(s.screen.todaysList.count(), 0);
     EXPECT_EQ(rows(), (std::vector<std::string>{"Produce" + kDeg + " Pear drops", kOfferOneTime}));
+}
+
+TEST_F(FindBoxTest, RowsFollowCommandsMadeAfterAClickReadTheFileAgain) {
+    // Each click on a category reads std_item.lst again: the index brought up to date with the
+    // command after it is checked against the files, and used.
+    gesture::choose(s.screen.menuFindItem);
+    type("pear");
+    test::clickCategory(h, "Produce");
+    h.dialogs.input("Pear drops");
+    s.catalogueCommands.newItem();
+    type("pear");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Produce" + kDeg + " Pear drops", kOfferOneTime}));
+    test::clickCategory(h, "Produce");
+    test::clickItem(h, "Pear drops");
+    h.dialogs.answer(Answer::Yes);
+    s.catalogueCommands.deleteSelectedItem();
+    test::clickCategory(h, "Dairy");
+    type("pea");
+    EXPECT_EQ(rows(), std::vector<std::string>{kOfferOneTime});
+    type("milk");
+    EXPECT_EQ(rows(),
+              (std::vector<std::string>{"Dairy" + kDeg + " Milk", "Produce" + kDeg + " Oat milk"}));
 }
 
 TEST_F(FindBoxTest, EscapeClosesTheBoxAndTheRecipeViewHidesIt) {
