@@ -17,6 +17,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "catalog/find_index.h"
@@ -169,14 +170,22 @@ BENCHMARK(BM_FindIndexBuild)
     ->Arg(200'000)
     ->Arg(1'000'000);
 
-// Find Item on a program that has not built its index: the box opening (cmd_ms), and the first
-// key typed at once after it (key_ms), on the window's thread. range(0) is the number of items.
+// The first Find Item: the box opening (cmd_ms), and the first key typed at once after it
+// (key_ms), on the window's thread. range(0) is the number of items; range(1) 0 asks on a program
+// that has not started building its index, 1 as the program does after its start, which begins
+// the build off the window's thread (prepareFind) while the user looks at the window for half a
+// second.
 void BM_FirstFindItem(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
+    const bool started = state.range(1) != 0;
     std::vector<double> open, key;
     for (auto _ : state) {
         state.PauseTiming();
         auto w = std::make_unique<Window>(n);
+        if (started) {
+            w->program.catalogueCommands.prepareFind();
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
         state.ResumeTiming();
         const auto t0 = Steady::now();
         w->program.catalogueCommands.findItem();
@@ -198,8 +207,10 @@ BENCHMARK(BM_FirstFindItem)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)
-    ->Arg(200'000)
-    ->Arg(1'000'000);
+    ->Args({200'000, 0})
+    ->Args({200'000, 1})
+    ->Args({1'000'000, 0})
+    ->Args({1'000'000, 1});
 
 // The first key after a command changed the catalogue while the box stood open: New Item and
 // Delete Item of that item in turn (change_ms, the command), then one key (key_ms), which finds

@@ -64,6 +64,14 @@ class CatalogueCommands {
     // The find index of the catalogue as it stands: brought up to date with the changes the
     // commands told since it was made, built again after any other.
     const FindIndex& findIndex();
+    // Starts building the find index off this thread, for a Find Item still to come: at the end
+    // of the start, so that the first one finds it built. Nothing when the files cannot be read;
+    // Find Item tells of that.
+    void prepareFind();
+    // A build of the index from the catalogue as it stands is under way or done, not yet taken.
+    bool findIndexUnderWay() const {
+        return findIndexBuild_.holds(findBuildGeneration_) && findBuildStamps_ == stampsNow();
+    }
     void findItem();
     void onFindTextChange();
     void onFindDoubleClick();

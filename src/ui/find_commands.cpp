@@ -130,6 +130,16 @@ const FindIndex& CatalogueCommands::findIndex() {
     return findIndex_;
 }
 
+void CatalogueCommands::prepareFind() {
+    Catalogue& cat = model();
+    if (fileFailure([&] {
+            (void)cat.categoryBytes();
+            (void)cat.itemBytes();
+        }))
+        return;
+    startFindBuild();
+}
+
 void CatalogueCommands::findItem() {
     if (findIndexFailed_) {
         findIndexBuilt_ = false;

@@ -98,6 +98,7 @@ void StartupCommands::startUp() {
 
     viewCommands.arrangeControls();
     commands.refresh();
+    catalogueCommands.prepareFind();
 }
 
 bool StartupCommands::takeDataFolder() {

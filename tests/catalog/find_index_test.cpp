@@ -512,6 +512,16 @@ TEST_F(FindBoxTest, ANameNoItemBearsCanBeAddedAsAOneTimeItem) {
     EXPECT_TRUE(h.dialogs.shown.empty());
 }
 
+TEST_F(FindBoxTest, TheStartBuildsTheIndexForTheFirstFindItem) {
+    // Under way (or done) once the window is up, and taken by the first Find Item.
+    EXPECT_TRUE(s.catalogueCommands.findIndexUnderWay());
+    gesture::choose(s.screen.menuFindItem);
+    type("milk");
+    EXPECT_EQ(rows(),
+              (std::vector<std::string>{"Dairy" + kDeg + " Milk", "Produce" + kDeg + " Oat milk"}));
+    EXPECT_FALSE(s.catalogueCommands.findIndexUnderWay());
+}
+
 TEST_F(FindBoxTest, TheIndexFollowsTheCatalogueCommandsNotEveryKey) {
     gesture::choose(s.screen.menuFindItem);
     type("pear");
