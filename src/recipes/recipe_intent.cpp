@@ -138,9 +138,9 @@ void writeRecipeIntent(const std::filesystem::path& folder, const RecipeIntent& 
 
 void dropRecipeIntent(const std::filesystem::path& folder) {
     try {
+        // deleteFile syncs the folder after it: else a power cut could bring the record back
+        // after a later recipe took the name.
         deleteFile(in(folder, kRecipeIntentFile));
-        // Else a power cut could bring the record back after a later recipe took the name.
-        syncFolder(folder.string());
     } catch (const FileError&) {
     }
 }
@@ -199,7 +199,7 @@ RenameResult renameRecipe(const std::filesystem::path& folder, const std::string
         }
         throw;
     }
-    syncFolder(folder.string());
+    // Both renames are on disk: renameFile syncs the folder after each.
     dropRecipeIntent(folder);
     return RenameResult::Renamed;
 }
@@ -226,7 +226,7 @@ std::optional<FileError> deleteRecipe(const std::filesystem::path& folder,
     auto failure = fileFailure([&] { deleteFile(notes); });
     if (failure)
         failure = fileFailure([&] { deleteFile(notes); });
-    syncFolder(folder.string());
+    // Each removal that took place synced the folder after it.
     if (!failure)
         dropRecipeIntent(folder);
     return failure;
