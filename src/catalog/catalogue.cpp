@@ -53,11 +53,12 @@ bool Catalogue::stillHeld(const Held& h, const std::string& path) const {
     return h.held && h.fileChanges == fileChanges() && fileStamp(path) == h.stamp;
 }
 
-const std::string& Catalogue::readInto(Held& h, const std::string& path, RecordsChange* change) {
+const std::string& Catalogue::readInto(Held& h, const std::string& path, RecordsChange* change,
+                                       const ReadSteps& steps) {
     h.held = false;
     // Read into the same room: a file read again at the same size costs no new memory. The bytes
     // are not compared with those held before; whatever was built from them is built again.
-    readFileInto(path, h.bytes, true, &h.stamp);
+    readFileInto(path, h.bytes, true, &h.stamp, steps);
     h.fileChanges = fileChanges();
     h.held = h.stamp.has_value();
     h.changedAt = ++generation_;
@@ -100,6 +101,10 @@ const std::string& Catalogue::readCategories() {
 
 const std::string& Catalogue::readItems() {
     return readInto(items_, itemPath(), nullptr);
+}
+
+const std::string& Catalogue::readItems(const ReadSteps& steps) {
+    return readInto(items_, itemPath(), nullptr, steps);
 }
 
 void Catalogue::wrote(Held& h, const std::string& path) {
@@ -259,9 +264,11 @@ CatalogueChange Catalogue::deleteItem(std::string_view category, std::string_vie
         if (whole > from)
             pieces.push_back(all.substr(from, whole - from));
         replaceThrough(path, kItemTmpFile, pieces);
+        // Only what follows a removed record moves: the piece before the first stays where it is.
         std::size_t to = 0;
         for (const std::string_view piece : pieces) {
-            std::memmove(bytes.data() + to, piece.data(), piece.size());
+            if (piece.data() != bytes.data() + to)
+                std::memmove(bytes.data() + to, piece.data(), piece.size());
             to += piece.size();
         }
         bytes.resize(to);

@@ -85,6 +85,16 @@ std::string readFile(const std::string& path, bool create = false,
 // memory.
 void readFileInto(const std::string& path, std::string& out, bool create = false,
                   std::optional<FileStamp>* stamp = nullptr);
+// The same, read `step` bytes at a time, with `seen` called after each step with the bytes read so
+// far: the caller can work on each step's bytes while the processor's cache still holds them,
+// rather than in a second pass over a file larger than the cache. The view lasts until the next
+// call.
+struct ReadSteps {
+    std::size_t step = 0;
+    std::function<void(std::string_view readSoFar)> seen;
+};
+void readFileInto(const std::string& path, std::string& out, bool create,
+                  std::optional<FileStamp>* stamp, const ReadSteps& steps);
 // Writes `bytes` as the file's whole new content, safely: a temporary file is written beside the
 // file, with its mode (and its owner, where the process may set it), synced, and renamed over
 // it; then the folder is synced, so that the rename survives a power cut. A symbolic link stays a

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/installation.h"
+#include "catalog/catalog_files.h"
 #include "catalog/catalogue.h"
 #include "catalog/find_index.h"
 #include "catalog/records.h"
@@ -120,6 +121,8 @@ class CatalogueCommands {
     bool updateItemsInPlace(const RecordsChange& change);
     Shown categoriesShown_;
     Shown itemsShown_;
+    // Gathers the picked category's items for the item list, its room kept from fill to fill.
+    ItemGather itemGather_;
 
     FindIndex findIndex_;
     std::uint64_t findIndexGeneration_ = 0;
