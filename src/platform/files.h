@@ -109,6 +109,12 @@ void replaceThrough(const std::string& path, const std::string& companionName,
 // old one with parts left out needs no copy of the whole in memory.
 void replaceThrough(const std::string& path, const std::string& companionName,
                     std::span<const std::string_view> pieces);
+// The same with each piece made once the piece before it is written: `nextPiece` gives them one
+// after another, then an empty view. A caller that works out the pieces from a file's worth of
+// bytes can then do it step by step, while the processor's cache holds the bytes the write is
+// about to read anyway.
+void replaceThrough(const std::string& path, const std::string& companionName,
+                    const std::function<std::string_view()>& nextPiece);
 // Waits until what was written to the file is on disk.
 void syncFile(const std::string& path);
 // Deletes a file; when `path` is a symbolic link, the file it leads to goes and the link stays,
