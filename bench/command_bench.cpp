@@ -299,17 +299,35 @@ Bench& sizedBench(std::int64_t biggest) {
 
 // The click reads std_item.lst afresh into the room its held bytes had: the floor reads it once
 // into room a read before it left, as the command does (a string made anew each time would
-// measure the zeroing of fresh pages, not the read).
+// measure the zeroing of fresh pages, not the read). A large category clicked again lists its
+// items in the order kept from the click before; range(2) 1 changes one of its records in the
+// file before each click, so that each click sorts them anew, as the first click on it does.
 void BM_ClickCategory(benchmark::State& state) {
     Bench& b = sizedBench(state.range(1));
     b.restore();
     const std::string name = categoryOf(static_cast<int>(state.range(0)));
+    const bool changed = state.range(2) != 0;
+    const std::size_t first = b.catalogue().items.find(fixedField(name, kNameLength));
     std::string room;
+    int turn = 0;
     paired(
-        state, b, [&](Bench& x) { x.clickCategory(kOther); },
+        state, b,
+        [&](Bench& x) {
+            if (changed) {
+                const std::string rec =
+                    ItemRecord::of(name, ++turn % 2 ? "Changed item" : "Changed again").bytes();
+                const int fd = ::open(x.file(kItemFile).c_str(), O_WRONLY);
+                check(fd >= 0 && ::pwrite(fd, rec.data(), rec.size(), static_cast<off_t>(first)) ==
+                                     static_cast<ssize_t>(rec.size()),
+                      "pwrite");
+                ::close(fd);
+            }
+            x.clickCategory(kOther);
+        },
         [&](Bench& x) { x.clickCategory(name); },
         [&](Bench& x) { readOnceInto(x.file(kItemFile), room); });
-    state.SetLabel("floor: read into kept room");
+    state.SetLabel(changed ? "changed before each click; floor: read into kept room"
+                           : "floor: read into kept room");
 }
 
 void BM_NewItem(benchmark::State& state) {
@@ -560,7 +578,13 @@ void BM_Purge(benchmark::State& state) {
 #define PV_PAIRED(name, iters) \
     BENCHMARK(name)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(iters)
 
-PV_PAIRED(BM_ClickCategory, 40)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1});
+PV_PAIRED(BM_ClickCategory, 40)
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Args({0, 0, 1})
+    ->Args({0, 1, 1});
 PV_PAIRED(BM_AddToToday, 40)->Arg(0)->Arg(1);
 PV_PAIRED(BM_RemoveFromToday, 40);
 PV_PAIRED(BM_ModifyOnToday, 40);

@@ -130,26 +130,47 @@ TEST(Loading, GatheringStepByStepFindsWhatOnePassFinds) {
 }
 
 // A click on a category of a file far longer than one step of the read lists its items sorted,
-// as the list sorts every item of the category added at once.
+// as the list sorts every item of the category added at once; clicked again after another, and
+// again once one of its items has changed behind the program's back (its order kept from the
+// first click would be wrong then), it lists them as a first click on the file would.
 TEST(Loading, ClickOnALongFileListsEveryItemOfTheCategory) {
     Harness h;
     h.folder.write("category.lst", categories({"Even", "Odd"}));
-    std::string bytes;
-    std::vector<std::string> even;
-    for (int k = 0; k < 20'000; ++k) {
-        const std::string item = (k % 3 ? "Item " : "item ") + std::to_string((k * 7919) % 20'000);
-        bytes += ItemRecord::of(k % 2 ? "Odd" : "Even", item).bytes();
-        if (k % 2 == 0)
-            even.push_back(pad(item));
-    }
-    h.folder.write("std_item.lst", bytes + "Even  ");
+    std::vector<std::pair<std::string, std::string>> records;
+    for (int k = 0; k < 20'000; ++k)
+        records.emplace_back(k % 2 ? "Odd" : "Even",
+                             (k % 3 ? "Item " : "item ") + std::to_string((k * 7919) % 20'000));
+    const auto write = [&] {
+        std::string bytes;
+        for (const auto& [cat, item] : records) bytes += ItemRecord::of(cat, item).bytes();
+        h.folder.write("std_item.lst", bytes + "Even  ");
+    };
+    const auto itemsOf = [&](const std::string& category) {
+        std::vector<std::string> in;
+        for (const auto& [cat, item] : records)
+            if (cat == category)
+                in.push_back(pad(item));
+        ListBox sorted("sorted", true);
+        sorted.addItems(in);
+        return texts(sorted);
+    };
+    const auto click = [&](const std::string& category) {
+        h.screen.categoryList.setCurrentIndex(indexOf(h.screen.categoryList, pad(category)));
+        h.program.catalogueCommands.onCategoryClick();
+        return texts(h.screen.itemList);
+    };
+    write();
     h.load();
-    h.screen.categoryList.setCurrentIndex(indexOf(h.screen.categoryList, pad("Even")));
-    h.program.catalogueCommands.onCategoryClick();
-    ListBox sorted("sorted", true);
-    sorted.addItems(even);
-    EXPECT_EQ(texts(h.screen.itemList), texts(sorted));
+    EXPECT_EQ(click("Even"), itemsOf("Even"));
     EXPECT_EQ(h.screen.itemList.count(), 10'000);
+    EXPECT_EQ(click("Odd"), itemsOf("Odd"));
+    EXPECT_EQ(click("Even"), itemsOf("Even"));
+    for (const char* renamed : {"Aaa first now", "zzz last now", "item 1"}) {
+        SCOPED_TRACE(renamed);
+        records[5000].second = renamed;
+        write();
+        EXPECT_EQ(click("Even"), itemsOf("Even"));
+    }
 }
 
 TEST(Loading, LoadItemsWithNoSelectedCategoryKeepsTheList) {
