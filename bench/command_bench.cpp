@@ -299,9 +299,9 @@ Bench& sizedBench(std::int64_t biggest) {
 
 // The click reads std_item.lst afresh into the room its held bytes had: the floor reads it once
 // into room a read before it left, as the command does (a string made anew each time would
-// measure the zeroing of fresh pages, not the read). A large category clicked again lists its
-// items in the order kept from the click before; range(2) 1 changes one of its records in the
-// file before each click, so that each click sorts them anew, as the first click on it does.
+// measure the zeroing of fresh pages, not the read). range(2) 1 changes one of the category's
+// records in the file before each click: the click after a change, when nothing built from the
+// bytes before could be used.
 void BM_ClickCategory(benchmark::State& state) {
     Bench& b = sizedBench(state.range(1));
     b.restore();

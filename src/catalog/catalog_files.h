@@ -35,26 +35,12 @@ class ItemGather {
     // or sees more.
     std::span<const std::string_view> items();
 
-    // A list of many items is kept in its order once sorted (keepOrder), so that the same items
-    // found again (the same category, the same fields in the same file order) are given in that
-    // order (keptOrder) and need no sorting: a click on a large category, another, and the first
-    // again sorts the first once. Empty when the items found are not those kept.
-    static constexpr std::size_t kKeptFrom = 4096;
-    void keepOrder(std::span<const std::string_view> sorted);
-    std::span<const std::string_view> keptOrder() const;
-
   private:
     std::string category_;
     bool matchable_ = false;
     std::size_t seen_ = 0;
     std::string found_;
     std::vector<std::string_view> views_;
-    // What keepOrder kept: the category, the fields found in file order, the same in the list's
-    // order, and views into those.
-    std::string keptCategory_;
-    std::string keptFound_;
-    std::string keptSorted_;
-    std::vector<std::string_view> keptViews_;
 };
 
 }  // namespace pv

@@ -71,30 +71,6 @@ void ItemGather::see(std::string_view fileBytes) {
     seen_ = whole;
 }
 
-void ItemGather::keepOrder(std::span<const std::string_view> sorted) {
-    keptViews_.clear();
-    keptCategory_.clear();
-    if (sorted.size() < kKeptFrom || sorted.size() * kNameLength != found_.size())
-        return;
-    keptSorted_.clear();
-    for (const std::string_view text : sorted) {
-        if (text.size() != kNameLength)
-            return;
-        keptSorted_.append(text);
-    }
-    keptFound_ = found_;
-    keptCategory_ = category_;
-    keptViews_.reserve(sorted.size());
-    for (std::size_t i = 0; i < sorted.size(); ++i)
-        keptViews_.emplace_back(keptSorted_.data() + i * kNameLength, kNameLength);
-}
-
-std::span<const std::string_view> ItemGather::keptOrder() const {
-    if (keptViews_.empty() || category_ != keptCategory_ || found_ != keptFound_)
-        return {};
-    return keptViews_;
-}
-
 std::span<const std::string_view> ItemGather::items() {
     // Made once the texts no longer move.
     const std::size_t n = found_.size() / kNameLength;

@@ -215,10 +215,6 @@ void ListBox::sortRunByKeys(std::vector<Slot>::iterator first, std::vector<Slot>
 void ListBox::sortSlots(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last) {
     const auto less = [this](const Slot& a, const Slot& b) { return before(a, b); };
     const auto n = static_cast<std::size_t>(last - first);
-    // Entries given in the list's order already (a list filled again as it was) stay as they
-    // are; any others part from it within a few entries, mostly.
-    if (std::is_sorted(first, last, less))
-        return;
     if (n < kRadixFloor) {
         std::stable_sort(first, last, less);
         return;

@@ -5,7 +5,6 @@
 #include "catalog/catalog_files.h"
 
 #include <string_view>
-#include <vector>
 
 #include "platform/text.h"
 #include "ui/boxes.h"
@@ -106,20 +105,8 @@ void CatalogueCommands::fillItems(bool afresh) {
         } else {
             itemGather_.see(model().itemBytes());
         }
-        ListBox& list = screen.itemList;
-        if (const auto kept = itemGather_.keptOrder(); !kept.empty()) {
-            list.addItemViews(kept);
-        } else {
-            const auto found = itemGather_.items();
-            list.addItemViews(found);
-            if (found.size() >= ItemGather::kKeptFrom) {
-                std::vector<std::string_view> sorted;
-                sorted.reserve(found.size());
-                for (int i = 0; i < list.count(); ++i) sorted.push_back(list.textAt(i));
-                itemGather_.keepOrder(sorted);
-            }
-        }
-        itemsShown_ = {true, catalogue.itemsChangedAt(), list.revision(), category};
+        screen.itemList.addItemViews(itemGather_.items());
+        itemsShown_ = {true, catalogue.itemsChangedAt(), screen.itemList.revision(), category};
     });
 }
 

@@ -131,8 +131,8 @@ TEST(Loading, GatheringStepByStepFindsWhatOnePassFinds) {
 
 // A click on a category of a file far longer than one step of the read lists its items sorted,
 // as the list sorts every item of the category added at once; clicked again after another, and
-// again once one of its items has changed behind the program's back (its order kept from the
-// first click would be wrong then), it lists them as a first click on the file would.
+// again once one of its items has changed behind the program's back, it lists them as a first
+// click on the file would.
 TEST(Loading, ClickOnALongFileListsEveryItemOfTheCategory) {
     Harness h;
     h.folder.write("category.lst", categories({"Even", "Odd"}));
