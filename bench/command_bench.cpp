@@ -2,7 +2,7 @@
 // its I/O floor in the same run: the grown catalogue of 200,000 item records in 2,000 categories
 // (grown_catalogue.h: a 20,000-item category and typical ones of about 90, each spread evenly
 // through the file, 1 % orphans) and 10,000 entries on today's list in random order. The click on
-// the big category also runs at 1,000,000 items in 10,000 categories, Purge at 50,000 to
+// a category and Delete Item also run at 1,000,000 items in 10,000 categories, Purge at 50,000 to
 // 1,000,000 items of the same shape.
 //
 // Each iteration times the command (from the handler to the updated lists) and then the floor:
@@ -79,6 +79,23 @@ std::size_t readOnce(const std::string& path) {
     ::close(fd);
     benchmark::DoNotOptimize(bytes.data());
     return got;
+}
+
+// The same into `room`, whose size and pages a read before it left.
+void readOnceInto(const std::string& path, std::string& room) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    check(fd >= 0, "open");
+    struct stat st {};
+    check(::fstat(fd, &st) == 0, "fstat");
+    room.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    while (got < room.size()) {
+        const ssize_t n = ::read(fd, room.data() + got, room.size() - got);
+        check(n > 0, "read");
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    benchmark::DoNotOptimize(room.data());
 }
 
 void syncFolder(const std::string& folder) {
@@ -251,17 +268,45 @@ const std::string& categoryOf(int typical) {
 
 // ---- catalogue commands; range(0): 0 the big category, 1 a typical one ----
 
-// range(1): 0 the catalogue of 200,000 items, 1 that of 1,000,000.
+// The bench of range(1): 0 the catalogue of 200,000 items, 1 that of 1,000,000.
+Bench& sizedBench(std::int64_t biggest) {
+    static std::unique_ptr<Bench> largestBench;
+    if (biggest && !largestBench)
+        largestBench = std::make_unique<Bench>(largest());
+    return biggest ? *largestBench : targetBench();
+}
+
+// The click reads std_item.lst afresh into the room its held bytes had: the floor reads it once
+// into room a read before it left, as the command does (a string made anew each time would
+// measure the zeroing of fresh pages, not the read). range(2) 1 changes one of the category's
+// records in the file before each click: the click after a change, when nothing built from the
+// bytes before could be used.
 void BM_ClickCategory(benchmark::State& state) {
-    static std::unique_ptr<Bench> biggest;
-    if (state.range(1) && !biggest)
-        biggest = std::make_unique<Bench>(largest());
-    Bench& b = state.range(1) ? *biggest : targetBench();
+    Bench& b = sizedBench(state.range(1));
     b.restore();
     const std::string name = categoryOf(static_cast<int>(state.range(0)));
+    const bool changed = state.range(2) != 0;
+    const std::size_t first = b.catalogue().items.find(fixedField(name, kNameLength));
+    std::string room;
+    int turn = 0;
     paired(
-        state, b, [&](Bench& x) { x.clickCategory(kOther); },
-        [&](Bench& x) { x.clickCategory(name); }, [](Bench& x) { readOnce(x.file(kItemFile)); });
+        state, b,
+        [&](Bench& x) {
+            if (changed) {
+                const std::string rec =
+                    ItemRecord::of(name, ++turn % 2 ? "Changed item" : "Changed again").bytes();
+                const int fd = ::open(x.file(kItemFile).c_str(), O_WRONLY);
+                check(fd >= 0 && ::pwrite(fd, rec.data(), rec.size(), static_cast<off_t>(first)) ==
+                                     static_cast<ssize_t>(rec.size()),
+                      "pwrite");
+                ::close(fd);
+            }
+            x.clickCategory(kOther);
+        },
+        [&](Bench& x) { x.clickCategory(name); },
+        [&](Bench& x) { readOnceInto(x.file(kItemFile), room); });
+    state.SetLabel(changed ? "changed before each click; floor: read into kept room"
+                           : "floor: read into kept room");
 }
 
 void BM_NewItem(benchmark::State& state) {
@@ -382,8 +427,10 @@ void BM_MoveItem(benchmark::State& state) {
         });
 }
 
+// The command writes from the bytes it holds, read by the click before it: the floor is the
+// whole-file save of the bytes it leaves, with nothing read.
 void BM_DeleteItem(benchmark::State& state) {
-    Bench& b = targetBench();
+    Bench& b = sizedBench(state.range(1));
     const std::string name = categoryOf(static_cast<int>(state.range(0)));
     std::string written;
     paired(
@@ -394,11 +441,9 @@ void BM_DeleteItem(benchmark::State& state) {
             x.clickItem(x.screen.itemList.count() / 2);
         },
         [](Bench& x) { x.program.catalogueCommands.deleteSelectedItem(); },
-        [&](Bench& x) {
-            readOnce(x.file(kItemFile));
-            rewriteOnce(x.folder(), written);
-        },
+        [&](Bench& x) { rewriteOnce(x.folder(), written); },
         [&](Bench& x) { written = readFile(x.file(kItemFile)); });
+    state.SetLabel("floor: new file, synced");
 }
 
 void BM_NewCategory(benchmark::State& state) {
@@ -543,7 +588,13 @@ void BM_Purge(benchmark::State& state) {
 #define PV_PAIRED(name, iters) \
     BENCHMARK(name)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(iters)
 
-PV_PAIRED(BM_ClickCategory, 40)->Args({0, 0})->Args({1, 0})->Args({0, 1});
+PV_PAIRED(BM_ClickCategory, 40)
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Args({0, 0, 1})
+    ->Args({0, 1, 1});
 PV_PAIRED(BM_AddToToday, 40)->Arg(0)->Arg(1);
 PV_PAIRED(BM_RemoveFromToday, 40);
 PV_PAIRED(BM_ModifyOnToday, 40);
@@ -552,7 +603,7 @@ PV_PAIRED(BM_NewItem, 20)->Arg(0)->Arg(1);
 PV_PAIRED(BM_EditCategory, 40)->Args({1, 0})->Args({1, 1})->Args({0, 0})->Args({0, 1});
 PV_PAIRED(BM_ChangeName, 20)->Arg(0)->Arg(1);
 PV_PAIRED(BM_MoveItem, 20)->Arg(0)->Arg(1);
-PV_PAIRED(BM_DeleteItem, 20)->Arg(0)->Arg(1);
+PV_PAIRED(BM_DeleteItem, 20)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1});
 PV_PAIRED(BM_NewCategory, 20);
 PV_PAIRED(BM_DeleteCategory, 20)->Arg(0)->Arg(1);
 PV_PAIRED(BM_LoadTodaysList, 40);

@@ -7,8 +7,9 @@
 // another program changed std_item.lst (the index built again). It runs on the grown catalogue
 // (grown_catalogue.h) of 200,000 items in 2,000 categories and then of 1,000,000 in 10,000, with
 // 10,000 entries on today's list in random order. Beside each click the floor: reading
-// std_item.lst once. Not a test: it prints the median and the 90th percentile of each, with the
-// load average.
+// std_item.lst once into room a read before it left; beside Delete Item: the file it leaves
+// written to a new file, synced, renamed and the folder synced. Not a test: it prints the median
+// and the 90th percentile of each, with the load average.
 //
 // Run it under Xvfb: xvfb-run -a build-release/bench/provendle_qt_click_bench [runs]
 //
@@ -103,22 +104,47 @@ void report(const std::string& what, std::vector<double> t) {
                 at(0.5), at(0.9), t.size(), loadAverage().c_str());
 }
 
-void readOnce(const std::string& path) {
+// Reads the file once into `room`, which the read before it left, as the click reads into the
+// room its held bytes had (a string made anew would measure the zeroing of fresh pages).
+void readOnce(const std::string& path, std::string& room) {
     const int fd = ::open(path.c_str(), O_RDONLY);
     if (fd < 0)
         return;
     struct stat st {};
     ::fstat(fd, &st);
-    std::string bytes;
-    bytes.resize(static_cast<std::size_t>(st.st_size));
+    room.resize(static_cast<std::size_t>(st.st_size));
     std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    while (got < room.size()) {
+        const ssize_t n = ::read(fd, room.data() + got, room.size() - got);
         if (n <= 0)
             break;
         got += static_cast<std::size_t>(n);
     }
     ::close(fd);
+}
+
+// The floor of Delete Item: the bytes it left written to a new file, synced, renamed, and the
+// folder synced.
+void saveOnce(const std::filesystem::path& folder, const std::string& bytes) {
+    const std::string tmp = (folder / "floor.part").string();
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return;
+    std::size_t put = 0;
+    while (put < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
+        if (n <= 0)
+            break;
+        put += static_cast<std::size_t>(n);
+    }
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(tmp.c_str(), (folder / "floor.dat").string().c_str());
+    const int dir = ::open(folder.string().c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
 }
 
 // Counts the paint events a viewport receives.
@@ -222,8 +248,9 @@ void measure(int items, int runs) {
                     screen.todaysList.count(), screen.categoryList.count());
         const std::string itemFile = (folder / kItemFile).string();
 
+        std::string room, left;
         for (const std::string& name : {bench::kBig, bench::kTypical}) {
-            std::vector<double> click, floor, add, remove;
+            std::vector<double> click, floor, add, remove, saveFloor;
             for (int r = 0; r < runs; ++r) {
                 // Another category first, so that each click loads its list anew.
                 bringIntoView(cats, rowOf(screen.categoryList, bench::kOther));
@@ -237,7 +264,7 @@ void measure(int items, int runs) {
                     std::fprintf(stderr, "no paint after the click\n");
                 click.push_back(ms(Steady::now() - t0));
                 t0 = Steady::now();
-                readOnce(itemFile);
+                readOnce(itemFile, room);
                 floor.push_back(ms(Steady::now() - t0));
 
                 const int row = (r * 37) % screen.itemList.count();
@@ -265,12 +292,17 @@ void measure(int items, int runs) {
                     std::fprintf(stderr, "no paint after Delete Item\n");
                 remove.push_back(ms(Steady::now() - t0));
                 dialogs.yes = false;
+                readOnce(itemFile, left);
+                t0 = Steady::now();
+                saveOnce(folder, left);
+                saveFloor.push_back(ms(Steady::now() - t0));
             }
             std::printf("%s: %d items\n", name.c_str(), screen.itemList.count());
             report("click on " + name + " until presented", click);
             report("  floor: read std_item.lst", floor);
             report("double-click add from " + name + " until presented", add);
             report("Delete Item in " + name + " until presented", remove);
+            report("  floor: std_item.lst saved anew", saveFloor);
         }
 
         // Find Item: the box opened, the text "item" typed; then each key changes the rows.

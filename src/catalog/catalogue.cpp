@@ -1,5 +1,6 @@
 #include "catalog/catalogue.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <system_error>
@@ -57,11 +58,12 @@ bool Catalogue::stillHeld(const Held& h, const std::string& path) const {
     return h.held && h.fileChanges == fileChanges() && fileStamp(path) == h.stamp;
 }
 
-const std::string& Catalogue::readInto(Held& h, const std::string& path, RecordsChange* change) {
+const std::string& Catalogue::readInto(Held& h, const std::string& path, RecordsChange* change,
+                                       const ReadSteps& steps) {
     h.held = false;
     // Read into the same room: a file read again at the same size costs no new memory. The bytes
     // are not compared with those held before; whatever was built from them is built again.
-    readFileInto(path, h.bytes, true, &h.stamp);
+    readFileInto(path, h.bytes, true, &h.stamp, steps);
     h.fileChanges = fileChanges();
     h.held = h.stamp.has_value();
     h.changedAt = ++generation_;
@@ -104,6 +106,10 @@ const std::string& Catalogue::readCategories() {
 
 const std::string& Catalogue::readItems() {
     return readInto(items_, itemPath(), nullptr);
+}
+
+const std::string& Catalogue::readItems(const ReadSteps& steps) {
+    return readInto(items_, itemPath(), nullptr, steps);
 }
 
 void Catalogue::wrote(Held& h, const std::string& path) {
@@ -244,30 +250,45 @@ CatalogueChange Catalogue::deleteItem(std::string_view category, std::string_vie
         const std::string path = itemPath();
         std::string& bytes = items_.bytes;
         startChange(items_, path, change.items);
-        const std::vector<std::size_t> gone = itemRecordsOf(bytes, category, item);
-        change.items.removed.reserve(gone.size());
-        for (std::size_t k : gone)
-            change.items.removed.emplace_back(recordAt(bytes, kItemRecordLength, k).bytes());
 
-        // The file is written from the held bytes around the records that go (whole records
-        // only), with no copy of the whole; the held bytes then close up the same way.
-        const std::string_view all(bytes);
+        // The file is written from the held bytes around the records of itemRecordsOf (whole
+        // records only), a step at a time: each step's records are matched just before the write
+        // reads them, while they are in the cache, and once written they close up behind the
+        // records removed before them, so that the held bytes end as the file does with no copy
+        // of the whole and no pass of their own.
+        const TrimmedName ofCategory(category), named(item);
+        constexpr std::size_t kStep = 4096 * kItemRecordLength;
         const std::size_t whole = recordsIn(bytes, kItemRecordLength) * kItemRecordLength;
-        std::vector<std::string_view> pieces;
-        std::size_t from = 0;
-        for (std::size_t k : gone) {
-            if (k * kItemRecordLength > from)
-                pieces.push_back(all.substr(from, k * kItemRecordLength - from));
-            from = (k + 1) * kItemRecordLength;
-        }
-        if (whole > from)
-            pieces.push_back(all.substr(from, whole - from));
-        replaceThrough(path, kItemTmpFile, pieces);
-        std::size_t to = 0;
-        for (const std::string_view piece : pieces) {
-            std::memmove(bytes.data() + to, piece.data(), piece.size());
-            to += piece.size();
-        }
+        std::size_t from = 0;  // the first byte not yet given to the write
+        std::size_t to = 0;    // the end of the bytes closed up
+        std::string_view given;
+        replaceThrough(path, kItemTmpFile, [&] {
+            if (!given.empty()) {
+                if (given.data() != bytes.data() + to)
+                    std::memmove(bytes.data() + to, given.data(), given.size());
+                to += given.size();
+            }
+            while (from < whole) {
+                const std::size_t end = std::min(whole, from + kStep);
+                std::size_t at = from;
+                while (at < end) {
+                    const RecordView r(std::string_view(bytes).substr(at, kItemRecordLength));
+                    if (ofCategory(r.category()) && named(r.item()))
+                        break;
+                    at += kItemRecordLength;
+                }
+                given = std::string_view(bytes).substr(from, at - from);
+                if (at < end) {
+                    change.items.removed.emplace_back(bytes, at, kItemRecordLength);
+                    at += kItemRecordLength;
+                }
+                from = at;
+                if (!given.empty())
+                    return given;
+            }
+            given = {};
+            return given;
+        });
         bytes.resize(to);
         wrote(items_, path);
         return change;

@@ -72,6 +72,8 @@ class Catalogue {
     // The same, read whatever is held: where the user asks to see the file.
     const std::string& readCategories();
     const std::string& readItems();
+    // readItems with `steps.seen` told of the bytes read so far after each step of the read.
+    const std::string& readItems(const ReadSteps& steps);
     // The generation of the held bytes, and of each file's last change.
     std::uint64_t generation() const { return generation_; }
     std::uint64_t categoriesChangedAt() const { return categories_.changedAt; }
@@ -139,7 +141,8 @@ class Catalogue {
     // The held bytes, read when they may no longer be the file's; `change` is told when the
     // bytes read differ from those held.
     const std::string& bytesOf(Held& h, const std::string& path, RecordsChange* change);
-    const std::string& readInto(Held& h, const std::string& path, RecordsChange* change);
+    const std::string& readInto(Held& h, const std::string& path, RecordsChange* change,
+                                const ReadSteps& steps = {});
     // Starts `change` of the file: its held bytes made current, and the generation they were
     // last changed at as what the change applies to.
     void startChange(Held& h, const std::string& path, RecordsChange& change);

@@ -3,6 +3,8 @@
 // program walks their records.
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -78,21 +80,38 @@ void forEachRecord(std::string_view fileBytes, std::size_t recordLength, Visit&&
 
 // Whether a 30-byte name field holds `name` once both are trimmed of blanks. A field that starts
 // with no blank holds it only as the name left-aligned and padded, so one comparison of the whole
-// field decides most records; only fields that start with a blank are trimmed.
+// field decides most records (four overlapping words, for a field of 30 bytes); only fields that
+// start with a blank are trimmed.
 class TrimmedName {
   public:
     explicit TrimmedName(std::string_view name)
         : key_(trimmedView(name)),
-          padded_(key_.size() <= kNameLength ? fixedField(key_, kNameLength) : std::string()) {}
+          padded_(key_.size() <= kNameLength ? fixedField(key_, kNameLength) : std::string()) {
+        if (!padded_.empty())
+            for (std::size_t i = 0; i < 4; ++i) words_[i] = wordAt(padded_.data(), kWordAt[i]);
+    }
     bool operator()(std::string_view field) const {
-        if (!field.empty() && field[0] != ' ')
-            return field == padded_;
+        if (!field.empty() && field[0] != ' ') {
+            if (field.size() != kNameLength || padded_.empty())
+                return field == padded_;
+            const char* f = field.data();
+            return ((wordAt(f, 0) ^ words_[0]) | (wordAt(f, 8) ^ words_[1]) |
+                    (wordAt(f, 16) ^ words_[2]) | (wordAt(f, 22) ^ words_[3])) == 0;
+        }
         return trimmedView(field) == key_;
     }
 
   private:
+    static_assert(kNameLength == 30, "the four words cover 30 bytes");
+    static constexpr std::size_t kWordAt[4] = {0, 8, 16, 22};
+    static std::uint64_t wordAt(const char* p, std::size_t at) {
+        std::uint64_t w;
+        std::memcpy(&w, p + at, sizeof w);
+        return w;
+    }
     std::string key_;
     std::string padded_;
+    std::uint64_t words_[4] = {};
 };
 
 inline constexpr std::size_t kNoRecord = static_cast<std::size_t>(-1);

@@ -181,7 +181,9 @@ std::size_t write(std::FILE* f, const void* bytes, std::size_t n, const std::str
     const bool full = error == ENOSPC || error == EFBIG;
     const std::size_t wanted = a != FaultPlan::Action::Fail ? n : full ? n / 2 : 0;
     const std::size_t done = wanted ? std::fwrite(bytes, 1, wanted, f) : 0;
-    if (done)
+    // The bytes are copied only for a plan that listens: a save of many megabytes would pay for a
+    // copy of them all.
+    if (done && installed)
         recordDone({.op = FaultOp::Write,
                     .path = path,
                     .offset = offset,

@@ -217,6 +217,11 @@ std::string readFile(const std::string& path, bool create, std::optional<FileSta
 
 void readFileInto(const std::string& path, std::string& out, bool create,
                   std::optional<FileStamp>* stamp) {
+    readFileInto(path, out, create, stamp, ReadSteps{});
+}
+
+void readFileInto(const std::string& path, std::string& out, bool create,
+                  std::optional<FileStamp>* stamp, const ReadSteps& steps) {
     throwIfFolder(Op::Read, path);
     if (create)
         createIfMissing(Op::Create, path);
@@ -239,11 +244,26 @@ void readFileInto(const std::string& path, std::string& out, bool create,
     if (stamp)
         stamp->reset();
 #endif
-    // One read at the size the file has; a file that grows meanwhile is read on to its end. The
-    // string's old bytes are overwritten, not cleared first.
+    const auto seen = [&](std::size_t n) {
+        if (steps.seen)
+            steps.seen(std::string_view(out.data(), n));
+    };
+    // One read at the size the file has (or one a step), then on to the end of a file that grew
+    // meanwhile. The string's old bytes are overwritten, not cleared first.
+    const std::size_t step = steps.seen && steps.step > 0 ? steps.step : expected;
     out.resize(expected);
     int error = 0;
-    std::size_t got = fault::read(f.get(), out.data(), expected, path, error);
+    std::size_t got = 0;
+    do {
+        const std::size_t want = std::min(step, expected - got);
+        const std::size_t n = fault::read(f.get(), out.data() + got, want, path, error);
+        got += n;
+        if (n < want || error)
+            break;
+        // The last step is seen once the size is final.
+        if (got < expected)
+            seen(got);
+    } while (got < expected);
     out.resize(got);
     if (!error && got == expected) {
         char buf[65536];
@@ -256,6 +276,7 @@ void readFileInto(const std::string& path, std::string& out, bool create,
     }
     if (error)
         throw FileError(Op::Read, path, reasonOf(error));
+    seen(out.size());
 }
 
 void appendFile(const std::string& path, std::string_view bytes) {

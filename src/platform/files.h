@@ -85,6 +85,16 @@ std::string readFile(const std::string& path, bool create = false,
 // memory.
 void readFileInto(const std::string& path, std::string& out, bool create = false,
                   std::optional<FileStamp>* stamp = nullptr);
+// The same, read `step` bytes at a time, with `seen` called after each step with the bytes read so
+// far: the caller can work on each step's bytes while the processor's cache still holds them,
+// rather than in a second pass over a file larger than the cache. The view lasts until the next
+// call.
+struct ReadSteps {
+    std::size_t step = 0;
+    std::function<void(std::string_view readSoFar)> seen;
+};
+void readFileInto(const std::string& path, std::string& out, bool create,
+                  std::optional<FileStamp>* stamp, const ReadSteps& steps);
 // Writes `bytes` as the file's whole new content, safely: a temporary file is written beside the
 // file, with its mode (and its owner, where the process may set it), synced, and renamed over
 // it; then the folder is synced, so that the rename survives a power cut. A symbolic link stays a
@@ -99,6 +109,12 @@ void replaceThrough(const std::string& path, const std::string& companionName,
 // old one with parts left out needs no copy of the whole in memory.
 void replaceThrough(const std::string& path, const std::string& companionName,
                     std::span<const std::string_view> pieces);
+// The same with each piece made once the piece before it is written: `nextPiece` gives them one
+// after another, then an empty view. A caller that works out the pieces from a file's worth of
+// bytes can then do it step by step, while the processor's cache holds the bytes the write is
+// about to read anyway.
+void replaceThrough(const std::string& path, const std::string& companionName,
+                    const std::function<std::string_view()>& nextPiece);
 // Waits until what was written to the file is on disk.
 void syncFile(const std::string& path);
 // Deletes a file; when `path` is a symbolic link, the file it leads to goes and the link stays,

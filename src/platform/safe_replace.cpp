@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <span>
@@ -74,19 +75,28 @@ void takeModeAndOwner(std::FILE* f, const fs::path& target) {
 #endif
 }
 
-// Writes `pieces`, one after another, to the open temporary file `tmp`, syncs it and renames it
-// over `target`. A failure removes the temporary file and names `path`, the file the caller
-// knows.
+// The pieces of a span, one after another, then an empty one.
+std::function<std::string_view()> piecesOf(std::span<const std::string_view> pieces) {
+    return [pieces, k = std::size_t{0}]() mutable {
+        while (k < pieces.size())
+            if (!pieces[k++].empty())
+                return pieces[k - 1];
+        return std::string_view();
+    };
+}
+
+// Writes the pieces `nextPiece` gives, one after another until an empty one, to the open
+// temporary file `tmp`, syncs it and renames it over `target`. A failure removes the temporary
+// file and names `path`, the file the caller knows.
 void finishReplace(const std::string& path, const fs::path& target, const std::string& tmp,
-                   FilePtr f, std::span<const std::string_view> pieces) {
+                   FilePtr f, const std::function<std::string_view()>& nextPiece) {
     std::error_code ec;
     noteFileChange();
     try {
         takeModeAndOwner(f.get(), target);
         errno = 0;
-        for (const std::string_view bytes : pieces)
-            if (!bytes.empty() &&
-                fault::write(f.get(), bytes.data(), bytes.size(), tmp) != bytes.size())
+        for (std::string_view bytes = nextPiece(); !bytes.empty(); bytes = nextPiece())
+            if (fault::write(f.get(), bytes.data(), bytes.size(), tmp) != bytes.size())
                 throw FileError(Op::Write, path, reasonOf(errno));
         if (fault::flush(f.get(), tmp) != 0 || fault::sync(f.get(), tmp) != 0)
             throw FileError(Op::Write, path, reasonOf(errno));
@@ -135,7 +145,7 @@ void replaceFile(const std::string& path, std::string_view bytes) {
     }
     if (!f)
         throw FileError(Op::Write, path, "no temporary file could be made beside it");
-    finishReplace(path, target, tmp, std::move(f), std::span(&bytes, 1));
+    finishReplace(path, target, tmp, std::move(f), piecesOf(std::span(&bytes, 1)));
 }
 
 void replaceThrough(const std::string& path, const std::string& companionName,
@@ -145,6 +155,11 @@ void replaceThrough(const std::string& path, const std::string& companionName,
 
 void replaceThrough(const std::string& path, const std::string& companionName,
                     std::span<const std::string_view> pieces) {
+    replaceThrough(path, companionName, piecesOf(pieces));
+}
+
+void replaceThrough(const std::string& path, const std::string& companionName,
+                    const std::function<std::string_view()>& nextPiece) {
     throwIfFolder(path);
     const fs::path target = targetOf(path);
     const std::string companion = (target.parent_path() / companionName).string();
@@ -158,7 +173,7 @@ void replaceThrough(const std::string& path, const std::string& companionName,
     FilePtr f(fault::open(companion, "wbx"));
     if (!f)
         throw FileError(Op::Create, companion, reasonOf(errno));
-    finishReplace(path, target, companion, std::move(f), pieces);
+    finishReplace(path, target, companion, std::move(f), nextPiece);
 }
 
 void syncFile(const std::string& path) {

@@ -96,8 +96,16 @@ void CatalogueCommands::fillItems(bool afresh) {
     screen.itemList.clear();
     itemsShown_.valid = false;
     fileStep(svc.dialogs, [&] {
-        const std::string& bytes = afresh ? model().readItems() : model().itemBytes();
-        screen.itemList.addItemViews(itemViewsOfCategory(bytes, category));
+        itemGather_.start(category);
+        if (afresh) {
+            // Each step of the read is scanned while it is fresh in the cache; a step is a whole
+            // number of records that fits the cache many times over.
+            constexpr std::size_t kStep = 4096 * kItemRecordLength;
+            model().readItems({kStep, [this](std::string_view read) { itemGather_.see(read); }});
+        } else {
+            itemGather_.see(model().itemBytes());
+        }
+        screen.itemList.addItemViews(itemGather_.items());
         itemsShown_ = {true, catalogue.itemsChangedAt(), screen.itemList.revision(), category};
     });
 }

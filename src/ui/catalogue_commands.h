@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/installation.h"
+#include "catalog/catalog_files.h"
 #include "catalog/catalogue.h"
 #include "catalog/find_index.h"
 #include "catalog/records.h"
@@ -129,6 +130,8 @@ class CatalogueCommands {
     bool updateItemsInPlace(const RecordsChange& change);
     Shown categoriesShown_;
     Shown itemsShown_;
+    // Gathers the picked category's items for the item list, its room kept from fill to fill.
+    ItemGather itemGather_;
 
     // The held bytes of both files, by the generation each was last changed at.
     struct FileStamps {

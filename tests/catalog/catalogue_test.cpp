@@ -331,12 +331,25 @@ TEST_F(CatalogFiles, DeleteItemLeavesTheFileAndTheHeldBytesAsWithoutItemMakesThe
     const std::string soap = ItemRecord::of(pad("Home"), pad("Soap")).bytes();
     // The same item, its fields starting with blanks.
     const std::string milkIndented = ItemRecord::of(pad(" Dairy"), pad("  Milk")).bytes();
+    // A file the write takes in several steps (4096 records each), the item standing at the ends
+    // of the steps, in runs across them, and last.
+    std::string long_;
+    std::size_t longGone = 0;
+    for (std::size_t k = 0; k < 3 * 4096 + 300; ++k) {
+        const bool gone = k == 0 || k == 4095 || k == 4096 || (k >= 8190 && k < 8195) ||
+                          k == 9000 || k == 3 * 4096 + 299;
+        long_ += gone ? milk : k % 2 ? eggs : soap;
+        longGone += gone;
+    }
     struct Case {
         const char* name;
         std::string file;
         std::size_t gone;
     };
     const Case cases[] = {
+        {"records around the steps of a long file's write", long_, longGone},
+        {"the long file, its first record another item",
+         std::string(long_).replace(0, milk.size(), eggs), longGone - 1},
         {"the first record", milk + eggs + soap, 1},
         {"the last record", eggs + soap + milk, 1},
         {"records side by side and apart", milk + milk + eggs + milk + soap + milk, 4},

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "catalog/catalog_files.h"
+#include "catalog/records.h"
 #include "platform/text.h"
 #include "support/fake_services.h"
 #include "support/list_texts.h"
@@ -63,6 +68,109 @@ TEST(Loading, ATrailingPartialItemRecordIsNotRead) {
     h.screen.categoryList.setCurrentIndex(0);
     h.program.catalogueCommands.onCategoryClick();
     EXPECT_EQ(h.screen.itemList.count(), 2);
+}
+
+// The gathering of a click, fed the file as a read in steps feeds it, finds what one pass over the
+// whole bytes finds: a step may end inside a record, and fields that differ from the category in
+// one byte anywhere, in case or in blanks are other categories.
+TEST(Loading, GatheringStepByStepFindsWhatOnePassFinds) {
+    const std::string dairy = pad("Dairy");
+    std::string nearly = dairy;
+    std::vector<std::pair<std::string, std::string>> offByOne;
+    for (const std::size_t at : {0u, 7u, 8u, 15u, 16u, 21u, 22u, 23u, 29u}) {
+        std::string field = dairy;
+        field[at] = field[at] == ' ' ? 'x' : ' ';
+        offByOne.emplace_back(field, "Wrong " + std::to_string(at));
+    }
+    std::string offByOneBytes;
+    for (const auto& [cat, item] : offByOne) offByOneBytes += ItemRecord::of(cat, item).bytes();
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string category;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", dairy},
+        {"only a partial record", "Dairy     ", dairy},
+        {"case, blanks and a partial tail",
+         items({{"Dairy", "Milk"},
+                {"dairy", "Cream"},
+                {" Dairy", "Butter"},
+                {"DAIRY", "Yoghurt"},
+                {"Dairy", "Cheese"},
+                {"Produce", "Apples"}}) +
+             "Dairy                         Eggs",
+         dairy},
+        {"repeats", items({{"Dairy", "Milk"}, {"Dairy", "Milk"}, {"Dairy", "milk"}}), dairy},
+        {"one byte off anywhere", offByOneBytes + items({{"Dairy", "Kept"}}) + offByOneBytes,
+         dairy},
+        {"a name of 30 characters",
+         items({{std::string(30, 'Q'), "Full"}, {std::string(29, 'Q'), "Short"}}),
+         std::string(30, 'Q')},
+        {"a category not padded to 30 finds nothing", items({{"Dairy", "Milk"}}), "Dairy"},
+    };
+    ItemGather gather;
+    for (const Case& c : cases) {
+        const std::vector<std::string_view> once = itemViewsOfCategory(c.bytes, c.category);
+        const std::vector<std::string> want(once.begin(), once.end());
+        for (const std::size_t step : {1u, 7u, 59u, 60u, 61u, 119u, 100000u}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", steps of " << step);
+            // The same gatherer each time: what it found before must not show.
+            gather.start(c.category);
+            for (std::size_t to = std::min(step, c.bytes.size());;
+                 to = std::min(to + step, c.bytes.size())) {
+                gather.see(std::string_view(c.bytes).substr(0, to));
+                if (to == c.bytes.size())
+                    break;
+            }
+            const auto found = gather.items();
+            EXPECT_EQ(std::vector<std::string>(found.begin(), found.end()), want);
+        }
+    }
+}
+
+// A click on a category of a file far longer than one step of the read lists its items sorted,
+// as the list sorts every item of the category added at once; clicked again after another, and
+// again once one of its items has changed behind the program's back, it lists them as a first
+// click on the file would.
+TEST(Loading, ClickOnALongFileListsEveryItemOfTheCategory) {
+    Harness h;
+    h.folder.write("category.lst", categories({"Even", "Odd"}));
+    std::vector<std::pair<std::string, std::string>> records;
+    for (int k = 0; k < 20'000; ++k)
+        records.emplace_back(k % 2 ? "Odd" : "Even",
+                             (k % 3 ? "Item " : "item ") + std::to_string((k * 7919) % 20'000));
+    const auto write = [&] {
+        std::string bytes;
+        for (const auto& [cat, item] : records) bytes += ItemRecord::of(cat, item).bytes();
+        h.folder.write("std_item.lst", bytes + "Even  ");
+    };
+    const auto itemsOf = [&](const std::string& category) {
+        std::vector<std::string> in;
+        for (const auto& [cat, item] : records)
+            if (cat == category)
+                in.push_back(pad(item));
+        ListBox sorted("sorted", true);
+        sorted.addItems(in);
+        return texts(sorted);
+    };
+    const auto click = [&](const std::string& category) {
+        h.screen.categoryList.setCurrentIndex(indexOf(h.screen.categoryList, pad(category)));
+        h.program.catalogueCommands.onCategoryClick();
+        return texts(h.screen.itemList);
+    };
+    write();
+    h.load();
+    EXPECT_EQ(click("Even"), itemsOf("Even"));
+    EXPECT_EQ(h.screen.itemList.count(), 10'000);
+    EXPECT_EQ(click("Odd"), itemsOf("Odd"));
+    EXPECT_EQ(click("Even"), itemsOf("Even"));
+    for (const char* renamed : {"Aaa first now", "zzz last now", "item 1"}) {
+        SCOPED_TRACE(renamed);
+        records[5000].second = renamed;
+        write();
+        EXPECT_EQ(click("Even"), itemsOf("Even"));
+    }
 }
 
 TEST(Loading, LoadItemsWithNoSelectedCategoryKeepsTheList) {

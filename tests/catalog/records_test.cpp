@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/text.h"
 #include "support/fake_services.h"
 
 namespace pv {
@@ -45,6 +47,31 @@ TEST(Records, FieldsAreTheFixedThirtyCharacterColumns) {
     EXPECT_EQ(second.bytes(), ItemRecord::of("Produce", "Apples").bytes());
     const std::string cats = categories({"Dairy", "  Spaced  "});
     EXPECT_EQ(recordAt(cats, kCategoryRecordLength, 1).category(), categoryRecord("  Spaced  "));
+}
+
+// The whole-field comparison of a field that starts with no blank says what trimming both would:
+// for 30-byte fields one byte off anywhere, in case, shorter or longer than the name, and
+// blank-led.
+TEST(Records, ATrimmedNameMatchesAsTrimmingBothWould) {
+    const std::vector<std::string> names = {
+        "Dairy", " Dairy ", "", "   ", std::string(30, 'Q'), std::string(31, 'Q'), "dairy"};
+    std::vector<std::string> fields = {fixedField("Dairy", 30), fixedField(" Dairy", 30),
+                                       fixedField("DAIRY", 30), std::string(30, ' '),
+                                       std::string(30, 'Q')};
+    for (std::size_t at = 0; at < 30; ++at) {
+        std::string off = fixedField("Dairy", 30);
+        off[at] = off[at] == ' ' ? 'y' : ' ';
+        fields.push_back(off);
+        std::string q(30, 'Q');
+        q[at] = 'R';
+        fields.push_back(q);
+    }
+    for (const std::string& name : names) {
+        const TrimmedName holds(name);
+        for (const std::string& field : fields)
+            EXPECT_EQ(holds(field), trimmedView(field) == trimmedView(name))
+                << "'" << field << "' holding '" << name << "'";
+    }
 }
 
 TEST(Records, FindGivesTheFirstMatchOrNone) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/file_list_box.h"
 #include "platform/files.h"
@@ -23,6 +27,31 @@ TEST(RecordFiles, ReadingCreatesTheFileAndIgnoresAPartialTail) {
 
     f.write("items.lst", std::string(60, 'a') + std::string(60, 'b') + "12345");
     EXPECT_EQ(recordCount(f.file("items.lst"), 60), 2u);
+}
+
+TEST(RecordFiles, AFileReadInStepsShowsEachStepAndEndsAsOneRead) {
+    TempFolder f;
+    const std::size_t step = 64;
+    std::string bytes;
+    for (int i = 0; bytes.size() < 5 * step + 7; ++i) bytes += static_cast<char>('a' + i % 26);
+    for (const std::size_t size :
+         {std::size_t{0}, std::size_t{1}, step - 1, step, step + 1, 3 * step, 5 * step + 7}) {
+        SCOPED_TRACE(testing::Message() << size << " bytes");
+        const std::string content = bytes.substr(0, size);
+        f.write("stepped.lst", content);
+        std::vector<std::string> seen;
+        // Room left over from a longer read is written over, as in a plain read.
+        std::string out(2 * size + 3, 'x');
+        std::optional<FileStamp> stamp;
+        readFileInto(f.file("stepped.lst"), out, false, &stamp,
+                     {step, [&](std::string_view soFar) { seen.emplace_back(soFar); }});
+        EXPECT_EQ(out, content);
+        EXPECT_EQ(stamp, fileStamp(f.file("stepped.lst")));
+        // One step after another, each a prefix of the file one step longer, the last the file.
+        ASSERT_EQ(seen.size(), size == 0 ? 1u : (size + step - 1) / step);
+        for (std::size_t k = 0; k < seen.size(); ++k)
+            EXPECT_EQ(seen[k], content.substr(0, std::min(size, (k + 1) * step)));
+    }
 }
 
 TEST(RecordFiles, AppendAndOverwriteInPlace) {
