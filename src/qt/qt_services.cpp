@@ -196,7 +196,8 @@ void QtEventLoop::setAlarm(std::int64_t ms, std::function<void()> due) {
         alarm_.stop();
         return;
     }
-    alarm_.start(static_cast<int>(std::clamp<std::int64_t>(ms, 0, 24 * 60 * 60 * 1000)));
+    constexpr std::int64_t kDayMs = std::int64_t{24} * 60 * 60 * 1000;
+    alarm_.start(static_cast<int>(std::clamp<std::int64_t>(ms, 0, kDayMs)));
 }
 
 void QtEventLoop::ring() {
