@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 #include "platform/text.h"
 
@@ -27,6 +33,10 @@ constexpr std::size_t kCompactFloor = 4096;
 constexpr std::size_t kRadixFloor = 512;
 // Runs of entries with equal packed keys longer than this are ordered by whole keys made once.
 constexpr long kKeyedRun = 16;
+// From this many entries added at once, their keys are made and sorted in pieces side by side,
+// each piece on a thread of its own, and the sorted pieces merged.
+constexpr std::size_t kPieceFloor = 16'384;
+constexpr std::size_t kMostPieces = 4;
 
 // Stable sort of [first, last) by (hi, lo): one least-significant-byte-first counting pass per key
 // byte that is not the same in every entry, lo's bytes before hi's, through `scratch`.
@@ -59,6 +69,47 @@ void radixSortByKey(Slot* first, Slot* last, std::vector<Slot>& scratch) {
     }
     if (from != first)
         std::copy(from, from + n, first);
+}
+
+// Runs task(0) .. task(tasks - 1), each once, on this thread and on up to `helpers` threads
+// of their own, each thread taking the next task not yet taken; returns when all are done. A
+// helper that starts late finds no task left, so that on a busy machine this thread does the
+// work alone rather than wait for the others to be given a processor.
+template <typename Task>
+void shareOut(std::size_t tasks, std::size_t helpers, const Task& task) {
+    struct Shared {
+        std::atomic<std::size_t> next{0};
+        std::size_t done = 0;
+        std::mutex m;
+        std::condition_variable allDone;
+        const Task* task = nullptr;
+        std::size_t tasks = 0;
+    };
+    const auto shared = std::make_shared<Shared>();
+    shared->task = &task;
+    shared->tasks = tasks;
+    // The task is run only for a number taken below `tasks`, and this function returns only when
+    // every such run has ended: a helper that starts later touches nothing but `shared`.
+    const auto work = [](Shared& s) {
+        std::size_t ran = 0;
+        for (std::size_t k; (k = s.next.fetch_add(1)) < s.tasks; ++ran) (*s.task)(k);
+        if (ran == 0)
+            return;
+        const std::lock_guard lock(s.m);
+        s.done += ran;
+        if (s.done == s.tasks)
+            s.allDone.notify_all();
+    };
+    for (std::size_t h = 0; h < helpers; ++h) {
+        try {
+            std::thread([shared, work] { work(*shared); }).detach();
+        } catch (const std::system_error&) {
+            break;  // no thread to be had: the others do the work
+        }
+    }
+    work(*shared);
+    std::unique_lock lock(shared->m);
+    shared->allDone.wait(lock, [&] { return shared->done == shared->tasks; });
 }
 
 }  // namespace
@@ -274,6 +325,46 @@ void ListBox::mergeRuns(std::vector<Slot>::iterator first, std::vector<Slot>::it
     }
 }
 
+// The order sortSlots gives, for a list without a rank, its entries' keys not made yet: each
+// piece's keys are made and the piece sorted, and the sorted pieces merged pairwise in their
+// order, the earlier piece first among equals, so that the order is as stable as one sort.
+void ListBox::sortInPieces(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last,
+                           std::size_t pieces) {
+    const auto n = static_cast<std::size_t>(last - first);
+    std::vector<std::size_t> at;
+    for (std::size_t k = 0; k <= pieces; ++k) at.push_back(n * k / pieces);
+    Slot* const data = &*first;
+    shareOut(pieces, pieces - 1, [&](std::size_t k) {
+        for (Slot* s = data + at[k]; s != data + at[k + 1]; ++s) {
+            const std::string_view t = textOf(*s);
+            s->hi = packedKey(t, 0);
+            s->lo = packedKey(t, 8);
+        }
+        sortSlots(first + static_cast<long>(at[k]), first + static_cast<long>(at[k + 1]));
+    });
+    const auto less = [this](const Slot& a, const Slot& b) { return before(a, b); };
+    // Back and forth through `scratch`; a piece left without a partner is merged with nothing.
+    std::vector<Slot> scratch(n);
+    Slot* from = data;
+    Slot* to = scratch.data();
+    while (at.size() > 2) {
+        std::vector<std::size_t> merged;
+        for (std::size_t k = 0; k + 1 < at.size(); k += 2) merged.push_back(at[k]);
+        merged.push_back(n);
+        const std::size_t pairs = merged.size() - 1;
+        shareOut(pairs, pairs - 1, [&](std::size_t j) {
+            const std::size_t a = at[2 * j];
+            const std::size_t m = at[2 * j + 1];
+            const std::size_t e = 2 * j + 2 < at.size() ? at[2 * j + 2] : m;
+            std::merge(from + a, from + m, from + m, from + e, to + a, less);
+        });
+        at.swap(merged);
+        std::swap(from, to);
+    }
+    if (from != data)
+        std::copy(from, from + n, data);
+}
+
 void ListBox::setRank(Rank rank) {
     rank_ = std::move(rank);
     if (!sorted_)
@@ -323,14 +414,34 @@ void ListBox::addAll(std::size_t n, std::size_t bytes, Each each) {
     const std::size_t first = slots_.size();
     slots_.reserve(first + n);
     text_.reserve(text_.size() + bytes);
-    for (std::size_t i = 0; i < n; ++i) {
-        const EntryView e = each(i);
-        slots_.push_back(slotFor(e.text, e.checked));
+    const std::size_t pieces =
+        sorted_ && !rank_ && n >= kPieceFloor
+            ? std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostPieces)
+            : 1;
+    if (pieces > 1) {
+        // The texts first, so that they no longer move; the keys are made by the pieces' sorts.
+        if (text_.size() + bytes > UINT32_MAX)
+            throw std::length_error("ListBox: too much text");
+        for (std::size_t i = 0; i < n; ++i) {
+            const EntryView e = each(i);
+            slots_.push_back(Slot{0, 0, static_cast<std::uint32_t>(text_.size()),
+                                  static_cast<std::uint32_t>(e.text.size()), e.checked, 0});
+            text_.append(e.text);
+        }
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            const EntryView e = each(i);
+            slots_.push_back(slotFor(e.text, e.checked));
+        }
     }
     if (sorted_) {
         const auto less = [this](const Slot& a, const Slot& b) { return before(a, b); };
         const auto mid = slots_.begin() + static_cast<long>(first);
-        sortSlots(mid, slots_.end());
+        if (pieces > 1) {
+            sortInPieces(mid, slots_.end(), pieces);
+        } else {
+            sortSlots(mid, slots_.end());
+        }
         if (first > 0) {
             // The current entry keeps pointing at the same entry, moved down by the added
             // entries that sort before it.

@@ -108,6 +108,8 @@ class ListBox : public Control, public ListEvents {
     void sortRunByKeys(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last);
     void sortSlots(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last);
     void mergeRuns(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last);
+    void sortInPieces(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last,
+                      std::size_t pieces);
     template <typename Each>
     void addAll(std::size_t n, std::size_t bytes, Each each);
     void compactIfSparse();
