@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -39,11 +40,11 @@ constexpr std::size_t kPieceFloor = 16'384;
 constexpr std::size_t kMostPieces = 4;
 
 // Stable sort of [first, last) by (hi, lo): one least-significant-byte-first counting pass per key
-// byte that is not the same in every entry, lo's bytes before hi's, through `scratch`.
+// byte that is not the same in every entry, lo's bytes before hi's, through `scratch` (room for
+// last - first entries).
 template <typename Slot>
-void radixSortByKey(Slot* first, Slot* last, std::vector<Slot>& scratch) {
+void radixSortByKey(Slot* first, Slot* last, Slot* scratch) {
     const std::size_t n = static_cast<std::size_t>(last - first);
-    scratch.resize(n);
     // counts[b][v]: how many entries have value v in key byte b (0..7 of lo, 8..15 of hi).
     std::vector<std::array<std::uint32_t, 256>> counts(16);
     for (auto& c : counts) c.fill(0);
@@ -53,7 +54,7 @@ void radixSortByKey(Slot* first, Slot* last, std::vector<Slot>& scratch) {
     for (const Slot* p = first; p != last; ++p)
         for (int b = 0; b < 16; ++b) ++counts[static_cast<std::size_t>(b)][byteOf(*p, b)];
     Slot* from = first;
-    Slot* to = scratch.data();
+    Slot* to = scratch;
     for (int b = 0; b < 16; ++b) {
         auto& c = counts[static_cast<std::size_t>(b)];
         if (c[byteOf(*from, b)] == n)
@@ -263,7 +264,8 @@ void ListBox::sortRunByKeys(std::vector<Slot>::iterator first, std::vector<Slot>
 }
 
 // Sorts [first, last) into the list's order: the order stable_sort with before() gives.
-void ListBox::sortSlots(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last) {
+void ListBox::sortSlots(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last,
+                        Slot* room) {
     const auto less = [this](const Slot& a, const Slot& b) { return before(a, b); };
     const auto n = static_cast<std::size_t>(last - first);
     if (n < kRadixFloor) {
@@ -273,7 +275,11 @@ void ListBox::sortSlots(std::vector<Slot>::iterator first, std::vector<Slot>::it
     // By the packed keys first, then each run of equal keys by the texts themselves: the text
     // order in a fraction of the comparisons.
     std::vector<Slot> scratch;
-    radixSortByKey(&*first, &*first + n, scratch);
+    if (room == nullptr) {
+        scratch.resize(n);
+        room = scratch.data();
+    }
+    radixSortByKey(&*first, &*first + n, room);
     for (auto run = first; run != last;) {
         auto end = run + 1;
         while (end != last && end->hi == run->hi && end->lo == run->lo) ++end;
@@ -328,25 +334,30 @@ void ListBox::mergeRuns(std::vector<Slot>::iterator first, std::vector<Slot>::it
 // The order sortSlots gives, for a list without a rank, its entries' keys not made yet: each
 // piece's keys are made and the piece sorted, and the sorted pieces merged pairwise in their
 // order, the earlier piece first among equals, so that the order is as stable as one sort.
+template <typename Fill>
 void ListBox::sortInPieces(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last,
-                           std::size_t pieces) {
+                           std::size_t pieces, const Fill& fill) {
     const auto n = static_cast<std::size_t>(last - first);
     std::vector<std::size_t> at;
     for (std::size_t k = 0; k <= pieces; ++k) at.push_back(n * k / pieces);
     Slot* const data = &*first;
+    // Room kept from fill to fill: a new one each time costs its pages' first touch.
+    if (scratch_.size() < n)
+        scratch_.resize(n);
     shareOut(pieces, pieces - 1, [&](std::size_t k) {
+        fill(at[k], at[k + 1]);
         for (Slot* s = data + at[k]; s != data + at[k + 1]; ++s) {
             const std::string_view t = textOf(*s);
             s->hi = packedKey(t, 0);
             s->lo = packedKey(t, 8);
         }
-        sortSlots(first + static_cast<long>(at[k]), first + static_cast<long>(at[k + 1]));
+        sortSlots(first + static_cast<long>(at[k]), first + static_cast<long>(at[k + 1]),
+                  scratch_.data() + at[k]);
     });
     const auto less = [this](const Slot& a, const Slot& b) { return before(a, b); };
     // Back and forth through `scratch`; a piece left without a partner is merged with nothing.
-    std::vector<Slot> scratch(n);
     Slot* from = data;
-    Slot* to = scratch.data();
+    Slot* to = scratch_.data();
     while (at.size() > 2) {
         std::vector<std::size_t> merged;
         for (std::size_t k = 0; k + 1 < at.size(); k += 2) merged.push_back(at[k]);
@@ -419,15 +430,20 @@ void ListBox::addAll(std::size_t n, std::size_t bytes, Each each) {
             ? std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostPieces)
             : 1;
     if (pieces > 1) {
-        // The texts first, so that they no longer move; the keys are made by the pieces' sorts.
+        // Each entry's place in the text first, so that the texts no longer move; the texts
+        // are copied and the keys made by the pieces' sorts.
         if (text_.size() + bytes > UINT32_MAX)
             throw std::length_error("ListBox: too much text");
+        auto at = static_cast<std::uint32_t>(text_.size());
         for (std::size_t i = 0; i < n; ++i) {
             const EntryView e = each(i);
-            slots_.push_back(Slot{0, 0, static_cast<std::uint32_t>(text_.size()),
-                                  static_cast<std::uint32_t>(e.text.size()), e.checked, 0});
-            text_.append(e.text);
+            const auto size = static_cast<std::uint32_t>(e.text.size());
+            slots_.push_back(Slot{0, 0, at, size, e.checked, 0});
+            at += size;
         }
+        if (at - text_.size() != bytes)
+            throw std::logic_error("ListBox: texts' length miscounted");
+        text_.resize(at);
     } else {
         for (std::size_t i = 0; i < n; ++i) {
             const EntryView e = each(i);
@@ -438,7 +454,13 @@ void ListBox::addAll(std::size_t n, std::size_t bytes, Each each) {
         const auto less = [this](const Slot& a, const Slot& b) { return before(a, b); };
         const auto mid = slots_.begin() + static_cast<long>(first);
         if (pieces > 1) {
-            sortInPieces(mid, slots_.end(), pieces);
+            sortInPieces(mid, slots_.end(), pieces, [&](std::size_t from, std::size_t to) {
+                for (std::size_t i = from; i < to; ++i) {
+                    const Slot& s = *(mid + static_cast<long>(i));
+                    if (s.size > 0)
+                        std::memcpy(text_.data() + s.at, each(i).text.data(), s.size);
+                }
+            });
         } else {
             sortSlots(mid, slots_.end());
         }
