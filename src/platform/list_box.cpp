@@ -355,7 +355,7 @@ void ListBox::sortInPieces(std::vector<Slot>::iterator first, std::vector<Slot>:
                   scratch_.data() + at[k]);
     });
     const auto less = [this](const Slot& a, const Slot& b) { return before(a, b); };
-    // Back and forth through `scratch`; a piece left without a partner is merged with nothing.
+    // Back and forth through scratch_; a piece left without a partner is merged with nothing.
     Slot* from = data;
     Slot* to = scratch_.data();
     while (at.size() > 2) {
@@ -363,11 +363,38 @@ void ListBox::sortInPieces(std::vector<Slot>::iterator first, std::vector<Slot>:
         for (std::size_t k = 0; k + 1 < at.size(); k += 2) merged.push_back(at[k]);
         merged.push_back(n);
         const std::size_t pairs = merged.size() - 1;
-        shareOut(pairs, pairs - 1, [&](std::size_t j) {
-            const std::size_t a = at[2 * j];
-            const std::size_t m = at[2 * j + 1];
-            const std::size_t e = 2 * j + 2 < at.size() ? at[2 * j + 2] : m;
-            std::merge(from + a, from + m, from + m, from + e, to + a, less);
+        // Each pair's merge in parts, so that every level keeps the threads busy: part p of
+        // `parts` writes output places p * length / parts onwards.
+        const std::size_t parts = std::max<std::size_t>(1, pieces / pairs);
+        shareOut(pairs * parts, pairs * parts - 1, [&](std::size_t task) {
+            const std::size_t j = task / parts;
+            const std::size_t p = task % parts;
+            const Slot* const a = from + at[2 * j];
+            const Slot* const b = from + at[2 * j + 1];
+            const Slot* const e = 2 * j + 2 < at.size() ? from + at[2 * j + 2] : b;
+            const auto na = static_cast<std::size_t>(b - a);
+            const auto nb = static_cast<std::size_t>(e - b);
+            const auto total = na + nb;
+            // How many of the first k outputs come from the first run: the earlier run goes
+            // first among equals.
+            const auto fromFirst = [&](std::size_t k) {
+                std::size_t lo = k > nb ? k - nb : 0;
+                std::size_t hi = std::min(k, na);
+                while (lo < hi) {
+                    const std::size_t i = lo + (hi - lo) / 2;
+                    if (less(b[k - i - 1], a[i])) {
+                        hi = i;
+                    } else {
+                        lo = i + 1;
+                    }
+                }
+                return lo;
+            };
+            const std::size_t k0 = total * p / parts;
+            const std::size_t k1 = total * (p + 1) / parts;
+            const std::size_t i0 = fromFirst(k0);
+            const std::size_t i1 = fromFirst(k1);
+            std::merge(a + i0, a + i1, b + (k0 - i0), b + (k1 - i1), to + at[2 * j] + k0, less);
         });
         at.swap(merged);
         std::swap(from, to);
