@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -85,6 +86,7 @@ void shareOut(std::size_t tasks, std::size_t helpers, const Task& task) {
         std::condition_variable allDone;
         const Task* task = nullptr;
         std::size_t tasks = 0;
+        std::exception_ptr failed;  // the first task's failure, rethrown here
     };
     const auto shared = std::make_shared<Shared>();
     shared->task = &task;
@@ -93,10 +95,20 @@ void shareOut(std::size_t tasks, std::size_t helpers, const Task& task) {
     // every such run has ended: a helper that starts later touches nothing but `shared`.
     const auto work = [](Shared& s) {
         std::size_t ran = 0;
-        for (std::size_t k; (k = s.next.fetch_add(1)) < s.tasks; ++ran) (*s.task)(k);
+        std::exception_ptr failed;
+        for (std::size_t k; (k = s.next.fetch_add(1)) < s.tasks; ++ran) {
+            try {
+                (*s.task)(k);
+            } catch (...) {
+                if (!failed)
+                    failed = std::current_exception();
+            }
+        }
         if (ran == 0)
             return;
         const std::lock_guard lock(s.m);
+        if (failed && !s.failed)
+            s.failed = failed;
         s.done += ran;
         if (s.done == s.tasks)
             s.allDone.notify_all();
@@ -111,6 +123,8 @@ void shareOut(std::size_t tasks, std::size_t helpers, const Task& task) {
     work(*shared);
     std::unique_lock lock(shared->m);
     shared->allDone.wait(lock, [&] { return shared->done == shared->tasks; });
+    if (shared->failed)
+        std::rethrow_exception(shared->failed);
 }
 
 }  // namespace
