@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 
 #include "platform/list_box.h"
@@ -265,6 +266,43 @@ TEST(ListOrder, LongTextsAndManyChangesKeepTheOrderAndTheTexts) {
             l.sortedPosition(l.textAt(i)),
             std::upper_bound(want.begin(), want.end(), want[static_cast<std::size_t>(i)], less) -
                 want.begin());
+    }
+}
+
+// Large adds are sorted in pieces side by side and merged: the order, and each check mark's entry,
+// must be the one sort's. Sizes around the point where pieces start, into an empty list and one
+// already filled; texts with long shared heads and ties in case and accents.
+TEST(ListOrder, LargeAddsSortedInPiecesKeepTheOneSortOrder) {
+    std::mt19937 rng(100'000);
+    std::uniform_int_distribution<int> headLen(10, 20), coin(0, 2);
+    const std::string head = "Item 1000\xC9\xE9 shared head";
+    const auto less = [](const ListBox::Entry& x, const ListBox::Entry& y) {
+        return referenceOrder(x.text, y.text) < 0;
+    };
+    for (const int n : {16'383, 16'384, 16'385, 50'001}) {
+        std::vector<ListBox::Entry> added;
+        int k = 0;
+        for (auto& t : randomTexts(rng, n)) {
+            // Each entry's mark is its own, so that a swapped pair of equal texts shows.
+            added.push_back(
+                {coin(rng) == 0 ? head.substr(0, static_cast<std::size_t>(headLen(rng))) + t : t,
+                 (k++ % 3) == 0});
+        }
+        for (const int held : {0, 700}) {
+            const auto before = std::vector<ListBox::Entry>(added.begin(), added.begin() + held);
+            ListBox l("L", true, true);
+            l.addItems(before);
+            l.addItems(added);
+            std::vector<ListBox::Entry> want = before;
+            std::stable_sort(want.begin(), want.end(), less);
+            std::vector<ListBox::Entry> more = added;
+            std::stable_sort(more.begin(), more.end(), less);
+            // The held entries first among equals, as with one addItem after another.
+            std::vector<ListBox::Entry> merged;
+            std::merge(want.begin(), want.end(), more.begin(), more.end(),
+                       std::back_inserter(merged), less);
+            ASSERT_EQ(l.entries(), merged) << n << " " << held;
+        }
     }
 }
 
