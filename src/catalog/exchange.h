@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,7 +43,11 @@ class ExportText {
     static constexpr std::size_t kNotPlaced = ~std::size_t{0};
     std::string_view categories_, items_;
     std::vector<std::uint32_t> groupOfCategory_;
-    std::vector<std::uint32_t> itemGroup_;
+    // The item lines ("name" CR LF) in file order, each with its group and its length: the one
+    // pass over the item records makes them, and writing moves them to their places from here.
+    std::unique_ptr<char[]> lines_;
+    std::vector<std::uint32_t> lineGroup_;
+    std::vector<std::uint8_t> lineLength_;
     // Where each category's line starts, where each group's item lines are first written, and
     // their length.
     std::vector<std::size_t> lineAt_;
