@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -80,6 +81,9 @@ namespace {
 // length.
 constexpr std::size_t kSlack = 32;
 
+// From this many item records the lines are made in two parts at once.
+constexpr std::size_t kTwoPartsFrom = std::size_t{1} << 16;
+
 // A name and its CR LF at `to`, where the 32 bytes from `to` may be written: a whole field
 // whose name starts it goes as two stores of sixteen, the line end over whatever follows.
 void putLine(char* to, std::string_view field, std::string_view name) {
@@ -115,28 +119,18 @@ ExportText::ExportText(std::string_view categoryBytes, std::string_view itemByte
                            static_cast<std::uint32_t>(groupOf.size()));
     // One pass over the items in file order gives each its group and its line, and each group
     // the length of its lines. A line is at most a field and its CR LF.
-    static_assert(kNameLength + 2 <= 255, "a line's length fits a byte");
-    std::vector<std::size_t> textLength(groupOf.size(), 0);
     lines_.reset(new char[ni * (kNameLength + 2) + kSlack]);
-    lineGroup_.reserve(ni);
-    lineLength_.reserve(ni);
-    std::size_t linesAt = 0;
-    for (std::size_t r = 0; r < ni; ++r) {
-        const RecordView rec = recordAt(itemBytes, kItemRecordLength, r);
-        const std::string_view field = rec.item();
-        const std::string_view name = trimmedField(field);
-        if (name.empty())
-            continue;
-        const std::uint32_t g = groupOf.find(rec.category());
-        if (g == NameTable::kNone)
-            continue;
-        putLine(lines_.get() + linesAt, field, name);
-        const std::size_t length = name.size() + 2;
-        linesAt += length;
-        lineGroup_.push_back(g);
-        lineLength_.push_back(static_cast<std::uint8_t>(length));
-        textLength[g] += length;
-    }
+    parts_.resize(ni >= kTwoPartsFrom ? 2 : 1);
+    const std::size_t half = parts_.size() == 2 ? ni / 2 : ni;
+    std::future<void> second;
+    if (parts_.size() == 2)
+        second = std::async(std::launch::async, [&] { makeLines(half, ni, groupOf, parts_[1]); });
+    makeLines(0, half, groupOf, parts_[0]);
+    if (second.valid())
+        second.get();
+    std::vector<std::size_t> textLength(groupOf.size(), 0);
+    for (const LinePart& part : parts_)
+        for (std::size_t g = 0; g < textLength.size(); ++g) textLength[g] += part.textLength[g];
     // Where each category's line goes, and where the lines of each group go the first time.
     groupAt_.assign(groupOf.size(), kNotPlaced);
     lineAt_.resize(nc);
@@ -154,31 +148,59 @@ ExportText::ExportText(std::string_view categoryBytes, std::string_view itemByte
     size_ = at;
 }
 
+void ExportText::makeLines(std::size_t from, std::size_t to, const NameTable& groupOf,
+                           LinePart& part) {
+    static_assert(kNameLength + 2 <= 255, "a line's length fits a byte");
+    part.at = from * (kNameLength + 2);
+    part.textLength.assign(groupOf.size(), 0);
+    part.group.reserve(to - from);
+    part.length.reserve(to - from);
+    char* lines = lines_.get() + part.at;
+    for (std::size_t r = from; r < to; ++r) {
+        const RecordView rec = recordAt(items_, kItemRecordLength, r);
+        const std::string_view field = rec.item();
+        const std::string_view name = trimmedField(field);
+        if (name.empty())
+            continue;
+        const std::uint32_t g = groupOf.find(rec.category());
+        if (g == NameTable::kNone)
+            continue;
+        putLine(lines, field, name);
+        const std::size_t length = name.size() + 2;
+        lines += length;
+        part.group.push_back(g);
+        part.length.push_back(static_cast<std::uint8_t>(length));
+        part.textLength[g] += length;
+    }
+}
+
 void ExportText::writeTo(char* out) const {
     // The item lines go to their places in file order: each group's next line is written where
     // the last one ended, as 32 bytes where the group's own lines still to come take the rest.
     std::vector<std::size_t> next(groupAt_);
     std::vector<std::size_t> end(groupAt_.size());
     for (std::size_t g = 0; g < end.size(); ++g) end[g] = groupAt_[g] + groupLength_[g];
-    const char* from = lines_.get();
-    for (std::size_t k = 0; k < lineGroup_.size(); ++k) {
-        const std::uint32_t g = lineGroup_[k];
-        const std::size_t length = lineLength_[k];
-        char* to = out + next[g];
+    for (const LinePart& part : parts_) {
+        const char* from = lines_.get() + part.at;
+        for (std::size_t k = 0; k < part.group.size(); ++k) {
+            const std::uint32_t g = part.group[k];
+            const std::size_t length = part.length[k];
+            char* to = out + next[g];
 #if defined(__SSE2__)
-        if (next[g] + kSlack <= end[g]) {
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), a);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16), b);
-        } else {
-            std::memcpy(to, from, length);
-        }
+            if (next[g] + kSlack <= end[g]) {
+                const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to), a);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16), b);
+            } else {
+                std::memcpy(to, from, length);
+            }
 #else
-        std::memcpy(to, from, length);
+            std::memcpy(to, from, length);
 #endif
-        next[g] += length;
-        from += length;
+            next[g] += length;
+            from += length;
+        }
     }
     // The category lines; a category that stands again repeats its group's lines.
     for (std::size_t c = 0; c < lineAt_.size(); ++c) {

@@ -20,6 +20,8 @@
 
 namespace pv {
 
+class NameTable;
+
 inline constexpr const char* kExportFile = "export.txt";
 inline constexpr const char* kImportFile = "import.txt";
 
@@ -45,9 +47,17 @@ class ExportText {
     std::vector<std::uint32_t> groupOfCategory_;
     // The item lines ("name" CR LF) in file order, each with its group and its length: the one
     // pass over the item records makes them, and writing moves them to their places from here.
+    // A large file's records are gone through in two parts at once, each part's lines from
+    // `at` in `lines_`.
+    struct LinePart {
+        std::size_t at = 0;
+        std::vector<std::uint32_t> group;
+        std::vector<std::uint8_t> length;
+        std::vector<std::size_t> textLength;
+    };
+    void makeLines(std::size_t from, std::size_t to, const NameTable& groupOf, LinePart& part);
     std::unique_ptr<char[]> lines_;
-    std::vector<std::uint32_t> lineGroup_;
-    std::vector<std::uint8_t> lineLength_;
+    std::vector<LinePart> parts_;
     // Where each category's line starts, where each group's item lines are first written, and
     // their length.
     std::vector<std::size_t> lineAt_;

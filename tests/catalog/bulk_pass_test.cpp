@@ -298,6 +298,21 @@ TEST(BulkPass, ExportOfNamesOfEveryLengthInGroupsOfEverySizeIsThePlainOne) {
     }
 }
 
+// A large item file is gone through in two parts at once; the lines still come in file order,
+// the part's border falling inside groups.
+TEST(BulkPass, ExportOfAFileLargeEnoughToSplitIsThePlainOne) {
+    std::mt19937 rng(11);
+    std::string catBytes;
+    for (int c = 0; c < 40; ++c) catBytes += field("Category " + std::to_string(c));
+    catBytes += field("Category 7");
+    std::string itemBytes;
+    for (int i = 0; i < 70001; ++i)
+        itemBytes += field("Category " + std::to_string(rng() % 45)) +
+                     field(std::string(rng() % 3, ' ') + "Item " + std::to_string(i) +
+                           std::string(rng() % 20, 'x'));
+    EXPECT_EQ(exportText(catBytes, itemBytes), plainExport(catBytes, itemBytes));
+}
+
 // The merge's comparison hashes the catalogue's two record lengths as fixed words and any other
 // length by the name hash; either way, many repeats and near-repeats (one byte apart, anywhere
 // in the record) find what the plain comparison finds.
