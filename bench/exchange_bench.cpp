@@ -448,12 +448,24 @@ void BM_ExportCommand(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 
+// The export's work in memory alone: the text worked out and written into room of its size.
+void BM_ExportText(benchmark::State& state) {
+    const Data& d = cached(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const ExportText text(d.categories, d.items);
+        std::unique_ptr<char[]> bytes(new char[text.size()]);
+        text.writeTo(bytes.get());
+        benchmark::DoNotOptimize(bytes.get());
+    }
+}
+
 #define PV_PAIRED(name, iters) \
     BENCHMARK(name)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(iters)
 
 PV_PAIRED(BM_UpgradeMerge, 20)->Arg(10'000)->Arg(100'000)->Arg(200'000);
 PV_PAIRED(BM_ImportCommand, 20)->Arg(100'000)->Arg(200'000);
 PV_PAIRED(BM_ExportCommand, 20)->Arg(200'000)->Arg(1'000'000);
+BENCHMARK(BM_ExportText)->Arg(200'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordsToAppend)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferenceKxM)->Arg(10'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

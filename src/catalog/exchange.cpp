@@ -1,13 +1,19 @@
 #include "catalog/exchange.h"
 
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "catalog/journal_file.h"
 #include "catalog/name_table.h"
@@ -24,9 +30,29 @@ namespace {
 
 constexpr std::string_view kCategoryMarker = "[!]";
 
-// A field without its leading and trailing blanks, the trailing ones passed over eight at a
-// time: most names are much shorter than their 30 characters.
+// A field without its leading and trailing blanks. A record's field (30 bytes) is looked at
+// whole: two sixteen-byte loads (overlapping by two) give a bit for each byte that is no blank,
+// and the name runs from the lowest such bit to the highest, with no branch on its length.
+// Other lengths: the trailing blanks passed over eight at a time.
 std::string_view trimmedField(std::string_view s) {
+#if defined(__SSE2__)
+    static_assert(kNameLength == 30, "two loads of sixteen cover the field");
+    if (s.size() == kNameLength) {
+        const __m128i blank = _mm_set1_epi8(' ');
+        const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data()));
+        const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + 14));
+        const auto notBlank = [&](__m128i v) {
+            return ~static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, blank))) &
+                   0xFFFFu;
+        };
+        const std::uint32_t bits = notBlank(head) | notBlank(tail) << 14;
+        if (bits == 0)
+            return s.substr(0, 0);
+        const auto first = static_cast<std::size_t>(std::countr_zero(bits));
+        const auto end = static_cast<std::size_t>(32 - std::countl_zero(bits));
+        return s.substr(first, end - first);
+    }
+#endif
     constexpr std::uint64_t kBlanks = 0x2020202020202020ull;
     std::size_t e = s.size();
     for (; e >= 8; e -= 8) {
@@ -49,6 +75,37 @@ void appendField(std::string& out, std::string_view s) {
 
 }  // namespace
 
+namespace {
+
+// Room past the end of the line buffers, so that a line can be moved as 32 bytes whatever its
+// length.
+constexpr std::size_t kSlack = 32;
+
+// From this many item records the lines are made in two parts at once.
+constexpr std::size_t kTwoPartsFrom = std::size_t{1} << 16;
+
+// A name and its CR LF at `to`, where the 32 bytes from `to` may be written: a whole field
+// whose name starts it goes as two stores of sixteen, the line end over whatever follows.
+void putLine(char* to, std::string_view field, std::string_view name) {
+#if defined(__SSE2__)
+    if (field.size() == kNameLength && name.data() == field.data()) {
+        const __m128i head = _mm_loadu_si128(reinterpret_cast<const __m128i*>(field.data()));
+        const __m128i tail = _mm_loadu_si128(reinterpret_cast<const __m128i*>(field.data() + 14));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), head);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 14), tail);
+    } else {
+        std::memcpy(to, name.data(), name.size());
+    }
+#else
+    (void)field;
+    std::memcpy(to, name.data(), name.size());
+#endif
+    to[name.size()] = '\r';
+    to[name.size() + 1] = '\n';
+}
+
+}  // namespace
+
 ExportText::ExportText(std::string_view categoryBytes, std::string_view itemBytes)
     : categories_(categoryBytes), items_(itemBytes) {
     const std::size_t nc = recordsIn(categoryBytes, kCategoryRecordLength);
@@ -60,21 +117,20 @@ ExportText::ExportText(std::string_view categoryBytes, std::string_view itemByte
         groupOfCategory_[c] =
             groupOf.insert(recordAt(categoryBytes, kCategoryRecordLength, c).category(),
                            static_cast<std::uint32_t>(groupOf.size()));
-    // One pass over the items in file order gives each its group and each group the length of
-    // its lines.
+    // One pass over the items in file order gives each its group and its line, and each group
+    // the length of its lines. A line is at most a field and its CR LF.
+    lines_.reset(new char[ni * (kNameLength + 2) + kSlack]);
+    parts_.resize(ni >= kTwoPartsFrom ? 2 : 1);
+    const std::size_t half = parts_.size() == 2 ? ni / 2 : ni;
+    std::future<void> second;
+    if (parts_.size() == 2)
+        second = std::async(std::launch::async, [&] { makeLines(half, ni, groupOf, parts_[1]); });
+    makeLines(0, half, groupOf, parts_[0]);
+    if (second.valid())
+        second.get();
     std::vector<std::size_t> textLength(groupOf.size(), 0);
-    itemGroup_.assign(ni, NameTable::kNone);
-    for (std::size_t r = 0; r < ni; ++r) {
-        const RecordView rec = recordAt(itemBytes, kItemRecordLength, r);
-        const std::string_view name = trimmedField(rec.item());
-        if (name.empty())
-            continue;
-        const std::uint32_t g = groupOf.find(rec.category());
-        if (g == NameTable::kNone)
-            continue;
-        itemGroup_[r] = g;
-        textLength[g] += name.size() + 2;
-    }
+    for (const LinePart& part : parts_)
+        for (std::size_t g = 0; g < textLength.size(); ++g) textLength[g] += part.textLength[g];
     // Where each category's line goes, and where the lines of each group go the first time.
     groupAt_.assign(groupOf.size(), kNotPlaced);
     lineAt_.resize(nc);
@@ -92,21 +148,59 @@ ExportText::ExportText(std::string_view categoryBytes, std::string_view itemByte
     size_ = at;
 }
 
-void ExportText::writeTo(char* out) const {
-    // The item lines go to their places in file order: the items are read in one pass from
-    // start to end, and each group's next line is written where the last one ended.
-    std::vector<std::size_t> next(groupAt_);
-    const std::size_t ni = itemGroup_.size();
-    for (std::size_t r = 0; r < ni; ++r) {
-        const std::uint32_t g = itemGroup_[r];
+void ExportText::makeLines(std::size_t from, std::size_t to, const NameTable& groupOf,
+                           LinePart& part) {
+    static_assert(kNameLength + 2 <= 255, "a line's length fits a byte");
+    part.at = from * (kNameLength + 2);
+    part.textLength.assign(groupOf.size(), 0);
+    part.group.reserve(to - from);
+    part.length.reserve(to - from);
+    char* lines = lines_.get() + part.at;
+    for (std::size_t r = from; r < to; ++r) {
+        const RecordView rec = recordAt(items_, kItemRecordLength, r);
+        const std::string_view field = rec.item();
+        const std::string_view name = trimmedField(field);
+        if (name.empty())
+            continue;
+        const std::uint32_t g = groupOf.find(rec.category());
         if (g == NameTable::kNone)
             continue;
-        const std::string_view name = trimmedField(recordAt(items_, kItemRecordLength, r).item());
-        char* to = out + next[g];
-        std::memcpy(to, name.data(), name.size());
-        to[name.size()] = '\r';
-        to[name.size() + 1] = '\n';
-        next[g] += name.size() + 2;
+        putLine(lines, field, name);
+        const std::size_t length = name.size() + 2;
+        lines += length;
+        part.group.push_back(g);
+        part.length.push_back(static_cast<std::uint8_t>(length));
+        part.textLength[g] += length;
+    }
+}
+
+void ExportText::writeTo(char* out) const {
+    // The item lines go to their places in file order: each group's next line is written where
+    // the last one ended, as 32 bytes where the group's own lines still to come take the rest.
+    std::vector<std::size_t> next(groupAt_);
+    std::vector<std::size_t> end(groupAt_.size());
+    for (std::size_t g = 0; g < end.size(); ++g) end[g] = groupAt_[g] + groupLength_[g];
+    for (const LinePart& part : parts_) {
+        const char* from = lines_.get() + part.at;
+        for (std::size_t k = 0; k < part.group.size(); ++k) {
+            const std::uint32_t g = part.group[k];
+            const std::size_t length = part.length[k];
+            char* to = out + next[g];
+#if defined(__SSE2__)
+            if (next[g] + kSlack <= end[g]) {
+                const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to), a);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16), b);
+            } else {
+                std::memcpy(to, from, length);
+            }
+#else
+            std::memcpy(to, from, length);
+#endif
+            next[g] += length;
+            from += length;
+        }
     }
     // The category lines; a category that stands again repeats its group's lines.
     for (std::size_t c = 0; c < lineAt_.size(); ++c) {

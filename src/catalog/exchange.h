@@ -12,12 +12,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace pv {
+
+class NameTable;
 
 inline constexpr const char* kExportFile = "export.txt";
 inline constexpr const char* kImportFile = "import.txt";
@@ -42,7 +45,19 @@ class ExportText {
     static constexpr std::size_t kNotPlaced = ~std::size_t{0};
     std::string_view categories_, items_;
     std::vector<std::uint32_t> groupOfCategory_;
-    std::vector<std::uint32_t> itemGroup_;
+    // The item lines ("name" CR LF) in file order, each with its group and its length: the one
+    // pass over the item records makes them, and writing moves them to their places from here.
+    // A large file's records are gone through in two parts at once, each part's lines from
+    // `at` in `lines_`.
+    struct LinePart {
+        std::size_t at = 0;
+        std::vector<std::uint32_t> group;
+        std::vector<std::uint8_t> length;
+        std::vector<std::size_t> textLength;
+    };
+    void makeLines(std::size_t from, std::size_t to, const NameTable& groupOf, LinePart& part);
+    std::unique_ptr<char[]> lines_;
+    std::vector<LinePart> parts_;
     // Where each category's line starts, where each group's item lines are first written, and
     // their length.
     std::vector<std::size_t> lineAt_;

@@ -11,8 +11,17 @@
 
 namespace pv {
 
+// Two 64-bit words multiplied into 128 bits, folded back into 64.
+inline std::uint64_t foldedProduct(std::uint64_t a, std::uint64_t b) {
+    __extension__ using Wide = unsigned __int128;
+    const Wide p = static_cast<Wide>(a) * b;
+    return static_cast<std::uint64_t>(p) ^ static_cast<std::uint64_t>(p >> 64);
+}
+
 // Sixteen bytes a step in two lanes that do not wait on each other; the last bytes as the eight
 // that end the name (overlapping the words before), so that no copy of a varying length is made.
+// A whole 30-byte field (every record's category and item) goes as four words in two products
+// that do not wait on each other.
 inline std::uint64_t nameHash(std::string_view s) {
     auto word = [&](std::size_t at) {
         std::uint64_t w;
@@ -20,6 +29,12 @@ inline std::uint64_t nameHash(std::string_view s) {
         return w;
     };
     const std::size_t n = s.size();
+    if (n == 30) {
+        const std::uint64_t h =
+            foldedProduct(word(0) ^ 0xA0761D6478BD642Full, word(8) ^ 0xE7037ED1A0B428DBull) ^
+            foldedProduct(word(16) ^ 0x8EBC6AF09C88C6E3ull, word(22) ^ 0x589965CC75374CC3ull);
+        return foldedProduct(h ^ 0x1D8E4E27C47D124Full, 0x9E3779B97F4A7C15ull);
+    }
     std::uint64_t a = 0x9E3779B97F4A7C15ull ^ n, b = 0xC2B2AE3D27D4EB4Full;
     std::size_t i = 0;
     for (; i + 16 <= n; i += 16) {
@@ -85,11 +100,22 @@ class NameTable {
         std::uint32_t value = kNone;
     };
 
+    // A 30-byte field is compared as four words, with no call.
+    static bool same(const char* at, std::string_view name) {
+        if (name.size() != 30)
+            return std::memcmp(at, name.data(), name.size()) == 0;
+        std::uint64_t a[4], b[4];
+        for (std::size_t k = 0; k < 4; ++k) {
+            std::memcpy(&a[k], at + (k < 3 ? 8 * k : 22), 8);
+            std::memcpy(&b[k], name.data() + (k < 3 ? 8 * k : 22), 8);
+        }
+        return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2]) | (a[3] ^ b[3])) == 0;
+    }
+
     std::size_t slotOf(std::string_view name) const {
         for (std::size_t i = nameHash(name) & mask_;; i = (i + 1) & mask_) {
             const Slot& s = slots_[i];
-            if (s.value == kNone ||
-                (s.length == name.size() && std::memcmp(s.name, name.data(), name.size()) == 0))
+            if (s.value == kNone || (s.length == name.size() && same(s.name, name)))
                 return i;
         }
     }

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <sstream>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "catalog/journal_file.h"
@@ -202,7 +204,17 @@ class FileBytes {
             throw FileError(FileOperation::Read, path, reasonOf(error));
         return out;
     }
+    FileBytes(FileBytes&& o) noexcept
+        : bytes_(std::move(o.bytes_)), size_(std::exchange(o.size_, 0)) {}
+    FileBytes& operator=(FileBytes&& o) noexcept {
+        bytes_ = std::move(o.bytes_);
+        size_ = std::exchange(o.size_, 0);
+        return *this;
+    }
     std::size_t size() const { return size_; }
+    char* data() { return bytes_.get(); }
+    // Only the first `n` bytes are kept (the room stays).
+    void cut(std::size_t n) { size_ = std::min(size_, n); }
     operator std::string_view() const { return {bytes_.get(), size_}; }
 
   private:
@@ -274,6 +286,115 @@ void writeFrom(const std::string& path, std::uintmax_t keep, std::string_view by
         fail(reasonOf(errno));
 }
 
+void prefetch(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
+// The records compared are of one length throughout. Those of the catalogue's own two lengths
+// are hashed as a fixed number of eight-byte words (the last one overlapping the one before),
+// multiplied in pairs that do not wait on each other, and compared with a length the compiler
+// knows; any other length goes through the name hash and a plain comparison.
+template <std::size_t N>
+struct FixedLength {
+    static_assert(N >= 16);
+    static constexpr std::size_t length() { return N; }
+    static std::uint64_t hash(const char* p) {
+        constexpr std::size_t kWords = (N + 7) / 8;
+        constexpr std::uint64_t kKeys[] = {0xA0761D6478BD642Full, 0xE7037ED1A0B428DBull,
+                                           0x8EBC6AF09C88C6E3ull, 0x589965CC75374CC3ull,
+                                           0x1D8E4E27C47D124Full, 0x9E3779B97F4A7C15ull,
+                                           0xC2B2AE3D27D4EB4Full, 0xFF51AFD7ED558CCDull};
+        static_assert(kWords <= 8);
+        std::uint64_t w[kWords + 1] = {};
+        for (std::size_t i = 0; i < kWords; ++i) std::memcpy(&w[i], p + std::min(8 * i, N - 8), 8);
+        std::uint64_t h = N;
+        for (std::size_t i = 0; i < kWords; i += 2)
+            h ^= foldedProduct(w[i] ^ kKeys[i], w[i + 1] ^ kKeys[(i + 1) % 8]);
+        return foldedProduct(h ^ kKeys[7], kKeys[0]);
+    }
+    static bool equal(const char* a, const char* b) { return std::memcmp(a, b, N) == 0; }
+};
+
+struct AnyLength {
+    std::size_t n;
+    std::size_t length() const { return n; }
+    std::uint64_t hash(const char* p) const { return nameHash({p, n}); }
+    bool equal(const char* a, const char* b) const { return std::memcmp(a, b, n) == 0; }
+};
+
+// Moves the `m` records at `fresh` that have no identical record among the whole records of
+// `existing` to the front, in their order, repeats kept; how many they are.
+//
+// An open-addressed table, at most half full, of the old records: each slot holds 32 bits of the
+// record's hash above its number + 1 (0 is a free slot), so that only a record with the same hash
+// is ever compared. One pass fills it; one lookup per new record. The table is larger than the
+// processor's nearer caches: each record's slot is asked for a few records ahead of its turn.
+template <typename Records>
+std::size_t keepUnmatchedOf(const Records& r, std::string_view existing, char* fresh,
+                            std::size_t m) {
+    const std::size_t len = r.length();
+    const std::size_t k = existing.size() / len;
+    const char* old = existing.data();
+    std::size_t slots = 16;
+    while (slots < 2 * k) slots *= 2;
+    const std::size_t mask = slots - 1;
+    std::vector<std::uint64_t> table(slots, 0);
+    constexpr std::size_t kAhead = 16;
+    std::uint64_t hashes[kAhead];
+    auto ask = [&](const char* bytes, std::size_t n, std::size_t i) {
+        if (i < n) {
+            const std::uint64_t h = r.hash(bytes + i * len);
+            hashes[i % kAhead] = h;
+            prefetch(&table[h & mask]);
+        }
+    };
+    // The slot that holds a record equal to `rec`, or the free slot where it would go.
+    auto slotOf = [&](const char* rec, std::uint64_t h) {
+        const std::uint64_t tag = h >> 32;
+        for (std::size_t s = h & mask;; s = (s + 1) & mask) {
+            const std::uint64_t at = table[s];
+            if (at == 0 || ((at >> 32) == tag && r.equal(old + ((at & 0xFFFFFFFF) - 1) * len, rec)))
+                return s;
+        }
+    };
+    for (std::size_t i = 0; i < kAhead; ++i) ask(old, k, i);
+    for (std::size_t i = 0; i < k; ++i) {
+        const std::uint64_t h = hashes[i % kAhead];
+        ask(old, k, i + kAhead);
+        const std::size_t s = slotOf(old + i * len, h);
+        if (table[s] == 0)
+            table[s] = (h >> 32 << 32) | (i + 1);
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < kAhead; ++i) ask(fresh, m, i);
+    for (std::size_t i = 0; i < m; ++i) {
+        const std::uint64_t h = hashes[i % kAhead];
+        ask(fresh, m, i + kAhead);
+        if (table[slotOf(fresh + i * len, h)] != 0)
+            continue;
+        // Never onto a record still to be read: `kept` is at most `i`.
+        if (kept != i)
+            std::memcpy(fresh + kept * len, fresh + i * len, len);
+        ++kept;
+    }
+    return kept;
+}
+
+std::size_t keepUnmatched(std::string_view existing, char* fresh, std::size_t m,
+                          std::size_t recordLength) {
+    if (m == 0)
+        return 0;
+    if (recordLength == kItemRecordLength)
+        return keepUnmatchedOf(FixedLength<kItemRecordLength>{}, existing, fresh, m);
+    if (recordLength == kCategoryRecordLength)
+        return keepUnmatchedOf(FixedLength<kCategoryRecordLength>{}, existing, fresh, m);
+    return keepUnmatchedOf(AnyLength{recordLength}, existing, fresh, m);
+}
+
 // What finishing one .lst file takes, worked out before anything is written.
 struct PairPlan {
     std::string lstPath;
@@ -284,8 +405,9 @@ struct PairPlan {
     bool proven = true;
     bool write = false;
     std::uintmax_t keep = 0;
-    // The records to append, and how many of their bytes the file holds already.
-    std::string toAppend;
+    // The records to append (the .new file's own bytes, those kept moved to its front), and how
+    // many of their bytes the file holds already.
+    FileBytes toAppend;
     std::size_t appendedAlready = 0;
     std::uintmax_t added = 0;
 };
@@ -315,7 +437,7 @@ struct Pair {
 // Contents the caller has are those it summed for the journal it has just written: they match
 // that journal by making, and are not summed again.
 PairPlan planPair(const std::filesystem::path& folder, const Journal& j, const Pair& p,
-                  const FileBytes* lst, const FileBytes* fresh) {
+                  const FileBytes* lst, FileBytes* fresh) {
     const bool summedForIt = lst && fresh;
     PairPlan plan;
     plan.lstPath = in(folder, p.lstName);
@@ -340,19 +462,24 @@ PairPlan planPair(const std::filesystem::path& folder, const Journal& j, const P
     }
     if (!plan.proven || !plan.newMatches)
         return plan;
-    std::string toAppend =
-        recordsToAppend(std::string_view(*lst).substr(0, old), *fresh, p.recordLength);
+    // The records to append are picked out of the .new file's bytes where they stand: no room
+    // is taken for them beside it.
+    FileBytes toAppend = std::move(*fresh);
+    toAppend.cut(keepUnmatched(std::string_view(*lst).substr(0, old), toAppend.data(),
+                               toAppend.size() / p.recordLength, p.recordLength) *
+                 p.recordLength);
     plan.added = toAppend.size() / p.recordLength;
     // Nothing to append leaves the file alone, a partial record at its end included.
-    if (toAppend.empty())
+    if (toAppend.size() == 0)
         return plan;
     const std::string_view written = std::string_view(*lst).substr(old);
-    if (written.size() <= toAppend.size() && toAppend.starts_with(written)) {
+    const std::string_view appending = toAppend;
+    if (written.size() <= appending.size() && appending.starts_with(written)) {
         plan.keep = old + written.size();
-    } else if (written.starts_with(toAppend)) {
+    } else if (written.starts_with(appending)) {
         // Appended whole already; what follows is no record of this merge's, and stays.
         return plan;
-    } else if (written.size() < p.recordLength || tornAppend(written, toAppend)) {
+    } else if (written.size() < p.recordLength || tornAppend(written, appending)) {
         // A partial record is no record, and a torn append is this merge's own.
         plan.keep = old;
     } else {
@@ -385,8 +512,28 @@ struct Pending {
     bool importToMerge = false;
 };
 
+struct MergePlans {
+    PairPlan items, categories;
+};
+
+MergePlans planMerge(const std::filesystem::path& folder, const Journal& j, Loaded* loaded) {
+    MergePlans out;
+    out.items = planPair(folder, j,
+                         {kItemFile, kItemNewFile, kItemRecordLength, j.itemRecords, j.itemNewBytes,
+                          j.itemOldSum, j.itemNewSum},
+                         loaded ? &loaded->items : nullptr, loaded ? &loaded->itemsNew : nullptr);
+    out.categories =
+        planPair(folder, j,
+                 {kCategoryFile, kCategoryNewFile, kCategoryRecordLength, j.categoryRecords,
+                  j.categoryNewBytes, j.categoryOldSum, j.categoryNewSum},
+                 loaded ? &loaded->categories : nullptr, loaded ? &loaded->categoriesNew : nullptr);
+    return out;
+}
+
+// `planned`: the plans worked out already from `loaded`, before the journal was written.
 MergeResult runMerge(const std::filesystem::path& folder, const Journal& j, Loaded* loaded,
-                     const MergeStepProbe& probe, Pending* pending = nullptr) {
+                     const MergeStepProbe& probe, Pending* pending = nullptr,
+                     MergePlans* planned = nullptr) {
     MergeResult r;
     r.which = UpgradeCase::Upgrade;
     r.merged = true;
@@ -395,16 +542,9 @@ MergeResult runMerge(const std::filesystem::path& folder, const Journal& j, Load
     bool changedSince = false;
     // std_item.new is deleted first, and only once both appends are on disk.
     if (loaded || fileExists(itemNewPath)) {
-        const PairPlan items =
-            planPair(folder, j,
-                     {kItemFile, kItemNewFile, kItemRecordLength, j.itemRecords, j.itemNewBytes,
-                      j.itemOldSum, j.itemNewSum},
-                     loaded ? &loaded->items : nullptr, loaded ? &loaded->itemsNew : nullptr);
-        const PairPlan cats = planPair(
-            folder, j,
-            {kCategoryFile, kCategoryNewFile, kCategoryRecordLength, j.categoryRecords,
-             j.categoryNewBytes, j.categoryOldSum, j.categoryNewSum},
-            loaded ? &loaded->categories : nullptr, loaded ? &loaded->categoriesNew : nullptr);
+        const MergePlans plans = planned ? std::move(*planned) : planMerge(folder, j, loaded);
+        const PairPlan& items = plans.items;
+        const PairPlan& cats = plans.categories;
         if (!items.proven || !cats.proven) {
             // Not this catalogue's journal: nothing is cut or appended from it, and the .new
             // files stay for the merge to come, which asks as for any new data.
@@ -528,84 +668,13 @@ std::uintmax_t measure(const std::string& path) {
     return fileLength(path);
 }
 
-void prefetch(const void* p) {
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(p);
-#else
-    (void)p;
-#endif
-}
-
-// A hash of a record's bytes (name_table.h); the records are short and differ mostly in a few
-// bytes of their names.
-std::uint64_t recordHash(std::string_view rec) {
-    return nameHash(rec);
-}
-
 }  // namespace
 
 std::string recordsToAppend(std::string_view existing, std::string_view newRecords,
                             std::size_t recordLength) {
-    const std::size_t k = existing.size() / recordLength;
     const std::size_t m = newRecords.size() / recordLength;
-    std::string out;
-    if (m == 0)
-        return out;
-    // An open-addressed table, at most half full, of the old records: each slot holds 32 bits of
-    // the record's hash above its number + 1 (0 is a free slot), so that only a record with the
-    // same hash is ever compared. One pass fills it; one lookup per new record.
-    std::size_t slots = 16;
-    while (slots < 2 * k) slots *= 2;
-    const std::size_t mask = slots - 1;
-    std::vector<std::uint64_t> table(slots, 0);
-    auto recordOf = [&](std::string_view bytes, std::size_t i) {
-        return bytes.substr(i * recordLength, recordLength);
-    };
-    // The slot that holds `rec`, or the free slot where it would go.
-    auto slotOf = [&](std::string_view rec, std::uint64_t hash) {
-        const std::uint64_t tag = hash >> 32;
-        for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
-            const std::uint64_t at = table[s];
-            if (at == 0 || ((at >> 32) == tag && recordOf(existing, (at & 0xFFFFFFFF) - 1) == rec))
-                return s;
-        }
-    };
-    // Records go through in small batches whose slots are asked for ahead: the table is larger
-    // than the processor's caches, and waiting for each slot in turn would cost more than the
-    // rest of the work.
-    constexpr std::size_t kBatch = 16;
-    std::uint64_t hashes[kBatch];
-    auto eachRecord = [&](std::string_view bytes, std::size_t n, auto&& use) {
-        for (std::size_t base = 0; base < n; base += kBatch) {
-            const std::size_t count = std::min(kBatch, n - base);
-            for (std::size_t t = 0; t < count; ++t) {
-                hashes[t] = recordHash(recordOf(bytes, base + t));
-                prefetch(&table[hashes[t] & mask]);
-            }
-            for (std::size_t t = 0; t < count; ++t) {
-                const std::string_view rec = recordOf(bytes, base + t);
-                use(slotOf(rec, hashes[t]), hashes[t], base + t, rec);
-            }
-        }
-    };
-    eachRecord(existing, k,
-               [&](std::size_t s, std::uint64_t hash, std::size_t i, std::string_view) {
-                   if (table[s] == 0)
-                       table[s] = (hash >> 32 << 32) | (i + 1);
-               });
-    // Which new records are to go, then those copied into room of their exact size: a string
-    // grown as they come would hold up to twice their bytes on the way.
-    std::vector<bool> append(m);
-    std::size_t count = 0;
-    eachRecord(newRecords, m, [&](std::size_t s, std::uint64_t, std::size_t j, std::string_view) {
-        append[j] = table[s] == 0;
-        count += append[j] ? 1 : 0;
-    });
-    std::vector<std::uint64_t>().swap(table);
-    out.reserve(count * recordLength);
-    for (std::size_t j = 0; j < m; ++j)
-        if (append[j])
-            out.append(recordOf(newRecords, j));
+    std::string out(newRecords.substr(0, m * recordLength));
+    out.resize(keepUnmatched(existing, out.data(), m, recordLength) * recordLength);
     return out;
 }
 
@@ -631,6 +700,9 @@ Pending finishJournal(const std::filesystem::path& folder, const MergeStepProbe&
         runMerge(folder, j, nullptr, probe, &pending);
     return pending;
 }
+
+// Below this many bytes of old items the sums are not worth a thread.
+constexpr std::size_t kSumApartFrom = std::size_t{1} << 20;
 
 // The merge proper, on the .lst and .new files as they stand, no journal pending.
 MergeResult mergeNewFiles(const std::filesystem::path& folder, int automerge, const AskToMerge& ask,
@@ -679,16 +751,30 @@ MergeResult mergeNewFiles(const std::filesystem::path& folder, int automerge, co
         j.checked = true;
         j.itemRecords = loaded.items.size() / kItemRecordLength;
         j.categoryRecords = loaded.categories.size() / kCategoryRecordLength;
-        j.itemOldSum =
-            checksum(std::string_view(loaded.items).substr(0, j.itemRecords * kItemRecordLength));
-        j.categoryOldSum = checksum(std::string_view(loaded.categories)
-                                        .substr(0, j.categoryRecords * kCategoryRecordLength));
         j.itemNewBytes = loaded.itemsNew.size();
         j.categoryNewBytes = loaded.categoriesNew.size();
+        // The old records are summed beside the new ones, on a second thread when the files are
+        // large enough to pay for it: the sums touch every byte the merge read.
+        auto oldSums = [&] {
+            j.itemOldSum = checksum(
+                std::string_view(loaded.items).substr(0, j.itemRecords * kItemRecordLength));
+            j.categoryOldSum = checksum(std::string_view(loaded.categories)
+                                            .substr(0, j.categoryRecords * kCategoryRecordLength));
+        };
+        std::future<void> old;
+        if (loaded.items.size() >= kSumApartFrom)
+            old = std::async(std::launch::async, oldSums);
+        else
+            oldSums();
         j.itemNewSum = checksum(loaded.itemsNew);
         j.categoryNewSum = checksum(loaded.categoriesNew);
+        // What to append is worked out from the bytes in hand (it writes nothing) while the old
+        // records are still being summed; the journal is written before any file is touched.
+        MergePlans plans = planMerge(folder, j, &loaded);
+        if (old.valid())
+            old.get();
         writeJournal(folder, j, probe);
-        r = runMerge(folder, j, &loaded, probe);
+        r = runMerge(folder, j, &loaded, probe, nullptr, &plans);
     }
     return r;
 }

@@ -269,6 +269,76 @@ TEST(BulkPass, ImportReadsEveryTextAsThePlainFormDoesWhateverItsPieces) {
     }
 }
 
+// Export moves each item line as 32 bytes where its own group's later lines take the rest, and
+// copies a field whose name starts it whole: names of every length up to the full 30 (no blank
+// left to pad them), with blanks before them, in large groups and small, at the end of the text,
+// under categories that stand twice.
+TEST(BulkPass, ExportOfNamesOfEveryLengthInGroupsOfEverySizeIsThePlainOne) {
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        std::mt19937 rng(seed);
+        auto name = [&] {
+            const std::size_t n = rng() % 4 == 0 ? kNameLength : rng() % (kNameLength + 1);
+            std::string s;
+            for (std::size_t i = 0; i < n; ++i)
+                s += i == 0 && rng() % 5 == 0 ? ' ' : static_cast<char>('a' + rng() % 3);
+            return s;
+        };
+        std::vector<std::string> cats;
+        const int nc = 1 + static_cast<int>(rng() % 12);
+        for (int c = 0; c < nc; ++c) cats.push_back(c > 0 && rng() % 4 == 0 ? cats[0] : name());
+        std::vector<std::pair<std::string, std::string>> rows;
+        const int ni = static_cast<int>(rng() % 600);
+        for (int i = 0; i < ni; ++i)
+            rows.emplace_back(rng() % 10 == 0 ? name() : cats[rng() % cats.size()], name());
+        std::string catBytes;
+        for (const std::string& c : cats) catBytes += field(c);
+        std::string itemBytes;
+        for (const auto& [c, i] : rows) itemBytes += field(c) + field(i);
+        EXPECT_EQ(exportText(catBytes, itemBytes), plainExport(catBytes, itemBytes)) << seed;
+    }
+}
+
+// A large item file is gone through in two parts at once; the lines still come in file order,
+// the part's border falling inside groups.
+TEST(BulkPass, ExportOfAFileLargeEnoughToSplitIsThePlainOne) {
+    std::mt19937 rng(11);
+    std::string catBytes;
+    for (int c = 0; c < 40; ++c) catBytes += field("Category " + std::to_string(c));
+    catBytes += field("Category 7");
+    std::string itemBytes;
+    for (int i = 0; i < 70001; ++i)
+        itemBytes += field("Category " + std::to_string(rng() % 45)) +
+                     field(std::string(rng() % 3, ' ') + "Item " + std::to_string(i) +
+                           std::string(rng() % 20, 'x'));
+    EXPECT_EQ(exportText(catBytes, itemBytes), plainExport(catBytes, itemBytes));
+}
+
+// The merge's comparison hashes the catalogue's two record lengths as fixed words and any other
+// length by the name hash; either way, many repeats and near-repeats (one byte apart, anywhere
+// in the record) find what the plain comparison finds.
+TEST(BulkPass, TheMergeFindsThePlainRecordsAtEveryRecordLength) {
+    for (const std::size_t len :
+         {std::size_t{1}, std::size_t{8}, std::size_t{17}, kCategoryRecordLength, std::size_t{31},
+          kItemRecordLength, std::size_t{61}, std::size_t{100}}) {
+        std::mt19937 rng(static_cast<unsigned>(len));
+        auto records = [&](std::size_t n) {
+            std::string out;
+            for (std::size_t r = 0; r < n; ++r) {
+                std::string rec(len, ' ');
+                rec[rng() % len] = static_cast<char>('a' + rng() % 4);
+                rec[rng() % len] = static_cast<char>('a' + rng() % 4);
+                out += rec;
+            }
+            return out;
+        };
+        const std::string existing = records(700) + "x";
+        const std::string fresh = records(900);
+        EXPECT_EQ(recordsToAppend(existing, fresh, len), plainToAppend(existing, fresh, len))
+            << len;
+        EXPECT_EQ(recordsToAppend("", fresh, len), plainToAppend("", fresh, len)) << len;
+    }
+}
+
 TEST(BulkPass, TheChecksumIsTheCrcOfEveryLengthAndStart) {
     std::mt19937 rng(3);
     std::string bytes(4096 + 64, '\0');
