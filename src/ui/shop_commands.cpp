@@ -69,11 +69,23 @@ void ShopCommands::load() {
     screen.menuSortByShopOrder.setChecked(sortOn);
 }
 
+const std::vector<std::string>& ShopCommands::arranged() {
+    if (arrangedStale_) {
+        arranged_ = arrangeCategories(placed, categoryNames());
+        arrangedStale_ = false;
+    }
+    return arranged_;
+}
+
 void ShopCommands::apply() {
-    arranged_ = arrangeCategories(placed, categoryNames());
+    arrangedStale_ = true;
     ListBox& list = screen.todaysList;
+    // With the sort off nothing follows the order but the Shop Order box, which arranges the
+    // categories when it opens: a catalogue of thousands of categories is not arranged at every
+    // change.
     if (!sortOn && !list.ranked())
         return;
+    arranged();
     // The steps of the undo history name places in the list; once the entries have moved those
     // places hold other entries, so the history starts afresh rather than undo the wrong ones.
     std::vector<const char*> before;
@@ -130,7 +142,7 @@ void ShopCommands::categoryDeleted(const std::string& name) {
 }
 
 void ShopCommands::editShopOrder() {
-    const auto chosen = svc.dialogs.shopOrderBox(arranged_);
+    const auto chosen = svc.dialogs.shopOrderBox(arranged());
     if (!chosen)
         return;
     // Every category the box returns is placed from now on, so that a category added later

@@ -35,8 +35,8 @@ class ShopCommands {
     // A category was deleted (or its deletion tried); once gone it leaves the order.
     void categoryDeleted(const std::string& name);
 
-    // Every category, in shop order.
-    const std::vector<std::string>& arranged() const { return arranged_; }
+    // Every category, in shop order; arranged when asked for while the sort is off.
+    const std::vector<std::string>& arranged();
     // The order as shop_order.lst keeps it: the categories placed so far.
     std::vector<std::string> placed;
     bool sortOn = false;
@@ -59,6 +59,8 @@ class ShopCommands {
 
     bool loaded_ = false;
     std::vector<std::string> arranged_;
+    // The categories or the order changed since arranged_ was made.
+    bool arrangedStale_ = true;
 };
 
 }  // namespace pv
