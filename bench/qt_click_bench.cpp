@@ -22,10 +22,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
@@ -34,13 +32,13 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "catalog/records.h"
+#include "frame_clock.h"
 #include "grown_catalogue.h"
 #include "platform/gestures.h"
 #include "platform/text.h"
@@ -52,10 +50,10 @@
 namespace {
 
 using namespace pv;
-using Steady = std::chrono::steady_clock;
+using namespace pv::bench;
 
 // Answers Yes while `yes` is set, for Delete Item's question; OK otherwise.
-struct Answers : bench::QuietDialogs {
+struct Answers : QuietDialogs {
     bool yes = false;
     Answer msgBox(const MessageBoxRequest& r) override {
         return yes ? Answer::Yes : QuietDialogs::msgBox(r);
@@ -70,39 +68,6 @@ struct Answers : bench::QuietDialogs {
     }
     std::deque<std::string> inputs;
 };
-
-// The splash's two seconds pass at once.
-struct FastClock : bench::StillClock {
-    std::int64_t now = 0;
-    std::int64_t monotonicMs() override { return now += 1000; }
-};
-
-void writeBytes(const std::filesystem::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-double ms(Steady::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-std::string loadAverage() {
-    std::ifstream in("/proc/loadavg");
-    std::string one, five, fifteen;
-    in >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
-}
-
-void report(const std::string& what, std::vector<double> t) {
-    if (t.empty())
-        return;
-    std::sort(t.begin(), t.end());
-    const auto at = [&](double p) {
-        return t[static_cast<std::size_t>(p * static_cast<double>(t.size() - 1) + 0.5)];
-    };
-    std::printf("%-52s median %7.2f ms   p90 %7.2f ms   (%zu runs, load %s)\n", what.c_str(),
-                at(0.5), at(0.9), t.size(), loadAverage().c_str());
-}
 
 // Reads the file once into `room`, which the read before it left, as the click reads into the
 // room its held bytes had (a string made anew would measure the zeroing of fresh pages).
@@ -145,48 +110,6 @@ void saveOnce(const std::filesystem::path& folder, const std::string& bytes) {
         ::fsync(dir);
         ::close(dir);
     }
-}
-
-// Counts the paint events a viewport receives.
-class PaintWatch : public QObject {
-  public:
-    explicit PaintWatch(QWidget* w) : QObject(w) { w->installEventFilter(this); }
-    int paints = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-// One round trip to the X server: when it answers, it has drawn every image put before.
-void xSync() {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return;
-    xcb_connection_t* c = x11->connection();
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-}
-
-// Until the viewport watched has painted and its frame is on the X server; false when no paint came
-// in 5 s.
-bool presented(const PaintWatch& watch, int paintsBefore) {
-    const auto deadline = Steady::now() + std::chrono::seconds(5);
-    while (watch.paints == paintsBefore) {
-        if (Steady::now() > deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    xSync();
-    return true;
-}
-
-// Everything pending done and on screen, before a timed gesture starts.
-void settle() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
-    xSync();
 }
 
 // Brings the row into view and clicks it as the mouse does; `twice` adds the double-click.

@@ -7,30 +7,23 @@
 //
 // Run it under Xvfb: xvfb-run -a build-release/bench/provendle_qt_preview_bench [runs]
 //
-// The clock stops as in provendle_qt_click_bench: events are processed until the preview's
-// viewport has received its paint event (the backing store is flushed to the X server in that same
-// pass), then one round trip to the X server, which answers only after it has carried out every
-// request before it. No repaint() is forced.
-
-#include <xcb/xcb.h>
+// The clock stops once the frame is on the X server (frame_clock.h).
 
 #include <QApplication>
 #include <QGraphicsView>
-#include <QGuiApplication>
 #include <QPrintPreviewWidget>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "catalog/records.h"
+#include "frame_clock.h"
 #include "grown_catalogue.h"
 #include "output/print_pages.h"
 #include "qt/main_window.h"
@@ -40,85 +33,13 @@
 namespace {
 
 using namespace pv;
-using Steady = std::chrono::steady_clock;
-
-// The splash's two seconds pass at once.
-struct FastClock : bench::StillClock {
-    std::int64_t now = 0;
-    std::int64_t monotonicMs() override { return now += 1000; }
-};
+using namespace pv::bench;
 
 // Keeps the documents the command shows; the bench opens the dialog itself, without exec().
 struct KeptPreview : PrintPreview {
     std::vector<PrintedDocument> documents;
     void show(const std::vector<PrintedDocument>& d) override { documents = d; }
 };
-
-void writeBytes(const std::filesystem::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-double ms(Steady::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-std::string loadAverage() {
-    std::ifstream in("/proc/loadavg");
-    std::string one, five, fifteen;
-    in >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
-}
-
-void report(const std::string& what, std::vector<double> t) {
-    if (t.empty())
-        return;
-    std::sort(t.begin(), t.end());
-    const auto at = [&](double p) {
-        return t[static_cast<std::size_t>(std::lround(p * static_cast<double>(t.size() - 1)))];
-    };
-    std::printf("%-52s median %7.2f ms   p90 %7.2f ms   (%zu runs, load %s)\n", what.c_str(),
-                at(0.5), at(0.9), t.size(), loadAverage().c_str());
-}
-
-// Counts the paint events a viewport receives.
-class PaintWatch : public QObject {
-  public:
-    explicit PaintWatch(QWidget* w) : QObject(w) { w->installEventFilter(this); }
-    int paints = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-// One round trip to the X server: when it answers, it has drawn every image put before.
-void xSync() {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return;
-    xcb_connection_t* c = x11->connection();
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-}
-
-bool presented(const PaintWatch& watch, int paintsBefore) {
-    const auto deadline = Steady::now() + std::chrono::seconds(10);
-    while (watch.paints == paintsBefore) {
-        if (Steady::now() > deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    xSync();
-    return true;
-}
-
-void settle() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
-    xSync();
-}
 
 void measure(int runs) {
     const bench::GrownCatalogue grown = bench::grownCatalogue(200'000, 2'000);
@@ -165,7 +86,7 @@ void measure(int runs) {
                 auto* view = dialog.previewWidget()->findChild<QGraphicsView*>();
                 PaintWatch paints(view->viewport());
                 dialog.show();
-                if (!presented(paints, 0))
+                if (!presented(paints, 0, std::chrono::seconds(10)))
                     std::fprintf(stderr, "no paint of the preview\n");
                 first.push_back(ms(Steady::now() - t0));
                 pages = dialog.pageCount();
@@ -174,7 +95,7 @@ void measure(int runs) {
                 const int before = paints.paints;
                 t0 = Steady::now();
                 dialog.previewWidget()->setCurrentPage(pages);
-                if (!presented(paints, before))
+                if (!presented(paints, before, std::chrono::seconds(10)))
                     std::fprintf(stderr, "no paint after the jump to the last page\n");
                 last.push_back(ms(Steady::now() - t0));
                 if (dialog.previewWidget()->currentPage() != pages)

@@ -11,19 +11,14 @@
 //
 // Run it under Xvfb: xvfb-run -a build-release/provendle_qt_recipe_bench [runs]
 //
-// The clock stops as in qt_click_bench.cpp: the gesture runs, then events are processed until the
-// viewport watched has received its paint event (the window's repaint manager paints and flushes
-// the backing store to the X server in that same pass), and then one round trip to the X server,
-// which answers only after it has carried out every request before it. No repaint() is forced.
+// The clock stops once the frame is on the X server (frame_clock.h).
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <algorithm>
@@ -31,12 +26,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "catalog/records.h"
+#include "frame_clock.h"
 #include "grown_catalogue.h"
 #include "qt/list_view.h"
 #include "qt/main_window.h"
@@ -45,40 +40,7 @@
 namespace {
 
 using namespace pv;
-using Steady = std::chrono::steady_clock;
-
-// The splash's two seconds pass at once.
-struct FastClock : bench::StillClock {
-    std::int64_t now = 0;
-    std::int64_t monotonicMs() override { return now += 1000; }
-};
-
-void writeBytes(const std::filesystem::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-double ms(Steady::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-std::string loadAverage() {
-    std::ifstream in("/proc/loadavg");
-    std::string one, five, fifteen;
-    in >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
-}
-
-void report(const std::string& what, std::vector<double> t) {
-    if (t.empty())
-        return;
-    std::sort(t.begin(), t.end());
-    const auto at = [&](double p) {
-        return t[static_cast<std::size_t>(p * static_cast<double>(t.size() - 1) + 0.5)];
-    };
-    std::printf("%-52s median %7.2f ms   p90 %7.2f ms   (%zu runs, load %s)\n", what.c_str(),
-                at(0.5), at(0.9), t.size(), loadAverage().c_str());
-}
+using namespace pv::bench;
 
 std::size_t readOnce(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY);
@@ -108,48 +70,6 @@ std::size_t readNames(const std::string& folder) {
     while (::readdir(d) != nullptr) ++n;
     ::closedir(d);
     return n;
-}
-
-// Counts the paint events a viewport receives.
-class PaintWatch : public QObject {
-  public:
-    explicit PaintWatch(QWidget* w) : QObject(w) { w->installEventFilter(this); }
-    int paints = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-// One round trip to the X server: when it answers, it has drawn every image put before.
-void xSync() {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return;
-    xcb_connection_t* c = x11->connection();
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-}
-
-// Until the viewport watched has painted and its frame is on the X server; false when no paint came
-// in 5 s.
-bool presented(const PaintWatch& watch, int paintsBefore) {
-    const auto deadline = Steady::now() + std::chrono::seconds(5);
-    while (watch.paints == paintsBefore) {
-        if (Steady::now() > deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-    xSync();
-    return true;
-}
-
-// Everything pending done and on screen, before a timed gesture starts.
-void settle() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
-    xSync();
 }
 
 // Notes of about `size` bytes: lines of 40 to 100 characters and CR LF, one in eight with
