@@ -22,13 +22,14 @@ void Autosave::changed() {
     setAlarm();
 }
 
+std::int64_t Autosave::dueAt() const {
+    return std::min(lastChange_ + kRestMs, firstUnwritten_ + kLatestMs);
+}
+
 void Autosave::setAlarm() {
-    const std::int64_t due = std::min(lastChange_ + kRestMs, firstUnwritten_ + kLatestMs);
-    svc.events.setAlarm(due - svc.clock.monotonicMs(), [this] {
+    svc.events.setAlarm(dueAt() - svc.clock.monotonicMs(), [this] {
         // Changes made since the alarm was set have moved its time on.
-        const std::int64_t now = svc.clock.monotonicMs();
-        if (firstUnwritten_ >= 0 &&
-            now < std::min(lastChange_ + kRestMs, firstUnwritten_ + kLatestMs)) {
+        if (firstUnwritten_ >= 0 && svc.clock.monotonicMs() < dueAt()) {
             setAlarm();
             return;
         }

@@ -35,6 +35,8 @@ class Autosave {
     void stop();
 
   private:
+    // When the changes not yet written are due: rested, or waited for long enough.
+    std::int64_t dueAt() const;
     void setAlarm();
 
     Services& svc;
