@@ -133,6 +133,15 @@ void ListView::updateGeometries() {
     QAbstractItemView::updateGeometries();  // NOLINT(bugprone-parent-virtual-call)
 }
 
+void ListView::scrollContentsBy(int dx, int dy) {
+    // QListView moves the viewport's pixels by its own row layout, which this view never builds,
+    // so left to it a scroll would move the bar and nothing else. The whole viewport is painted
+    // anew rather than shifted: the row under the pointer changes with the scroll, and a shift
+    // would carry its hover mark along to another row. Only the rows on screen are painted.
+    if (dx != 0 || dy != 0)
+        viewport()->update();
+}
+
 QSize ListView::viewportSizeHint() const {
     return {viewport()->width(), rowCount() * rowHeight()};
 }

@@ -68,6 +68,7 @@ class ListView : public QListView {
     void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
     QRegion visualRegionForSelection(const QItemSelection& selection) const override;
     void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
     QSize viewportSizeHint() const override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
