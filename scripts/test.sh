@@ -6,6 +6,7 @@
 #   scripts/test.sh                  every stage
 #   scripts/test.sh unit tidy        the unit tests, then clang-tidy
 #   scripts/test.sh --help           the stages
+#   scripts/test.sh soak 3600        the soak run for an hour (a number after soak is its seconds)
 #
 # Builds are made with warnings as errors; PROVENDLE_WERROR=OFF in the environment turns that off.
 set -euo pipefail
@@ -14,7 +15,7 @@ build="$here/build"
 asan="$here/build-asan"
 export PROVENDLE_WERROR="${PROVENDLE_WERROR:-ON}"
 
-stages=(format unit nobody sanitize tidy package fuzz print phone kill)
+stages=(format unit nobody sanitize tidy package fuzz print phone kill soak)
 
 usage() {
   cat <<'TEXT'
@@ -35,6 +36,11 @@ Runs the given stages, or all of them in this order:
             at a phone's size, a tap's strike kept over a reload (phone-check.sh)
   kill      the real program killed with SIGKILL after one-time items and typed notes, and
             started again: both are there (kill-check.sh, on its own Xvfb display)
+  soak      the core given a long random run of every user command, killed with SIGKILL at
+            random file calls and started again; after every start each file must be as the
+            killed command found it or left it (build/soak). 150 seconds unless a number of
+            seconds follows (scripts/test.sh soak 3600) or PROVENDLE_SOAK_SECONDS is set;
+            PROVENDLE_SOAK_SEED replays a seed it printed
 TEXT
 }
 
@@ -153,7 +159,24 @@ stage_kill() {
   bash "$here/scripts/kill-check.sh" "$build"
 }
 
-chosen=("$@")
+soak_seconds="${PROVENDLE_SOAK_SECONDS:-150}"
+stage_soak() {
+  build_all
+  echo "== Soak run: random commands, SIGKILL, start again ($soak_seconds s)"
+  local seed=()
+  [ -n "${PROVENDLE_SOAK_SEED:-}" ] && seed=(--seed "$PROVENDLE_SOAK_SEED")
+  "$build/soak" --seconds "$soak_seconds" "${seed[@]}"
+}
+
+# A number right after "soak" is the soak run's duration in seconds, not a stage.
+chosen=()
+for arg in "$@"; do
+  if [[ "$arg" =~ ^[0-9]+$ ]] && [ ${#chosen[@]} -gt 0 ] && [ "${chosen[-1]}" = soak ]; then
+    soak_seconds=$arg
+  else
+    chosen+=("$arg")
+  fi
+done
 for arg in "${chosen[@]}"; do
   case "$arg" in
     -h | --help) usage; exit 0 ;;
