@@ -229,9 +229,15 @@ const std::vector<Case>& cases() {
         // Printed on the printer, not recorded for the preview.
         {"Print Shopping List", Command::PrintShoppingList, asStarted, answerNo,
          printed("Candles")},
+        // The menu's list commands work on the list in the recipe view too, unlike the toolbar's
+        // Print and ClipBoard.
+        {"Print Shopping List, recipe view", Command::PrintShoppingList, pickRecipe, answerNo,
+         printed("Candles")},
         {"Print Recipe", Command::PrintRecipe, pickRecipe, answerCancel,
          box(Kind::Message, "Ready to print recipe...", "Soup")},
         {"Copy List", Command::CopyList, asStarted, answerYes,
+         all({box(Kind::Message, "Copy list to clipboard"), clipboardHolds("Candles")})},
+        {"Copy List, recipe view", Command::CopyList, pickRecipe, answerYes,
          all({box(Kind::Message, "Copy list to clipboard"), clipboardHolds("Candles")})},
         {"Copy Notes", Command::CopyNotes, pickRecipe, answerYes,
          all({box(Kind::Message, "Copy recipe to clipboard"), clipboardHolds("Simmer gently.")})},
