@@ -1,6 +1,7 @@
 #include "ui/command_table.h"
 
 #include <stdexcept>
+#include <variant>
 
 #include "ui/program.h"
 
@@ -9,9 +10,19 @@ namespace pv {
 namespace {
 
 using Definition = CommandTable::Definition;
-using MenuLayout = CommandTable::MenuLayout;
-using Place = CommandTable::Place;
-using Separator = CommandTable::Separator;
+
+// A place in a menu or on the toolbar: a command, or a separator (named in a menu).
+struct Separator {
+    const char* name = "";
+};
+using Place = std::variant<Command, Separator>;
+
+struct MenuLayout {
+    Menu id;
+    const char* name;
+    const char* caption;
+    std::vector<Place> places;
+};
 
 std::vector<Definition> definitions(Program& p) {
     MainScreen& s = p.screen;

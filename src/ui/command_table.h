@@ -7,8 +7,6 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <variant>
-#include <vector>
 
 #include "ui/command_ids.h"
 
@@ -43,29 +41,16 @@ class CommandTable {
         bool hidden = false;
     };
 
-    // A place in a menu or on the toolbar: a command, or a separator (named in a menu).
-    struct Separator {
-        const char* name = "";
-    };
-    using Place = std::variant<Command, Separator>;
-    struct MenuLayout {
-        Menu id;
-        const char* name;
-        const char* caption;
-        std::vector<Place> places;
-    };
-
     // Makes the menus and the toolbar of `program`'s screen from the definitions and binds them.
     explicit CommandTable(Program& program);
     CommandTable(const CommandTable&) = delete;
     CommandTable& operator=(const CommandTable&) = delete;
 
-    const Definition& definition(Command id) const;
-
     // Sets every menu item's and toolbar button's enabled state from what the program shows.
     void refresh();
 
   private:
+    const Definition& definition(Command id) const;
     void run(Command id);
 
     Program& program_;
