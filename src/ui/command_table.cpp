@@ -1,224 +1,382 @@
 #include "ui/command_table.h"
 
+#include <stdexcept>
+#include <variant>
+
 #include "ui/program.h"
 
 namespace pv {
 
 namespace {
 
-using MenuRow = CommandTable::MenuRow;
-using ToolbarRow = CommandTable::ToolbarRow;
+using Definition = CommandTable::Definition;
 
-MenuRow title(MenuItem& item, std::string caption) {
-    return {&item, std::move(caption), "", {}, {}, true};
-}
+// A place in a menu or on the toolbar: a command, or a separator (named in a menu).
+struct Separator {
+    const char* name = "";
+};
+using Place = std::variant<Command, Separator>;
 
-MenuRow separator(MenuItem& item) {
-    return {&item, "-", "", {}, {}, false};
-}
+struct MenuLayout {
+    Menu id;
+    const char* name;
+    const char* caption;
+    std::vector<Place> places;
+};
 
-MenuRow command(MenuItem& item, std::string caption, const char* shortcut,
-                std::function<void()> run, std::function<bool()> enabledWhen = {}) {
-    return {&item, std::move(caption), shortcut, std::move(run), std::move(enabledWhen), false};
-}
-
-std::vector<MenuRow> menuTable(Program& p) {
+std::vector<Definition> definitions(Program& p) {
     MainScreen& s = p.screen;
     // The maintenance commands work on the item lists, the recipe commands on the recipe
-    // collection: each is there only in its own view.
+    // collection: each is there only in its own view. A view's toolbar button is off in the view
+    // it leads to, while its menu item may be given in either.
     const auto itemView = [&s] { return !s.recipeView(); };
     const auto recipeView = [&s] { return s.recipeView(); };
     const auto canUndo = [&p] { return p.today.history().canUndo(); };
     const auto canRedo = [&p] { return p.today.history().canRedo(); };
     return {
-        title(s.fileMenu, "&File"),
-        command(s.menuClearList, "Clear List and Start Over", "Ctrl+C",
-                [&p] { p.listCommands.clearList(); }),
-        command(s.menuSelectList, "Select / Create New List", "Ctrl+S",
-                [&p] { p.listCommands.selectList(); }),
-        separator(s.fileSep1),
-        command(s.menuPrintList, "Print Shopping List", "Ctrl+P",
-                [&p] { p.printCommands.printShoppingList(); }),
-        command(s.menuPrintRecipe, "Print Recipe", "", [&p] { p.printCommands.printRecipe(); }),
-        command(s.menuCopyList, "Copy Current List to Clipboard", "",
-                [&p] { p.printCommands.copyListToClipboard(); }),
-        command(s.menuCopyNotes, "Copy Current Recipe Notes to Clipboard", "",
-                [&p] { p.recipeCommands.copyNotesToClipboard(); }),
-        command(s.menuSendToPhone, "Send List to Phone...", "",
-                [&p] { p.shopCommands.sendListToPhone(); }),
-        separator(s.fileSep2),
-        command(s.menuImport, "Import", "", [&p] { p.catalogueCommands.importCatalogue(); }),
-        command(s.menuExport, "Export", "", [&p] { p.catalogueCommands.exportCatalogue(); }),
-        command(s.menuDataInformation, "Data Information", "",
-                [&p] { p.catalogueCommands.showDataInformation(); }),
-        command(s.menuPurge, "Purge Orphan Line Items", "",
-                [&p] { p.catalogueCommands.purgeOrphanItems(); }),
-        // The preview goes with the printing commands, before Exit, which stays last as in
-        // every File menu; Ctrl+Q is the desktop's key for it.
-        separator(s.fileSep3),
-        command(s.menuPrintPreview, "Print Preview...", "",
-                [&p] { p.printCommands.printPreview(); }),
-        command(s.menuExit, "E&xit", "Ctrl+Q", [&p] { p.startupCommands.exitProgram(); }),
-        title(s.itemsMenu, "&Items"),
-        command(s.menuShowItemLists, "&Show Item Lists", "Ctrl+I",
-                [&p] { p.viewCommands.showItemLists(); }),
-        separator(s.itemsSep1),
-        command(s.menuOneTimeItem, "&One-Time Item", "", [&p] { p.listCommands.oneTimeItem(); }),
-        separator(s.itemsSep2),
-        command(
-            s.menuNewItem, "&New Item", "", [&p] { p.catalogueCommands.newItem(); }, itemView),
-        command(
-            s.menuEditItem, "&Edit Item", "", [&p] { p.catalogueCommands.editSelectedItem(); },
-            itemView),
-        command(
-            s.menuDeleteItem, "&Delete Item", "",
-            [&p] { p.catalogueCommands.deleteSelectedItem(); }, itemView),
-        separator(s.itemsSep3),
-        command(
-            s.menuNewCategory, "New &Category", "", [&p] { p.catalogueCommands.newCategory(); },
-            itemView),
-        command(
-            s.menuEditCategory, "Edi&t Category", "",
-            [&p] { p.catalogueCommands.editSelectedCategory(); }, itemView),
-        command(
-            s.menuDeleteCategory, "De&lete Category", "",
-            [&p] { p.catalogueCommands.deleteSelectedCategory(); }, itemView),
-        command(
-            s.menuShopOrder, "Shop O&rder...", "", [&p] { p.shopCommands.editShopOrder(); },
-            itemView),
-        separator(s.itemsSep4),
-        command(
-            s.menuFindItem, "&Find Item...", "Ctrl+F", [&p] { p.catalogueCommands.findItem(); },
-            itemView),
-        separator(s.itemsSep5),
-        command(
-            s.menuUndo, "Undo", "Ctrl+Z", [&p] { p.listCommands.undo(); }, canUndo),
-        command(
-            s.menuRedo, "Redo", "Ctrl+Shift+Z", [&p] { p.listCommands.redo(); }, canRedo),
-        title(s.recipesMenu, "&Recipes"),
-        command(s.menuShowRecipeCollection, "&Show Recipe Collection", "Ctrl+R",
-                [&p] { p.viewCommands.showRecipeCollection(); }),
-        separator(s.recipeSep1),
-        command(
-            s.menuNewRecipe, "&New Recipe", "", [&p] { p.recipeCommands.newRecipe(); }, recipeView),
-        command(
-            s.menuDeleteRecipe, "&Delete Recipe", "",
-            [&p] { p.recipeCommands.deleteSelectedRecipe(); }, recipeView),
-        command(
-            s.menuSaveIngredientList, "Sa&ve Ingredient List", "",
-            [&p] { p.recipeCommands.saveIngredientList(); }, recipeView),
-        command(
-            s.menuGetIngredientList, "&Get Ingredient List", "",
-            [&p] { p.recipeCommands.getIngredientList(); }, recipeView),
-        command(
-            s.menuRenameRecipe, "&Re-Name a Recipe", "",
-            [&p] { p.recipeCommands.renameSelectedRecipe(); }, recipeView),
-        title(s.optionsMenu, "&Options"),
-        command(s.menuLargePrint, "&Large Print", "",
-                [&p] { p.optionCommands.toggleLargePrint(); }),
-        command(s.menuPrintTwoColumns, "Print 2 &Columns", "",
-                [&p] { p.optionCommands.togglePrintTwoColumns(); }),
-        command(s.menuToolTips, "&Tool Tips", "", [&p] { p.optionCommands.toggleToolTips(); }),
-        command(s.menuBoldFonts, "&Bold Fonts", "", [&p] { p.optionCommands.toggleBoldFonts(); }),
-        command(s.menuShowToolbar, "&Show Toolbar", "", [&p] { p.optionCommands.toggleToolbar(); }),
-        command(s.menuSortByShopOrder, "Sort by Shop Or&der", "",
-                [&p] { p.shopCommands.toggleSortByShopOrder(); }),
-        separator(s.optionsSep1),
-        command(s.menuPrintLonger, "Print L&onger Page", "",
-                [&p] { p.optionCommands.printLongerPage(); }),
-        command(s.menuPrintShorter, "Print S&horter Page", "",
-                [&p] { p.optionCommands.printShorterPage(); }),
-        title(s.helpMenu, "&Help"),
-        command(s.menuHelpContents, "Contents", "", [&p] { p.helpCommands.showHelpContents(); }),
-        command(s.menuAbout, "&About", "", [&p] { p.helpCommands.showAbout(); }),
-        command(s.menuVisitMaker, "Visit " + p.place.build.makerName + " Website", "",
-                [&p] { p.helpCommands.visitMakerWebsite(); }),
-        command(s.menuVisitDistributor, "Visit (host) Website", "",
-                [&p] { p.helpCommands.visitDistributorWebsite(); }),
+        // ---- File
+        {.id = Command::ClearList,
+         .item = {"mu_ClearList", "Clear List and Start Over", "Ctrl+C"},
+         .button = {"Clear", "clear-list", "Erase your shopping list and start over"},
+         .run = [&p] { p.listCommands.clearList(); }},
+        {.id = Command::SelectList,
+         .item = {"mu_SelectList", "Select / Create New List", "Ctrl+S"},
+         .button = {"Open", "open-list", "Select a shopping list to work with"},
+         .run = [&p] { p.listCommands.selectList(); }},
+        {.id = Command::PrintShoppingList,
+         .item = {"Menu_Print", "Print Shopping List", "Ctrl+P"},
+         .run = [&p] { p.printCommands.printShoppingList(); }},
+        {.id = Command::PrintRecipe,
+         .item = {"mu_PrintRecipe", "Print Recipe"},
+         .run = [&p] { p.printCommands.printRecipe(); }},
+        {.id = Command::CopyList,
+         .item = {"mu_ClipBoard", "Copy Current List to Clipboard"},
+         .run = [&p] { p.printCommands.copyListToClipboard(); }},
+        {.id = Command::CopyNotes,
+         .item = {"mu_ClipNotes", "Copy Current Recipe Notes to Clipboard"},
+         .run = [&p] { p.recipeCommands.copyNotesToClipboard(); }},
+        {.id = Command::SendToPhone,
+         .item = {"mu_SendToPhone", "Send List to Phone..."},
+         .run = [&p] { p.shopCommands.sendListToPhone(); }},
+        {.id = Command::Import,
+         .item = {"MU_Import", "Import"},
+         .run = [&p] { p.catalogueCommands.importCatalogue(); }},
+        {.id = Command::Export,
+         .item = {"mu_export", "Export"},
+         .run = [&p] { p.catalogueCommands.exportCatalogue(); }},
+        {.id = Command::DataInformation,
+         .item = {"mu_DataInformation", "Data Information"},
+         .run = [&p] { p.catalogueCommands.showDataInformation(); }},
+        {.id = Command::Purge,
+         .item = {"MU_Purge", "Purge Orphan Line Items"},
+         .run = [&p] { p.catalogueCommands.purgeOrphanItems(); }},
+        {.id = Command::PrintPreview,
+         .item = {"mu_PrintPreview", "Print Preview..."},
+         .run = [&p] { p.printCommands.printPreview(); }},
+        // Ctrl+Q is the desktop's key for leaving a program.
+        {.id = Command::Exit,
+         .item = {"MU_File_Exit", "E&xit", "Ctrl+Q"},
+         .run = [&p] { p.startupCommands.exitProgram(); }},
+
+        // ---- Items
+        {.id = Command::ShowItemLists,
+         .item = {"mu_ShowItemLists", "&Show Item Lists", "Ctrl+I"},
+         .button = {"Items", "items", "Show the categories and line items"},
+         .run = [&p] { p.viewCommands.showItemLists(); },
+         .buttonEnabledWhen = recipeView},
+        {.id = Command::OneTimeItem,
+         .item = {"mu_OneTime", "&One-Time Item"},
+         .button = {"Special", "one-time", "Add a one-time item to your shopping list"},
+         .run = [&p] { p.listCommands.oneTimeItem(); }},
+        {.id = Command::NewItem,
+         .item = {"mu_NewItem", "&New Item"},
+         .button = {"NewItem", "new-item", "Add a new item to this category"},
+         .run = [&p] { p.catalogueCommands.newItem(); },
+         .enabledWhen = itemView},
+        {.id = Command::EditItem,
+         .item = {"mu_EditItem", "&Edit Item"},
+         .run = [&p] { p.catalogueCommands.editSelectedItem(); },
+         .enabledWhen = itemView},
+        {.id = Command::DeleteItem,
+         .item = {"mu_DeleteItem", "&Delete Item"},
+         .run = [&p] { p.catalogueCommands.deleteSelectedItem(); },
+         .enabledWhen = itemView},
+        {.id = Command::NewCategory,
+         .item = {"mu_NewCategory", "New &Category"},
+         .button = {"NewCat", "new-category", "Create a new category"},
+         .run = [&p] { p.catalogueCommands.newCategory(); },
+         .enabledWhen = itemView},
+        {.id = Command::EditCategory,
+         .item = {"mu_EditCategory", "Edi&t Category"},
+         .run = [&p] { p.catalogueCommands.editSelectedCategory(); },
+         .enabledWhen = itemView},
+        {.id = Command::DeleteCategory,
+         .item = {"mu_DeleteCategory", "De&lete Category"},
+         .run = [&p] { p.catalogueCommands.deleteSelectedCategory(); },
+         .enabledWhen = itemView},
+        {.id = Command::ShopOrder,
+         .item = {"mu_ShopOrder", "Shop O&rder..."},
+         .run = [&p] { p.shopCommands.editShopOrder(); },
+         .enabledWhen = itemView},
+        {.id = Command::FindItem,
+         .item = {"mu_FindItem", "&Find Item...", "Ctrl+F"},
+         .run = [&p] { p.catalogueCommands.findItem(); },
+         .enabledWhen = itemView},
+        // Their captions come to name the step they take as the list's history changes.
+        {.id = Command::Undo,
+         .item = {"mu_Undo", "Undo", "Ctrl+Z"},
+         .run = [&p] { p.listCommands.undo(); },
+         .enabledWhen = canUndo},
+        {.id = Command::Redo,
+         .item = {"mu_Redo", "Redo", "Ctrl+Shift+Z"},
+         .run = [&p] { p.listCommands.redo(); },
+         .enabledWhen = canRedo},
+
+        // ---- Recipes
+        {.id = Command::ShowRecipeCollection,
+         .item = {"mu_ShowRecipeCollection", "&Show Recipe Collection", "Ctrl+R"},
+         .button = {"Recipes", "recipes", "Show the recipe collection"},
+         .run = [&p] { p.viewCommands.showRecipeCollection(); },
+         .buttonEnabledWhen = itemView},
+        {.id = Command::NewRecipe,
+         .item = {"mu_NewRecipe", "&New Recipe"},
+         .run = [&p] { p.recipeCommands.newRecipe(); },
+         .enabledWhen = recipeView},
+        {.id = Command::DeleteRecipe,
+         .item = {"mu_DeleteRecipe", "&Delete Recipe"},
+         .run = [&p] { p.recipeCommands.deleteSelectedRecipe(); },
+         .enabledWhen = recipeView},
+        {.id = Command::SaveIngredientList,
+         .item = {"mu_SaveIngredientList", "Sa&ve Ingredient List"},
+         .run = [&p] { p.recipeCommands.saveIngredientList(); },
+         .enabledWhen = recipeView},
+        {.id = Command::GetIngredientList,
+         .item = {"mu_GetIngredientList", "&Get Ingredient List"},
+         .run = [&p] { p.recipeCommands.getIngredientList(); },
+         .enabledWhen = recipeView},
+        {.id = Command::RenameRecipe,
+         .item = {"mu_ReNameRecipe", "&Re-Name a Recipe"},
+         .run = [&p] { p.recipeCommands.renameSelectedRecipe(); },
+         .enabledWhen = recipeView},
+
+        // ---- Options
+        {.id = Command::LargePrint,
+         .item = {"MU_LP", "&Large Print"},
+         .run = [&p] { p.optionCommands.toggleLargePrint(); },
+         .checked = true},
+        {.id = Command::PrintTwoColumns,
+         .item = {"mu_Print2Columns", "Print 2 &Columns"},
+         .run = [&p] { p.optionCommands.togglePrintTwoColumns(); }},
+        {.id = Command::ToolTips,
+         .item = {"MU_TT", "&Tool Tips"},
+         .run = [&p] { p.optionCommands.toggleToolTips(); },
+         .checked = true},
+        {.id = Command::BoldFonts,
+         .item = {"mu_FontToggle", "&Bold Fonts"},
+         .run = [&p] { p.optionCommands.toggleBoldFonts(); },
+         .checked = true},
+        {.id = Command::ShowToolbar,
+         .item = {"mu_ToolbarToggle", "&Show Toolbar"},
+         .run = [&p] { p.optionCommands.toggleToolbar(); },
+         .checked = true},
+        {.id = Command::SortByShopOrder,
+         .item = {"mu_SortByShopOrder", "Sort by Shop Or&der"},
+         .run = [&p] { p.shopCommands.toggleSortByShopOrder(); }},
+        {.id = Command::PrintLonger,
+         .item = {"mu_PrintLonger", "Print L&onger Page"},
+         .run = [&p] { p.optionCommands.printLongerPage(); }},
+        {.id = Command::PrintShorter,
+         .item = {"mu_PrintShorter", "Print S&horter Page"},
+         .run = [&p] { p.optionCommands.printShorterPage(); }},
+
+        // ---- Help
+        {.id = Command::HelpContents,
+         .item = {"MU_Inst", "Contents"},
+         .button = {"Help", "help", "Help contents"},
+         .run = [&p] { p.helpCommands.showHelpContents(); }},
+        {.id = Command::About,
+         .item = {"MU_About", "&About"},
+         .run = [&p] { p.helpCommands.showAbout(); }},
+        {.id = Command::VisitMaker,
+         .item = {"MU_BrowseDefault", "Visit " + p.place.build.makerName + " Website"},
+         .button = {"Web", "web", "Visit our website!"},
+         .run = [&p] { p.helpCommands.visitMakerWebsite(); }},
+        // Shown, with the distributor's name, by start-up in a distributor's build.
+        {.id = Command::VisitDistributor,
+         .item = {"MU_HostBrowse", "Visit (host) Website"},
+         .run = [&p] { p.helpCommands.visitDistributorWebsite(); },
+         .hidden = true},
+
+        // ---- the toolbar's own
+        {.id = Command::PrintShown,
+         .button = {"Print", "print", "Print your shopping list or recipe"},
+         .run = [&p] { p.viewCommands.printShown(); }},
+        {.id = Command::CopyShown,
+         .button = {"ClipBoard", "clipboard", "Copy your shopping list or recipe to clipboard"},
+         .run = [&p] { p.viewCommands.copyShown(); }},
     };
 }
 
-std::vector<ToolbarRow> toolbarTable(Program& p) {
-    MainScreen& s = p.screen;
-    const auto itemView = [&s] { return !s.recipeView(); };
-    const auto recipeView = [&s] { return s.recipeView(); };
-    const ToolbarRow gap{"", "", "", {}, {}};
-    return {
-        {"NewCat", "Create a new category", "new-category",
-         [&p] { p.catalogueCommands.newCategory(); }, itemView},
-        {"NewItem", "Add a new item to this category", "new-item",
-         [&p] { p.catalogueCommands.newItem(); }, itemView},
-        gap,
-        {"Special",
-         "Add a one-time item to your shopping list",
-         "one-time",
-         [&p] { p.listCommands.oneTimeItem(); },
-         {}},
-        gap,
-        {"Open",
-         "Select a shopping list to work with",
-         "open-list",
-         [&p] { p.listCommands.selectList(); },
-         {}},
-        {"Clear",
-         "Erase your shopping list and start over",
-         "clear-list",
-         [&p] { p.listCommands.clearList(); },
-         {}},
-        gap,
-        {"Print",
-         "Print your shopping list or recipe",
-         "print",
-         [&p] { p.viewCommands.printShown(); },
-         {}},
-        {"ClipBoard",
-         "Copy your shopping list or recipe to clipboard",
-         "clipboard",
-         [&p] { p.viewCommands.copyShown(); },
-         {}},
-        gap,
-        {"Help", "Help contents", "help", [&p] { p.helpCommands.showHelpContents(); }, {}},
-        {"Web", "Visit our website!", "web", [&p] { p.helpCommands.visitMakerWebsite(); }, {}},
-        gap,
-        {"Recipes", "Show the recipe collection", "recipes",
-         [&p] { p.viewCommands.showRecipeCollection(); }, itemView},
-        {"Items", "Show the categories and line items", "items",
-         [&p] { p.viewCommands.showItemLists(); }, recipeView},
+const std::vector<MenuLayout>& menuBar() {
+    static const std::vector<MenuLayout> menus = {
+        {Menu::File,
+         "MU_File",
+         "&File",
+         {
+             Command::ClearList,
+             Command::SelectList,
+             Separator{"fileSep1"},
+             Command::PrintShoppingList,
+             Command::PrintRecipe,
+             Command::CopyList,
+             Command::CopyNotes,
+             Command::SendToPhone,
+             Separator{"fileSep2"},
+             Command::Import,
+             Command::Export,
+             Command::DataInformation,
+             Command::Purge,
+             // The preview goes with the printing commands, before Exit, which stays last as in
+             // every File menu.
+             Separator{"fileSep3"},
+             Command::PrintPreview,
+             Command::Exit,
+         }},
+        {Menu::Items,
+         "mu_Items",
+         "&Items",
+         {
+             Command::ShowItemLists,
+             Separator{"itemsSep1"},
+             Command::OneTimeItem,
+             Separator{"itemsSep2"},
+             Command::NewItem,
+             Command::EditItem,
+             Command::DeleteItem,
+             Separator{"itemsSep3"},
+             Command::NewCategory,
+             Command::EditCategory,
+             Command::DeleteCategory,
+             Command::ShopOrder,
+             Separator{"itemsSep4"},
+             Command::FindItem,
+             Separator{"itemsSep5"},
+             Command::Undo,
+             Command::Redo,
+         }},
+        {Menu::Recipes,
+         "mu_RecipeTop",
+         "&Recipes",
+         {
+             Command::ShowRecipeCollection,
+             Separator{"recipeSep1"},
+             Command::NewRecipe,
+             Command::DeleteRecipe,
+             Command::SaveIngredientList,
+             Command::GetIngredientList,
+             Command::RenameRecipe,
+         }},
+        {Menu::Options,
+         "MU_Options",
+         "&Options",
+         {
+             Command::LargePrint,
+             Command::PrintTwoColumns,
+             Command::ToolTips,
+             Command::BoldFonts,
+             Command::ShowToolbar,
+             Command::SortByShopOrder,
+             Separator{"optionsSep1"},
+             Command::PrintLonger,
+             Command::PrintShorter,
+         }},
+        {Menu::Help,
+         "MU_Help",
+         "&Help",
+         {
+             Command::HelpContents,
+             Command::About,
+             Command::VisitMaker,
+             Command::VisitDistributor,
+         }},
     };
+    return menus;
+}
+
+// Sixteen positions, left to right.
+const std::vector<Place>& toolbar() {
+    // clang-format off
+    static const std::vector<Place> places = {
+        Command::NewCategory,
+        Command::NewItem,
+        Separator{},
+        Command::OneTimeItem,
+        Separator{},
+        Command::SelectList,
+        Command::ClearList,
+        Separator{},
+        Command::PrintShown,
+        Command::CopyShown,
+        Separator{},
+        Command::HelpContents,
+        Command::VisitMaker,
+        Separator{},
+        Command::ShowRecipeCollection,
+        Command::ShowItemLists,
+    };
+    // clang-format on
+    return places;
 }
 
 }  // namespace
 
-CommandTable::CommandTable(Program& program)
-    : program_(program), menus_(menuTable(program)), toolbar_(toolbarTable(program)) {
-    MainScreen& s = program.screen;
-    MenuItem* menu = nullptr;
-    for (const MenuRow& row : menus_) {
-        row.item->setCaption(row.caption);
-        row.item->setShortcut(row.shortcut);
-        if (row.title) {
-            menu = row.item;
-            s.menuBar.push_back(menu);
-        } else {
-            menu->addChild(*row.item);
-        }
-        if (row.run)
-            row.item->onClick.bind([this, &row] {
-                row.run();
-                refresh();
-            });
+CommandTable::CommandTable(Program& program) : program_(program) {
+    // Each definition in the place of its id, so that one left out or given twice stops the
+    // program at once rather than leave a menu item that runs nothing.
+    for (Definition& d : definitions(program)) {
+        Definition& slot = definitions_.at(static_cast<std::size_t>(d.id));
+        if (slot.run)
+            throw std::logic_error(std::string("a command defined twice: ") + d.item.name +
+                                   d.button.key);
+        slot = std::move(d);
     }
-    for (const ToolbarRow& row : toolbar_) {
-        if (*row.key == '\0')
+    for (const Definition& d : definitions_) {
+        if (!d.run)
+            throw std::logic_error("a command without a definition");
+    }
+
+    MainScreen& s = program.screen;
+    for (const MenuLayout& layout : menuBar()) {
+        MenuItem& menu = s.addMenu(layout.id, layout.name);
+        menu.setCaption(layout.caption);
+        for (const Place& place : layout.places) {
+            if (const auto* gap = std::get_if<Separator>(&place)) {
+                s.addSeparator(menu, gap->name);
+                continue;
+            }
+            const Command id = std::get<Command>(place);
+            const Definition& d = definition(id);
+            MenuItem& item = s.addMenuItem(menu, id, d.item.name);
+            item.setCaption(d.item.caption);
+            item.setShortcut(d.item.shortcut);
+            item.setChecked(d.checked);
+            item.setVisible(!d.hidden);
+            item.onClick.bind([this, id] { run(id); });
+        }
+    }
+    for (const Place& place : toolbar()) {
+        if (std::holds_alternative<Separator>(place)) {
             s.toolbar.addSeparator();
-        else
-            s.toolbar.addButton(row.key, row.toolTip, row.picture);
+            continue;
+        }
+        const Definition& d = definition(std::get<Command>(place));
+        s.toolbar.addButton(d.button.key, d.button.toolTip, d.button.picture);
     }
     s.toolbar.onButtonClick.bind([this](const std::string& key) {
-        for (const ToolbarRow& row : toolbar_) {
-            if (row.run && key == row.key) {
-                row.run();
-                refresh();
+        for (const Place& place : toolbar()) {
+            const auto* id = std::get_if<Command>(&place);
+            if (id && key == definition(*id).button.key) {
+                run(*id);
                 return;
             }
         }
@@ -226,14 +384,32 @@ CommandTable::CommandTable(Program& program)
     refresh();
 }
 
+const CommandTable::Definition& CommandTable::definition(Command id) const {
+    return definitions_.at(static_cast<std::size_t>(id));
+}
+
+void CommandTable::run(Command id) {
+    definition(id).run();
+    refresh();
+}
+
 void CommandTable::refresh() {
-    for (const MenuRow& row : menus_) {
-        if (row.enabledWhen)
-            row.item->setEnabled(row.enabledWhen());
+    MainScreen& s = program_.screen;
+    for (const MenuLayout& layout : menuBar()) {
+        for (const Place& place : layout.places) {
+            const auto* id = std::get_if<Command>(&place);
+            if (id && definition(*id).enabledWhen)
+                s.menuItem(*id).setEnabled(definition(*id).enabledWhen());
+        }
     }
-    for (const ToolbarRow& row : toolbar_) {
-        if (row.enabledWhen)
-            program_.screen.toolbar.setButtonEnabled(row.key, row.enabledWhen());
+    for (const Place& place : toolbar()) {
+        const auto* id = std::get_if<Command>(&place);
+        if (!id)
+            continue;
+        const Definition& d = definition(*id);
+        const auto& when = d.buttonEnabledWhen ? d.buttonEnabledWhen : d.enabledWhen;
+        if (when)
+            s.toolbar.setButtonEnabled(d.button.key, when());
     }
 }
 

@@ -1,13 +1,14 @@
 #pragma once
-// Every command of the window, once: its menu item (with its caption and shortcut), its toolbar
-// button, the handler it runs and when it can be chosen. The menus and the toolbar are built and
-// bound from here, and their enabled states are worked out here alone.
+// Every command of the window, defined once: its menu item (name, caption, shortcut), its toolbar
+// button (key, picture, tool tip), the handler it runs and when it can be chosen. The menus and
+// the toolbar are lists of commands, placed from these definitions; the enabled states are worked
+// out here alone.
 
+#include <array>
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "platform/controls.h"
+#include "ui/command_ids.h"
 
 namespace pv {
 
@@ -15,39 +16,45 @@ class Program;
 
 class CommandTable {
   public:
-    // A menu title, a separator or a menu command, in menu order.
-    struct MenuRow {
-        MenuItem* item;
-        std::string caption;  // "-" for a separator
-        const char* shortcut;
-        std::function<void()> run;          // empty for a title or a separator
-        std::function<bool()> enabledWhen;  // empty: always
-        bool title = false;
-    };
-    // A toolbar button: its key, tool tip and picture, and the command it runs.
-    struct ToolbarRow {
-        const char* key;  // empty for a separator
-        const char* toolTip;
-        const char* picture;
-        std::function<void()> run;
-        std::function<bool()> enabledWhen;  // empty: always
+    struct Definition {
+        // The menu item: its name string, caption and shortcut.
+        struct Item {
+            const char* name = "";
+            std::string caption = {};
+            const char* shortcut = "";
+        };
+        // The toolbar button: its key, picture and tool tip.
+        struct Button {
+            const char* key = "";
+            const char* picture = "";
+            const char* toolTip = "";
+        };
+        Command id = {};
+        Item item = {};      // no name for a command that no menu holds
+        Button button = {};  // no key for a command not on the toolbar
+        std::function<void()> run = {};
+        std::function<bool()> enabledWhen = {};  // empty: always
+        // The button's own rule where it differs from the menu item's.
+        std::function<bool()> buttonEnabledWhen = {};
+        // The menu item's design state, until start-up reads the options and the build.
+        bool checked = false;
+        bool hidden = false;
     };
 
-    // Builds the menus and the toolbar of `program`'s screen from the table and binds them.
+    // Makes the menus and the toolbar of `program`'s screen from the definitions and binds them.
     explicit CommandTable(Program& program);
     CommandTable(const CommandTable&) = delete;
     CommandTable& operator=(const CommandTable&) = delete;
-
-    const std::vector<MenuRow>& menuRows() const { return menus_; }
-    const std::vector<ToolbarRow>& toolbarRows() const { return toolbar_; }
 
     // Sets every menu item's and toolbar button's enabled state from what the program shows.
     void refresh();
 
   private:
+    const Definition& definition(Command id) const;
+    void run(Command id);
+
     Program& program_;
-    std::vector<MenuRow> menus_;
-    std::vector<ToolbarRow> toolbar_;
+    std::array<Definition, kCommandCount> definitions_;
 };
 
 }  // namespace pv

@@ -30,9 +30,9 @@ void HelpCommands::setHelpContexts() {
              &screen.recipePanel, &screen.recipeList, &screen.newRecipeButton,
              &screen.saveIngredientsButton, &screen.getIngredientsButton})
         c->setHelpContext(100);
-    screen.fileMenu.setHelpContext(310);
-    screen.optionsMenu.setHelpContext(320);
-    screen.helpMenu.setHelpContext(330);
+    screen.menuTitle(Menu::File).setHelpContext(310);
+    screen.menuTitle(Menu::Options).setHelpContext(320);
+    screen.menuTitle(Menu::Help).setHelpContext(330);
 }
 
 void HelpCommands::initHelp() {

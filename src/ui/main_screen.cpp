@@ -1,5 +1,7 @@
 #include "ui/main_screen.h"
 
+#include <stdexcept>
+
 #include "platform/text.h"
 
 namespace pv {
@@ -15,7 +17,6 @@ constexpr std::uint32_t kLightCyan = 0xC0FFFF;
 
 MainScreen::MainScreen() {
     buildControls();
-    setMenuMarks();
     splash.onUnload = [this] { form.setVisible(true); };
 }
 
@@ -126,12 +127,6 @@ void MainScreen::buildControls() {
     for (Control* c : controls()) c->setBold(true);
 }
 
-void MainScreen::setMenuMarks() {
-    for (MenuItem* m : {&menuLargePrint, &menuToolTips, &menuBoldFonts, &menuShowToolbar})
-        m->setChecked(true);
-    menuVisitDistributor.setVisible(false);
-}
-
 std::vector<Control*> MainScreen::controls() {
     return {&toolbar,
             &notesEditor,
@@ -164,6 +159,45 @@ std::vector<MenuItem*> MainScreen::menuItems() {
         for (MenuItem* m : top->children()) out.push_back(m);
     }
     return out;
+}
+
+MenuItem& MainScreen::menuTitle(Menu menu) {
+    MenuItem* title = titles_.at(static_cast<std::size_t>(menu));
+    if (!title)
+        throw std::out_of_range("no such menu on the menu bar");
+    return *title;
+}
+
+MenuItem& MainScreen::menuItem(Command command) {
+    MenuItem* item = commandItems_.at(static_cast<std::size_t>(command));
+    if (!item)
+        throw std::out_of_range("the command has no menu item");
+    return *item;
+}
+
+MenuItem& MainScreen::addMenu(Menu menu, std::string name) {
+    MenuItem& title = menuStore_.emplace_back(std::move(name));
+    titles_.at(static_cast<std::size_t>(menu)) = &title;
+    menuBar.push_back(&title);
+    return title;
+}
+
+MenuItem& MainScreen::addTo(MenuItem& menu, std::string name) {
+    MenuItem& item = menuStore_.emplace_back(std::move(name));
+    menu.addChild(item);
+    return item;
+}
+
+MenuItem& MainScreen::addSeparator(MenuItem& menu, std::string name) {
+    MenuItem& item = addTo(menu, std::move(name));
+    item.setCaption("-");
+    return item;
+}
+
+MenuItem& MainScreen::addMenuItem(MenuItem& menu, Command command, std::string name) {
+    MenuItem& item = addTo(menu, std::move(name));
+    commandItems_.at(static_cast<std::size_t>(command)) = &item;
+    return item;
 }
 
 }  // namespace pv

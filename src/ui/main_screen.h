@@ -2,6 +2,8 @@
 // MainScreen: the logical main window. It owns every control model and the menus; the command
 // classes of ui/ hold what happens when they are used.
 
+#include <array>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/file_list_box.h"
 #include "platform/form.h"
 #include "platform/list_box.h"
+#include "ui/command_ids.h"
 #include "ui/find_box.h"
 #include "ui/splash.h"
 
@@ -52,74 +55,20 @@ class MainScreen {
     // Every control of the window, containers before their children; the menu items are apart.
     std::vector<Control*> controls();
 
-    // ---- menus: their captions, shortcuts and commands are in the command table ----
-    MenuItem fileMenu{"MU_File"};
-    MenuItem menuClearList{"mu_ClearList"};
-    MenuItem menuSelectList{"mu_SelectList"};
-    MenuItem fileSep1{"fileSep1"};
-    MenuItem menuPrintList{"Menu_Print"};
-    MenuItem menuPrintRecipe{"mu_PrintRecipe"};
-    MenuItem menuCopyList{"mu_ClipBoard"};
-    MenuItem menuCopyNotes{"mu_ClipNotes"};
-    MenuItem menuSendToPhone{"mu_SendToPhone"};
-    MenuItem fileSep2{"fileSep2"};
-    MenuItem menuImport{"MU_Import"};
-    MenuItem menuExport{"mu_export"};
-    MenuItem menuDataInformation{"mu_DataInformation"};
-    MenuItem menuPurge{"MU_Purge"};
-    MenuItem menuExit{"MU_File_Exit"};
-    MenuItem fileSep3{"fileSep3"};
-    MenuItem menuPrintPreview{"mu_PrintPreview"};
-
-    MenuItem itemsMenu{"mu_Items"};
-    MenuItem menuShowItemLists{"mu_ShowItemLists"};
-    MenuItem itemsSep1{"itemsSep1"};
-    MenuItem menuOneTimeItem{"mu_OneTime"};
-    MenuItem itemsSep2{"itemsSep2"};
-    MenuItem menuNewItem{"mu_NewItem"};
-    MenuItem menuEditItem{"mu_EditItem"};
-    MenuItem menuDeleteItem{"mu_DeleteItem"};
-    MenuItem itemsSep3{"itemsSep3"};
-    MenuItem menuNewCategory{"mu_NewCategory"};
-    MenuItem menuEditCategory{"mu_EditCategory"};
-    MenuItem menuDeleteCategory{"mu_DeleteCategory"};
-    MenuItem menuShopOrder{"mu_ShopOrder"};
-    MenuItem itemsSep4{"itemsSep4"};
-    MenuItem menuFindItem{"mu_FindItem"};
-    MenuItem itemsSep5{"itemsSep5"};
-    MenuItem menuUndo{"mu_Undo"};
-    MenuItem menuRedo{"mu_Redo"};
-
-    MenuItem recipesMenu{"mu_RecipeTop"};
-    MenuItem menuShowRecipeCollection{"mu_ShowRecipeCollection"};
-    MenuItem recipeSep1{"recipeSep1"};
-    MenuItem menuNewRecipe{"mu_NewRecipe"};
-    MenuItem menuDeleteRecipe{"mu_DeleteRecipe"};
-    MenuItem menuSaveIngredientList{"mu_SaveIngredientList"};
-    MenuItem menuGetIngredientList{"mu_GetIngredientList"};
-    MenuItem menuRenameRecipe{"mu_ReNameRecipe"};
-
-    MenuItem optionsMenu{"MU_Options"};
-    MenuItem menuLargePrint{"MU_LP"};
-    MenuItem menuPrintTwoColumns{"mu_Print2Columns"};
-    MenuItem menuToolTips{"MU_TT"};
-    MenuItem menuBoldFonts{"mu_FontToggle"};
-    MenuItem menuShowToolbar{"mu_ToolbarToggle"};
-    MenuItem menuSortByShopOrder{"mu_SortByShopOrder"};
-    MenuItem optionsSep1{"optionsSep1"};
-    MenuItem menuPrintLonger{"mu_PrintLonger"};
-    MenuItem menuPrintShorter{"mu_PrintShorter"};
-
-    MenuItem helpMenu{"MU_Help"};
-    MenuItem menuHelpContents{"MU_Inst"};
-    MenuItem menuAbout{"MU_About"};
-    MenuItem menuVisitMaker{"MU_BrowseDefault"};
-    MenuItem menuVisitDistributor{"MU_HostBrowse"};
-
+    // ---- menus: made by the command table from its definitions
     // The menu bar's titles, left to right; each holds its items.
     std::vector<MenuItem*> menuBar;
     // Every menu item, titles and separators included, in menu order.
     std::vector<MenuItem*> menuItems();
+    // A menu's title, and the item of a command in its menu; std::out_of_range for a command no
+    // menu holds (the toolbar's own).
+    MenuItem& menuTitle(Menu menu);
+    MenuItem& menuItem(Command command);
+    // Adds a menu to the end of the menu bar, and an item to the end of a menu: a separator, or
+    // the item of a command.
+    MenuItem& addMenu(Menu menu, std::string name);
+    MenuItem& addSeparator(MenuItem& menu, std::string name);
+    MenuItem& addMenuItem(MenuItem& menu, Command command, std::string name);
 
     // ---- the splash window ----
     Splash splash{makerName()};
@@ -130,7 +79,12 @@ class MainScreen {
 
   private:
     void buildControls();
-    void setMenuMarks();
+    MenuItem& addTo(MenuItem& menu, std::string name);
+
+    // The menu items themselves; a deque, so that adding one moves none.
+    std::deque<MenuItem> menuStore_;
+    std::array<MenuItem*, kMenuCount> titles_{};
+    std::array<MenuItem*, kCommandCount> commandItems_{};
 };
 
 }  // namespace pv

@@ -46,24 +46,24 @@ void OptionCommands::restoreToolTips() {
 }
 
 void OptionCommands::applyOptionFlags() {
-    screen.menuToolTips.setChecked(options.toolTips());
-    screen.menuPrintTwoColumns.setChecked(options.twoColumns());
-    screen.menuBoldFonts.setChecked(options.boldFonts());
-    screen.menuShowToolbar.setChecked(options.showToolbar());
+    screen.menuItem(Command::ToolTips).setChecked(options.toolTips());
+    screen.menuItem(Command::PrintTwoColumns).setChecked(options.twoColumns());
+    screen.menuItem(Command::BoldFonts).setChecked(options.boldFonts());
+    screen.menuItem(Command::ShowToolbar).setChecked(options.showToolbar());
     screen.toolbar.setVisible(options.showToolbar());
-    screen.menuLargePrint.setChecked(options.largePrint());
+    screen.menuItem(Command::LargePrint).setChecked(options.largePrint());
 }
 
 void OptionCommands::toggleBoldFonts() {
     options.setBoldFonts(!options.boldFonts());
-    screen.menuBoldFonts.setChecked(options.boldFonts());
+    screen.menuItem(Command::BoldFonts).setChecked(options.boldFonts());
     saveSettings();
     adjustFonts();
 }
 
 void OptionCommands::toggleToolbar() {
     options.setShowToolbar(!options.showToolbar());
-    screen.menuShowToolbar.setChecked(options.showToolbar());
+    screen.menuItem(Command::ShowToolbar).setChecked(options.showToolbar());
     screen.toolbar.setVisible(options.showToolbar());
     saveSettings();
     viewCommands.arrangeControls();
@@ -72,7 +72,7 @@ void OptionCommands::toggleToolbar() {
 void OptionCommands::toggleToolTips() {
     const bool on = !options.toolTips();
     changeSettings([on](Options& o) { o.setToolTips(on); });
-    screen.menuToolTips.setChecked(options.toolTips());
+    screen.menuItem(Command::ToolTips).setChecked(options.toolTips());
     if (options.record().ToolTipsOn() == 'N')
         clearToolTips();
     // On again they are back at once, as off takes them away at once; no restart to wait for.

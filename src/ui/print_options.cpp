@@ -41,13 +41,13 @@ void changePageOffset(OptionCommands& s, int step, const std::string& title) {
 void OptionCommands::toggleLargePrint() {
     const bool on = !options.largePrint();
     changeSettings([on](Options& o) { o.setLargePrint(on); });
-    screen.menuLargePrint.setChecked(options.largePrint());
+    screen.menuItem(Command::LargePrint).setChecked(options.largePrint());
 }
 
 void OptionCommands::togglePrintTwoColumns() {
     const bool on = !options.twoColumns();
     changeSettings([on](Options& o) { o.setTwoColumns(on); });
-    screen.menuPrintTwoColumns.setChecked(options.twoColumns());
+    screen.menuItem(Command::PrintTwoColumns).setChecked(options.twoColumns());
 }
 
 void OptionCommands::printLongerPage() {

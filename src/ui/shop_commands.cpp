@@ -66,7 +66,7 @@ void ShopCommands::load() {
     }
     if (note)
         screen.statusBar.setPanelText("sb_cat", note);
-    screen.menuSortByShopOrder.setChecked(sortOn);
+    screen.menuItem(Command::SortByShopOrder).setChecked(sortOn);
 }
 
 const std::vector<std::string>& ShopCommands::arranged() {
@@ -155,7 +155,7 @@ void ShopCommands::editShopOrder() {
 
 void ShopCommands::toggleSortByShopOrder() {
     sortOn = !sortOn;
-    screen.menuSortByShopOrder.setChecked(sortOn);
+    screen.menuItem(Command::SortByShopOrder).setChecked(sortOn);
     fileStep(svc.dialogs,
              [&] { replaceFile(place.dataFile(kShopOrderFlagFile), formatShopOrderFlag(sortOn)); });
     apply();

@@ -63,8 +63,9 @@ void StartupCommands::startUp() {
     place.distributorName = place.build.distributorName;
     place.distributorUrl = place.build.distributorUrl;
     if (place.distributorName != place.build.makerName) {
-        screen.menuVisitDistributor.setCaption("Visit " + place.distributorName + " Website");
-        screen.menuVisitDistributor.setVisible(true);
+        MenuItem& host = screen.menuItem(Command::VisitDistributor);
+        host.setCaption("Visit " + place.distributorName + " Website");
+        host.setVisible(true);
     }
     screen.categoryList.clear();
 

@@ -40,10 +40,10 @@ void ListCommands::startListHistory() {
 
 void ListCommands::refreshUndoMenus() {
     const ListHistory& history = today.history();
-    screen.menuUndo.setCaption(history.canUndo() ? menuCaption("Undo", history.undoCaption())
-                                                 : "Undo");
-    screen.menuRedo.setCaption(history.canRedo() ? menuCaption("Redo", history.redoCaption())
-                                                 : "Redo");
+    screen.menuItem(Command::Undo)
+        .setCaption(history.canUndo() ? menuCaption("Undo", history.undoCaption()) : "Undo");
+    screen.menuItem(Command::Redo)
+        .setCaption(history.canRedo() ? menuCaption("Redo", history.redoCaption()) : "Redo");
     commands.refresh();
 }
 

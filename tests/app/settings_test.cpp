@@ -45,12 +45,12 @@ TEST(Settings, FirstStartCreatesTheFileWithItsCreationBytes) {
         EXPECT_EQ(h.folder.read("pv20.ini"), creationBytes()) << emptyFile;
         EXPECT_EQ(h.program.options.record().bytes(), creationBytes());
         auto& s = h.program;
-        EXPECT_TRUE(s.screen.menuToolTips.checked());
-        EXPECT_FALSE(s.screen.menuPrintTwoColumns.checked());
-        EXPECT_FALSE(s.screen.menuBoldFonts.checked());
-        EXPECT_TRUE(s.screen.menuShowToolbar.checked());
+        EXPECT_TRUE(s.screen.menuItem(Command::ToolTips).checked());
+        EXPECT_FALSE(s.screen.menuItem(Command::PrintTwoColumns).checked());
+        EXPECT_FALSE(s.screen.menuItem(Command::BoldFonts).checked());
+        EXPECT_TRUE(s.screen.menuItem(Command::ShowToolbar).checked());
         EXPECT_TRUE(s.screen.toolbar.visible());
-        EXPECT_FALSE(s.screen.menuLargePrint.checked());
+        EXPECT_FALSE(s.screen.menuItem(Command::LargePrint).checked());
         EXPECT_TRUE(h.dialogs.shown.empty());
     }
 }
@@ -78,12 +78,12 @@ TEST(Settings, FlagsSetTheMenuMarksAndOtherValuesLeaveTheDesign) {
         h.folder.write("pv20.ini", b);
         h.load();
         auto& s = h.program;
-        EXPECT_EQ(s.screen.menuToolTips.checked(), c.tt) << c.flag;
-        EXPECT_EQ(s.screen.menuPrintTwoColumns.checked(), c.twoCol) << c.flag;
-        EXPECT_EQ(s.screen.menuBoldFonts.checked(), c.bold) << c.flag;
-        EXPECT_EQ(s.screen.menuShowToolbar.checked(), c.toolbar) << c.flag;
+        EXPECT_EQ(s.screen.menuItem(Command::ToolTips).checked(), c.tt) << c.flag;
+        EXPECT_EQ(s.screen.menuItem(Command::PrintTwoColumns).checked(), c.twoCol) << c.flag;
+        EXPECT_EQ(s.screen.menuItem(Command::BoldFonts).checked(), c.bold) << c.flag;
+        EXPECT_EQ(s.screen.menuItem(Command::ShowToolbar).checked(), c.toolbar) << c.flag;
         EXPECT_EQ(s.screen.toolbar.visible(), c.toolbar) << c.flag;
-        EXPECT_EQ(s.screen.menuLargePrint.checked(), c.lp) << c.flag;
+        EXPECT_EQ(s.screen.menuItem(Command::LargePrint).checked(), c.lp) << c.flag;
         // Only an upper-case N removes the tool tips.
         EXPECT_EQ(s.screen.todaysList.toolTip().empty(), c.flag == 'N') << c.flag;
         EXPECT_EQ(h.folder.read("pv20.ini"), b) << "start-up does not rewrite an existing file";
@@ -161,10 +161,10 @@ TEST(Settings, AShortFileKeepsWhatItHasAndTakesCreationValuesForTheRest) {
     std::string want = shortFile + creationBytes().substr(93);
     EXPECT_EQ(s.options.record().bytes(), want);
     EXPECT_EQ(s.options.record().PageOffset(), -6);
-    EXPECT_FALSE(s.screen.menuToolTips.checked());
-    EXPECT_TRUE(s.screen.menuPrintTwoColumns.checked());
-    EXPECT_TRUE(s.screen.menuBoldFonts.checked());
-    EXPECT_TRUE(s.screen.menuShowToolbar.checked()) << "a creation value";
+    EXPECT_FALSE(s.screen.menuItem(Command::ToolTips).checked());
+    EXPECT_TRUE(s.screen.menuItem(Command::PrintTwoColumns).checked());
+    EXPECT_TRUE(s.screen.menuItem(Command::BoldFonts).checked());
+    EXPECT_TRUE(s.screen.menuItem(Command::ShowToolbar).checked()) << "a creation value";
     EXPECT_EQ(h.folder.read("pv20.ini"), shortFile) << "not rewritten at start-up";
     s.startupCommands.shutDown();
     EXPECT_EQ(h.folder.read("pv20.ini"), want);
@@ -194,7 +194,7 @@ void expectOneSettingsMessage(Harness& h) {
 void runOptionsAndClose(Harness& h) {
     auto& s = h.program;
     s.optionCommands.toggleBoldFonts();
-    EXPECT_TRUE(s.screen.menuBoldFonts.checked());
+    EXPECT_TRUE(s.screen.menuItem(Command::BoldFonts).checked());
     EXPECT_EQ(s.options.record().BoldFonts(), 'Y');
     EXPECT_TRUE(s.screen.todaysList.bold());
     s.optionCommands.toggleToolbar();

@@ -34,10 +34,12 @@ TEST(StartUp, FirstStartInAnEmptyFolder) {
     EXPECT_EQ(s.screen.form.caption(), "Provendle! 2.0");
     EXPECT_TRUE(s.screen.form.visible());
     EXPECT_FALSE(s.screen.splash.isOpen());
-    EXPECT_FALSE(s.screen.menuVisitDistributor.visible());
+    EXPECT_FALSE(s.screen.menuItem(Command::VisitDistributor).visible());
     for (MenuItem* m :
-         {&s.screen.menuNewRecipe, &s.screen.menuDeleteRecipe, &s.screen.menuSaveIngredientList,
-          &s.screen.menuGetIngredientList, &s.screen.menuRenameRecipe})
+         {&s.screen.menuItem(Command::NewRecipe), &s.screen.menuItem(Command::DeleteRecipe),
+          &s.screen.menuItem(Command::SaveIngredientList),
+          &s.screen.menuItem(Command::GetIngredientList),
+          &s.screen.menuItem(Command::RenameRecipe)})
         EXPECT_FALSE(m->enabled()) << m->name();
     EXPECT_FALSE(s.screen.recipeView());
     // The first layout pass ran.

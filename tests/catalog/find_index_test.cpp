@@ -464,7 +464,7 @@ TEST_F(FindBoxTest, EnterAddsAsADoubleClickInTheItemListDoes) {
     test::addFromCatalogue(other, "Dairy", "Milk");
     test::addFromCatalogue(other, "Dairy", "Milk");
 
-    gesture::choose(s.screen.menuFindItem);
+    gesture::choose(s.screen.menuItem(Command::FindItem));
     EXPECT_TRUE(s.screen.findBox.visible());
     type("milk");
     EXPECT_EQ(rows(),
@@ -488,7 +488,7 @@ TEST_F(FindBoxTest, EnterAddsAsADoubleClickInTheItemListDoes) {
 }
 
 TEST_F(FindBoxTest, ANameNoItemBearsCanBeAddedAsAOneTimeItem) {
-    gesture::choose(s.screen.menuFindItem);
+    gesture::choose(s.screen.menuItem(Command::FindItem));
     type("Mil");
     // Part of a name is not the name: the offer stands after the matches.
     EXPECT_EQ(rows(), (std::vector<std::string>{"Dairy" + kDeg + " Milk",
@@ -515,7 +515,7 @@ TEST_F(FindBoxTest, ANameNoItemBearsCanBeAddedAsAOneTimeItem) {
 TEST_F(FindBoxTest, TheStartBuildsTheIndexForTheFirstFindItem) {
     // Under way (or done) once the window is up, and taken by the first Find Item.
     EXPECT_TRUE(s.catalogueCommands.findIndexUnderWay());
-    gesture::choose(s.screen.menuFindItem);
+    gesture::choose(s.screen.menuItem(Command::FindItem));
     type("milk");
     EXPECT_EQ(rows(),
               (std::vector<std::string>{"Dairy" + kDeg + " Milk", "Produce" + kDeg + " Oat milk"}));
@@ -523,7 +523,7 @@ TEST_F(FindBoxTest, TheStartBuildsTheIndexForTheFirstFindItem) {
 }
 
 TEST_F(FindBoxTest, TheIndexFollowsTheCatalogueCommandsNotEveryKey) {
-    gesture::choose(s.screen.menuFindItem);
+    gesture::choose(s.screen.menuItem(Command::FindItem));
     type("pear");
     EXPECT_EQ(rows(), std::vector<std::string>{kOfferOneTime});
     // A change behind the program's back is not read at every key...
@@ -553,7 +553,7 @@ TEST_F(FindBoxTest, TheIndexFollowsTheCatalogueCommandsNotEveryKey) {
 TEST_F(FindBoxTest, RowsFollowCommandsMadeAfterAClickReadTheFileAgain) {
     // Each click on a category reads std_item.lst again: the index brought up to date with the
     // command after it is checked against the files, and used.
-    gesture::choose(s.screen.menuFindItem);
+    gesture::choose(s.screen.menuItem(Command::FindItem));
     type("pear");
     test::clickCategory(h, "Produce");
     h.dialogs.input("Pear drops");
@@ -573,15 +573,15 @@ TEST_F(FindBoxTest, RowsFollowCommandsMadeAfterAClickReadTheFileAgain) {
 }
 
 TEST_F(FindBoxTest, EscapeClosesTheBoxAndTheRecipeViewHidesIt) {
-    gesture::choose(s.screen.menuFindItem);
+    gesture::choose(s.screen.menuItem(Command::FindItem));
     gesture::pressKey(s.screen.form, s.screen.findBox, kKeyEscape, kKeyEscape, 0);
     EXPECT_FALSE(s.screen.findBox.visible());
-    gesture::choose(s.screen.menuFindItem);
+    gesture::choose(s.screen.menuItem(Command::FindItem));
     s.viewCommands.showRecipeCollection();
     EXPECT_FALSE(s.screen.findBox.visible());
-    EXPECT_FALSE(s.screen.menuFindItem.enabled());
+    EXPECT_FALSE(s.screen.menuItem(Command::FindItem).enabled());
     s.viewCommands.showItemLists();
-    EXPECT_TRUE(s.screen.menuFindItem.enabled());
+    EXPECT_TRUE(s.screen.menuItem(Command::FindItem).enabled());
 }
 
 }  // namespace

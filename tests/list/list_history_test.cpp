@@ -215,19 +215,19 @@ TEST_F(UndoTest, EveryChangeIsOneStepBackAndForth) {
         {"Undo Add special\xB0 Candles && matches",
          [](Harness& t) {
              t.dialogs.input("Candles & matches");
-             gesture::choose(t.screen.menuOneTimeItem);
+             gesture::choose(t.screen.menuItem(Command::OneTimeItem));
          }},
         {"Undo Clear List",
          [](Harness& t) {
              t.dialogs.answer(Answer::Yes);
-             gesture::choose(t.screen.menuClearList);
+             gesture::choose(t.screen.menuItem(Command::ClearList));
          }},
         {"Undo Get Ingredient List",
          [](Harness& t) {
              t.program.recipes.setCurrent("Soup");
              t.program.viewCommands.showRecipeCollection();
              t.dialogs.answer(Answer::Yes);
-             gesture::choose(t.screen.menuGetIngredientList);
+             gesture::choose(t.screen.menuItem(Command::GetIngredientList));
              t.program.viewCommands.showItemLists();
          }},
     };
@@ -238,21 +238,22 @@ TEST_F(UndoTest, EveryChangeIsOneStepBackAndForth) {
         c.change(h);
         const Entries after = s.screen.todaysList.entries();
         ASSERT_NE(after, before);
-        ASSERT_TRUE(s.screen.menuUndo.enabled());
-        EXPECT_EQ(s.screen.menuUndo.caption(), c.caption);
-        EXPECT_FALSE(s.screen.menuRedo.enabled());
+        ASSERT_TRUE(s.screen.menuItem(Command::Undo).enabled());
+        EXPECT_EQ(s.screen.menuItem(Command::Undo).caption(), c.caption);
+        EXPECT_FALSE(s.screen.menuItem(Command::Redo).enabled());
 
-        gesture::choose(s.screen.menuUndo);
+        gesture::choose(s.screen.menuItem(Command::Undo));
         EXPECT_EQ(s.screen.todaysList.entries(), before);
         EXPECT_EQ(test::statusText(h), status);
-        EXPECT_FALSE(s.screen.menuUndo.enabled());
-        EXPECT_EQ(s.screen.menuUndo.caption(), "Undo");
-        EXPECT_EQ(s.screen.menuRedo.caption(), std::string("Redo") + (c.caption + 4));
+        EXPECT_FALSE(s.screen.menuItem(Command::Undo).enabled());
+        EXPECT_EQ(s.screen.menuItem(Command::Undo).caption(), "Undo");
+        EXPECT_EQ(s.screen.menuItem(Command::Redo).caption(),
+                  std::string("Redo") + (c.caption + 4));
 
-        gesture::choose(s.screen.menuRedo);
+        gesture::choose(s.screen.menuItem(Command::Redo));
         EXPECT_EQ(s.screen.todaysList.entries(), after);
-        EXPECT_EQ(s.screen.menuUndo.caption(), c.caption);
-        gesture::choose(s.screen.menuUndo);
+        EXPECT_EQ(s.screen.menuItem(Command::Undo).caption(), c.caption);
+        gesture::choose(s.screen.menuItem(Command::Undo));
         EXPECT_EQ(s.screen.todaysList.entries(), before);
         s.listCommands.startListHistory();
     }
@@ -276,27 +277,27 @@ TEST_F(UndoTest, StepsGoBackOneByOneToTheListAsLoaded) {
     states.push_back(s.screen.todaysList.entries());
 
     for (std::size_t i = states.size() - 1; i > 0; --i) {
-        gesture::choose(s.screen.menuUndo);
+        gesture::choose(s.screen.menuItem(Command::Undo));
         EXPECT_EQ(s.screen.todaysList.entries(), states[i - 1]) << i;
     }
-    EXPECT_FALSE(s.screen.menuUndo.enabled());
-    gesture::choose(s.screen.menuUndo);
+    EXPECT_FALSE(s.screen.menuItem(Command::Undo).enabled());
+    gesture::choose(s.screen.menuItem(Command::Undo));
     EXPECT_EQ(s.screen.todaysList.entries(), loaded);
     for (std::size_t i = 1; i < states.size(); ++i) {
-        gesture::choose(s.screen.menuRedo);
+        gesture::choose(s.screen.menuItem(Command::Redo));
         EXPECT_EQ(s.screen.todaysList.entries(), states[i]) << i;
     }
     // A new change after an undo ends what could be redone.
-    gesture::choose(s.screen.menuUndo);
+    gesture::choose(s.screen.menuItem(Command::Undo));
     test::addFromCatalogue(h, "Produce", "Apples");
-    EXPECT_FALSE(s.screen.menuRedo.enabled());
+    EXPECT_FALSE(s.screen.menuItem(Command::Redo).enabled());
 }
 
 TEST_F(UndoTest, UndoneClearListIsSavedAsUsualAndAnotherListStartsAfresh) {
     h.dialogs.answer(Answer::Yes);
     s.listCommands.clearList();
     EXPECT_FALSE(h.folder.exists("My Shopping List.pvl"));
-    gesture::choose(s.screen.menuUndo);
+    gesture::choose(s.screen.menuItem(Command::Undo));
     EXPECT_EQ(test::statusText(h), "3 Items listed for: My Shopping List");
     // The entry put back is current, as the one the user looks for.
     EXPECT_EQ(s.screen.todaysList.currentIndex(), 0);
@@ -306,9 +307,9 @@ TEST_F(UndoTest, UndoneClearListIsSavedAsUsualAndAnotherListStartsAfresh) {
     s.listCommands.selectList();
     EXPECT_EQ(h.folder.read("My Shopping List.pvl"),
               "Top entry\r\n*Dairy\xB0 Butter\r\nProduce\xB0 Apples\r\n");
-    EXPECT_FALSE(s.screen.menuUndo.enabled());
-    EXPECT_FALSE(s.screen.menuRedo.enabled());
-    EXPECT_EQ(s.screen.menuUndo.caption(), "Undo");
+    EXPECT_FALSE(s.screen.menuItem(Command::Undo).enabled());
+    EXPECT_FALSE(s.screen.menuItem(Command::Redo).enabled());
+    EXPECT_EQ(s.screen.menuItem(Command::Undo).caption(), "Undo");
 }
 
 TEST_F(UndoTest, LongEntriesAreCutInTheMenu) {
@@ -317,7 +318,8 @@ TEST_F(UndoTest, LongEntriesAreCutInTheMenu) {
     gesture::pressEnter(s.screen.form, s.screen.todaysList);
     h.dialogs.input("short");
     gesture::pressEnter(s.screen.form, s.screen.todaysList);
-    EXPECT_EQ(s.screen.menuUndo.caption(), "Undo Modify " + std::string(38, 'x') + "...");
+    EXPECT_EQ(s.screen.menuItem(Command::Undo).caption(),
+              "Undo Modify " + std::string(38, 'x') + "...");
 }
 
 }  // namespace

@@ -291,8 +291,10 @@ TEST_F(PrintCommands, LargePrintAndTwoColumnsReadTheFileFlipTheirFlagAndWriteItB
         MenuItem* item;
         Command click;
         std::size_t flag;
-    } const cases[] = {{&s.screen.menuLargePrint, largePrint, SettingsRecord::kLargePrint},
-                       {&s.screen.menuPrintTwoColumns, twoColumns, SettingsRecord::kTwoColumns}};
+    } const cases[] = {
+        {&s.screen.menuItem(pv::Command::LargePrint), largePrint, SettingsRecord::kLargePrint},
+        {&s.screen.menuItem(pv::Command::PrintTwoColumns), twoColumns,
+         SettingsRecord::kTwoColumns}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item->name());
         c.item->setChecked(false);
@@ -321,7 +323,7 @@ TEST_F(PrintCommands, AnOptionThatCannotReachTheFileStillChangesAndSaysSoOnce) {
     h.dialogs.answer(Answer::OK);
     s.optionCommands.toggleLargePrint();
     s.optionCommands.toggleLargePrint();
-    EXPECT_FALSE(s.screen.menuLargePrint.checked());
+    EXPECT_FALSE(s.screen.menuItem(pv::Command::LargePrint).checked());
     EXPECT_EQ(s.options.record().LargePrint(), 'N');
     EXPECT_EQ(h.dialogs.shown.size(), 1u);
 }

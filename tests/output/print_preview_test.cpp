@@ -71,7 +71,7 @@ class PreviewTest : public testing::Test {
         h.dialogs.shown.clear();
         h.printer.documents.clear();
         answers();
-        gesture::choose(s.screen.menuPrintPreview);
+        gesture::choose(s.screen.menuItem(Command::PrintPreview));
         EXPECT_TRUE(h.printer.documents.empty()) << "the preview printed";
         if (preview.shown.size() != 1u) {
             ADD_FAILURE() << preview.shown.size() << " previews";
@@ -140,11 +140,11 @@ TEST_F(PreviewTest, ShowsTheRecipeAndTheListAfterItInTheRecipeView) {
 TEST_F(PreviewTest, NothingToShowShowsNoPreview) {
     // An empty list says so, as printing does; a cancelled question ends the command.
     h.dialogs.answer(Answer::OK);
-    gesture::choose(s.screen.menuPrintPreview);
+    gesture::choose(s.screen.menuItem(Command::PrintPreview));
     EXPECT_EQ(h.dialogs.shown.back().box.title, "Nothing to do!");
     fill("Dairy", 2);
     h.dialogs.answer(Answer::Cancel);
-    gesture::choose(s.screen.menuPrintPreview);
+    gesture::choose(s.screen.menuItem(Command::PrintPreview));
     EXPECT_TRUE(preview.shown.empty());
     EXPECT_EQ(h.printer.commandsBegun, 0);
     // The printer is the printer again afterwards.

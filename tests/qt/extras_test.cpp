@@ -77,7 +77,7 @@ TEST_F(ExtrasTest, CtrlZUndoesTheListButTypingInTheNotes) {
     clickCategory("Dairy");
     doubleClick(view(s.screen.itemList), rowOf(view(s.screen.itemList), padded("Milk")));
     ASSERT_EQ(s.screen.todaysList.count(), 1);
-    EXPECT_EQ(window->actionOf(s.screen.menuUndo)->text(),
+    EXPECT_EQ(window->actionOf(s.screen.menuItem(Command::Undo))->text(),
               QString::fromUtf8("Undo Add Dairy\u00B0 Milk"));
     QWidget* list = widget(s.screen.todaysList);
     list->setFocus();

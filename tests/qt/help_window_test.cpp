@@ -159,7 +159,7 @@ TEST(HelpWindowTest, HelpContentsFromTheMenuOpensTheWindow) {
     program.place.programFolder = h.folder.path().string();
     screen.form.setClientSize(8895, 5220);
     program.startupCommands.startUp();
-    screen.menuHelpContents.onClick();
+    screen.menuItem(Command::HelpContents).onClick();
     ASSERT_NE(help.window(), nullptr);
     EXPECT_TRUE(help.window()->isVisible());
     EXPECT_EQ(help.window()->currentPage(), QStringLiteral("contents.html"));

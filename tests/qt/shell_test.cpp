@@ -164,7 +164,7 @@ TEST_F(StandInDesktop, TheWebsiteCommandStartsTheDefaultBrowserWithTheHomeAddres
     screen.form.setClientSize(8895, 5220);
     program.startupCommands.startUp();
     h.dialogs.answer(Answer::Yes);
-    screen.menuVisitMaker.onClick();
+    screen.menuItem(Command::VisitMaker).onClick();
     EXPECT_EQ(recorded(record), (std::vector<std::string>{
                                     "--new-window", "https://www.brimcote.example/welcome page"}));
     EXPECT_EQ(h.dialogs.shown.size(), 1u);

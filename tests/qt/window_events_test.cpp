@@ -57,7 +57,7 @@ TEST_F(EventsTest, ClickOnACategoryListsItsItems) {
 TEST_F(EventsTest, CtrlCInAListAsksToClearTheList) {
     writeCatalogue();
     start();
-    QSignalSpy fired(window->actionOf(s.screen.menuClearList), &QAction::triggered);
+    QSignalSpy fired(window->actionOf(s.screen.menuItem(Command::ClearList)), &QAction::triggered);
     for (const Control* c : {&s.screen.todaysList, &s.screen.itemList, &s.screen.categoryList}) {
         SCOPED_TRACE(c->name());
         h.dialogs.answer(Answer::No);
@@ -83,7 +83,8 @@ TEST_F(EventsTest, TheEditingKeysOfATextFieldAreItsOwn) {
     h.folder.write("Soup.txt", "Boil the leeks.");
     start();
     s.screen.todaysList.addItem("Dairy\xB0 " + padded("Milk"));
-    QSignalSpy cleared(window->actionOf(s.screen.menuClearList), &QAction::triggered);
+    QSignalSpy cleared(window->actionOf(s.screen.menuItem(Command::ClearList)),
+                       &QAction::triggered);
     const auto copies = [&](QWidget* field, const QString& expected) {
         field->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }));
@@ -209,12 +210,12 @@ TEST_F(EventsTest, HidingTheToolbarMovesTheListsUp) {
     start();
     const int top = widget(s.screen.itemList)->y();
     EXPECT_EQ(top, window->toolBar()->height());
-    window->actionOf(s.screen.menuShowToolbar)->trigger();
+    window->actionOf(s.screen.menuItem(Command::ShowToolbar))->trigger();
     EXPECT_TRUE(window->toolBar()->isHidden());
-    EXPECT_FALSE(window->actionOf(s.screen.menuShowToolbar)->isChecked());
+    EXPECT_FALSE(window->actionOf(s.screen.menuItem(Command::ShowToolbar))->isChecked());
     EXPECT_EQ(widget(s.screen.itemList)->y(), 0);
     EXPECT_EQ(widget(s.screen.todaysList)->y(), 0);
-    window->actionOf(s.screen.menuShowToolbar)->trigger();
+    window->actionOf(s.screen.menuItem(Command::ShowToolbar))->trigger();
     EXPECT_FALSE(window->toolBar()->isHidden());
     EXPECT_EQ(widget(s.screen.itemList)->y(), top);
 }
@@ -286,8 +287,8 @@ TEST_F(EventsTest, RecipeViewCoversTheListsAndItemViewComesBack) {
                 widget(s.screen.notesEditor)->isAncestorOf(top));
     EXPECT_FALSE(window->toolbarAction("Recipes")->isEnabled());
     EXPECT_TRUE(window->toolbarAction("Items")->isEnabled());
-    EXPECT_FALSE(window->actionOf(s.screen.menuNewItem)->isEnabled());
-    EXPECT_TRUE(window->actionOf(s.screen.menuNewRecipe)->isEnabled());
+    EXPECT_FALSE(window->actionOf(s.screen.menuItem(Command::NewItem))->isEnabled());
+    EXPECT_TRUE(window->actionOf(s.screen.menuItem(Command::NewRecipe))->isEnabled());
     EXPECT_TRUE(widget(s.screen.recipeList)->hasFocus());
 
     window->toolbarAction("Items")->trigger();
@@ -300,7 +301,7 @@ TEST_F(EventsTest, RecipeViewCoversTheListsAndItemViewComesBack) {
 TEST_F(EventsTest, EditorTextGoesToTheModelWithItsLineBreaks) {
     h.folder.write("Soup.rcp", "");
     start();
-    window->actionOf(s.screen.menuShowRecipeCollection)->trigger();
+    window->actionOf(s.screen.menuItem(Command::ShowRecipeCollection))->trigger();
     auto* editor = qobject_cast<QPlainTextEdit*>(widget(s.screen.notesEditor));
     editor->setFocus();
     // Until a recipe is selected the notes have nowhere to go, so the editor takes no typing.
@@ -478,7 +479,7 @@ TEST_F(EventsTest, ButtonsRaiseTheirClicksAndTheRecipeControlsHaveTheirSlots) {
         [&](int button, int, int, int) { seen.push_back("File1 down " + std::to_string(button)); });
     h.folder.write("Soup.rcp", "");
     window->handle([this] { s.screen.recipeList.refresh(); });
-    window->actionOf(s.screen.menuShowRecipeCollection)->trigger();
+    window->actionOf(s.screen.menuItem(Command::ShowRecipeCollection))->trigger();
     QTest::mouseClick(widget(s.screen.deleteRecipeButton), Qt::LeftButton);
     ListView* recipes = view(s.screen.recipeList);
     ASSERT_EQ(recipes->model()->rowCount(), 1);
@@ -504,7 +505,7 @@ TEST_F(EventsTest, OnceBoundTheWindowsKeyDownHearsAKeyOnAnyControl) {
         ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
         QTest::keyClick(w, Qt::Key_F1);
     }
-    window->actionOf(s.screen.menuShowRecipeCollection)->trigger();
+    window->actionOf(s.screen.menuItem(Command::ShowRecipeCollection))->trigger();
     auto* editor = widget(s.screen.notesEditor);
     editor->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->hasFocus(); }));
@@ -531,7 +532,7 @@ TEST_F(EventsTest, F1OpensTheTopicOfTheFocusedListOrOfTheOpenMenu) {
                   (std::vector<std::string>{"topic pvdle20.hlp " + std::to_string(topic)}))
             << list->name();
     }
-    window->actionOf(s.screen.menuShowRecipeCollection)->trigger();
+    window->actionOf(s.screen.menuItem(Command::ShowRecipeCollection))->trigger();
     settle();
     f1On(widget(s.screen.recipeList));
     EXPECT_EQ(h.help.calls, (std::vector<std::string>{"topic pvdle20.hlp 100"}));
@@ -541,7 +542,7 @@ TEST_F(EventsTest, F1OpensTheTopicOfTheFocusedListOrOfTheOpenMenu) {
 
     // With the Options menu open, F1 opens the menu's topic and closes the menu.
     h.help.calls.clear();
-    QMenu* options = window->actionOf(s.screen.optionsMenu)->menu();
+    QMenu* options = window->actionOf(s.screen.menuTitle(Menu::Options))->menu();
     ASSERT_NE(options, nullptr);
     options->popup(window->mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(QTest::qWaitFor([options] { return options->isVisible(); }));

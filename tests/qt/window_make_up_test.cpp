@@ -205,8 +205,8 @@ TEST_F(MakeUpTest, ToolbarHasSixteenPositionsWithPicturesAndTips) {
 
 TEST_F(MakeUpTest, ToolTipsOffLeavesNoTipAnywhereAndOnBringsThemBack) {
     start();
-    window->actionOf(s.screen.menuToolTips)->trigger();
-    EXPECT_FALSE(window->actionOf(s.screen.menuToolTips)->isChecked());
+    window->actionOf(s.screen.menuItem(Command::ToolTips))->trigger();
+    EXPECT_FALSE(window->actionOf(s.screen.menuItem(Command::ToolTips))->isChecked());
     for (Control* c : s.screen.controls()) {
         if (QWidget* w = widget(*c)) {
             EXPECT_TRUE(w->toolTip().isEmpty()) << c->name();
@@ -219,8 +219,8 @@ TEST_F(MakeUpTest, ToolTipsOffLeavesNoTipAnywhereAndOnBringsThemBack) {
         }
     }
 
-    window->actionOf(s.screen.menuToolTips)->trigger();
-    EXPECT_TRUE(window->actionOf(s.screen.menuToolTips)->isChecked());
+    window->actionOf(s.screen.menuItem(Command::ToolTips))->trigger();
+    EXPECT_TRUE(window->actionOf(s.screen.menuItem(Command::ToolTips))->isChecked());
     EXPECT_EQ(widget(s.screen.itemList)->toolTip(),
               QStringLiteral("Double-click to add to list, right-click to edit"));
     EXPECT_EQ(window->toolbarAction("Web")->toolTip(), QStringLiteral("Visit our website!"));
@@ -228,7 +228,7 @@ TEST_F(MakeUpTest, ToolTipsOffLeavesNoTipAnywhereAndOnBringsThemBack) {
 
 TEST_F(MakeUpTest, BoldFontsTurnsBoldOnEverywhereAndOffAgain) {
     start();
-    QAction* bold = window->actionOf(s.screen.menuBoldFonts);
+    QAction* bold = window->actionOf(s.screen.menuItem(Command::BoldFonts));
     for (const bool expected : {true, false}) {
         bold->trigger();
         EXPECT_EQ(bold->isChecked(), expected);

@@ -222,11 +222,11 @@ TEST_F(RecipeTest, TheRecipeMenuItemsRunTheirCommands) {
         MenuItem& item;
         std::string title;
     } const cases[] = {
-        {s.screen.menuSaveIngredientList, "Nothing to do!"},
-        {s.screen.menuGetIngredientList, "Confirm"},
-        {s.screen.menuDeleteRecipe, "Confirm"},
-        {s.screen.menuCopyNotes, "Copy recipe to clipboard"},
-        {s.screen.menuPrintRecipe, "Ready to print recipe..."},
+        {s.screen.menuItem(Command::SaveIngredientList), "Nothing to do!"},
+        {s.screen.menuItem(Command::GetIngredientList), "Confirm"},
+        {s.screen.menuItem(Command::DeleteRecipe), "Confirm"},
+        {s.screen.menuItem(Command::CopyNotes), "Copy recipe to clipboard"},
+        {s.screen.menuItem(Command::PrintRecipe), "Ready to print recipe..."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item.name());
@@ -235,10 +235,10 @@ TEST_F(RecipeTest, TheRecipeMenuItemsRunTheirCommands) {
         EXPECT_EQ(lastBox().title, c.title) << c.item.name();
     }
     h.dialogs.input("");
-    s.screen.menuNewRecipe.onClick();
+    s.screen.menuItem(Command::NewRecipe).onClick();
     EXPECT_EQ(h.dialogs.shown.back().title, "New Recipe");
     h.dialogs.input("");
-    s.screen.menuRenameRecipe.onClick();
+    s.screen.menuItem(Command::RenameRecipe).onClick();
     EXPECT_EQ(h.dialogs.shown.back().title, "New Name ");
 }
 

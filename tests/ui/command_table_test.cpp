@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -64,12 +65,12 @@ void milkAdded(Harness& h) {
 
 void milkUndone(Harness& h) {
     milkAdded(h);
-    gesture::choose(h.screen.menuUndo);
+    gesture::choose(h.screen.menuItem(Command::Undo));
     ASSERT_EQ(h.screen.todaysList.count(), 1);
 }
 
 void recipeView(Harness& h) {
-    gesture::choose(h.screen.menuShowRecipeCollection);
+    gesture::choose(h.screen.menuItem(Command::ShowRecipeCollection));
     ASSERT_TRUE(h.screen.recipeView());
 }
 
@@ -118,13 +119,12 @@ struct Before {
     std::vector<bool> marks;
 };
 
-MenuItem MainScreen::*const kOptionMarks[] = {
-    &MainScreen::menuLargePrint, &MainScreen::menuPrintTwoColumns, &MainScreen::menuToolTips,
-    &MainScreen::menuBoldFonts, &MainScreen::menuShowToolbar};
+const Command kOptionMarks[] = {Command::LargePrint, Command::PrintTwoColumns, Command::ToolTips,
+                                Command::BoldFonts, Command::ShowToolbar};
 
 Before snapshot(Harness& h) {
     Before b;
-    for (auto m : kOptionMarks) b.marks.push_back((h.screen.*m).checked());
+    for (Command m : kOptionMarks) b.marks.push_back(h.screen.menuItem(m).checked());
     return b;
 }
 
@@ -143,11 +143,11 @@ Effect box(Kind kind, std::string title, std::string part = "") {
     };
 }
 
-// Only this option's mark changed.
-Effect flips(MenuItem MainScreen::*item) {
+// Only this option's mark changed; none of them for no option.
+Effect flips(std::optional<Command> item) {
     return [=](Harness& h, const Before& before) {
         for (std::size_t i = 0; i < std::size(kOptionMarks); ++i) {
-            const MenuItem& m = h.screen.*kOptionMarks[i];
+            const MenuItem& m = h.screen.menuItem(kOptionMarks[i]);
             EXPECT_EQ(m.checked(), before.marks[i] != (kOptionMarks[i] == item)) << m.name();
         }
     };
@@ -206,7 +206,7 @@ Effect all(std::vector<Effect> effects) {
 // ---- the table
 
 // A menu item of the screen, or a toolbar button by its key.
-using Target = std::variant<MenuItem MainScreen::*, const char*>;
+using Target = std::variant<Command, const char*>;
 
 struct Case {
     const char* name;
@@ -220,42 +220,48 @@ const std::string kCandles = "special" + kDeg + " Candles";
 const std::string kMilk = "Dairy" + kDeg + " Milk";
 
 const std::vector<Case>& cases() {
-    using S = MainScreen;
     static const std::vector<Case> table = {
         // ---- File
-        {"Clear List", &S::menuClearList, asStarted, answerNo,
+        {"Clear List", Command::ClearList, asStarted, answerNo,
          box(Kind::Message, "Confirm", "Clear My Shopping List and Start Over ?")},
-        {"Select List", &S::menuSelectList, asStarted, chooseNoFile,
+        {"Select List", Command::SelectList, asStarted, chooseNoFile,
          box(Kind::OpenFile, "Select a file...")},
         // Printed on the printer, not recorded for the preview.
-        {"Print Shopping List", &S::menuPrintList, asStarted, answerNo, printed("Candles")},
-        {"Print Recipe", &S::menuPrintRecipe, pickRecipe, answerCancel,
+        {"Print Shopping List", Command::PrintShoppingList, asStarted, answerNo,
+         printed("Candles")},
+        // The menu's list commands work on the list in the recipe view too, unlike the toolbar's
+        // Print and ClipBoard.
+        {"Print Shopping List, recipe view", Command::PrintShoppingList, pickRecipe, answerNo,
+         printed("Candles")},
+        {"Print Recipe", Command::PrintRecipe, pickRecipe, answerCancel,
          box(Kind::Message, "Ready to print recipe...", "Soup")},
-        {"Copy List", &S::menuCopyList, asStarted, answerYes,
+        {"Copy List", Command::CopyList, asStarted, answerYes,
          all({box(Kind::Message, "Copy list to clipboard"), clipboardHolds("Candles")})},
-        {"Copy Notes", &S::menuCopyNotes, pickRecipe, answerYes,
+        {"Copy List, recipe view", Command::CopyList, pickRecipe, answerYes,
+         all({box(Kind::Message, "Copy list to clipboard"), clipboardHolds("Candles")})},
+        {"Copy Notes", Command::CopyNotes, pickRecipe, answerYes,
          all({box(Kind::Message, "Copy recipe to clipboard"), clipboardHolds("Simmer gently.")})},
-        {"Send List to Phone", &S::menuSendToPhone, asStarted, noBoxes,
+        {"Send List to Phone", Command::SendToPhone, asStarted, noBoxes,
          all({box(Kind::Phone, "Send List to Phone"),
               [](Harness& h, const Before&) {
                   EXPECT_NE(h.dialogs.shown[0].pageHtml.find("Candles"), std::string::npos);
               }})},
-        {"Import", &S::menuImport, asStarted, answerNo,
+        {"Import", Command::Import, asStarted, answerNo,
          box(Kind::Message, "Ready to import...", "IMPORT.TXT")},
-        {"Export", &S::menuExport, asStarted, answerNo,
+        {"Export", Command::Export, asStarted, answerNo,
          box(Kind::Message, "Ready to export...", "EXPORT.TXT")},
-        {"Data Information", &S::menuDataInformation, asStarted, answerOk,
+        {"Data Information", Command::DataInformation, asStarted, answerOk,
          box(Kind::Message, "Your Shopping List Data...",
              "You have 2 categories with a total of 2 unique line items!")},
-        {"Purge", &S::menuPurge, asStarted, answerNo,
+        {"Purge", Command::Purge, asStarted, answerNo,
          box(Kind::Message, "Confirm", "removes the orphan records")},
-        {"Exit", &S::menuExit, asStarted, noBoxes,
+        {"Exit", Command::Exit, asStarted, noBoxes,
          [](Harness& h, const Before&) {
              EXPECT_TRUE(h.clock.ended);
              EXPECT_EQ(h.folder.read("My Shopping List.pvl"), kCandles + "\r\n");
          }},
         // Recorded for the preview, not printed.
-        {"Print Preview", &S::menuPrintPreview, asStarted, answerNo,
+        {"Print Preview", Command::PrintPreview, asStarted, answerNo,
          [](Harness& h, const Before&) {
              EXPECT_TRUE(h.printer.documents.empty());
              auto* preview = static_cast<FakePreview*>(h.program.printCommands.preview);
@@ -266,70 +272,70 @@ const std::vector<Case>& cases() {
              }));
          }},
         // ---- Items
-        {"Show Item Lists", &S::menuShowItemLists, recipeView, noBoxes, view(false)},
-        {"One-Time Item", &S::menuOneTimeItem, asStarted, typeNothing,
+        {"Show Item Lists", Command::ShowItemLists, recipeView, noBoxes, view(false)},
+        {"One-Time Item", Command::OneTimeItem, asStarted, typeNothing,
          box(Kind::Input, "One-time item", "Special item...")},
-        {"New Item", &S::menuNewItem, pickCategory, typeNothing,
+        {"New Item", Command::NewItem, pickCategory, typeNothing,
          box(Kind::Input, "New item", "New item for category: Dairy")},
-        {"Edit Item", &S::menuEditItem, pickItem, noBoxes,
+        {"Edit Item", Command::EditItem, pickItem, noBoxes,
          [](Harness& h, const Before&) {
              EXPECT_TRUE(h.screen.editItemBox.visible());
              EXPECT_EQ(h.screen.editItemName.text(), "Milk");
          }},
-        {"Delete Item", &S::menuDeleteItem, pickItem, answerNo,
+        {"Delete Item", Command::DeleteItem, pickItem, answerNo,
          box(Kind::Message, "Confirm", "Delete Item: Dairy Milk ?")},
-        {"New Category", &S::menuNewCategory, asStarted, typeNothing,
+        {"New Category", Command::NewCategory, asStarted, typeNothing,
          box(Kind::Input, "New Category", "New category name...")},
-        {"Edit Category", &S::menuEditCategory, pickCategory, typeNothing,
+        {"Edit Category", Command::EditCategory, pickCategory, typeNothing,
          box(Kind::Input, "New Category", "Change category name...")},
-        {"Delete Category", &S::menuDeleteCategory, pickCategory, answerNo,
+        {"Delete Category", Command::DeleteCategory, pickCategory, answerNo,
          box(Kind::Message, "Confirm", "Delete Category: Dairy ?")},
-        {"Shop Order", &S::menuShopOrder, asStarted,
+        {"Shop Order", Command::ShopOrder, asStarted,
          [](FakeDialogs& d) { d.shopOrderAnswer(std::nullopt); },
          box(Kind::ShopOrder, "Shop Order")},
-        {"Find Item", &S::menuFindItem, asStarted, noBoxes,
+        {"Find Item", Command::FindItem, asStarted, noBoxes,
          [](Harness& h, const Before&) { EXPECT_TRUE(h.screen.findBox.visible()); }},
-        {"Undo", &S::menuUndo, milkAdded, noBoxes, todaysListHolds({kCandles})},
-        {"Redo", &S::menuRedo, milkUndone, noBoxes, todaysListHolds({kMilk, kCandles})},
+        {"Undo", Command::Undo, milkAdded, noBoxes, todaysListHolds({kCandles})},
+        {"Redo", Command::Redo, milkUndone, noBoxes, todaysListHolds({kMilk, kCandles})},
         // ---- Recipes
-        {"Show Recipe Collection", &S::menuShowRecipeCollection, asStarted, noBoxes, view(true)},
-        {"New Recipe", &S::menuNewRecipe, recipeView, typeNothing,
+        {"Show Recipe Collection", Command::ShowRecipeCollection, asStarted, noBoxes, view(true)},
+        {"New Recipe", Command::NewRecipe, recipeView, typeNothing,
          box(Kind::Input, "New Recipe", "New recipe name...")},
-        {"Delete Recipe", &S::menuDeleteRecipe, pickRecipe, answerNo,
+        {"Delete Recipe", Command::DeleteRecipe, pickRecipe, answerNo,
          box(Kind::Message, "Confirm", "Delete recipe: Soup ?")},
-        {"Save Ingredient List", &S::menuSaveIngredientList, pickRecipe, answerNo,
+        {"Save Ingredient List", Command::SaveIngredientList, pickRecipe, answerNo,
          box(Kind::Message, "Ready to record list...", "the Soup ingredient list?")},
-        {"Get Ingredient List", &S::menuGetIngredientList, pickRecipe, answerNo,
+        {"Get Ingredient List", Command::GetIngredientList, pickRecipe, answerNo,
          box(Kind::Message, "Confirm", "Add Soup ingredients to My Shopping List ?")},
-        {"Re-Name Recipe", &S::menuRenameRecipe, pickRecipe, typeNothing,
+        {"Re-Name Recipe", Command::RenameRecipe, pickRecipe, typeNothing,
          box(Kind::Input, "New Name ", "New name for Soup")},
         // ---- Options
-        {"Large Print", &S::menuLargePrint, asStarted, noBoxes, flips(&S::menuLargePrint)},
-        {"Print 2 Columns", &S::menuPrintTwoColumns, asStarted, noBoxes,
-         flips(&S::menuPrintTwoColumns)},
+        {"Large Print", Command::LargePrint, asStarted, noBoxes, flips(Command::LargePrint)},
+        {"Print 2 Columns", Command::PrintTwoColumns, asStarted, noBoxes,
+         flips(Command::PrintTwoColumns)},
         // The tips are on after start-up; turning them off shows no box.
-        {"Tool Tips", &S::menuToolTips, asStarted, noBoxes, flips(&S::menuToolTips)},
-        {"Bold Fonts", &S::menuBoldFonts, asStarted, noBoxes, flips(&S::menuBoldFonts)},
-        {"Show Toolbar", &S::menuShowToolbar, asStarted, noBoxes,
-         all({flips(&S::menuShowToolbar),
+        {"Tool Tips", Command::ToolTips, asStarted, noBoxes, flips(Command::ToolTips)},
+        {"Bold Fonts", Command::BoldFonts, asStarted, noBoxes, flips(Command::BoldFonts)},
+        {"Show Toolbar", Command::ShowToolbar, asStarted, noBoxes,
+         all({flips(Command::ShowToolbar),
               [](Harness& h, const Before&) { EXPECT_FALSE(h.screen.toolbar.visible()); }})},
-        {"Sort by Shop Order", &S::menuSortByShopOrder, asStarted, noBoxes,
-         all({flips(nullptr),
+        {"Sort by Shop Order", Command::SortByShopOrder, asStarted, noBoxes,
+         all({flips(std::nullopt),
               [](Harness& h, const Before&) {
-                  EXPECT_TRUE(h.screen.menuSortByShopOrder.checked());
+                  EXPECT_TRUE(h.screen.menuItem(Command::SortByShopOrder).checked());
               }})},
-        {"Print Longer Page", &S::menuPrintLonger, asStarted, answerOk,
+        {"Print Longer Page", Command::PrintLonger, asStarted, answerOk,
          box(Kind::Message, "Page Length Increased", "offset from default by 2 lines")},
-        {"Print Shorter Page", &S::menuPrintShorter, asStarted, answerOk,
+        {"Print Shorter Page", Command::PrintShorter, asStarted, answerOk,
          box(Kind::Message, "Page Length Decreased", "offset from default by -2 lines")},
         // ---- Help
-        {"Help Contents", &S::menuHelpContents, asStarted, noBoxes, helpContents()},
-        {"About", &S::menuAbout, asStarted, answerOk,
+        {"Help Contents", Command::HelpContents, asStarted, noBoxes, helpContents()},
+        {"About", Command::About, asStarted, answerOk,
          box(Kind::Message, "Provendle!", "Provendle! 2.0\r\nCopyright")},
-        {"Visit Maker", &S::menuVisitMaker, asStarted, answerYes,
+        {"Visit Maker", Command::VisitMaker, asStarted, answerYes,
          all({box(Kind::Message, "Visit our Website"),
               browserOpened("https://www.brimcote.example/")})},
-        {"Visit Distributor", &S::menuVisitDistributor, asStarted, answerYes,
+        {"Visit Distributor", Command::VisitDistributor, asStarted, answerYes,
          all({box(Kind::Message, "Run default web browser"),
               browserOpened("https://hillside.example/")})},
 
@@ -362,8 +368,8 @@ const std::vector<Case>& cases() {
 }
 
 bool isMenu(const Case& c, Harness& h, const MenuItem& item) {
-    const auto* m = std::get_if<MenuItem MainScreen::*>(&c.target);
-    return m && &(h.screen.**m) == &item;
+    const auto* m = std::get_if<Command>(&c.target);
+    return m && &(h.screen.menuItem(*m)) == &item;
 }
 
 bool isKey(const Case& c, const std::string& key) {
@@ -384,9 +390,9 @@ TEST(CommandTable, EveryCommandReachesItsOwnHandler) {
         c.answers(h.dialogs);
         const Before before = snapshot(h);
 
-        if (const auto* m = std::get_if<MenuItem MainScreen::*>(&c.target)) {
-            ASSERT_TRUE((h.screen.**m).enabled());
-            gesture::choose(h.screen.**m);
+        if (const auto* m = std::get_if<Command>(&c.target)) {
+            ASSERT_TRUE((h.screen.menuItem(*m)).enabled());
+            gesture::choose(h.screen.menuItem(*m));
         } else {
             const char* key = std::get<const char*>(c.target);
             ASSERT_TRUE(h.screen.toolbar.button(key).enabled);
@@ -436,29 +442,28 @@ TEST(CommandTable, DisabledCommandsDoNothing) {
     // commands would have theirs.
     const auto recipePickedThenItems = [](Harness& h) {
         pickRecipe(h);
-        gesture::choose(h.screen.menuShowItemLists);
+        gesture::choose(h.screen.menuItem(Command::ShowItemLists));
     };
     const auto itemPickedThenRecipes = [](Harness& h) {
         pickItem(h);
         recipeView(h);
     };
-    using S = MainScreen;
     const Disabled disabled[] = {
-        {"New Recipe, item view", &S::menuNewRecipe, recipePickedThenItems},
-        {"Delete Recipe, item view", &S::menuDeleteRecipe, recipePickedThenItems},
-        {"Save Ingredient List, item view", &S::menuSaveIngredientList, recipePickedThenItems},
-        {"Get Ingredient List, item view", &S::menuGetIngredientList, recipePickedThenItems},
-        {"Re-Name Recipe, item view", &S::menuRenameRecipe, recipePickedThenItems},
-        {"New Item, recipe view", &S::menuNewItem, itemPickedThenRecipes},
-        {"Edit Item, recipe view", &S::menuEditItem, itemPickedThenRecipes},
-        {"Delete Item, recipe view", &S::menuDeleteItem, itemPickedThenRecipes},
-        {"New Category, recipe view", &S::menuNewCategory, itemPickedThenRecipes},
-        {"Edit Category, recipe view", &S::menuEditCategory, itemPickedThenRecipes},
-        {"Delete Category, recipe view", &S::menuDeleteCategory, itemPickedThenRecipes},
-        {"Find Item, recipe view", &S::menuFindItem, itemPickedThenRecipes},
-        {"Shop Order, recipe view", &S::menuShopOrder, itemPickedThenRecipes},
-        {"Undo, nothing to undo", &S::menuUndo, asStarted},
-        {"Redo, nothing to redo", &S::menuRedo, milkAdded},
+        {"New Recipe, item view", Command::NewRecipe, recipePickedThenItems},
+        {"Delete Recipe, item view", Command::DeleteRecipe, recipePickedThenItems},
+        {"Save Ingredient List, item view", Command::SaveIngredientList, recipePickedThenItems},
+        {"Get Ingredient List, item view", Command::GetIngredientList, recipePickedThenItems},
+        {"Re-Name Recipe, item view", Command::RenameRecipe, recipePickedThenItems},
+        {"New Item, recipe view", Command::NewItem, itemPickedThenRecipes},
+        {"Edit Item, recipe view", Command::EditItem, itemPickedThenRecipes},
+        {"Delete Item, recipe view", Command::DeleteItem, itemPickedThenRecipes},
+        {"New Category, recipe view", Command::NewCategory, itemPickedThenRecipes},
+        {"Edit Category, recipe view", Command::EditCategory, itemPickedThenRecipes},
+        {"Delete Category, recipe view", Command::DeleteCategory, itemPickedThenRecipes},
+        {"Find Item, recipe view", Command::FindItem, itemPickedThenRecipes},
+        {"Shop Order, recipe view", Command::ShopOrder, itemPickedThenRecipes},
+        {"Undo, nothing to undo", Command::Undo, asStarted},
+        {"Redo, nothing to redo", Command::Redo, milkAdded},
         {"NewCat, recipe view", "NewCat", itemPickedThenRecipes},
         {"NewItem, recipe view", "NewItem", itemPickedThenRecipes},
         {"Recipes, recipe view", "Recipes", recipeView},
@@ -472,9 +477,9 @@ TEST(CommandTable, DisabledCommandsDoNothing) {
         const bool wasRecipeView = h.screen.recipeView();
         const auto entries = h.screen.todaysList.entries();
 
-        if (const auto* m = std::get_if<MenuItem MainScreen::*>(&c.target)) {
-            EXPECT_FALSE((h.screen.**m).enabled());
-            gesture::choose(h.screen.**m);
+        if (const auto* m = std::get_if<Command>(&c.target)) {
+            EXPECT_FALSE((h.screen.menuItem(*m)).enabled());
+            gesture::choose(h.screen.menuItem(*m));
         } else {
             const char* key = std::get<const char*>(c.target);
             EXPECT_FALSE(h.screen.toolbar.button(key).enabled);
@@ -499,11 +504,14 @@ TEST(CommandTable, EnabledStatesFollowTheView) {
     start(h);
     MainScreen& s = h.screen;
     const std::vector<MenuItem*> itemOnly = {
-        &s.menuNewItem,      &s.menuEditItem,       &s.menuDeleteItem, &s.menuNewCategory,
-        &s.menuEditCategory, &s.menuDeleteCategory, &s.menuShopOrder,  &s.menuFindItem};
-    const std::vector<MenuItem*> recipeOnly = {&s.menuNewRecipe, &s.menuDeleteRecipe,
-                                               &s.menuSaveIngredientList, &s.menuGetIngredientList,
-                                               &s.menuRenameRecipe};
+        &s.menuItem(Command::NewItem),      &s.menuItem(Command::EditItem),
+        &s.menuItem(Command::DeleteItem),   &s.menuItem(Command::NewCategory),
+        &s.menuItem(Command::EditCategory), &s.menuItem(Command::DeleteCategory),
+        &s.menuItem(Command::ShopOrder),    &s.menuItem(Command::FindItem)};
+    const std::vector<MenuItem*> recipeOnly = {
+        &s.menuItem(Command::NewRecipe), &s.menuItem(Command::DeleteRecipe),
+        &s.menuItem(Command::SaveIngredientList), &s.menuItem(Command::GetIngredientList),
+        &s.menuItem(Command::RenameRecipe)};
     const auto in = [](const std::vector<MenuItem*>& v, MenuItem* m) {
         return std::find(v.begin(), v.end(), m) != v.end();
     };
@@ -512,7 +520,8 @@ TEST(CommandTable, EnabledStatesFollowTheView) {
         for (MenuItem* menu : s.menuBar) {
             for (MenuItem* m : menu->children()) {
                 // Undo and Redo follow the history, which nothing here changes.
-                if (m->isSeparator() || m == &s.menuUndo || m == &s.menuRedo)
+                if (m->isSeparator() || m == &s.menuItem(Command::Undo) ||
+                    m == &s.menuItem(Command::Redo))
                     continue;
                 const bool want = in(itemOnly, m) ? !recipes : in(recipeOnly, m) ? recipes : true;
                 EXPECT_EQ(m->enabled(), want) << m->name();
@@ -535,7 +544,7 @@ TEST(CommandTable, EnabledStatesFollowTheView) {
     // There by the menu and back by the toolbar, then the other way round.
     {
         SCOPED_TRACE("Show Recipe Collection");
-        gesture::choose(s.menuShowRecipeCollection);
+        gesture::choose(s.menuItem(Command::ShowRecipeCollection));
         expectView(true);
     }
     {
@@ -550,7 +559,7 @@ TEST(CommandTable, EnabledStatesFollowTheView) {
     }
     {
         SCOPED_TRACE("Show Item Lists");
-        gesture::choose(s.menuShowItemLists);
+        gesture::choose(s.menuItem(Command::ShowItemLists));
         expectView(false);
     }
 }

@@ -31,18 +31,18 @@ TEST(DisplayOptions, BoldFontsTurnsEveryControlAndTheStatusBarBoldAndBack) {
     auto& s = h.program;
     expectBold(s, false);
     s.optionCommands.toggleBoldFonts();
-    EXPECT_TRUE(s.screen.menuBoldFonts.checked());
+    EXPECT_TRUE(s.screen.menuItem(Command::BoldFonts).checked());
     expectBold(s, true);
     EXPECT_EQ(h.folder.read("pv20.ini")[92], 'Y');
 
     Harness again;
     again.folder.write("pv20.ini", h.folder.read("pv20.ini"));
     again.load();
-    EXPECT_TRUE(again.screen.menuBoldFonts.checked());
+    EXPECT_TRUE(again.screen.menuItem(Command::BoldFonts).checked());
     expectBold(again.program, true);
 
     s.optionCommands.toggleBoldFonts();
-    EXPECT_FALSE(s.screen.menuBoldFonts.checked());
+    EXPECT_FALSE(s.screen.menuItem(Command::BoldFonts).checked());
     expectBold(s, false);
     EXPECT_EQ(h.folder.read("pv20.ini")[92], 'N');
 }
@@ -70,7 +70,7 @@ TEST(DisplayOptions, ShowToolbarOffHidesItAndTheListsMoveUp) {
     const int catTop = s.screen.categoryList.top();
 
     s.optionCommands.toggleToolbar();
-    EXPECT_FALSE(s.screen.menuShowToolbar.checked());
+    EXPECT_FALSE(s.screen.menuItem(Command::ShowToolbar).checked());
     EXPECT_FALSE(s.screen.toolbar.visible());
     EXPECT_EQ(s.screen.todaysList.top(), 0);
     EXPECT_EQ(s.screen.itemList.top(), 0);
@@ -80,7 +80,7 @@ TEST(DisplayOptions, ShowToolbarOffHidesItAndTheListsMoveUp) {
     Harness again;
     again.folder.write("pv20.ini", h.folder.read("pv20.ini"));
     again.load();
-    EXPECT_FALSE(again.screen.menuShowToolbar.checked());
+    EXPECT_FALSE(again.screen.menuItem(Command::ShowToolbar).checked());
     EXPECT_FALSE(again.screen.toolbar.visible());
     EXPECT_EQ(again.screen.todaysList.top(), 0);
 
@@ -101,7 +101,7 @@ TEST(DisplayOptions, ToolTipsOffClearsEveryTipAndOnAgainBringsThemBackAtOnce) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         s.optionCommands.toggleToolTips();
-        EXPECT_TRUE(s.screen.menuToolTips.checked());
+        EXPECT_TRUE(s.screen.menuItem(Command::ToolTips).checked());
         EXPECT_EQ(s.screen.todaysList.toolTip(),
                   "Right-click to modify item, DEL to remove, check if special");
         EXPECT_EQ(s.screen.notesEditor.toolTip(),
@@ -111,7 +111,7 @@ TEST(DisplayOptions, ToolTipsOffClearsEveryTipAndOnAgainBringsThemBackAtOnce) {
         EXPECT_EQ(h.folder.read("pv20.ini")[90], 'Y');
 
         s.optionCommands.toggleToolTips();
-        EXPECT_FALSE(s.screen.menuToolTips.checked());
+        EXPECT_FALSE(s.screen.menuItem(Command::ToolTips).checked());
         expectNoToolTips(s);
         EXPECT_EQ(h.folder.read("pv20.ini")[90], 'N');
     }
@@ -121,7 +121,7 @@ TEST(DisplayOptions, ToolTipsOffClearsEveryTipAndOnAgainBringsThemBackAtOnce) {
 TEST(DisplayOptions, StartingWithToolTipsOffShowsNoneToolbarIncluded) {
     Harness h;
     startWith(h, "N");
-    EXPECT_FALSE(h.screen.menuToolTips.checked());
+    EXPECT_FALSE(h.screen.menuItem(Command::ToolTips).checked());
     expectNoToolTips(h.program);
 }
 

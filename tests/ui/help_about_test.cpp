@@ -34,9 +34,9 @@ TEST(HelpContext, ControlsAndMenusCarryTheirNumbersAndNoOtherDoes) {
                                                     {&s.screen.saveIngredientsButton, 100},
                                                     {&s.screen.newRecipeButton, 100},
                                                     {&s.screen.getIngredientsButton, 100},
-                                                    {&s.screen.fileMenu, 310},
-                                                    {&s.screen.optionsMenu, 320},
-                                                    {&s.screen.helpMenu, 330}};
+                                                    {&s.screen.menuTitle(Menu::File), 310},
+                                                    {&s.screen.menuTitle(Menu::Options), 320},
+                                                    {&s.screen.menuTitle(Menu::Help), 330}};
     std::vector<Control*> all = s.screen.controls();
     for (MenuItem* m : s.screen.menuItems()) all.push_back(m);
     for (const Control* c : all) {
@@ -57,8 +57,8 @@ TEST(HelpContext, TheOpenMenuCountsBeforeTheFocusAndNoNumberMeansTheContents) {
         {nullptr, &s.screen.todaysList, 40},
         {nullptr, &s.screen.recipeList, 100},
         {nullptr, &s.screen.categoryList, 20},
-        {&s.screen.optionsMenu, &s.screen.todaysList, 320},
-        {&s.screen.itemsMenu, &s.screen.todaysList, 0},
+        {&s.screen.menuTitle(Menu::Options), &s.screen.todaysList, 320},
+        {&s.screen.menuTitle(Menu::Items), &s.screen.todaysList, 0},
         {nullptr, &s.screen.deleteItemButton, 0},
         {nullptr, &s.screen.deleteRecipeButton, 0},
         {nullptr, &s.screen.notesEditor, 0},
@@ -78,10 +78,10 @@ TEST(Help, StartUpNamesTheManualContentsAndF1UseItAndTheCloseQuits) {
     EXPECT_EQ(s.place.helpFile, "pvdle20.hlp");
     h.help.calls.clear();
 
-    s.screen.menuHelpContents.onClick();
-    s.screen.menuHelpContents.onClick();
+    s.screen.menuItem(Command::HelpContents).onClick();
+    s.screen.menuItem(Command::HelpContents).onClick();
     s.helpCommands.showContextHelp(nullptr, &s.screen.todaysList);
-    s.helpCommands.showContextHelp(&s.screen.fileMenu, &s.screen.todaysList);
+    s.helpCommands.showContextHelp(&s.screen.menuTitle(Menu::File), &s.screen.todaysList);
     s.helpCommands.showContextHelp(nullptr, &s.screen.itemEdit);
     EXPECT_EQ(h.help.calls,
               (std::vector<std::string>{"contents pvdle20.hlp", "contents pvdle20.hlp",
@@ -97,7 +97,7 @@ TEST(Help, ExitLeavesHelpAlone) {
     Harness h;
     h.load();
     h.help.calls.clear();
-    h.screen.menuExit.onClick();
+    h.screen.menuItem(Command::Exit).onClick();
     EXPECT_TRUE(h.clock.ended);
     EXPECT_TRUE(h.help.calls.empty());
 }
@@ -126,7 +126,7 @@ TEST(About, StandardAndDistributorBuilds) {
         h.program.place.build = c.build;
         h.load();
         h.dialogs.answer(Answer::OK);
-        h.screen.menuAbout.onClick();
+        h.screen.menuItem(Command::About).onClick();
         ASSERT_EQ(h.dialogs.shown.size(), 1u);
         const auto& box = h.dialogs.shown[0].box;
         EXPECT_EQ(box.text, c.text);
@@ -140,8 +140,8 @@ TEST(DistributorRule, TheHostItemShowsOnlyInADistributorBuildAndOpensItsAddress)
     {
         Harness h;
         h.load();
-        EXPECT_FALSE(h.screen.menuVisitDistributor.visible());
-        EXPECT_EQ(h.screen.menuVisitDistributor.caption(), "Visit (host) Website");
+        EXPECT_FALSE(h.screen.menuItem(Command::VisitDistributor).visible());
+        EXPECT_EQ(h.screen.menuItem(Command::VisitDistributor).caption(), "Visit (host) Website");
         EXPECT_EQ(h.program.place.distributorUrl, h.program.place.build.homeUrl);
     }
     Harness h;
@@ -149,12 +149,13 @@ TEST(DistributorRule, TheHostItemShowsOnlyInADistributorBuildAndOpensItsAddress)
                              "https://www.brimcote.example/"};
     h.load();
     auto& s = h.program;
-    EXPECT_TRUE(s.screen.menuVisitDistributor.visible());
-    EXPECT_EQ(s.screen.menuVisitDistributor.caption(), "Visit Hillside Stores Website");
+    EXPECT_TRUE(s.screen.menuItem(Command::VisitDistributor).visible());
+    EXPECT_EQ(s.screen.menuItem(Command::VisitDistributor).caption(),
+              "Visit Hillside Stores Website");
     h.dialogs.answer(Answer::Yes);
-    s.screen.menuVisitDistributor.onClick();
+    s.screen.menuItem(Command::VisitDistributor).onClick();
     h.dialogs.answer(Answer::Yes);
-    s.screen.menuVisitMaker.onClick();
+    s.screen.menuItem(Command::VisitMaker).onClick();
     EXPECT_EQ(h.shell.started, (std::vector<std::pair<std::string, std::string>>{
                                    {"/usr/bin/browser %u", "https://hillside.example/"},
                                    {"/usr/bin/browser %u", "https://www.brimcote.example/"}}));
@@ -223,7 +224,7 @@ TEST(Website, NoBrowserAndABrowserThatCannotStartEachHaveTheirBox) {
         h.shell.program = c.program;
         h.shell.starts = c.starts;
         h.dialogs.answer(Answer::Yes).answer(Answer::OK);
-        h.screen.menuVisitMaker.onClick();
+        h.screen.menuItem(Command::VisitMaker).onClick();
         ASSERT_EQ(h.dialogs.shown.size(), 2u) << c.text;
         const auto& box = h.dialogs.shown[1].box;
         EXPECT_EQ(box.text, c.text);

@@ -58,14 +58,17 @@ TEST(Views, SwitchingViewsSetsTheEnabledStatesAndTheLayout) {
     EXPECT_TRUE(s.screen.toolbar.button("Items").enabled);
     EXPECT_TRUE(s.screen.toolbar.button("Special").enabled);
     for (MenuItem* m :
-         {&s.screen.menuNewItem, &s.screen.menuEditItem, &s.screen.menuDeleteItem,
-          &s.screen.menuNewCategory, &s.screen.menuEditCategory, &s.screen.menuDeleteCategory})
+         {&s.screen.menuItem(Command::NewItem), &s.screen.menuItem(Command::EditItem),
+          &s.screen.menuItem(Command::DeleteItem), &s.screen.menuItem(Command::NewCategory),
+          &s.screen.menuItem(Command::EditCategory), &s.screen.menuItem(Command::DeleteCategory)})
         EXPECT_FALSE(m->enabled()) << m->name();
     for (MenuItem* m :
-         {&s.screen.menuNewRecipe, &s.screen.menuDeleteRecipe, &s.screen.menuSaveIngredientList,
-          &s.screen.menuGetIngredientList, &s.screen.menuRenameRecipe})
+         {&s.screen.menuItem(Command::NewRecipe), &s.screen.menuItem(Command::DeleteRecipe),
+          &s.screen.menuItem(Command::SaveIngredientList),
+          &s.screen.menuItem(Command::GetIngredientList),
+          &s.screen.menuItem(Command::RenameRecipe)})
         EXPECT_TRUE(m->enabled()) << m->name();
-    EXPECT_TRUE(s.screen.menuOneTimeItem.enabled());
+    EXPECT_TRUE(s.screen.menuItem(Command::OneTimeItem).enabled());
 
     s.viewCommands.showItemLists();
     EXPECT_FALSE(s.screen.recipeView());
@@ -73,8 +76,8 @@ TEST(Views, SwitchingViewsSetsTheEnabledStatesAndTheLayout) {
     EXPECT_EQ(s.screen.todaysList.height(), 4000);
     EXPECT_FALSE(s.screen.toolbar.button("Items").enabled);
     EXPECT_TRUE(s.screen.toolbar.button("NewCat").enabled);
-    EXPECT_TRUE(s.screen.menuNewCategory.enabled());
-    EXPECT_FALSE(s.screen.menuNewRecipe.enabled());
+    EXPECT_TRUE(s.screen.menuItem(Command::NewCategory).enabled());
+    EXPECT_FALSE(s.screen.menuItem(Command::NewRecipe).enabled());
 }
 
 }  // namespace

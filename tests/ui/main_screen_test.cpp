@@ -42,9 +42,9 @@ TEST(MainScreen, MenusHaveTheirCaptionsShortcutsAndMarks) {
     for (MenuItem* m : s.screen.menuBar) titles.push_back(m->caption());
     EXPECT_EQ(titles,
               (std::vector<std::string>{"&File", "&Items", "&Recipes", "&Options", "&Help"}));
-    EXPECT_EQ(s.screen.fileMenu.children().size(), 16u);
-    EXPECT_TRUE(s.screen.fileMenu.children()[2]->isSeparator());
-    EXPECT_FALSE(s.screen.menuVisitDistributor.visible());
+    EXPECT_EQ(s.screen.menuTitle(Menu::File).children().size(), 16u);
+    EXPECT_TRUE(s.screen.menuTitle(Menu::File).children()[2]->isSeparator());
+    EXPECT_FALSE(s.screen.menuItem(Command::VisitDistributor).visible());
 }
 
 // Two items of one menu (or two menus of the bar) with one access key would make the key
@@ -72,11 +72,13 @@ TEST(MainScreen, NoTwoCaptionsOfAMenuShareAnAccessKey) {
     }
     // The menus this program gave access keys have one on every command.
     for (const MenuItem* title :
-         {&h.screen.itemsMenu, &h.screen.recipesMenu, &h.screen.optionsMenu}) {
+         {&h.screen.menuTitle(Menu::Items), &h.screen.menuTitle(Menu::Recipes),
+          &h.screen.menuTitle(Menu::Options)}) {
         EXPECT_NE(keyOf(title->caption()), '\0') << title->name();
         for (const MenuItem* item : title->children()) {
             // Undo and Redo name the change they take back; their captions are made as it goes.
-            if (item->isSeparator() || item == &h.screen.menuUndo || item == &h.screen.menuRedo)
+            if (item->isSeparator() || item == &h.screen.menuItem(Command::Undo) ||
+                item == &h.screen.menuItem(Command::Redo))
                 continue;
             EXPECT_NE(keyOf(item->caption()), '\0') << item->name();
         }
@@ -141,7 +143,7 @@ TEST(MainScreen, GesturesReachTheHandlersTheEventTableBinds) {
     gesture::click(s.screen.editItemCancelButton);
     EXPECT_FALSE(s.screen.editItemBox.visible());
 
-    gesture::choose(s.screen.menuShowRecipeCollection);
+    gesture::choose(s.screen.menuItem(Command::ShowRecipeCollection));
     EXPECT_TRUE(s.screen.recipeView());
     gesture::click(s.screen.toolbar, "Items");
     EXPECT_FALSE(s.screen.recipeView());

@@ -69,7 +69,7 @@ const Names kWalked{entry("Produce", "Apples"), entry("Produce", "Pears"), entry
 
 TEST_F(ShopOrder, OffByDefaultWithNoFileOfItsOwn) {
     start();
-    EXPECT_FALSE(s.screen.menuSortByShopOrder.checked());
+    EXPECT_FALSE(s.screen.menuItem(Command::SortByShopOrder).checked());
     EXPECT_FALSE(h.folder.exists(kShopOrderFile));
     EXPECT_FALSE(h.folder.exists(kShopOrderFlagFile));
     EXPECT_EQ(s.screen.statusBar.panelText("sb_cat"), "(No Recipe Selected)");
@@ -94,7 +94,7 @@ TEST_F(ShopOrder, TodaysListPrintoutsAndClipboardFollowTheOrderWhileItIsOn) {
     start();
     chooseOrder(kWalk);
     s.shopCommands.toggleSortByShopOrder();
-    EXPECT_TRUE(s.screen.menuSortByShopOrder.checked());
+    EXPECT_TRUE(s.screen.menuItem(Command::SortByShopOrder).checked());
     EXPECT_EQ(h.folder.read(kShopOrderFile), "Produce\r\nDairy\r\nBakery\r\nFrozen\r\n");
     EXPECT_EQ(h.folder.read(kShopOrderFlagFile), "SortByShopOrder=Y\r\n");
     EXPECT_EQ(test::texts(s.screen.todaysList), kWalked);
@@ -187,7 +187,7 @@ TEST_F(ShopOrder, EntriesAddedLaterTakeTheirPlace) {
     ASSERT_TRUE(s.today.history().canUndo());
     s.shopCommands.toggleSortByShopOrder();
     EXPECT_FALSE(s.today.history().canUndo());
-    EXPECT_FALSE(s.screen.menuUndo.enabled());
+    EXPECT_FALSE(s.screen.menuItem(Command::Undo).enabled());
     // A change of order that moves nothing keeps the history.
     s.listCommands.addOneTimeItem("ribbon");
     chooseOrder(kWalk);
@@ -292,7 +292,7 @@ TEST(ShopOrderStart, ReadsItsFilesAndTellsOfADamagedOrMissingOrder) {
             h.folder.write(kShopOrderFlagFile, *c.flag);
         h.load();
         EXPECT_TRUE(h.dialogs.shown.empty());
-        EXPECT_EQ(h.program.screen.menuSortByShopOrder.checked(), c.on);
+        EXPECT_EQ(h.program.screen.menuItem(Command::SortByShopOrder).checked(), c.on);
         EXPECT_EQ(h.program.shopCommands.arranged(), c.arranged);
         EXPECT_EQ(h.program.screen.statusBar.panelText("sb_cat"), c.note);
         const bool frozenFirst = c.on && c.arranged[0] == "Frozen";

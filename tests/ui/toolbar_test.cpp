@@ -67,7 +67,7 @@ TEST_P(ToolbarKeys, RunTheirCommandInEachView) {
     h.load();
     Program& s = h.program;
     if (c.recipeView)
-        gesture::choose(s.screen.menuShowRecipeCollection);
+        gesture::choose(s.screen.menuItem(Command::ShowRecipeCollection));
     ASSERT_EQ(s.screen.recipeView(), c.recipeView);
     h.help.calls.clear();
     if (c.cancel)
