@@ -64,14 +64,14 @@ bool clickSomeRow(List& list, Rng& rng) {
 void toItemView(Session& s) {
     if (!s.program.screen.recipeView())
         return;
-    gesture::choose(s.program.screen.menuShowItemLists);
+    gesture::choose(s.program.screen.menuItem(pv::Command::ShowItemLists));
     step(s);
 }
 
 void toRecipeView(Session& s) {
     if (s.program.screen.recipeView())
         return;
-    gesture::choose(s.program.screen.menuShowRecipeCollection);
+    gesture::choose(s.program.screen.menuItem(pv::Command::ShowRecipeCollection));
     step(s);
 }
 
@@ -142,7 +142,7 @@ const std::vector<Command>& commands() {
         {"One-Time Item", 5,
          [](S s, R) {
              toItemView(s);
-             gesture::choose(s.program.screen.menuOneTimeItem);
+             gesture::choose(s.program.screen.menuItem(pv::Command::OneTimeItem));
              return std::string();
          }},
         {"tick an entry", 4,
@@ -176,22 +176,22 @@ const std::vector<Command>& commands() {
          }},
         {"Undo", 3,
          [](S s, R) {
-             gesture::choose(s.program.screen.menuUndo);
+             gesture::choose(s.program.screen.menuItem(pv::Command::Undo));
              return std::string();
          }},
         {"Redo", 2,
          [](S s, R) {
-             gesture::choose(s.program.screen.menuRedo);
+             gesture::choose(s.program.screen.menuItem(pv::Command::Redo));
              return std::string();
          }},
         {"Clear List and Start Over", 1,
          [](S s, R) {
-             gesture::choose(s.program.screen.menuClearList);
+             gesture::choose(s.program.screen.menuItem(pv::Command::ClearList));
              return std::string();
          }},
         {"Select / Create New List", 2,
          [](S s, R) {
-             gesture::choose(s.program.screen.menuSelectList);
+             gesture::choose(s.program.screen.menuItem(pv::Command::SelectList));
              return std::string();
          }},
         {"wait while the list and notes are written as the user goes", 8,
@@ -204,32 +204,32 @@ const std::vector<Command>& commands() {
         {"New Category", 3,
          [](S s, R) {
              toItemView(s);
-             gesture::choose(s.program.screen.menuNewCategory);
+             gesture::choose(s.program.screen.menuItem(pv::Command::NewCategory));
              return std::string();
          }},
         {"Edit Category", 2,
          [](S s, R rng) {
              const std::string c = clickCategory(s, rng);
-             gesture::choose(s.program.screen.menuEditCategory);
+             gesture::choose(s.program.screen.menuItem(pv::Command::EditCategory));
              return c;
          },
          kCatalogueFiles},
         {"Delete Category", 1,
          [](S s, R rng) {
              const std::string c = clickCategory(s, rng);
-             gesture::choose(s.program.screen.menuDeleteCategory);
+             gesture::choose(s.program.screen.menuItem(pv::Command::DeleteCategory));
              return c;
          }},
         {"New Item", 6,
          [](S s, R rng) {
              const std::string c = clickCategory(s, rng);
-             gesture::choose(s.program.screen.menuNewItem);
+             gesture::choose(s.program.screen.menuItem(pv::Command::NewItem));
              return c;
          }},
         {"Edit Item: Change Name", 2,
          [](S s, R rng) {
              const std::string item = clickItem(s, rng);
-             gesture::choose(s.program.screen.menuEditItem);
+             gesture::choose(s.program.screen.menuItem(pv::Command::EditItem));
              step(s);
              if (s.program.screen.editItemBox.visible())
                  gesture::click(s.program.screen.changeNameButton);
@@ -238,7 +238,7 @@ const std::vector<Command>& commands() {
         {"Edit Item: move to another category", 2,
          [](S s, R rng) {
              const std::string item = clickItem(s, rng);
-             gesture::choose(s.program.screen.menuEditItem);
+             gesture::choose(s.program.screen.menuItem(pv::Command::EditItem));
              step(s);
              ListBox& cats = s.program.screen.categoryList;
              if (!s.program.screen.editItemBox.visible() || cats.count() == 0)
@@ -249,23 +249,23 @@ const std::vector<Command>& commands() {
         {"Delete Item", 2,
          [](S s, R rng) {
              const std::string item = clickItem(s, rng);
-             gesture::choose(s.program.screen.menuDeleteItem);
+             gesture::choose(s.program.screen.menuItem(pv::Command::DeleteItem));
              return item;
          }},
         {"Purge Orphan Line Items", 1,
          [](S s, R) {
-             gesture::choose(s.program.screen.menuPurge);
+             gesture::choose(s.program.screen.menuItem(pv::Command::Purge));
              return std::string();
          }},
         {"Data Information", 1,
          [](S s, R) {
-             gesture::choose(s.program.screen.menuDataInformation);
+             gesture::choose(s.program.screen.menuItem(pv::Command::DataInformation));
              return std::string();
          }},
         {"Find Item", 2,
          [](S s, R rng) {
              toItemView(s);
-             gesture::choose(s.program.screen.menuFindItem);
+             gesture::choose(s.program.screen.menuItem(pv::Command::FindItem));
              step(s);
              FindBox& box = s.program.screen.findBox;
              const std::string text =
@@ -284,33 +284,35 @@ const std::vector<Command>& commands() {
                  writeImportFile(s, rng);
                  step(s);
              }
-             gesture::choose(s.program.screen.menuImport);
+             gesture::choose(s.program.screen.menuItem(pv::Command::Import));
              return std::string();
          },
          {"category.lst", "std_item.lst", "std_item.new"}},
         {"Export", 1,
          [](S s, R) {
-             gesture::choose(s.program.screen.menuExport);
+             gesture::choose(s.program.screen.menuItem(pv::Command::Export));
              return std::string();
          }},
         {"Shop Order", 2,
          [](S s, R) {
              toItemView(s);
-             gesture::choose(s.program.screen.menuShopOrder);
+             gesture::choose(s.program.screen.menuItem(pv::Command::ShopOrder));
              return std::string();
          }},
         {"Sort by Shop Order", 1,
          [](S s, R) {
-             gesture::choose(s.program.screen.menuSortByShopOrder);
+             gesture::choose(s.program.screen.menuItem(pv::Command::SortByShopOrder));
              return std::string();
          }},
         // ---- options and output
         {"an option of the Options menu", 2,
          [](S s, R rng) {
              MainScreen& m = s.program.screen;
-             MenuItem* items[] = {&m.menuLargePrint,  &m.menuPrintTwoColumns, &m.menuToolTips,
-                                  &m.menuBoldFonts,   &m.menuShowToolbar,     &m.menuPrintLonger,
-                                  &m.menuPrintShorter};
+             MenuItem* items[] = {
+                 &m.menuItem(pv::Command::LargePrint),  &m.menuItem(pv::Command::PrintTwoColumns),
+                 &m.menuItem(pv::Command::ToolTips),    &m.menuItem(pv::Command::BoldFonts),
+                 &m.menuItem(pv::Command::ShowToolbar), &m.menuItem(pv::Command::PrintLonger),
+                 &m.menuItem(pv::Command::PrintShorter)};
              MenuItem& item = *items[rng.below(7)];
              gesture::choose(item);
              return item.name();
@@ -318,7 +320,9 @@ const std::vector<Command>& commands() {
         {"print or copy the list", 1,
          [](S s, R rng) {
              MainScreen& m = s.program.screen;
-             MenuItem* items[] = {&m.menuPrintList, &m.menuCopyList, &m.menuSendToPhone};
+             MenuItem* items[] = {&m.menuItem(pv::Command::PrintShoppingList),
+                                  &m.menuItem(pv::Command::CopyList),
+                                  &m.menuItem(pv::Command::SendToPhone)};
              MenuItem& item = *items[rng.below(3)];
              gesture::choose(item);
              return item.name();
@@ -328,32 +332,32 @@ const std::vector<Command>& commands() {
         {"New Recipe", 2,
          [](S s, R) {
              toRecipeView(s);
-             gesture::choose(s.program.screen.menuNewRecipe);
+             gesture::choose(s.program.screen.menuItem(pv::Command::NewRecipe));
              return std::string();
          }},
         {"Save Ingredient List", 2,
          [](S s, R rng) {
              const std::string r = clickRecipe(s, rng);
-             gesture::choose(s.program.screen.menuSaveIngredientList);
+             gesture::choose(s.program.screen.menuItem(pv::Command::SaveIngredientList));
              return r;
          }},
         {"Get Ingredient List", 2,
          [](S s, R rng) {
              const std::string r = clickRecipe(s, rng);
-             gesture::choose(s.program.screen.menuGetIngredientList);
+             gesture::choose(s.program.screen.menuItem(pv::Command::GetIngredientList));
              return r;
          }},
         {"Re-Name a Recipe", 1,
          [](S s, R rng) {
              const std::string r = clickRecipe(s, rng);
-             gesture::choose(s.program.screen.menuRenameRecipe);
+             gesture::choose(s.program.screen.menuItem(pv::Command::RenameRecipe));
              return r;
          },
          kRecipeFiles},
         {"Delete Recipe", 1,
          [](S s, R rng) {
              const std::string r = clickRecipe(s, rng);
-             gesture::choose(s.program.screen.menuDeleteRecipe);
+             gesture::choose(s.program.screen.menuItem(pv::Command::DeleteRecipe));
              return r;
          },
          kRecipeFiles},
@@ -373,7 +377,7 @@ const std::vector<Command>& commands() {
         // ---- the end of a run
         {"Exit", 1,
          [](S s, R) {
-             gesture::choose(s.program.screen.menuExit);
+             gesture::choose(s.program.screen.menuItem(pv::Command::Exit));
              return std::string();
          }},
         {"close the window", 1,
