@@ -135,7 +135,8 @@ bool StartupCommands::takeDataFolder() {
     std::string setAside;
     fileStep(svc.dialogs, [&] { finishCategoryRename(place.dataFolder, &setAside); });
     tellJournalSetAside(svc.dialogs, (place.dataFolder / kCategoryIntentFile).string(), setAside);
-    fileStep(svc.dialogs, [&] { finishRecipeChange(place.dataFolder); });
+    fileStep(svc.dialogs, [&] { finishRecipeChange(place.dataFolder, &setAside); });
+    tellJournalSetAside(svc.dialogs, (place.dataFolder / kRecipeIntentFile).string(), setAside);
     return true;
 }
 
