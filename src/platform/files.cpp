@@ -325,8 +325,13 @@ bool cutZeroRecordTail(const std::string& path, std::size_t recordLength) {
         int error = 0;
         if (fault::read(f.get(), piece.data(), piece.size(), path, error) != piece.size())
             throw FileError(Op::Read, path, reasonOf(error));
-        if (piece.find_first_not_of('\0') != std::string::npos)
+        if (piece.find_first_not_of('\0') != std::string::npos) {
+            // A whole record that begins or ends in a zero is an append the disk kept only part
+            // of: the record straddled a page, and one page never reached the disk.
+            if (piece.size() == recordLength && (piece.front() == '\0' || piece.back() == '\0'))
+                keep = from;
             break;
+        }
         keep = from;
         if (from == 0)
             break;
