@@ -215,6 +215,19 @@ std::string readFile(const std::string& path, bool create, std::optional<FileSta
     return out;
 }
 
+std::string readFileHead(const std::string& path, std::size_t most, bool& whole) {
+    auto f = openOrThrow(Op::Read, path, "rb");
+    // One byte more than is kept tells whether the file goes on.
+    std::string out(most + 1, '\0');
+    int error = 0;
+    out.resize(fault::read(f.get(), out.data(), out.size(), path, error));
+    if (error)
+        throw FileError(Op::Read, path, reasonOf(error));
+    whole = out.size() <= most;
+    out.resize(std::min(out.size(), most));
+    return out;
+}
+
 void readFileInto(const std::string& path, std::string& out, bool create,
                   std::optional<FileStamp>* stamp) {
     readFileInto(path, out, create, stamp, ReadSteps{});

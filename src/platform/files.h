@@ -81,6 +81,9 @@ void noteFileChange();
 // is stored there (or reset when the platform gives none).
 std::string readFile(const std::string& path, bool create = false,
                      std::optional<FileStamp>* stamp = nullptr);
+// At most the first `most` bytes of a file, for a file whose use is bounded however long it has
+// grown; `whole` tells whether that was all of it.
+std::string readFileHead(const std::string& path, std::size_t most, bool& whole);
 // The same into `out`, whose room is used again: a file read again at the same size costs no new
 // memory.
 void readFileInto(const std::string& path, std::string& out, bool create = false,
