@@ -6,7 +6,6 @@
 #include <immintrin.h>
 #endif
 
-
 namespace pv {
 
 namespace {
