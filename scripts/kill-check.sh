@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Kills the real program with SIGKILL after work it was never asked to save, and starts it again:
 # one-time items put on today's list and notes typed for a recipe must be there, because both are
-# written within two seconds of the last change. Runs the program on its own virtual X display
+# written within two seconds of the last change. First it kills the first start at moments through
+# its planting of the starter catalogue: the next whole start must show that catalogue in full. Runs the program on its own virtual X display
 # (Xvfb), with a portable data folder of its own, and drives it with xdotool.
 #
 #   scripts/kill-check.sh BUILD_FOLDER [KEEP_FOLDER]
@@ -79,6 +80,25 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 shot() { [ -z "$keep" ] || { mkdir -p "$keep" && import -window root "$keep/$1.png"; }; }
 
 list="$work/My Shopping List.pvl"
+
+# ---- the first start plants the starter catalogue: SIGKILL at moments through it, then a whole
+# start must show the starter catalogue, taken over in full
+for delay in 0.02 0.05 0.1 0.2 0.4 0.8; do
+    (cd "$work" && exec ./provendle) >>"$work/program.log" 2>&1 &
+    pid=$!
+    sleep "$delay"
+    kill9
+done
+start
+kill -TERM "$pid"
+wait "$pid" 2>/dev/null || true
+pid=""
+[ -s "$work/std_item.lst" ] && [ -s "$work/category.lst" ] ||
+    fail "the starter catalogue is missing after starts killed while planting it"
+for leftover in std_item.new category.new starter.jnl merge.jnl; do
+    [ ! -e "$work/$leftover" ] || fail "$leftover is left after a whole start"
+done
+say "the starter catalogue was there in full after starts killed while planting it"
 
 # ---- the list: two one-time items, then nothing for three seconds, then SIGKILL
 start

@@ -34,8 +34,9 @@ Runs the given stages, or all of them in this order:
   print     a real print through the system's print service to a PDF printer (print-check.sh)
   phone     Send List to Phone on 127.0.0.1: the QR code decoded, the page in headless Chromium
             at a phone's size, a tap's strike kept over a reload (phone-check.sh)
-  kill      the real program killed with SIGKILL after one-time items and typed notes, and
-            started again: both are there (kill-check.sh, on its own Xvfb display)
+  kill      the real program killed with SIGKILL while its first start plants the starter
+            catalogue, and after one-time items and typed notes, and started again: all are there
+            (kill-check.sh, on its own Xvfb display)
   soak      the core given a long random run of every user command, killed with SIGKILL at
             random file calls and started again; after every start each file must be as the
             killed command found it or left it (build/soak). 150 seconds unless a number of

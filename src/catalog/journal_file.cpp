@@ -5,10 +5,6 @@
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
 #endif
-#include <system_error>
-
-#include "platform/fault_layer.h"
-#include "platform/files.h"
 
 namespace pv {
 
@@ -142,22 +138,6 @@ bool checkLineHolds(std::string_view text, std::string& body) {
         return false;
     body = before;
     return true;
-}
-
-std::string setJournalAside(const std::filesystem::path& folder, const char* name) {
-    std::string from = (folder / name).string();
-    for (int n = 1; n < 1000; ++n) {
-        std::string to = from + ".aside" + (n == 1 ? std::string() : std::to_string(n));
-        if (fileExists(to))
-            continue;
-        std::error_code ec;
-        fault::rename(from, to, ec);
-        if (ec)
-            return from;
-        fault::syncFolder(folder.string());
-        return to;
-    }
-    return from;
 }
 
 }  // namespace pv

@@ -8,9 +8,10 @@
 // renamed aside, never deleted, so that nothing is lost and the user can be told its name.
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "platform/set_aside.h"
 
 namespace pv {
 
@@ -23,10 +24,5 @@ std::string checksumText(std::uint32_t crc);
 std::string withCheckLine(const std::string& body);
 // Whether `text` ends in a check line that matches what stands before it; `body` takes that part.
 bool checkLineHolds(std::string_view text, std::string& body);
-
-// Renames the journal `name` in `folder` to a free name beside it ("merge.jnl.aside", then
-// "merge.jnl.aside2", ...) and syncs the folder. The new path, or the journal's own path when even
-// the rename failed (it then stays where it is, and is still not acted on).
-std::string setJournalAside(const std::filesystem::path& folder, const char* name);
 
 }  // namespace pv

@@ -37,6 +37,16 @@ std::optional<std::vector<std::string>> parseShopOrder(std::string_view bytes) {
     return names;
 }
 
+std::size_t usableShopOrderBytes(std::size_t categories) {
+    constexpr std::size_t kAtLeast = 1000;
+    return (std::max(categories, kAtLeast) + 1) * (kNameLength + 2);
+}
+
+std::optional<std::vector<std::string>> parseShopOrderHead(std::string_view head) {
+    const std::size_t end = head.rfind("\r\n");
+    return parseShopOrder(head.substr(0, end == std::string_view::npos ? 0 : end + 2));
+}
+
 std::string formatShopOrder(const std::vector<std::string>& names) {
     std::string out;
     for (const auto& n : names) {

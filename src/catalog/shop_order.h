@@ -22,6 +22,14 @@ inline constexpr const char* kShopOrderFlagFile = "shop_order.ini";
 std::optional<std::vector<std::string>> parseShopOrder(std::string_view bytes);
 std::string formatShopOrder(const std::vector<std::string>& names);
 
+// The most of an order file that a catalogue of `categories` category records can use: a line
+// each, one more (a renamed category's place holds both names for a moment), and room for a
+// thousand categories however few there are. A file that goes on past it is damaged: only its
+// lines within this many bytes are read.
+std::size_t usableShopOrderBytes(std::size_t categories);
+// The whole lines of the first bytes of a longer order file, as parseShopOrder reads them.
+std::optional<std::vector<std::string>> parseShopOrderHead(std::string_view head);
+
 // The flag file's bytes for the on/off state, and the state they hold (off for anything else).
 std::string formatShopOrderFlag(bool on);
 bool parseShopOrderFlag(std::string_view bytes);

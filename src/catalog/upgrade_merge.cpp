@@ -55,8 +55,8 @@ std::string in(const std::filesystem::path& folder, const char* name) {
 constexpr const char* kJournalWrittenStep = "journal written";
 
 // The journal of today names its files with their sizes and checksums and ends in a check line;
-// one of the older form ("merge a b c d", "replace 0") names the sizes alone and is still finished
-// where its files prove it.
+// one of the older form ("merge a b c d", "replace 0") names the sizes alone, or nothing, and is
+// only finished where its files prove it; else it is set aside like any journal that does not.
 constexpr std::string_view kJournalHead = "merge.jnl 2 ";
 
 struct Sized {
@@ -458,7 +458,10 @@ PairPlan planPair(const std::filesystem::path& folder, const Journal& j, const P
         plan.proven = lst->size() >= old &&
                       (summedForIt || checksum(std::string_view(*lst).substr(0, old)) == p.oldSum);
     } else {
-        old = std::min<std::uintmax_t>(p.oldRecords, lst->size() / p.recordLength) * p.recordLength;
+        // The older form names counts and lengths alone: the file must still hold every record
+        // it names as old.
+        old = p.oldRecords * p.recordLength;
+        plan.proven = lst->size() >= old;
     }
     if (!plan.proven || !plan.newMatches)
         return plan;
@@ -602,10 +605,15 @@ MergeResult runReplace(const std::filesystem::path& folder, const Journal& j,
     const std::string itemNewPath = in(folder, kItemNewFile);
     MergeResult r;
     r.which = UpgradeCase::FirstInstallation;
-    if (j.checked && pending &&
-        (!holds(itemNewPath, in(folder, kItemFile), j.itemNewBytes, j.itemNewSum) ||
-         (j.categoryNewThere && !holds(categoryNewPath, in(folder, kCategoryFile),
-                                       j.categoryNewBytes, j.categoryNewSum)))) {
+    // The older form names no sizes: it is only followed where the files show the first
+    // installation it began, the new items still waiting beside an empty std_item.lst (no other
+    // state is one that merely needs no more work).
+    const bool proven =
+        j.checked ? holds(itemNewPath, in(folder, kItemFile), j.itemNewBytes, j.itemNewSum) &&
+                        (!j.categoryNewThere || holds(categoryNewPath, in(folder, kCategoryFile),
+                                                      j.categoryNewBytes, j.categoryNewSum))
+                  : fileExists(itemNewPath) && fileLength(in(folder, kItemFile)) == 0;
+    if (pending && !proven) {
         pending->setAside = setJournalAside(folder, kMergeJournalFile);
         pending->finished = false;
         return r;

@@ -18,7 +18,11 @@ void TodaysList::load() {
     fileUnread_ = false;
     history_.clear();
     try {
+        const bool made = !fileExists(file_.string());
         const std::string bytes = readFile(file_.string(), true);
+        // The empty list file made here is on disk only once its folder is.
+        if (made)
+            syncFolder(file_.has_parent_path() ? file_.parent_path().string() : ".");
         std::vector<ListBox::EntryView> views = listFileEntryViews(bytes);
         // Each entry sorts by the text the next save writes: untrimmed, a line kept a blank of
         // its own (the one before an unchecked star) that put it elsewhere than that text sorts,

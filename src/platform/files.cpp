@@ -215,6 +215,19 @@ std::string readFile(const std::string& path, bool create, std::optional<FileSta
     return out;
 }
 
+std::string readFileHead(const std::string& path, std::size_t most, bool& whole) {
+    auto f = openOrThrow(Op::Read, path, "rb");
+    // One byte more than is kept tells whether the file goes on.
+    std::string out(most + 1, '\0');
+    int error = 0;
+    out.resize(fault::read(f.get(), out.data(), out.size(), path, error));
+    if (error)
+        throw FileError(Op::Read, path, reasonOf(error));
+    whole = out.size() <= most;
+    out.resize(std::min(out.size(), most));
+    return out;
+}
+
 void readFileInto(const std::string& path, std::string& out, bool create,
                   std::optional<FileStamp>* stamp) {
     readFileInto(path, out, create, stamp, ReadSteps{});
@@ -325,8 +338,13 @@ bool cutZeroRecordTail(const std::string& path, std::size_t recordLength) {
         int error = 0;
         if (fault::read(f.get(), piece.data(), piece.size(), path, error) != piece.size())
             throw FileError(Op::Read, path, reasonOf(error));
-        if (piece.find_first_not_of('\0') != std::string::npos)
+        if (piece.find_first_not_of('\0') != std::string::npos) {
+            // A whole record that begins or ends in a zero is an append the disk kept only part
+            // of: the record straddled a page, and one page never reached the disk.
+            if (piece.size() == recordLength && (piece.front() == '\0' || piece.back() == '\0'))
+                keep = from;
             break;
+        }
         keep = from;
         if (from == 0)
             break;

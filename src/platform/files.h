@@ -81,6 +81,9 @@ void noteFileChange();
 // is stored there (or reset when the platform gives none).
 std::string readFile(const std::string& path, bool create = false,
                      std::optional<FileStamp>* stamp = nullptr);
+// At most the first `most` bytes of a file, for a file whose use is bounded however long it has
+// grown; `whole` tells whether that was all of it.
+std::string readFileHead(const std::string& path, std::size_t most, bool& whole);
 // The same into `out`, whose room is used again: a file read again at the same size costs no new
 // memory.
 void readFileInto(const std::string& path, std::string& out, bool create = false,
@@ -134,7 +137,10 @@ void appendRecord(const std::string& path, std::string_view record);
 // Cuts a tail of zeros that stands where records should be (whole records of zeros, and a
 // partial one after them) off the file, and syncs the cut: an append that a power cut cut off can
 // come back so on a file system that writes a file's length before its data, and no record the
-// program writes is all zeros. Whether anything was cut; a missing file is left missing.
+// program writes is all zeros. The last record left goes too when it begins or ends in a zero:
+// an append across a page of which one page was lost, as a file system that orders data weakly
+// can keep it. The fields of the program's records are names padded with blanks, so no record
+// it writes begins or ends in one. Whether anything was cut; a missing file is left missing.
 bool cutZeroRecordTail(const std::string& path, std::size_t recordLength);
 // Overwrites record k in place (creating the file when missing, as part of the write); `record`
 // is written whole.

@@ -3,9 +3,12 @@
 #include "recipes/recipe_intent.h"
 
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include "platform/fault_layer.h"
+#include "platform/set_aside.h"
+#include "platform/text.h"
 #include "recipes/recipe_files.h"
 
 namespace pv {
@@ -44,6 +47,20 @@ bool unhex(const std::string& text, std::string& out) {
         out += static_cast<char>(hi * 16 + lo);
     }
     return true;
+}
+
+// Whether `name` is what the program writes into a record: the plain name of a file in the data
+// folder ending in `extension` (in any case). Any other is damaged or planted, and joined to the
+// folder it could name a file outside it ("../x", "/x", "C:x", "sub\\..\\..\\x").
+bool recipeFileName(const std::string& name, std::string_view extension) {
+    if (name.size() <= extension.size() || name == "." || name == "..")
+        return false;
+    if (name.find_first_of(std::string_view("/\\:\0", 4)) != std::string::npos)
+        return false;
+    const std::filesystem::path p(name);
+    if (p.has_root_path() || p.has_parent_path() || p.filename() != p)
+        return false;
+    return UCase(std::string_view(name).substr(name.size() - extension.size())) == UCase(extension);
 }
 
 // Whether `path` and `other` are one file (a name differing only in case, where case is
@@ -127,7 +144,11 @@ std::optional<RecipeIntent> parseIntent(const std::string& text) {
         return std::nullopt;
     if (!(in >> end) || end != "end" || r.fromRecipe.empty() || r.fromNotes.empty())
         return std::nullopt;
-    if (r.kind == RecipeIntent::Kind::Rename && (r.toRecipe.empty() || r.toNotes.empty()))
+    if (!recipeFileName(r.fromRecipe, kRecipeExtension) ||
+        !recipeFileName(r.fromNotes, kNotesExtension))
+        return std::nullopt;
+    if (r.kind == RecipeIntent::Kind::Rename && (!recipeFileName(r.toRecipe, kRecipeExtension) ||
+                                                 !recipeFileName(r.toNotes, kNotesExtension)))
         return std::nullopt;
     return r;
 }
@@ -145,15 +166,24 @@ void dropRecipeIntent(const std::filesystem::path& folder) {
     }
 }
 
-bool finishRecipeChange(const std::filesystem::path& folder) {
+bool finishRecipeChange(const std::filesystem::path& folder, std::string* setAside) {
+    if (setAside)
+        setAside->clear();
     const std::string path = in(folder, kRecipeIntentFile);
     if (!fileExists(path))
         return false;
-    // One that does not read whole was never acted on: it is written before the first change.
-    if (const auto intent = parseIntent(readFile(path))) {
-        finish(folder, *intent);
-        syncFolder(folder.string());
+    const auto intent = parseIntent(readFile(path));
+    if (!intent) {
+        // The record is written whole before the first change, so one that does not read whole,
+        // or names what the program never writes, is damaged or planted: nothing is done from
+        // it, and it is kept aside rather than lost, so that the user can be told of it.
+        const std::string now = setJournalAside(folder, kRecipeIntentFile);
+        if (setAside)
+            *setAside = now;
+        return true;
     }
+    finish(folder, *intent);
+    syncFolder(folder.string());
     dropRecipeIntent(folder);
     return true;
 }

@@ -45,8 +45,10 @@ void writeRecipeIntent(const std::filesystem::path& folder, const RecipeIntent& 
 void dropRecipeIntent(const std::filesystem::path& folder);
 
 // Finishes or undoes the change an earlier run left unfinished, then drops its record; true when
-// there was one. Throws FileError (the record stays for the next try).
-bool finishRecipeChange(const std::filesystem::path& folder);
+// there was one. Throws FileError (the record stays for the next try). A record that does not
+// read whole, or names anything but a recipe's files in the folder by their plain names, is set
+// aside untouched, its new name stored in `setAside` (else that is emptied).
+bool finishRecipeChange(const std::filesystem::path& folder, std::string* setAside = nullptr);
 
 // Deletes the recipe `name`'s ingredient file and then its notes file under the intent record.
 // Throws FileError when nothing has changed. Once the ingredient file is gone the delete only

@@ -52,11 +52,17 @@ void ShopCommands::load() {
     }
     try {
         if (fileExists(orderPath)) {
-            if (auto names = parseShopOrder(readFile(orderPath))) {
+            // A file grown past what the catalogue can use is damaged: only what it can use is
+            // read, and the order of that part kept.
+            bool whole = true;
+            const std::string head = readFileHead(
+                orderPath,
+                usableShopOrderBytes(static_cast<std::size_t>(screen.categoryList.count())), whole);
+            auto names = whole ? parseShopOrder(head) : parseShopOrderHead(head);
+            if (names)
                 placed = std::move(*names);
-            } else {
+            if (!names || !whole)
                 note = kDamagedNote;
-            }
         } else if (sortOn) {
             // Only a user who asked for the order misses it.
             note = kMissingNote;

@@ -47,7 +47,7 @@ void StartupCommands::startUp() {
     // Only now, with the folder ours: a folder with no catalogue yet gets the starter one, which
     // the merge below takes over as a first installation.
     // A starter that cannot be planted is told like any failed file; this run starts with an
-    // empty catalogue.
+    // empty catalogue, and the next start plants it again.
     if (!place.starterCatalogue.empty())
         fileStep(svc.dialogs,
                  [&] { plantStarterCatalogue(place.dataFolder, place.starterCatalogue); });
@@ -72,8 +72,8 @@ void StartupCommands::startUp() {
     // The catalogue files are final from here on. Its question, if any, shows over the splash.
     // A folder that cannot be written cannot take a merge either, and the user has been told
     // why: the new files wait there for a start that can.
-    if (folderWritable)
-        catalogueCommands.mergeUpgrade(0);
+    if (folderWritable && catalogueCommands.mergeUpgrade(0))
+        fileStep(svc.dialogs, [&] { settleStarterCatalogue(place.dataFolder); });
 
     // The splash stays up for two seconds by a monotonic clock, so that a start just before
     // midnight (or a clock change) neither shortens nor stretches it. The user may close it
@@ -136,7 +136,8 @@ bool StartupCommands::takeDataFolder() {
     std::string setAside;
     fileStep(svc.dialogs, [&] { finishCategoryRename(place.dataFolder, &setAside); });
     tellJournalSetAside(svc.dialogs, (place.dataFolder / kCategoryIntentFile).string(), setAside);
-    fileStep(svc.dialogs, [&] { finishRecipeChange(place.dataFolder); });
+    fileStep(svc.dialogs, [&] { finishRecipeChange(place.dataFolder, &setAside); });
+    tellJournalSetAside(svc.dialogs, (place.dataFolder / kRecipeIntentFile).string(), setAside);
     return true;
 }
 

@@ -494,8 +494,8 @@ class CrashStates : public ::testing::TestWithParam<SavePath> {
             run->h.load();
         if (p.prepare)
             p.prepare(run->h);
-        if (p.isStart && p.startAnswers)
-            p.startAnswers(run->h);
+        if (p.isStart)
+            prepareStart(p, run->h);
         r.before = filesIn(dir.path());
         r.inodesBefore = inodesIn(dir.path());
         {
@@ -554,8 +554,7 @@ TEST_P(CrashStates, TheRecordFollowsTheRulesAndEveryStateStartsAsBeforeOrAsAfter
         else
             materialise(dir.path(), files);
         auto run = std::make_unique<ProgramRun>(dir.path());
-        if (p.startAnswers)
-            p.startAnswers(run->h);
+        prepareStart(p, run->h);
         run->h.load();
         return run;
     };

@@ -70,7 +70,17 @@ struct SavePath {
     std::function<void(Harness&)> startAnswers = {};
     // A file that may be left as the command made it although the command did not finish.
     std::string mayRemain = {};
+    // The starter catalogue each start on this folder is given (the program's own, say).
+    const char* starter = nullptr;
 };
+
+// What a start on the path's folder is given: the starter catalogue, the answers to its boxes.
+inline void prepareStart(const SavePath& p, Harness& h) {
+    if (p.starter)
+        h.program.place.starterCatalogue = p.starter;
+    if (p.startAnswers)
+        p.startAnswers(h);
+}
 
 inline void catalogue(const TempFolder& f) {
     f.write("category.lst", test::categories({"Dairy", "Produce", "Bakery"}));
@@ -295,6 +305,20 @@ inline std::vector<SavePath> savePaths() {
                  .together = {"category.lst", "std_item.lst", "category.new", "std_item.new"},
                  .isStart = true,
                  .finishedAtNextStart = true});
+    // The first start on a folder without a catalogue plants the starter one, which its merge
+    // takes over; it also makes the settings and the list file.
+    p.push_back(
+        {.name = "starter catalogue at the first start",
+         .fixture =
+             [](const TempFolder& f) {
+                 for (const char* name : {"category.lst", "std_item.lst", "My Shopping List.pvl"})
+                     fs::remove(f.path() / name);
+             },
+         .command = [](H& h, D) { h.load(); },
+         .together = {"category.lst", "std_item.lst"},
+         .isStart = true,
+         .finishedAtNextStart = true,
+         .starter = "[!]Dairy\r\nMilk\r\nButter\r\n[!]Bakery\r\nBread\r\n"});
     return p;
 }
 

@@ -61,10 +61,7 @@ class SavePathsUnderFaults : public ::testing::TestWithParam<SavePath> {
         return run;
     }
 
-    static void answerStart(Harness& h) {
-        if (GetParam().startAnswers)
-            GetParam().startAnswers(h);
-    }
+    static void answerStart(Harness& h) { prepareStart(GetParam(), h); }
 
     Reference reference() {
         TempFolder dir;

@@ -41,6 +41,8 @@ TEST(StarterCatalogue, AFolderWithoutCatalogueGetsItAsANewInstallation) {
     EXPECT_ITEM_RECORDS(f.read("std_item.lst"), items);
     EXPECT_FALSE(f.exists("category.new"));
     EXPECT_FALSE(f.exists("std_item.new"));
+    settleStarterCatalogue(folderOf(f));
+    EXPECT_FALSE(f.exists("starter.jnl"));
 
     // Never again in that folder, not even once the user has emptied the catalogue.
     f.write("category.lst", "");
@@ -89,18 +91,33 @@ TEST(DataFolderRule, InstalledCopiesUseTheUsersFolderPortableOnesTheirOwn) {
     }
 }
 
-// A starter that cannot be written is told as any failed file is, not passed over in silence.
-TEST(StarterCatalogue, AFailedPlantingIsTold) {
-    test::Harness h;
+// A starter that cannot be written is told as any failed file is, not passed over in silence;
+// the start goes on with an empty catalogue, and the next one plants it.
+TEST(StarterCatalogue, AFailedPlantingIsToldAndPlantedAgainAtTheNextStart) {
+    TempFolder dir;
     // A folder where category.new should go: the file cannot take its place.
-    std::filesystem::create_directories(h.folder.path() / "category.new" / "in the way");
-    h.program.place.starterCatalogue = kStarter;
-    h.dialogs.answer(Answer::OK);
-    h.load();
-    ASSERT_EQ(h.dialogs.shown.size(), 1u);
-    EXPECT_EQ(h.dialogs.shown[0].box.title, "Provendle!");
-    EXPECT_NE(h.dialogs.shown[0].box.text.find("category.new"), std::string::npos)
-        << h.dialogs.shown[0].box.text;
+    std::filesystem::create_directories(dir.path() / "category.new" / "in the way");
+    {
+        test::Harness h;
+        h.program.place.programFolder = dir.path().string();
+        h.program.place.starterCatalogue = kStarter;
+        h.dialogs.answer(Answer::OK);
+        h.load();
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        EXPECT_EQ(h.dialogs.shown[0].box.title, "Provendle!");
+        EXPECT_NE(h.dialogs.shown[0].box.text.find("category.new"), std::string::npos)
+            << h.dialogs.shown[0].box.text;
+        EXPECT_EQ(dir.read("std_item.lst"), "");
+    }
+    std::filesystem::remove_all(dir.path() / "category.new");
+    test::Harness again;
+    again.program.place.programFolder = dir.path().string();
+    again.program.place.starterCatalogue = kStarter;
+    again.load();
+    EXPECT_TRUE(again.dialogs.shown.empty());
+    EXPECT_CATEGORY_RECORDS(dir.read("category.lst"), test::categories({"Dairy", "Bakery"}));
+    EXPECT_EQ(recordsIn(dir.read("std_item.lst"), kItemRecordLength), 3u);
+    EXPECT_FALSE(dir.exists("starter.jnl"));
 }
 
 }  // namespace

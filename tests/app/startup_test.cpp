@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <string>
 
 #include "app/data_folder.h"
 #include "platform/fault_layer.h"
+#include "platform/text.h"
 #include "support/fake_services.h"
+#include "support/list_clicks.h"
 
 namespace pv {
 namespace {
@@ -191,6 +195,47 @@ TEST(Shutdown, ExitStaysOpenWhenTheListCannotBeSaved) {
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     EXPECT_NE(h.dialogs.shown[0].box.text.find("My Shopping List.pvl"), std::string::npos);
     EXPECT_EQ(h.screen.todaysList.count(), 1);
+}
+
+// New Item and New Category append one record. A power cut on a file system that orders data
+// weakly can keep the longer file but only one of the two pages a record straddles: the start
+// cuts such a record off rather than show what is left of it.
+TEST(StartUp, ARecordAppendedAcrossAPageAndTornIsCutOff) {
+    constexpr std::size_t kPage = 4096;
+    std::string cats, items;
+    // Records up to just short of a page, then the appended one across its end.
+    for (int k = 0; cats.size() + 30 <= kPage; ++k)
+        cats += test::categories({"C" + std::to_string(k)});
+    for (int k = 0; items.size() + 60 <= kPage; ++k)
+        items += test::items({{"C0", "I" + std::to_string(k)}});
+    const std::string newCat = test::categories({"Tea"});
+    const std::string newItem = test::items({{"C0", "Green tea"}});
+    struct Case {
+        const char* name;
+        bool firstPageLost;
+    };
+    for (const Case c : {Case{"the second page lost", false}, Case{"the first page lost", true}}) {
+        SCOPED_TRACE(c.name);
+        auto torn = [&](const std::string& before, const std::string& record) {
+            std::string out = before + record;
+            if (c.firstPageLost)
+                std::fill(out.begin() + static_cast<std::ptrdiff_t>(before.size()),
+                          out.begin() + static_cast<std::ptrdiff_t>(kPage), '\0');
+            else
+                std::fill(out.begin() + static_cast<std::ptrdiff_t>(kPage), out.end(), '\0');
+            return out;
+        };
+        Harness h;
+        h.folder.write("category.lst", torn(cats, newCat));
+        h.folder.write("std_item.lst", torn(items, newItem));
+        h.load();
+        EXPECT_TRUE(h.dialogs.shown.empty());
+        EXPECT_EQ(h.folder.read("category.lst"), cats);
+        EXPECT_EQ(h.folder.read("std_item.lst"), items);
+        EXPECT_EQ(h.screen.categoryList.count(), static_cast<int>(cats.size() / 30));
+        test::clickName(h.screen.categoryList, fixedField("C0", 30));
+        EXPECT_EQ(h.screen.itemList.count(), static_cast<int>(items.size() / 60));
+    }
 }
 
 }  // namespace

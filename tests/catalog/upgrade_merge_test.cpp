@@ -494,10 +494,16 @@ TEST(StartUpMerge, AJournalTheFilesDoNotProveIsSetAsideAndNoRecordIsCut) {
         const char* name;
         std::string journal;
     };
-    for (const Case& c : {Case{"the older form", "merge 4 3 " + std::to_string(kNew.size()) + " " +
-                                                     std::to_string(kNewCats.size()) + "\r\n"},
-                          Case{"another catalogue's", foreign},
-                          Case{"cut short", foreign.substr(0, foreign.size() - 9)}}) {
+    const std::string newSizes =
+        " " + std::to_string(kNew.size()) + " " + std::to_string(kNewCats.size()) + "\r\n";
+    for (const Case& c :
+         {Case{"the older form", "merge 4 3" + newSizes},
+          // Followed, the .new files would replace the catalogue.
+          Case{"the older form of a first installation", "replace 1\r\n"},
+          Case{"the older form of one without categories", "replace 0\r\n"},
+          Case{"the older form, more records than the files hold", "merge 12 4" + newSizes},
+          Case{"another catalogue's", foreign},
+          Case{"cut short", foreign.substr(0, foreign.size() - 9)}}) {
         SCOPED_TRACE(c.name);
         Harness h;
         writeFiles(h.folder, catalogue);
@@ -513,6 +519,39 @@ TEST(StartUpMerge, AJournalTheFilesDoNotProveIsSetAsideAndNoRecordIsCut) {
         EXPECT_CATEGORY_RECORDS(h.folder.read("category.lst"), four);
         EXPECT_FALSE(h.folder.exists("merge.jnl"));
         EXPECT_EQ(h.folder.read("merge.jnl.aside"), c.journal);
+    }
+}
+
+// A journal of the older form that its files bear out is still finished, without a box.
+TEST(StartUpMerge, AnOlderJournalTheFilesBearOutIsFinished) {
+    const std::string sizes =
+        " " + std::to_string(kNew.size()) + " " + std::to_string(kNewCats.size()) + "\r\n";
+    struct Case {
+        const char* name;
+        Files files;
+        std::string journal;
+        std::string items, cats;
+    };
+    const Case cases[] = {
+        {"a merge stopped before its appends", kUpgrade, "merge 2 2" + sizes, kOld + kAppended,
+         kOldCats + kAppendedCats},
+        {"a first installation stopped after the categories",
+         {{"category.lst", kNewCats}, {"std_item.lst", ""}, {"std_item.new", kNew}},
+         "replace 1\r\n",
+         kNew,
+         kNewCats},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        writeFiles(h.folder, c.files);
+        h.folder.write("merge.jnl", c.journal);
+        h.load();
+        EXPECT_TRUE(h.dialogs.shown.empty());
+        EXPECT_ITEM_RECORDS(h.folder.read("std_item.lst"), c.items);
+        EXPECT_CATEGORY_RECORDS(h.folder.read("category.lst"), c.cats);
+        EXPECT_FALSE(h.folder.exists("merge.jnl"));
+        EXPECT_FALSE(h.folder.exists("merge.jnl.aside"));
     }
 }
 

@@ -75,7 +75,11 @@ TEST(RecordFiles, ATailOfZerosWhereRecordsShouldBeIsCutAndNothingElse) {
         {"and a partial one after them", a + z + std::string(2, '\0'), a},
         {"nothing but zeros", z + z, ""},
         {"a partial tail that holds something", a + z + "b", a + z + "b"},
-        {"a record that ends in zeros", a + "b\0\0", a + "b\0\0"},
+        // An append across a page, one of its pages lost.
+        {"a last record that ends in zeros", a + std::string("b\0\0", 3), a},
+        {"a last record that begins with zeros", a + std::string("\0\0b", 3), a},
+        {"and records of zeros after it", a + std::string("b\0\0", 3) + z, a},
+        {"a zero inside the last record", a + std::string("b\0b", 3), a + std::string("b\0b", 3)},
         {"zeros before the last record", z + a, z + a},
         {"no zeros", a + a, a + a},
     };

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "recipes/recipe_intent.h"
 #include "support/fake_services.h"
@@ -97,6 +99,72 @@ TEST(RecipeIntent, AStaleOrCutRecordTouchesNoFileMadeSince) {
     EXPECT_TRUE(finishRecipeChange(dir.path()));
     EXPECT_EQ(dir.read("Soup.txt"), "new notes\r\n") << "a cut record is not acted on";
     EXPECT_FALSE(dir.exists(kRecipeIntentFile));
+    EXPECT_EQ(dir.read(std::string(kRecipeIntentFile) + ".aside"),
+              whole.substr(0, whole.size() - 6));
+}
+
+// A record naming a file outside the data folder, with that very file's device and inode: the
+// program writes plain names only, so it is planted or damaged. It is set aside with a box, and
+// the file it names is neither deleted nor moved.
+TEST(RecipeIntent, ARecordNamingAFileOutsideTheFolderIsSetAsideWithABox) {
+    TempFolder outer;
+    const fs::path data = outer.path() / "data";
+    fs::create_directories(data / "sub");
+    outer.write("victim.txt", "keep me\r\n");
+    const auto victim = fileStamp(outer.file("victim.txt"));
+    struct Case {
+        RecipeIntent::Kind kind;
+        std::string fromNotes, toNotes;
+    } const cases[] = {
+        {RecipeIntent::Kind::Delete, "../victim.txt", ""},
+        {RecipeIntent::Kind::Delete, "sub/../../victim.txt", ""},
+        {RecipeIntent::Kind::Delete, outer.file("victim.txt"), ""},
+        {RecipeIntent::Kind::Delete, "..\\victim.txt", ""},
+        // The notes "renamed" out of the folder, and back in over the victim.
+        {RecipeIntent::Kind::Rename, "Soup.txt", "../moved.txt"},
+        {RecipeIntent::Kind::Rename, "../victim.txt", "Broth.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fromNotes + " > " + c.toNotes);
+        test::Harness h;
+        h.program.place.programFolder = data.string();
+        RecipeIntent r;
+        r.kind = c.kind;
+        r.fromRecipe = "Soup.rcp";
+        r.fromNotes = c.fromNotes;
+        if (c.kind == RecipeIntent::Kind::Rename) {
+            r.toRecipe = "Broth.rcp";
+            r.toNotes = c.toNotes;
+            // The ingredient file renamed: the notes are due to follow it.
+            std::ofstream(data / "Broth.rcp") << "Leeks\r\n";
+            r.recipeInode = fileStamp((data / "Broth.rcp").string())->inode;
+        }
+        std::ofstream(data / "Soup.txt") << "Boil.\r\n";
+        r.device = victim->device;
+        r.notesInode = c.fromNotes == "Soup.txt" ? fileStamp((data / "Soup.txt").string())->inode
+                                                 : victim->inode;
+        const std::string record = intentText(r);
+        std::ofstream(data / kRecipeIntentFile, std::ios::binary) << record;
+
+        h.dialogs.answer(Answer::OK);
+        h.load();
+        EXPECT_EQ(outer.read("victim.txt"), "keep me\r\n");
+        EXPECT_FALSE(fs::exists(outer.path() / "moved.txt"));
+        EXPECT_TRUE(fs::exists(data / "Soup.txt"));
+        const std::string was = (data / kRecipeIntentFile).string();
+        ASSERT_EQ(h.dialogs.shown.size(), 1u);
+        EXPECT_EQ(h.dialogs.shown[0].box.text,
+                  "The file " + was +
+                      " was left by a change that did not finish, but it does not match the "
+                      "files it names, or it is incomplete, so nothing was done from it.\r\n\r\n"
+                      "It has been set aside as " +
+                      was + ".aside.");
+        EXPECT_FALSE(fs::exists(was));
+        std::ifstream aside(was + ".aside", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), record);
+        fs::remove(was + ".aside");
+        fs::remove(data / "Broth.rcp");
+    }
 }
 
 }  // namespace

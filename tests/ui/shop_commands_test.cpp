@@ -272,6 +272,18 @@ TEST(ShopOrderStart, ReadsItsFilesAndTellsOfADamagedOrMissingOrder) {
          true,
          {"Bakery", "Dairy", "Frozen"},
          "Shop order file unreadable: categories in A-Z order"},
+        // Grown far past what three categories (or a thousand) can use: the lines that can be
+        // used are, and the rest is noted as damaged.
+        {"an order longer than a catalogue can use",
+         [] {
+             std::string order = "Frozen\r\nBakery\r\n";
+             for (int k = 0; k < 20'000; ++k) order += "Extra " + std::to_string(k) + "\r\n";
+             return order;
+         }(),
+         "SortByShopOrder=Y\r\n",
+         true,
+         {"Frozen", "Bakery", "Dairy"},
+         "Shop order file unreadable: categories in A-Z order"},
         {"missing order, on",
          std::nullopt,
          "SortByShopOrder=Y\r\n",
