@@ -2,12 +2,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <numeric>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/files.h"
+#include "platform/list_box.h"
 #include "platform/text.h"
 #include "quiet_services.h"
 #include "ui/program.h"
@@ -142,5 +147,50 @@ void BM_LoadListFile(benchmark::State& state) {
         state.SkipWithError("the list did not load whole");
 }
 BENCHMARK(BM_LoadListFile)->Arg(10)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+// A sorted list filled with `range(0)` names at once, as a click on the big category of a grown
+// catalogue fills the item list: the names in the file's order, which is no order. range(1) 1
+// sorts the same views with std::stable_sort by listOrder instead, on one thread, for comparison.
+void BM_FillSortedList(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    std::vector<int> numbers(n);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    std::mt19937 rng(42);
+    std::shuffle(numbers.begin(), numbers.end(), rng);
+    std::vector<std::string> names;
+    names.reserve(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%s %07d", k % 3 ? "Item" : "item", numbers[k]);
+        names.push_back(fixedField(name, 30));
+    }
+    const std::vector<std::string_view> views(names.begin(), names.end());
+    const bool plain = state.range(1) != 0;
+    ListBox list("StdList", true, false);
+    std::vector<std::string_view> sorted;
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.clear();
+        sorted = views;
+        state.ResumeTiming();
+        if (plain) {
+            std::stable_sort(
+                sorted.begin(), sorted.end(),
+                [](std::string_view a, std::string_view b) { return listOrder(a, b) < 0; });
+            benchmark::DoNotOptimize(sorted.data());
+        } else {
+            list.addItemViews(views);
+        }
+    }
+    state.SetLabel(plain ? "std::stable_sort, one thread" : "ListBox::addItemViews");
+    if (!plain && list.count() != static_cast<int>(n))
+        state.SkipWithError("the list is not whole");
+}
+BENCHMARK(BM_FillSortedList)
+    ->Args({20'000, 0})
+    ->Args({20'000, 1})
+    ->Args({100'000, 0})
+    ->Args({100'000, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

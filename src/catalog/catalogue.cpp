@@ -359,7 +359,7 @@ void renameUnsynced(const std::string& from, const std::string& to) {
     noteFileChange();
     fault::rename(from, to, ec);
     if (ec)
-        throw FileError(FileOperation::Rename, from, ec.message());
+        throw FileError(FileOperation::Rename, from, ec);
 }
 
 }  // namespace

@@ -288,17 +288,13 @@ void ImportReader::endLine() {
 
 namespace {
 
-std::string reasonOf(int err) {
-    return err ? std::string(std::strerror(err)) : std::string("unknown error");
-}
-
 // A record file written as the records come, in large pieces, and summed on the way.
 class RecordWriter {
   public:
     RecordWriter(const std::string& path, std::string name) : path_(path), name_(std::move(name)) {
         std::error_code ec;
         if (fs::is_directory(name_, ec))
-            throw FileError(FileOperation::Write, name_, "is a folder, not a file");
+            throw folderInTheWay(FileOperation::Write, name_);
         errno = 0;
         file_ = fault::open(path_, "wb");
         if (!file_)
@@ -330,7 +326,7 @@ class RecordWriter {
   private:
     static constexpr std::size_t kPiece = 1 << 16;
     [[noreturn]] void fail() const {
-        throw FileError(FileOperation::Write, name_, reasonOf(errno));
+        throw FileError(FileOperation::Write, name_, errnoCode(errno));
     }
     void flushPiece() {
         if (buffer_.empty())
@@ -355,11 +351,11 @@ StreamedImport streamImport(const std::string& importPath, const std::string& ca
                             const std::string& itemName) {
     std::error_code ec;
     if (fs::is_directory(importPath, ec))
-        throw FileError(FileOperation::Read, importPath, "is a folder, not a file");
+        throw folderInTheWay(FileOperation::Read, importPath);
     errno = 0;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(fault::open(importPath, "rb"), &std::fclose);
     if (!in)
-        throw FileError(FileOperation::Read, importPath, reasonOf(errno));
+        throw FileError(FileOperation::Read, importPath, errnoCode(errno));
     RecordWriter categories(categoryPath, categoryName);
     RecordWriter items(itemPath, itemName);
     ImportReader reader([&](std::string_view r) { categories.add(r); },
@@ -369,7 +365,7 @@ StreamedImport streamImport(const std::string& importPath, const std::string& ca
         int error = 0;
         const std::size_t n = fault::read(in.get(), piece.data(), piece.size(), importPath, error);
         if (error)
-            throw FileError(FileOperation::Read, importPath, reasonOf(error));
+            throw FileError(FileOperation::Read, importPath, errnoCode(error));
         if (n == 0)
             break;
         reader.feed(std::string_view(piece).substr(0, n));

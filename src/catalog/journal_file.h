@@ -1,7 +1,7 @@
 #pragma once
 // What the catalogue's journals (merge.jnl, category.jnl) share: a checksum of the bytes they
-// protect, a check line that proves the journal itself whole, and setting aside one that cannot
-// be trusted.
+// protect (platform/crc32.h), a check line that proves the journal itself whole, and setting
+// aside one that cannot be trusted.
 //
 // A journal is acted on only when it proves that it belongs to the files beside it. One that is
 // cut short, damaged, or written for other files (stale, or copied from another catalogue) is
@@ -11,12 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/crc32.h"
 #include "platform/set_aside.h"
 
 namespace pv {
 
-// CRC-32 (the zlib one) of `bytes`, continuing from `crc` so that a file can be summed in pieces.
-std::uint32_t checksum(std::string_view bytes, std::uint32_t crc = 0);
 // Eight lower-case hex digits.
 std::string checksumText(std::uint32_t crc);
 

@@ -155,10 +155,6 @@ bool parseJournal(const std::string& text, Journal& j) {
            named(kCategoryNewFile, j.categoryNewBytes, j.categoryNewSum);
 }
 
-std::string reasonOf(int err) {
-    return err ? std::string(std::strerror(err)) : std::string("unknown error");
-}
-
 // The rename of the journal, of a .new file or a deletion is only on disk once the folder is.
 void syncFolder(const std::filesystem::path& folder) {
     fault::syncFolder(folder.string());
@@ -174,11 +170,11 @@ class FileBytes {
             ensureFile(path);
         std::error_code ec;
         if (fs::is_directory(path, ec))
-            throw FileError(FileOperation::Read, path, "is a folder, not a file");
+            throw folderInTheWay(FileOperation::Read, path);
         errno = 0;
         std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(fault::open(path, "rb"), &std::fclose);
         if (!f)
-            throw FileError(FileOperation::Read, path, reasonOf(errno));
+            throw FileError(FileOperation::Read, path, errnoCode(errno));
         // One read at the size the file has; a file that grows meanwhile is read on to its end.
         const auto expected = static_cast<std::size_t>(fs::file_size(path, ec));
         FileBytes out;
@@ -201,7 +197,7 @@ class FileBytes {
             }
         }
         if (error)
-            throw FileError(FileOperation::Read, path, reasonOf(error));
+            throw FileError(FileOperation::Read, path, errnoCode(error));
         return out;
     }
     FileBytes(FileBytes&& o) noexcept
@@ -245,29 +241,27 @@ void removeUnsynced(const std::string& path) {
         return;
     std::error_code ec;
     if (fs::is_directory(path, ec))
-        throw FileError(FileOperation::Delete, path, "is a folder, not a file");
+        throw folderInTheWay(FileOperation::Delete, path);
     noteFileChange();
     if (!fault::remove(path, ec) && ec)
-        throw FileError(FileOperation::Delete, path, ec.message());
+        throw FileError(FileOperation::Delete, path, ec);
 }
 
 void renameOver(const std::string& from, const std::string& to) {
     std::error_code ec;
     fault::rename(from, to, ec);
     if (ec)
-        throw FileError(FileOperation::Rename, from, ec.message());
+        throw FileError(FileOperation::Rename, from, ec);
 }
 
 // Cuts the file to `keep` bytes, writes `bytes` after them in one piece and syncs it to disk.
 void writeFrom(const std::string& path, std::uintmax_t keep, std::string_view bytes) {
-    auto fail = [&](const std::string& reason) {
-        throw FileError(FileOperation::Write, path, reason);
-    };
+    auto fail = [&](std::error_code code) { throw FileError(FileOperation::Write, path, code); };
     std::error_code ec;
     if (fs::file_size(path, ec) != keep) {
         fault::resize(path, keep, ec);
         if (ec)
-            fail(ec.message());
+            fail(ec);
     }
     struct Closer {
         void operator()(std::FILE* f) const { std::fclose(f); }
@@ -275,15 +269,15 @@ void writeFrom(const std::string& path, std::uintmax_t keep, std::string_view by
     errno = 0;
     std::unique_ptr<std::FILE, Closer> f(fault::open(path, "r+b"));
     if (!f)
-        fail(reasonOf(errno));
+        fail(errnoCode(errno));
     if (std::fseek(f.get(), static_cast<long>(keep), SEEK_SET) != 0)
-        fail(reasonOf(errno));
+        fail(errnoCode(errno));
     if (!bytes.empty() && fault::write(f.get(), bytes.data(), bytes.size(), path) != bytes.size())
-        fail(reasonOf(errno));
+        fail(errnoCode(errno));
     if (fault::flush(f.get(), path) != 0 || fault::sync(f.get(), path) != 0)
-        fail(reasonOf(errno));
+        fail(errnoCode(errno));
     if (fault::close(f.release(), path) != 0)
-        fail(reasonOf(errno));
+        fail(errnoCode(errno));
 }
 
 void prefetch(const void* p) {

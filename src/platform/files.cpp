@@ -51,13 +51,12 @@ FileStamp stampOf(const struct stat& st) {
 }
 #endif
 
-using cfile::reasonOf;
 using FilePtr = cfile::Ptr;
 
 void throwIfFolder(Op op, const std::string& path) {
     std::error_code ec;
     if (fs::is_directory(path, ec))
-        throw FileError(op, path, "is a folder, not a file");
+        throw folderInTheWay(op, path);
 }
 
 FilePtr openOrThrow(Op op, const std::string& path, const char* mode) {
@@ -65,7 +64,7 @@ FilePtr openOrThrow(Op op, const std::string& path, const char* mode) {
     errno = 0;
     FilePtr f(fault::open(path, mode));
     if (!f)
-        throw FileError(op, path, reasonOf(errno));
+        throw FileError(op, path, errnoCode(errno));
     return f;
 }
 
@@ -91,9 +90,9 @@ void syncFolderOf(const std::string& path) {
 void writeAll(std::FILE* f, std::string_view bytes, const std::string& path) {
     errno = 0;
     if (!bytes.empty() && fault::write(f, bytes.data(), bytes.size(), path) != bytes.size())
-        throw FileError(Op::Write, path, reasonOf(errno));
+        throw FileError(Op::Write, path, errnoCode(errno));
     if (fault::flush(f, path) != 0)
-        throw FileError(Op::Write, path, reasonOf(errno));
+        throw FileError(Op::Write, path, errnoCode(errno));
 }
 
 // Waits until the bytes written through `f` are on disk: an append or an in-place write is done
@@ -102,19 +101,19 @@ void writeAll(std::FILE* f, std::string_view bytes, const std::string& path) {
 void syncWritten(std::FILE* f, const std::string& path) {
     errno = 0;
     if (fault::sync(f, path) != 0)
-        throw FileError(Op::Write, path, reasonOf(errno));
+        throw FileError(Op::Write, path, errnoCode(errno));
 }
 
 void closeWritten(FilePtr f, const std::string& path) {
     errno = 0;
     if (fault::close(f.release(), path) != 0)
-        throw FileError(Op::Write, path, reasonOf(errno));
+        throw FileError(Op::Write, path, errnoCode(errno));
 }
 
 void seekTo(std::FILE* f, std::uintmax_t offset, const std::string& path) {
     errno = 0;
     if (std::fseek(f, static_cast<long>(offset), SEEK_SET) != 0)
-        throw FileError(Op::Write, path, reasonOf(errno));
+        throw FileError(Op::Write, path, errnoCode(errno));
 }
 
 // After a failed write: the bytes that stood at `offset` go back and the file is cut to its old
@@ -135,6 +134,27 @@ void putBack(const std::string& path, std::uintmax_t offset, std::string_view ol
 }
 
 }  // namespace
+
+FileError folderInTheWay(FileOperation operation, std::string path) {
+    return {operation, std::move(path), "is a folder, not a file",
+            std::make_error_code(std::errc::is_a_directory)};
+}
+
+bool diskIsTheCause(const FileError& e) {
+    const std::error_condition c = e.code().default_error_condition();
+    if (c.category() != std::generic_category())
+        return false;
+    switch (c.value()) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+        case EROFS:
+        case EIO:
+            return true;
+        default:
+            return false;
+    }
+}
 
 std::optional<FileError> fileFailure(const std::function<void()>& step) {
     try {
@@ -191,7 +211,7 @@ void deleteFile(const std::string& path) {
     std::error_code ec;
     changed();
     if (!fault::removeLastingly(path, ec) && ec)
-        throw FileError(Op::Delete, path, ec.message());
+        throw FileError(Op::Delete, path, ec);
 }
 
 void renameFile(const std::string& from, const std::string& to) {
@@ -199,14 +219,14 @@ void renameFile(const std::string& from, const std::string& to) {
     changed();
     fault::renameLastingly(from, to, ec);
     if (ec)
-        throw FileError(Op::Rename, from, ec.message());
+        throw FileError(Op::Rename, from, ec);
 }
 
 void makeCurrentFolder(const std::string& folder) {
     std::error_code ec;
     fs::current_path(folder, ec);
     if (ec)
-        throw FileError(Op::MakeCurrent, folder, ec.message());
+        throw FileError(Op::MakeCurrent, folder, ec);
 }
 
 std::string readFile(const std::string& path, bool create, std::optional<FileStamp>* stamp) {
@@ -222,7 +242,7 @@ std::string readFileHead(const std::string& path, std::size_t most, bool& whole)
     int error = 0;
     out.resize(fault::read(f.get(), out.data(), out.size(), path, error));
     if (error)
-        throw FileError(Op::Read, path, reasonOf(error));
+        throw FileError(Op::Read, path, errnoCode(error));
     whole = out.size() <= most;
     out.resize(std::min(out.size(), most));
     return out;
@@ -288,7 +308,7 @@ void readFileInto(const std::string& path, std::string& out, bool create,
         }
     }
     if (error)
-        throw FileError(Op::Read, path, reasonOf(error));
+        throw FileError(Op::Read, path, errnoCode(error));
     seen(out.size());
 }
 
@@ -334,10 +354,10 @@ bool cutZeroRecordTail(const std::string& path, std::size_t recordLength) {
         piece.resize(static_cast<std::size_t>(keep - from));
         errno = 0;
         if (std::fseek(f.get(), static_cast<long>(from), SEEK_SET) != 0)
-            throw FileError(Op::Read, path, reasonOf(errno));
+            throw FileError(Op::Read, path, errnoCode(errno));
         int error = 0;
         if (fault::read(f.get(), piece.data(), piece.size(), path, error) != piece.size())
-            throw FileError(Op::Read, path, reasonOf(error));
+            throw FileError(Op::Read, path, errnoCode(error));
         if (piece.find_first_not_of('\0') != std::string::npos) {
             // A whole record that begins or ends in a zero is an append the disk kept only part
             // of: the record straddled a page, and one page never reached the disk.
@@ -357,7 +377,7 @@ bool cutZeroRecordTail(const std::string& path, std::size_t recordLength) {
     changed();
     fault::resize(path, keep, ec);
     if (ec)
-        throw FileError(Op::Write, path, ec.message());
+        throw FileError(Op::Write, path, ec);
     syncFile(path);
     return true;
 }
@@ -371,7 +391,7 @@ void writeAtRecord(const std::string& path, std::size_t recordLength, std::uintm
     const bool made = createIfMissing(Op::Write, path);
     auto f = openOrThrow(Op::Write, path, "r+b");
     if (k == 0)
-        throw FileError(Op::Write, path, reasonOf(EINVAL));
+        throw FileError(Op::Write, path, errnoCode(EINVAL));
     const std::uintmax_t offset = (k - 1) * recordLength;
     const std::uintmax_t oldLength = fileLength(path);
     // The bytes the record covers now, for putting back.
@@ -381,7 +401,7 @@ void writeAtRecord(const std::string& path, std::size_t recordLength, std::uintm
         seekTo(f.get(), offset, path);
         int error = 0;
         if (fault::read(f.get(), old.data(), old.size(), path, error) != old.size())
-            throw FileError(Op::Write, path, reasonOf(error));
+            throw FileError(Op::Write, path, errnoCode(error));
     }
     changed();
     try {

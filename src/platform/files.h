@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace pv {
@@ -22,20 +23,42 @@ enum class FileOperation { Read, Write, Create, Delete, Rename, MakeCurrent };
 
 class FileError : public std::runtime_error {
   public:
-    FileError(FileOperation operation, std::string path, std::string reason)
+    // A failure the system reported: the reason is the system's words for `code` (an errno, or
+    // what std::filesystem gave), and the code stays for a caller that tells causes apart.
+    FileError(FileOperation operation, std::string path, std::error_code code)
+        : FileError(operation, std::move(path), code ? code.message() : "unknown error", code) {}
+    // A failure in words of its own, with the system's code for it when one fits.
+    FileError(FileOperation operation, std::string path, std::string reason,
+              std::error_code code = {})
         : std::runtime_error(path + ": " + reason),
           operation_(operation),
           path_(std::move(path)),
-          reason_(std::move(reason)) {}
+          reason_(std::move(reason)),
+          code_(code) {}
     FileOperation operation() const { return operation_; }
     const std::string& path() const { return path_; }
     const std::string& reason() const { return reason_; }
+    // What the system said; empty for a failure it had no code for.
+    std::error_code code() const { return code_; }
 
   private:
     FileOperation operation_;
     std::string path_;
     std::string reason_;
+    std::error_code code_;
 };
+
+// The code of an errno value; 0, a call that failed without saying why, stays empty.
+inline std::error_code errnoCode(int error) {
+    return {error, std::generic_category()};
+}
+
+// A folder stands where the file should be.
+FileError folderInTheWay(FileOperation operation, std::string path);
+
+// Whether the disk itself refused the work (full, over quota, read-only, failing), rather than
+// anything about the file's name or place.
+bool diskIsTheCause(const FileError& e);
 
 // Runs one step of file work; the FileError it failed with, if it did.
 std::optional<FileError> fileFailure(const std::function<void()>& step);

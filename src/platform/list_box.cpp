@@ -2,16 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <condition_variable>
-#include <cstring>
-#include <exception>
-#include <functional>
-#include <memory>
-#include <mutex>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
+#include <utility>
 
 #include "platform/text.h"
 
@@ -35,10 +27,6 @@ constexpr std::size_t kCompactFloor = 4096;
 constexpr std::size_t kRadixFloor = 512;
 // Runs of entries with equal packed keys longer than this are ordered by whole keys made once.
 constexpr long kKeyedRun = 16;
-// From this many entries added at once, their keys are made and sorted in pieces side by side,
-// each piece on a thread of its own, and the sorted pieces merged.
-constexpr std::size_t kPieceFloor = 16'384;
-constexpr std::size_t kMostPieces = 4;
 
 // Stable sort of [first, last) by (hi, lo): one least-significant-byte-first counting pass per key
 // byte that is not the same in every entry, lo's bytes before hi's, through `scratch` (room for
@@ -71,60 +59,6 @@ void radixSortByKey(Slot* first, Slot* last, Slot* scratch) {
     }
     if (from != first)
         std::copy(from, from + n, first);
-}
-
-// Runs task(0) .. task(tasks - 1), each once, on this thread and on up to `helpers` threads
-// of their own, each thread taking the next task not yet taken; returns when all are done. A
-// helper that starts late finds no task left, so that on a busy machine this thread does the
-// work alone rather than wait for the others to be given a processor.
-template <typename Task>
-void shareOut(std::size_t tasks, std::size_t helpers, const Task& task) {
-    struct Shared {
-        std::atomic<std::size_t> next{0};
-        std::size_t done = 0;
-        std::mutex m;
-        std::condition_variable allDone;
-        const Task* task = nullptr;
-        std::size_t tasks = 0;
-        std::exception_ptr failed;  // the first task's failure, rethrown here
-    };
-    const auto shared = std::make_shared<Shared>();
-    shared->task = &task;
-    shared->tasks = tasks;
-    // The task is run only for a number taken below `tasks`, and this function returns only when
-    // every such run has ended: a helper that starts later touches nothing but `shared`.
-    const auto work = [](Shared& s) {
-        std::size_t ran = 0;
-        std::exception_ptr failed;
-        for (std::size_t k; (k = s.next.fetch_add(1)) < s.tasks; ++ran) {
-            try {
-                (*s.task)(k);
-            } catch (...) {
-                if (!failed)
-                    failed = std::current_exception();
-            }
-        }
-        if (ran == 0)
-            return;
-        const std::lock_guard lock(s.m);
-        if (failed && !s.failed)
-            s.failed = failed;
-        s.done += ran;
-        if (s.done == s.tasks)
-            s.allDone.notify_all();
-    };
-    for (std::size_t h = 0; h < helpers; ++h) {
-        try {
-            std::thread([shared, work] { work(*shared); }).detach();
-        } catch (const std::system_error&) {
-            break;  // no thread to be had: the others do the work
-        }
-    }
-    work(*shared);
-    std::unique_lock lock(shared->m);
-    shared->allDone.wait(lock, [&] { return shared->done == shared->tasks; });
-    if (shared->failed)
-        std::rethrow_exception(shared->failed);
 }
 
 }  // namespace
@@ -278,8 +212,7 @@ void ListBox::sortRunByKeys(std::vector<Slot>::iterator first, std::vector<Slot>
 }
 
 // Sorts [first, last) into the list's order: the order stable_sort with before() gives.
-void ListBox::sortSlots(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last,
-                        Slot* room) {
+void ListBox::sortSlots(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last) {
     const auto less = [this](const Slot& a, const Slot& b) { return before(a, b); };
     const auto n = static_cast<std::size_t>(last - first);
     if (n < kRadixFloor) {
@@ -288,12 +221,8 @@ void ListBox::sortSlots(std::vector<Slot>::iterator first, std::vector<Slot>::it
     }
     // By the packed keys first, then each run of equal keys by the texts themselves: the text
     // order in a fraction of the comparisons.
-    std::vector<Slot> scratch;
-    if (room == nullptr) {
-        scratch.resize(n);
-        room = scratch.data();
-    }
-    radixSortByKey(&*first, &*first + n, room);
+    std::vector<Slot> scratch(n);
+    radixSortByKey(&*first, &*first + n, scratch.data());
     for (auto run = first; run != last;) {
         auto end = run + 1;
         while (end != last && end->hi == run->hi && end->lo == run->lo) ++end;
@@ -345,78 +274,6 @@ void ListBox::mergeRuns(std::vector<Slot>::iterator first, std::vector<Slot>::it
     }
 }
 
-// The order sortSlots gives, for a list without a rank, its entries' keys not made yet: each
-// piece's keys are made and the piece sorted, and the sorted pieces merged pairwise in their
-// order, the earlier piece first among equals, so that the order is as stable as one sort.
-template <typename Fill>
-void ListBox::sortInPieces(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last,
-                           std::size_t pieces, const Fill& fill) {
-    const auto n = static_cast<std::size_t>(last - first);
-    std::vector<std::size_t> at;
-    for (std::size_t k = 0; k <= pieces; ++k) at.push_back(n * k / pieces);
-    Slot* const data = &*first;
-    // Room kept from fill to fill: a new one each time costs its pages' first touch.
-    if (scratch_.size() < n)
-        scratch_.resize(n);
-    shareOut(pieces, pieces - 1, [&](std::size_t k) {
-        fill(at[k], at[k + 1]);
-        for (Slot* s = data + at[k]; s != data + at[k + 1]; ++s) {
-            const std::string_view t = textOf(*s);
-            s->hi = packedKey(t, 0);
-            s->lo = packedKey(t, 8);
-        }
-        sortSlots(first + static_cast<long>(at[k]), first + static_cast<long>(at[k + 1]),
-                  scratch_.data() + at[k]);
-    });
-    const auto less = [this](const Slot& a, const Slot& b) { return before(a, b); };
-    // Back and forth through scratch_; a piece left without a partner is merged with nothing.
-    Slot* from = data;
-    Slot* to = scratch_.data();
-    while (at.size() > 2) {
-        std::vector<std::size_t> merged;
-        for (std::size_t k = 0; k + 1 < at.size(); k += 2) merged.push_back(at[k]);
-        merged.push_back(n);
-        const std::size_t pairs = merged.size() - 1;
-        // Each pair's merge in parts, so that every level keeps the threads busy: part p of
-        // `parts` writes output places p * length / parts onwards.
-        const std::size_t parts = std::max<std::size_t>(1, pieces / pairs);
-        shareOut(pairs * parts, pairs * parts - 1, [&](std::size_t task) {
-            const std::size_t j = task / parts;
-            const std::size_t p = task % parts;
-            const Slot* const a = from + at[2 * j];
-            const Slot* const b = from + at[2 * j + 1];
-            const Slot* const e = 2 * j + 2 < at.size() ? from + at[2 * j + 2] : b;
-            const auto na = static_cast<std::size_t>(b - a);
-            const auto nb = static_cast<std::size_t>(e - b);
-            const auto total = na + nb;
-            // How many of the first k outputs come from the first run: the earlier run goes
-            // first among equals.
-            const auto fromFirst = [&](std::size_t k) {
-                std::size_t lo = k > nb ? k - nb : 0;
-                std::size_t hi = std::min(k, na);
-                while (lo < hi) {
-                    const std::size_t i = lo + (hi - lo) / 2;
-                    if (less(b[k - i - 1], a[i])) {
-                        hi = i;
-                    } else {
-                        lo = i + 1;
-                    }
-                }
-                return lo;
-            };
-            const std::size_t k0 = total * p / parts;
-            const std::size_t k1 = total * (p + 1) / parts;
-            const std::size_t i0 = fromFirst(k0);
-            const std::size_t i1 = fromFirst(k1);
-            std::merge(a + i0, a + i1, b + (k0 - i0), b + (k1 - i1), to + at[2 * j] + k0, less);
-        });
-        at.swap(merged);
-        std::swap(from, to);
-    }
-    if (from != data)
-        std::copy(from, from + n, data);
-}
-
 void ListBox::setRank(Rank rank) {
     rank_ = std::move(rank);
     if (!sorted_)
@@ -466,45 +323,14 @@ void ListBox::addAll(std::size_t n, std::size_t bytes, Each each) {
     const std::size_t first = slots_.size();
     slots_.reserve(first + n);
     text_.reserve(text_.size() + bytes);
-    const std::size_t pieces =
-        sorted_ && !rank_ && n >= kPieceFloor
-            ? std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostPieces)
-            : 1;
-    if (pieces > 1) {
-        // Each entry's place in the text first, so that the texts no longer move; the texts
-        // are copied and the keys made by the pieces' sorts.
-        if (text_.size() + bytes > UINT32_MAX)
-            throw std::length_error("ListBox: too much text");
-        auto at = static_cast<std::uint32_t>(text_.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            const EntryView e = each(i);
-            const auto size = static_cast<std::uint32_t>(e.text.size());
-            slots_.push_back(Slot{0, 0, at, size, e.checked, 0});
-            at += size;
-        }
-        if (at - text_.size() != bytes)
-            throw std::logic_error("ListBox: texts' length miscounted");
-        text_.resize(at);
-    } else {
-        for (std::size_t i = 0; i < n; ++i) {
-            const EntryView e = each(i);
-            slots_.push_back(slotFor(e.text, e.checked));
-        }
+    for (std::size_t i = 0; i < n; ++i) {
+        const EntryView e = each(i);
+        slots_.push_back(slotFor(e.text, e.checked));
     }
     if (sorted_) {
         const auto less = [this](const Slot& a, const Slot& b) { return before(a, b); };
         const auto mid = slots_.begin() + static_cast<long>(first);
-        if (pieces > 1) {
-            sortInPieces(mid, slots_.end(), pieces, [&](std::size_t from, std::size_t to) {
-                for (std::size_t i = from; i < to; ++i) {
-                    const Slot& s = *(mid + static_cast<long>(i));
-                    if (s.size > 0)
-                        std::memcpy(text_.data() + s.at, each(i).text.data(), s.size);
-                }
-            });
-        } else {
-            sortSlots(mid, slots_.end());
-        }
+        sortSlots(mid, slots_.end());
         if (first > 0) {
             // The current entry keeps pointing at the same entry, moved down by the added
             // entries that sort before it.

@@ -106,14 +106,8 @@ class ListBox : public Control, public ListEvents {
     Slot slotFor(std::string_view text, bool checked);
     bool before(const Slot& a, const Slot& b) const;
     void sortRunByKeys(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last);
-    // `room`, when given, has room for last - first entries.
-    void sortSlots(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last,
-                   Slot* room = nullptr);
+    void sortSlots(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last);
     void mergeRuns(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last);
-    // `fill(from, to)` puts the texts of entries from .. to - 1 of [first, last) in place.
-    template <typename Fill>
-    void sortInPieces(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last,
-                      std::size_t pieces, const Fill& fill);
     template <typename Each>
     void addAll(std::size_t n, std::size_t bytes, Each each);
     void compactIfSparse();
@@ -131,8 +125,6 @@ class ListBox : public Control, public ListEvents {
     std::string text_;
     // Bytes of text_ that no entry uses any more.
     std::size_t unused_ = 0;
-    // Room for sorting large adds, kept for the next.
-    std::vector<Slot> scratch_;
     int listIndex_ = -1;
     int newIndex_ = -1;
     std::uint64_t revision_ = 0;

@@ -16,7 +16,7 @@ namespace {
 using Op = FileOperation;
 
 [[noreturn]] void failed(const std::string& path, int error) {
-    throw FileError(Op::Write, path, cfile::reasonOf(error));
+    throw FileError(Op::Write, path, errnoCode(error));
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ void writeRunsInPlace(const std::string& path, std::span<const ByteRun> runs,
             failed(path, EINVAL);
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
-        throw FileError(Op::Write, path, "is a folder, not a file");
+        throw folderInTheWay(Op::Write, path);
     errno = 0;
     cfile::Ptr f(fault::open(path, "r+b"));
     if (!f)

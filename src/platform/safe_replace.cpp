@@ -29,7 +29,6 @@ using Op = FileOperation;
 // Symbolic links followed before giving up, as the system itself does.
 constexpr int kMaxLinks = 40;
 
-using cfile::reasonOf;
 using FilePtr = cfile::Ptr;
 
 // The file that `path` names, through every symbolic link; the last link's target when it leads
@@ -42,10 +41,10 @@ fs::path targetOf(const std::string& path) {
             return p;
         const fs::path to = fs::read_symlink(p, ec);
         if (ec)
-            throw FileError(Op::Write, path, ec.message());
+            throw FileError(Op::Write, path, ec);
         p = to.is_absolute() ? to : p.parent_path() / to;
     }
-    throw FileError(Op::Write, path, reasonOf(ELOOP));
+    throw FileError(Op::Write, path, errnoCode(ELOOP));
 }
 
 std::string folderOf(const fs::path& file) {
@@ -97,14 +96,14 @@ void finishReplace(const std::string& path, const fs::path& target, const std::s
         errno = 0;
         for (std::string_view bytes = nextPiece(); !bytes.empty(); bytes = nextPiece())
             if (fault::write(f.get(), bytes.data(), bytes.size(), tmp) != bytes.size())
-                throw FileError(Op::Write, path, reasonOf(errno));
+                throw FileError(Op::Write, path, errnoCode(errno));
         if (fault::flush(f.get(), tmp) != 0 || fault::sync(f.get(), tmp) != 0)
-            throw FileError(Op::Write, path, reasonOf(errno));
+            throw FileError(Op::Write, path, errnoCode(errno));
         if (fault::close(f.release(), tmp) != 0)
-            throw FileError(Op::Write, path, reasonOf(errno));
+            throw FileError(Op::Write, path, errnoCode(errno));
         fault::rename(tmp, target.string(), ec);
         if (ec)
-            throw FileError(Op::Write, path, ec.message());
+            throw FileError(Op::Write, path, ec);
     } catch (const FileError&) {
         f.reset();
         fault::remove(tmp, ec);
@@ -116,7 +115,7 @@ void finishReplace(const std::string& path, const fs::path& target, const std::s
 void throwIfFolder(const std::string& path) {
     std::error_code ec;
     if (fs::is_directory(path, ec))
-        throw FileError(Op::Write, path, "is a folder, not a file");
+        throw folderInTheWay(Op::Write, path);
 }
 
 }  // namespace
@@ -141,10 +140,11 @@ void replaceFile(const std::string& path, std::string_view bytes) {
         errno = 0;
         f.reset(fault::open(tmp, "wbx"));
         if (!f && errno != EEXIST)
-            throw FileError(Op::Write, path, reasonOf(errno));
+            throw FileError(Op::Write, path, errnoCode(errno));
     }
     if (!f)
-        throw FileError(Op::Write, path, "no temporary file could be made beside it");
+        throw FileError(Op::Write, path, "no temporary file could be made beside it",
+                        errnoCode(EEXIST));
     finishReplace(path, target, tmp, std::move(f), piecesOf(std::span(&bytes, 1)));
 }
 
@@ -168,11 +168,11 @@ void replaceThrough(const std::string& path, const std::string& companionName,
     throwIfFolder(companion);
     std::error_code ec;
     if (!fault::remove(companion, ec) && ec)
-        throw FileError(Op::Delete, companion, ec.message());
+        throw FileError(Op::Delete, companion, ec);
     errno = 0;
     FilePtr f(fault::open(companion, "wbx"));
     if (!f)
-        throw FileError(Op::Create, companion, reasonOf(errno));
+        throw FileError(Op::Create, companion, errnoCode(errno));
     finishReplace(path, target, companion, std::move(f), nextPiece);
 }
 
@@ -180,12 +180,12 @@ void syncFile(const std::string& path) {
     errno = 0;
     std::FILE* f = fault::open(path, "rb");
     if (!f)
-        throw FileError(Op::Write, path, reasonOf(errno));
+        throw FileError(Op::Write, path, errnoCode(errno));
     const int synced = fault::sync(f, path);
     const int error = errno;
     fault::close(f, path);
     if (synced != 0)
-        throw FileError(Op::Write, path, reasonOf(error));
+        throw FileError(Op::Write, path, errnoCode(error));
 }
 
 void deleteThroughLink(const std::string& path) {

@@ -2,9 +2,6 @@
 
 #include "ui/recipe_commands.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include "recipes/recipe_files.h"
 #include "ui/boxes.h"
 #include "ui/program.h"
@@ -37,15 +34,6 @@ bool notesSavedBeforeLeaving(RecipeCommands& s, const std::string& next) {
                                                "Provendle!", Buttons::YesNo, Icon::Exclamation, 2});
         return a == Answer::Yes;
     }
-}
-
-// Whether a failed save was the disk's doing (full, over quota, read-only, failing) rather than
-// the name's, which a folder in the file's place or a name the system refuses is.
-bool diskIsTheCause(const FileError& e) {
-    for (const int error : {ENOSPC, EDQUOT, EFBIG, EROFS, EIO})
-        if (e.reason() == std::strerror(error))
-            return true;
-    return false;
 }
 
 }  // namespace
@@ -84,7 +72,8 @@ bool RecipeCommands::writeIngredientsTo(const std::string& outfile) {
         // The old ingredients stay until the new ones are whole on disk.
         recipes.saveIngredients(outfile, today.entries().entries());
     } catch (const FileError& e) {
-        // A full or read-only disk is no fault of the name: the box says what the disk said.
+        // A full or read-only disk is no fault of the name: the box says what the disk said. A
+        // folder in the file's place or a name the system refuses is the name's.
         if (diskIsTheCause(e))
             showFileError(svc.dialogs, e);
         else

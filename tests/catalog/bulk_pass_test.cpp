@@ -1,5 +1,5 @@
-// The one-pass forms of Purge, Export, Import, the merge's comparison, the import report's tally
-// and the CRC give, byte for byte, what the plain forms they replaced gave: those are kept here,
+// The one-pass forms of Purge, Export, Import, the merge's comparison and the import report's
+// tally give, byte for byte, what the plain forms they replaced gave: those are kept here,
 // written as simply as possible, and both run on a table of catalogues and texts with orphans,
 // repeats, trailing partial records, Windows-1252 bytes, odd line ends and empty files, and on
 // random ones.
@@ -14,7 +14,6 @@
 #include "catalog/catalog_edit.h"
 #include "catalog/exchange.h"
 #include "catalog/import_report.h"
-#include "catalog/journal_file.h"
 #include "catalog/records.h"
 #include "catalog/upgrade_merge.h"
 #include "platform/files.h"
@@ -107,15 +106,6 @@ std::size_t plainAdded(std::string_view before, std::string_view after, std::siz
             ++added;
     }
     return added;
-}
-
-std::uint32_t plainCrc(std::string_view bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char ch : bytes) {
-        crc ^= static_cast<unsigned char>(ch);
-        for (int k = 0; k < 8; ++k) crc = crc & 1 ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
-    }
-    return ~crc;
 }
 
 // ---- the table ----
@@ -337,21 +327,6 @@ TEST(BulkPass, TheMergeFindsThePlainRecordsAtEveryRecordLength) {
             << len;
         EXPECT_EQ(recordsToAppend("", fresh, len), plainToAppend("", fresh, len)) << len;
     }
-}
-
-TEST(BulkPass, TheChecksumIsTheCrcOfEveryLengthAndStart) {
-    std::mt19937 rng(3);
-    std::string bytes(4096 + 64, '\0');
-    for (char& ch : bytes) ch = static_cast<char>(rng());
-    EXPECT_EQ(checksum("123456789"), 0xCBF43926u);
-    for (std::size_t start = 0; start < 17; ++start)
-        for (std::size_t n : {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u, 63u, 64u, 65u, 79u, 80u, 127u,
-                              128u, 129u, 255u, 1000u, 4096u}) {
-            const std::string_view v = std::string_view(bytes).substr(start, n);
-            EXPECT_EQ(checksum(v), plainCrc(v)) << start << " " << n;
-            // Summed in two pieces, as a file written in pieces is.
-            EXPECT_EQ(checksum(v.substr(n / 3), checksum(v.substr(0, n / 3))), plainCrc(v));
-        }
 }
 
 }  // namespace

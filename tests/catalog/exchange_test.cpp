@@ -10,6 +10,7 @@
 
 #include "catalog/catalog_fixture.h"
 #include "platform/fault_layer.h"
+#include "support/fault_codes.h"
 #include "support/record_printing.h"
 
 namespace pv::test {
@@ -348,6 +349,16 @@ TEST_F(ExchangeCommands, ANewFileThatCannotBeWrittenIsNamedThenTheImportFails) {
     EXPECT_ITEM_RECORDS(file("std_item.lst"), kItems);
     EXPECT_CATEGORY_RECORDS(file("category.lst"), kCats);
     EXPECT_FALSE(h.folder.exists("std_item.new"));
+}
+
+TEST(StreamedImport, EveryFailureCarriesTheSystemsError) {
+    TempFolder f;
+    const auto fresh = [&] { f.write("import.txt", "[!]Fruit\r\nJam\r\n"); };
+    const auto import = [&] {
+        streamImport(f.file("import.txt"), f.file("category.part"), "category.new",
+                     f.file("std_item.part"), "std_item.new");
+    };
+    EXPECT_EQ(errorsNotCarried(fresh, import, EIO), "");
 }
 
 // An import killed at any point of putting its two files in place: the next start finds both

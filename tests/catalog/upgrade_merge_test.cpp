@@ -11,6 +11,7 @@
 #include <random>
 
 #include "catalog/catalog_fixture.h"
+#include "support/fault_codes.h"
 #include "support/record_printing.h"
 
 namespace pv::test {
@@ -394,6 +395,22 @@ TEST(StoppedMerge, AFileErrorHalfWayLeavesAMergeTheNextRunFinishes) {
     fs::remove(f.path() / "category.lst");
     fs::rename(f.path() / "category.aside", f.path() / "category.lst");
     expectFinishedLikeAnUninterruptedRun(f, kUpgrade);
+}
+
+// Whichever call fails, the error the merge throws is the system's own.
+TEST(UpgradeMerge, EveryFailureCarriesTheSystemsError) {
+    TempFolder f;
+    const Files firstInstallation = {{"category.new", kNewCats}, {"std_item.new", kNew}};
+    for (const Files* before : {&kUpgrade, &firstInstallation}) {
+        SCOPED_TRACE(show(*before));
+        const auto fresh = [&] {
+            for (const char* n : kNames) fs::remove(f.path() / n);
+            writeFiles(f, *before);
+        };
+        EXPECT_EQ(errorsNotCarried(
+                      fresh, [&] { mergeUpgradeData(folderOf(f), 1, {}); }, ENOSPC),
+                  "");
+    }
 }
 
 // ---- the start-up step ----

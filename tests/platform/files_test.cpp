@@ -153,6 +153,7 @@ TEST(Files, AFolderInTheFilesPlaceIsAnErrorOfTheOperationTried) {
         EXPECT_EQ(failure->operation(), step.operation) << step.name;
         EXPECT_EQ(failure->path(), path) << step.name;
         EXPECT_EQ(failure->reason(), "is a folder, not a file") << step.name;
+        EXPECT_EQ(failure->code(), std::errc::is_a_directory) << step.name;
     }
     EXPECT_TRUE(std::filesystem::is_directory(path));
     EXPECT_NO_THROW(deleteFile(f.file("missing.txt")));

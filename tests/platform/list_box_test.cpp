@@ -269,10 +269,10 @@ TEST(ListOrder, LongTextsAndManyChangesKeepTheOrderAndTheTexts) {
     }
 }
 
-// Large adds are sorted in pieces side by side and merged: the order, and each check mark's entry,
-// must be the one sort's. Sizes around the point where pieces start, into an empty list and one
-// already filled; texts with long shared heads and ties in case and accents.
-TEST(ListOrder, LargeAddsSortedInPiecesKeepTheOneSortOrder) {
+// Large adds are sorted by their keys' bytes, then runs of equal keys by the texts: the order, and
+// each check mark's entry, must be the one stable sort's. Into an empty list and one already
+// filled; texts with long shared heads and ties in case and accents.
+TEST(ListOrder, LargeAddsKeepTheOneSortOrder) {
     std::mt19937 rng(100'000);
     std::uniform_int_distribution<int> headLen(10, 20), coin(0, 2);
     const std::string head = "Item 1000\xC9\xE9 shared head";

@@ -6,11 +6,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <system_error>
 
 #include "platform/fault_layer.h"
 #include "platform/files.h"
+#include "platform/runs_in_place.h"
 #include "support/fake_services.h"
+#include "support/fault_codes.h"
 
 namespace pv {
 namespace {
@@ -119,6 +124,79 @@ TEST(FailedWrites, AnInPlaceWriteThatFailsPutsBackWhatItCovered) {
         EXPECT_EQ(plan.log().at(write - 1).rfind("write ", 0), 0u);
         EXPECT_EQ(dir.read("std_item.lst"), old) << "record " << k;
     }
+}
+
+// Whatever call fails, the error the system gave is the one the caller sees: its code to tell a
+// full disk from other causes, its words for the message box.
+TEST(FailedWrites, EveryFailureCarriesTheSystemsError) {
+    TempFolder dir;
+    const std::string file = dir.file("std_item.lst");
+    const std::string old = std::string(60, 'a') + std::string(60, 'b');
+    const ByteRun runs[] = {{0, 10}, {70, 10}};
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } steps[] = {
+        {"read", [&] { readFile(file); }},
+        {"read in steps",
+         [&] {
+             std::string out;
+             readFileInto(file, out, false, nullptr, {.step = 50, .seen = [](std::string_view) {}});
+         }},
+        {"count, creating", [&] { recordCount(dir.file("new.lst"), 60); }},
+        {"append", [&] { appendRecord(file, std::string(60, 'c')); }},
+        {"overwrite", [&] { writeRecord(file, 60, 2, std::string(60, 'c')); }},
+        {"overwrite unread", [&] { writeRecordsOver(file, 60, 2, std::string(120, 'c')); }},
+        {"runs in place", [&] { writeRunsInPlace(file, runs, std::string(120, 'c')); }},
+        {"cut a zero tail",
+         [&] {
+             appendRecord(file, std::string(60, '\0'));
+             cutZeroRecordTail(file, 60);
+         }},
+        {"replace", [&] { replaceFile(file, "new"); }},
+        {"replace through a companion", [&] { replaceThrough(file, "std_item.tmp", "new"); }},
+        {"sync", [&] { syncFile(file); }},
+        {"rename", [&] { renameFile(file, dir.file("moved.lst")); }},
+        {"delete", [&] { deleteFile(file); }},
+    };
+    for (const int error : {ENOSPC, EIO, EACCES}) {
+        for (const auto& step : steps) {
+            SCOPED_TRACE(std::string(step.name) + ", " + std::strerror(error));
+            const auto fresh = [&] {
+                fs::remove(dir.file("new.lst"));
+                fs::remove(dir.file("moved.lst"));
+                dir.write("std_item.lst", old);
+            };
+            EXPECT_EQ(test::errorsNotCarried(fresh, step.run, error), "");
+        }
+    }
+}
+
+TEST(FailedWrites, TheDiskIsTheCauseOnlyWhenItSaysSo) {
+    const struct {
+        std::error_code code;
+        bool disk;
+    } cases[] = {
+        {errnoCode(ENOSPC), true},
+        {errnoCode(EDQUOT), true},
+        {errnoCode(EFBIG), true},
+        {errnoCode(EROFS), true},
+        {errnoCode(EIO), true},
+        // std::filesystem may say it in the system's category.
+        {std::error_code(ENOSPC, std::system_category()), true},
+        {errnoCode(EACCES), false},
+        {errnoCode(ENAMETOOLONG), false},
+        {errnoCode(EINVAL), false},
+        {std::make_error_code(std::errc::is_a_directory), false},
+        {{}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(diskIsTheCause(FileError(FileOperation::Write, "x.rcp", c.code)), c.disk)
+            << c.code.category().name() << " " << c.code.value() << " " << c.code.message();
+    }
+    EXPECT_FALSE(diskIsTheCause(folderInTheWay(FileOperation::Write, "x.rcp")));
+    // A failure with words of its own and no code is never the disk's, whatever the words.
+    EXPECT_FALSE(diskIsTheCause(FileError(FileOperation::Write, "x.rcp", std::strerror(ENOSPC))));
 }
 
 }  // namespace
