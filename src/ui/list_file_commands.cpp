@@ -53,19 +53,23 @@ void ListCommands::selectList() {
     const bool existed = fileExists(path);
     std::uintmax_t length = 0;
     // Read it now, so that a file that cannot be read is found before anything changes.
-    if (!fileStep(svc.dialogs, [&] { length = readFile(path, true).size(); }))
+    if (existed && !fileStep(svc.dialogs, [&] { length = readFile(path).size(); }))
         return;
-    // The empty file the read made for a list the user did not take; one that stays is harmless,
-    // and the user has been told.
     auto forget = [&] { fileStep(svc.dialogs, [&] { deleteFile(path); }); };
     if (length == 0) {
         const Answer a = svc.dialogs.msgBox({"Create new list file " + path + " ?",
                                              "Create new list?", Buttons::YesNo, Icon::None, 1});
         if (a != Answer::Yes) {
-            forget();
+            // An empty list file the user did not take goes; a new one is never made, so that
+            // nothing is left of it should the program stop while the question is open.
+            if (existed)
+                forget();
             return;
         }
     }
+    // The new list's file is made once the user has said so, before anything else changes.
+    if (!existed && !fileStep(svc.dialogs, [&] { (void)readFile(path, true); }))
+        return;
 
     // The old list must be safe in its own file before the window lets go of it.
     if (!saveListFile()) {

@@ -303,7 +303,14 @@ TEST_F(ListFiles, TypingANewNameAsksBeforeCreatingTheList) {
         o.screen.todaysList.addItem("Milk");
         const std::string fresh = other.folder.file("Weekend.pvl");
         other.dialogs.openFileAnswer(fresh).answer(c.answer);
+        // Nothing is made before the user says so: a stop while the question is open leaves
+        // no list file behind.
+        bool madeBeforeTheAnswer = false;
+        other.dialogs.whileShown = [&](const MessageBoxRequest&) {
+            madeBeforeTheAnswer = other.folder.exists("Weekend.pvl");
+        };
         o.listCommands.selectList();
+        EXPECT_FALSE(madeBeforeTheAnswer);
 
         ASSERT_EQ(other.dialogs.shown.size(), 2u);
         const auto& box = other.dialogs.shown[1].box;

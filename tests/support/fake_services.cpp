@@ -66,6 +66,8 @@ std::optional<FakeDialogs::Reply> FakeDialogs::next(Kind kind, const std::string
 
 Answer FakeDialogs::msgBox(const MessageBoxRequest& box) {
     shown.push_back({Kind::Message, box, {}, {}, {}, {}});
+    if (whileShown)
+        whileShown(box);
     if (answerOkBoxes && box.buttons == Buttons::OK)
         return Answer::OK;
     const auto r = next(Kind::Message, "\"" + box.title + "\": " + box.text);

@@ -60,6 +60,8 @@ class FakeDialogs : public Dialogs {
     // Boxes with an OK button alone are answered OK without the script, for tests in which a
     // failure may tell the user at any point.
     bool answerOkBoxes = false;
+    // Called as each message box is shown, before it is answered: what stands while it is open.
+    std::function<void(const MessageBoxRequest&)> whileShown;
     // Answers left unused; a test usually expects none.
     std::size_t pending() const { return script_.size(); }
 
