@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "list/list_entries.h"
 #include "platform/file_list_box.h"
 #include "platform/text.h"
 #include "support/fake_services.h"
