@@ -149,8 +149,7 @@ TEST_F(TodaysList, CheckForDuplicateComparesTrimmedTextsExactly) {
         s.screen.todaysList.clear();
         for (const auto& t : c.onList) s.screen.todaysList.addItem(t);
         const std::string candidate = c.candidate;
-        EXPECT_EQ(s.today.scanForDuplicate(candidate), c.found)
-            << "'" << c.candidate << "'";
+        EXPECT_EQ(s.today.scanForDuplicate(candidate), c.found) << "'" << c.candidate << "'";
         EXPECT_EQ(candidate, c.candidate);
         EXPECT_EQ(s.screen.todaysList.currentIndex(), static_cast<int>(c.onList.size()) - 1)
             << "the last entry is current";
