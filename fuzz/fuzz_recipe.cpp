@@ -9,6 +9,7 @@
 #include <string>
 
 #include "fuzz_check.h"
+#include "list/list_entries.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "recipes/recipe_files.h"

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "catalog/records.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace pv {
@@ -115,6 +116,106 @@ std::uint32_t ShopRanks::operator()(std::string_view entry) const {
     for (const char c : trimmedView(entry.substr(0, sep))) key += upperCase1252(c);
     const auto it = places_.find(key);
     return it == places_.end() ? last_ : it->second;
+}
+
+ShopOrder::Read ShopOrder::load(const std::filesystem::path& folder) {
+    folder_ = folder;
+    loaded_ = true;
+    arrangedValid_ = false;
+    const std::string orderPath = (folder_ / kShopOrderFile).string();
+    const std::string flagPath = (folder_ / kShopOrderFlagFile).string();
+    try {
+        sortOn_ = fileExists(flagPath) && parseShopOrderFlag(readFile(flagPath));
+    } catch (const FileError&) {
+        sortOn_ = false;
+    }
+    try {
+        if (!fileExists(orderPath))
+            // Only a user who asked for the order misses it.
+            return sortOn_ ? Read::Missing : Read::Fine;
+        // A file grown past what the catalogue can use is damaged: only what it can use is read,
+        // and the order of that part kept.
+        bool whole = true;
+        const std::string head = readFileHead(
+            orderPath, usableShopOrderBytes(static_cast<std::size_t>(categories_.count())), whole);
+        auto names = whole ? parseShopOrder(head) : parseShopOrderHead(head);
+        if (names)
+            placed_ = std::move(*names);
+        return names && whole ? Read::Fine : Read::Damaged;
+    } catch (const FileError&) {
+        return Read::Damaged;
+    }
+}
+
+std::vector<std::string> ShopOrder::categoryNames() const {
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(categories_.count()));
+    for (int i = 0; i < categories_.count(); ++i) names.push_back(Trim(categories_.textAt(i)));
+    return names;
+}
+
+const std::vector<std::string>& ShopOrder::arranged() {
+    if (!arrangedValid_ || arrangedFrom_ != categories_.revision()) {
+        arranged_ = arrangeCategories(placed_, categoryNames());
+        arrangedValid_ = true;
+        arrangedFrom_ = categories_.revision();
+    }
+    return arranged_;
+}
+
+bool ShopOrder::eraseGone() {
+    const std::vector<std::string> names = categoryNames();
+    const std::unordered_set<std::string> exists(names.begin(), names.end());
+    return std::erase_if(placed_, [&](const std::string& n) { return !exists.contains(n); }) > 0;
+}
+
+void ShopOrder::saveOrder(ShopOrderChange& change) const {
+    change.failure = fileFailure(
+        [&] { replaceFile((folder_ / kShopOrderFile).string(), formatShopOrder(placed_)); });
+}
+
+ShopOrderChange ShopOrder::arrange(const std::vector<std::string>& chosen) {
+    std::vector<std::string> names;
+    names.reserve(chosen.size());
+    for (const auto& n : chosen) names.push_back(Trim(n));
+    ShopOrderChange change;
+    change.orderChanged = names != placed_;
+    placed_ = std::move(names);
+    arrangedValid_ = false;
+    saveOrder(change);
+    return change;
+}
+
+ShopOrderChange ShopOrder::renameCategory(std::string_view oldName, std::string_view newName) {
+    const std::vector<std::string> before = placed_;
+    // The catalogue keeps a name to the length of its records.
+    renamePlaced(placed_, oldName, Left(newName, kNameLength));
+    eraseGone();
+    ShopOrderChange change;
+    change.orderChanged = placed_ != before;
+    if (change.orderChanged) {
+        arrangedValid_ = false;
+        saveOrder(change);
+    }
+    return change;
+}
+
+ShopOrderChange ShopOrder::dropGone() {
+    ShopOrderChange change;
+    change.orderChanged = eraseGone();
+    if (change.orderChanged) {
+        arrangedValid_ = false;
+        saveOrder(change);
+    }
+    return change;
+}
+
+ShopOrderChange ShopOrder::setSortOn(bool on) {
+    sortOn_ = on;
+    ShopOrderChange change;
+    change.failure = fileFailure(
+        [&] { replaceFile((folder_ / kShopOrderFlagFile).string(), formatShopOrderFlag(on)); });
+    return change;
 }
 
 }  // namespace pv

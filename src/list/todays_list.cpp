@@ -9,6 +9,14 @@
 
 namespace pv {
 
+namespace {
+
+// A changed entry may be as long as a label, separator, space and item together.
+constexpr std::size_t kModifiedLength = 62;
+constexpr const char* kOneTimeLabel = "special";
+
+}  // namespace
+
 void TodaysList::setFile(std::filesystem::path file, std::string name) {
     file_ = std::move(file);
     name_ = std::move(name);
@@ -63,6 +71,115 @@ void TodaysList::recordCheck(int index) {
     step.after = {now};
     step.countAfter = entries_.count();
     history_.record(std::move(step));
+}
+
+// Every entry is compared and the scan ends with the last entry current. Stepping the current
+// entry through the list to get there would cost one change notice per entry, which the view
+// follows, so with thousands of entries the result is worked out in one pass and the current entry
+// set once, to the same place. The list is still hidden while it is scanned.
+bool TodaysList::scanForDuplicate(std::string_view candidate) {
+    entries_.setVisible(false);
+    const std::string_view want = trimmedView(candidate);
+    const bool found = entries_.count() == 0 ? want.empty() : findTrimmed(entries_, want) >= 0;
+    if (entries_.count() > 0)
+        entries_.setCurrentIndex(entries_.count() - 1);
+    entries_.setVisible(true);
+    return found;
+}
+
+// With no match the last entry is left current, where a walk through the list ends.
+void TodaysList::centerOn(std::string_view entry) {
+    const int count = entries_.count();
+    if (count == 0)
+        return;
+    const int at = findTrimmed(entries_, entry);
+    entries_.setCurrentIndex(at >= 0 ? at : count - 1);
+}
+
+ListChange TodaysList::addCatalogueEntry(std::string_view category, std::string_view item) {
+    const std::string entry = catalogueEntry(category, item);
+    ListChange out;
+    {
+        Change change(*this, "Add " + entry, Change::ByEntries{});
+        if (!scanForDuplicate(entry)) {
+            change.add(entry);
+            out.added.push_back(entry);
+        }
+        centerOn(entry);
+    }
+    out.at = entries_.currentIndex();
+    return out;
+}
+
+ListChange TodaysList::addOneTimeItem(std::string_view name) {
+    std::string entry = kOneTimeLabel;
+    entry += kSeparator;
+    entry += ' ';
+    entry += Left(name, kOneTimeLength);
+    {
+        Change change(*this, "Add " + entry, Change::ByEntries{});
+        change.add(entry);
+        centerOn(entry);
+    }
+    ListChange out;
+    out.added.push_back(std::move(entry));
+    out.at = entries_.currentIndex();
+    return out;
+}
+
+ListChange TodaysList::modifyCurrent(std::string_view text) {
+    ListChange out;
+    const int current = entries_.currentIndex();
+    if (current < 0)
+        return out;
+    ListBox::Entry was{std::string(entries_.textAt(current)), entries_.checked(current)};
+    Change change(*this, "Modify " + was.text, Change::ByEntries{});
+    change.remove(current);
+    out.removed.push_back(std::move(was));
+    // Without a current entry "one after the current position" is position 0.
+    std::string changed = Left(text, kModifiedLength);
+    out.at = change.add(changed, entries_.currentIndex() + 1);
+    out.added.push_back(std::move(changed));
+    return out;
+}
+
+// Each line's duplicate test leaves the last entry current before the line is added, so the
+// current entry ends where the last test left it. The lines go in together, which is the same
+// result as adding them one by one, at a fraction of the cost on a long list.
+ListChange TodaysList::addIngredients(const std::vector<std::string>& lines) {
+    NewIngredients add = newIngredients(entries_.entries(), lines);
+    {
+        const Change change(*this, "Get Ingredient List");
+        if (!lines.empty()) {
+            const auto lastAdded = add.lastLineAdded ? add.lines.end() - 1 : add.lines.end();
+            entries_.addItems(std::vector<std::string>(add.lines.begin(), lastAdded));
+            if (entries_.count() > 0)
+                entries_.setCurrentIndex(entries_.count() - 1);
+            if (add.lastLineAdded)
+                entries_.addItem(add.lines.back());
+        }
+    }
+    ListChange out;
+    out.added = std::move(add.lines);
+    return out;
+}
+
+ListChange TodaysList::remove(int index) {
+    ListChange out;
+    out.removed.push_back({std::string(entries_.textAt(index)), entries_.checked(index)});
+    out.at = index;
+    Change change(*this, "Remove " + out.removed.back().text, Change::ByEntries{});
+    change.remove(index);
+    return out;
+}
+
+ListChange TodaysList::clear() {
+    ListChange out;
+    // Only the entries can be undone; the list file is written again as at every save.
+    const Change change(*this, "Clear List");
+    out.removed = entries_.entries();
+    entries_.clear();
+    return out;
 }
 
 TodaysList::Change::Change(TodaysList& list, std::string caption)

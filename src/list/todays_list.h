@@ -17,6 +17,20 @@
 
 namespace pv {
 
+// A one-time item's name is cut to this many characters.
+inline constexpr std::size_t kOneTimeLength = 30;
+
+// What one of the list's rules changed.
+struct ListChange {
+    // The entries it put on the list, in the order they went on.
+    std::vector<std::string> added;
+    // The entries it took off, with their marks.
+    std::vector<ListBox::Entry> removed;
+    // Where the entry it was about stands now: the one added, or found there already, or changed
+    // (Modify); for a removal the place it left. -1 for a rule of many entries.
+    int at = -1;
+};
+
 class TodaysList {
   public:
     explicit TodaysList(ListBox& entries) : entries_(entries) {}
@@ -48,6 +62,34 @@ class TodaysList {
     bool unsaved() const { return entries_.revision() != savedRevision_; }
     // Deletes the list file (the file a link leads to; the link stays). Throws FileError.
     void deleteFile();
+
+    // ---- the list's rules, each one step of the undo history (none when it changed nothing)
+    //
+    // The duplicate test: whether an entry's text, trimmed of spaces, is exactly `candidate`
+    // trimmed. On an empty list the one comparison is with the empty text, so a blank candidate
+    // counts as present. Afterwards the last entry is current, where a walk through the list
+    // ends; the list is hidden meanwhile.
+    bool scanForDuplicate(std::string_view candidate);
+    // Makes the first entry whose trimmed text is `entry` trimmed current; with none the last.
+    void centerOn(std::string_view entry);
+    // The line item `item` (as the item list shows it) of `category`: added unless the duplicate
+    // test finds it; either way the entry of that text becomes current.
+    ListChange addCatalogueEntry(std::string_view category, std::string_view item);
+    // A one-time item: "special", the separator, a space and `name` cut to 30 characters, added
+    // even when it stands there already, and the first entry of that text made current.
+    ListChange addOneTimeItem(std::string_view name);
+    // Modify: the current entry replaced by `text` cut to 62 characters, unchecked, at the top
+    // of the list outside the sorted order, with no duplicate test. The list is left without a
+    // current entry. Nothing changes without a current entry.
+    ListChange modifyCurrent(std::string_view text);
+    // A recipe's ingredient lines, as read, less those the list or an earlier line holds already
+    // (newIngredients), in one step. The current entry ends where the duplicate test of the last
+    // line leaves it.
+    ListChange addIngredients(const std::vector<std::string>& lines);
+    // Removes entry `index`.
+    ListChange remove(int index);
+    // Clear List: every entry goes.
+    ListChange clear();
 
     ListHistory& history() { return history_; }
     const ListHistory& history() const { return history_; }

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <system_error>
-#include <unordered_set>
 
 #include "list/list_entries.h"
 #include "platform/text.h"
@@ -101,27 +100,6 @@ void saveIngredients(const std::filesystem::path& folder, const std::string& nam
 std::vector<std::string> readIngredients(const std::filesystem::path& folder,
                                          const std::string& name) {
     return splitLines(readFile(ingredientFile(folder, name).string(), true));
-}
-
-NewIngredients newIngredients(const std::vector<ListBox::Entry>& entries,
-                              const std::vector<std::string>& lines) {
-    NewIngredients out;
-    // Views into `entries` and `lines`, which outlive the set.
-    std::unordered_set<std::string_view> present;
-    present.reserve(entries.size() + lines.size());
-    for (const auto& e : entries) present.insert(trimmedView(e.text));
-    bool listEmpty = entries.empty();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view t = trimmedView(lines[i]);
-        const bool duplicate = listEmpty ? t.empty() : present.count(t) > 0;
-        if (duplicate)
-            continue;
-        out.lines.push_back(lines[i]);
-        present.insert(t);
-        listEmpty = false;
-        out.lastLineAdded = i + 1 == lines.size();
-    }
-    return out;
 }
 
 std::string loadNotes(const std::filesystem::path& folder, const std::string& name) {

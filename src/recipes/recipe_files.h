@@ -59,17 +59,6 @@ void saveIngredients(const std::filesystem::path& folder, const std::string& nam
 std::vector<std::string> readIngredients(const std::filesystem::path& folder,
                                          const std::string& name);
 
-// The ingredient lines to add to a list holding `entries`, in file order: a line goes on unless
-// an entry, or a line added before it, has the same trimmed text (exact case). On an empty list a
-// blank line counts as present, as the list's duplicate test has it. `lastLineAdded` tells
-// whether the file's last line was among them.
-struct NewIngredients {
-    std::vector<std::string> lines;
-    bool lastLineAdded = false;
-};
-NewIngredients newIngredients(const std::vector<ListBox::Entry>& entries,
-                              const std::vector<std::string>& lines);
-
 // The whole notes file as text, created empty when missing.
 std::string loadNotes(const std::filesystem::path& folder, const std::string& name);
 // Replaces the notes file with `text` and one CR LF.

@@ -20,8 +20,6 @@ class ListCommands {
     ListCommands(const ListCommands&) = delete;
     ListCommands& operator=(const ListCommands&) = delete;
 
-    bool scanTodaysListFor(const std::string& candidate);
-    void centerOn(const std::string& newentry);
     void clearSelectionBoxes();
     // The second status bar panel: count, " Items listed for: ", list name.
     void refreshStatusText();
@@ -33,8 +31,8 @@ class ListCommands {
     void onTodaysListMouseDown(int button, int shift, int x, int y);
     void oneTimeItem();
     void clearList();
-    // Adds the line item as a double-click in the item list does: the duplicate test, the sorted
-    // insert, the status text, the entry made current, the selection boxes emptied.
+    // Adds the line item as a double-click in the item list does (TodaysList::addCatalogueEntry),
+    // then shows the count and empties the selection boxes.
     void addCatalogueEntry(const std::string& category, const std::string& item);
     // Adds the one-time item as "One-Time Item" does once the user has named it.
     void addOneTimeItem(const std::string& name);

@@ -6,6 +6,7 @@
 #include "app/installation.h"
 #include "app/options.h"
 #include "catalog/catalogue.h"
+#include "catalog/shop_order.h"
 #include "list/todays_list.h"
 #include "recipes/recipe_book.h"
 #include "ui/autosave.h"
@@ -37,6 +38,8 @@ class Program {
     Installation place;
     Options options;
     Catalogue catalogue;
+    // The shop order is laid over the categories the window lists.
+    ShopOrder shopOrder{screen.categoryList};
     // Today's list and the recipes work over the lists the window shows them in.
     TodaysList today{screen.todaysList};
     RecipeBook recipes{screen.recipeList};

@@ -89,23 +89,8 @@ void RecipeCommands::addIngredientsFrom(const std::string& infile) {
     std::vector<std::string> lines;
     if (!fileStep(svc.dialogs, [&] { lines = recipes.readIngredients(infile); }))
         return;
-    // Each line's duplicate test leaves the last entry current before the line is added, so the
-    // current entry ends where the last test left it. The lines go in together, which is the same
-    // result as adding them one by one, at a fraction of the cost on a long list.
-    ListBox& list = today.entries();
-    const NewIngredients add = newIngredients(list.entries(), lines);
-    {
-        const TodaysList::Change change(today, "Get Ingredient List");
-        if (!lines.empty()) {
-            const auto lastAdded = add.lastLineAdded ? add.lines.end() - 1 : add.lines.end();
-            list.addItems(std::vector<std::string>(add.lines.begin(), lastAdded));
-            if (list.count() > 0)
-                list.setCurrentIndex(list.count() - 1);
-            if (add.lastLineAdded)
-                list.addItem(add.lines.back());
-        }
-        listCommands.refreshStatusText();
-    }
+    today.addIngredients(lines);
+    listCommands.refreshStatusText();
     listCommands.refreshUndoMenus();
 }
 

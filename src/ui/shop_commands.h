@@ -3,9 +3,9 @@
 // File > "Send List to Phone...", and keeping the order in step with the category list.
 
 #include <string>
-#include <vector>
 
 #include "app/installation.h"
+#include "catalog/shop_order.h"
 #include "list/todays_list.h"
 #include "ui/main_screen.h"
 #include "ui/services.h"
@@ -35,32 +35,21 @@ class ShopCommands {
     // A category was deleted (or its deletion tried); once gone it leaves the order.
     void categoryDeleted(const std::string& name);
 
-    // Every category, in shop order; arranged when asked for while the sort is off.
-    const std::vector<std::string>& arranged();
-    // The order as shop_order.lst keeps it: the categories placed so far.
-    std::vector<std::string> placed;
-    bool sortOn = false;
-
     // What the commands work on.
     Installation& place;
     MainScreen& screen;
     Services& svc;
+    ShopOrder& order;
     TodaysList& today;
     ListCommands& listCommands;
 
   private:
     void load();
-    void apply();
-    // Drops the placed names the category list no longer has; writes the file when that
-    // changed anything.
-    void dropGone();
-    void saveOrder();
-    std::vector<std::string> categoryNames() const;
-
-    bool loaded_ = false;
-    std::vector<std::string> arranged_;
-    // The categories or the order changed since arranged_ was made.
-    bool arrangedStale_ = true;
+    // Tells of a write that failed.
+    void show(const ShopOrderChange& change);
+    // Today's list takes the order's arrangement, or its own alphabetical order when the sort is
+    // off.
+    void follow();
 };
 
 }  // namespace pv

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "catalog/records.h"
 #include "catalog/shop_order.h"
 #include "platform/text.h"
+#include "support/fake_services.h"
 
 namespace pv {
 namespace {
@@ -92,6 +94,157 @@ TEST(ShopRanks, ByTheLabelInAnyCaseAndTheRestLast) {
         {std::string(31, 'x') + kDeg + " too far for a label", 3},
     };
     for (const Case& c : cases) EXPECT_EQ(ranks(c.entry), c.rank) << c.entry;
+}
+
+// The order kept in a folder of its own, over a category list whose labels are padded as the
+// window's are.
+class ShopOrderKept : public testing::Test {
+  protected:
+    void SetUp() override { showCategories({"Bakery", "Dairy", "Frozen", "Produce"}); }
+    void showCategories(const Names& names) {
+        categories.clear();
+        for (const auto& n : names) categories.addItem(fixedField(n, kNameLength));
+    }
+    test::TempFolder folder;
+    ListBox categories{"CatList", true};
+    ShopOrder order{categories};
+};
+
+TEST_F(ShopOrderKept, ReadsWhatItFindsAndTellsWhatWasWrong) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> order;  // nothing: no file
+        std::optional<std::string> flag;
+        bool asFolders;  // each file given is a folder instead, which cannot be read
+        ShopOrder::Read read;
+        bool on;
+        Names placed;
+    } cases[] = {
+        {"neither file", std::nullopt, std::nullopt, false, ShopOrder::Read::Fine, false, {}},
+        {"both",
+         "Frozen\r\n",
+         "SortByShopOrder=Y\r\n",
+         false,
+         ShopOrder::Read::Fine,
+         true,
+         {"Frozen"}},
+        {"no order, off",
+         std::nullopt,
+         "SortByShopOrder=N\r\n",
+         false,
+         ShopOrder::Read::Fine,
+         false,
+         {}},
+        {"no order, on",
+         std::nullopt,
+         "SortByShopOrder=Y\r\n",
+         false,
+         ShopOrder::Read::Missing,
+         true,
+         {}},
+        {"damaged order",
+         "Frozen\nBakery",
+         std::nullopt,
+         false,
+         ShopOrder::Read::Damaged,
+         false,
+         {}},
+        {"neither readable", "", "", true, ShopOrder::Read::Damaged, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder f;
+        const auto put = [&](const char* name, const std::optional<std::string>& bytes) {
+            if (!bytes)
+                return;
+            if (c.asFolders)
+                std::filesystem::create_directory(f.path() / name);
+            else
+                f.write(name, *bytes);
+        };
+        put(kShopOrderFile, c.order);
+        put(kShopOrderFlagFile, c.flag);
+        ShopOrder kept(categories);
+        EXPECT_FALSE(kept.loaded());
+        EXPECT_EQ(kept.load(f.path()), c.read);
+        EXPECT_TRUE(kept.loaded());
+        EXPECT_EQ(kept.sortOn(), c.on);
+        EXPECT_EQ(kept.placed(), c.placed);
+        // What could not be read is left for the user to look at.
+        if (c.order && !c.asFolders) {
+            EXPECT_EQ(f.read(kShopOrderFile), *c.order);
+        }
+    }
+}
+
+TEST_F(ShopOrderKept, EachChangeIsWrittenAtOnceAndTellsWhetherTheOrderChanged) {
+    ASSERT_EQ(order.load(folder.path()), ShopOrder::Read::Fine);
+    EXPECT_EQ(order.arranged(), (Names{"Bakery", "Dairy", "Frozen", "Produce"}));
+
+    ShopOrderChange change = order.arrange({"Produce  ", "Dairy"});
+    EXPECT_TRUE(change.orderChanged);
+    EXPECT_FALSE(change.failure);
+    EXPECT_EQ(folder.read(kShopOrderFile), "Produce\r\nDairy\r\n");
+    EXPECT_EQ(order.arranged(), (Names{"Produce", "Dairy", "Bakery", "Frozen"}));
+    // The same order again is no change, but the box's OK still writes it.
+    std::filesystem::remove(folder.path() / kShopOrderFile);
+    EXPECT_FALSE(order.arrange({"Produce", "Dairy"}).orderChanged);
+    EXPECT_EQ(folder.read(kShopOrderFile), "Produce\r\nDairy\r\n");
+    EXPECT_EQ(order.arranged(), (Names{"Produce", "Dairy", "Bakery", "Frozen"}));
+
+    // The arrangement follows the category list without being told.
+    showCategories({"Bakery", "Dairy", "Deli", "Frozen", "Produce"});
+    EXPECT_EQ(order.arranged(), (Names{"Produce", "Dairy", "Bakery", "Deli", "Frozen"}));
+
+    // A rename the list shows keeps the place, cut to a category name's length.
+    const std::string longName = "Milk, Eggs and Everything Cold Too";
+    showCategories({"Bakery", longName.substr(0, kNameLength), "Deli", "Frozen", "Produce"});
+    change = order.renameCategory("Dairy", longName);
+    EXPECT_TRUE(change.orderChanged);
+    EXPECT_EQ(order.placed(), (Names{"Produce", longName.substr(0, kNameLength)}));
+    EXPECT_EQ(folder.read(kShopOrderFile),
+              "Produce\r\n" + longName.substr(0, kNameLength) + "\r\n");
+    // A rename the catalogue refused: the list still shows the old name, which stays, and
+    // nothing is written.
+    std::filesystem::remove(folder.path() / kShopOrderFile);
+    EXPECT_FALSE(order.renameCategory("Produce", "Vegetables").orderChanged);
+    EXPECT_EQ(order.placed(), (Names{"Produce", longName.substr(0, kNameLength)}));
+    EXPECT_FALSE(folder.exists(kShopOrderFile));
+
+    // A deleted category leaves the order; with nothing gone nothing is written.
+    showCategories({"Bakery", "Deli", "Frozen", "Produce"});
+    EXPECT_TRUE(order.dropGone().orderChanged);
+    EXPECT_EQ(folder.read(kShopOrderFile), "Produce\r\n");
+    std::filesystem::remove(folder.path() / kShopOrderFile);
+    EXPECT_FALSE(order.dropGone().orderChanged);
+    EXPECT_FALSE(folder.exists(kShopOrderFile));
+
+    change = order.setSortOn(true);
+    EXPECT_FALSE(change.orderChanged);
+    EXPECT_TRUE(order.sortOn());
+    EXPECT_EQ(folder.read(kShopOrderFlagFile), "SortByShopOrder=Y\r\n");
+    order.setSortOn(false);
+    EXPECT_EQ(folder.read(kShopOrderFlagFile), "SortByShopOrder=N\r\n");
+}
+
+TEST_F(ShopOrderKept, AFailedWriteIsToldAndTheChangeStands) {
+    // Folders where the files should be: nothing can be read from them or replaced.
+    for (const char* name : {kShopOrderFile, kShopOrderFlagFile}) {
+        std::filesystem::create_directory(folder.path() / name);
+        folder.write(std::string(name) + "/keep", "");
+    }
+    ASSERT_EQ(order.load(folder.path()), ShopOrder::Read::Damaged);
+
+    ShopOrderChange change = order.arrange({"Frozen"});
+    ASSERT_TRUE(change.failure);
+    EXPECT_EQ(change.failure->path(), folder.file(kShopOrderFile));
+    EXPECT_TRUE(change.orderChanged);
+    EXPECT_EQ(order.arranged(), (Names{"Frozen", "Bakery", "Dairy", "Produce"}));
+
+    change = order.setSortOn(true);
+    ASSERT_TRUE(change.failure);
+    EXPECT_EQ(change.failure->path(), folder.file(kShopOrderFlagFile));
+    EXPECT_TRUE(order.sortOn());
 }
 
 }  // namespace

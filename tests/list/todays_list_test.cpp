@@ -149,8 +149,7 @@ TEST_F(TodaysList, CheckForDuplicateComparesTrimmedTextsExactly) {
         s.screen.todaysList.clear();
         for (const auto& t : c.onList) s.screen.todaysList.addItem(t);
         const std::string candidate = c.candidate;
-        EXPECT_EQ(s.listCommands.scanTodaysListFor(candidate), c.found)
-            << "'" << c.candidate << "'";
+        EXPECT_EQ(s.today.scanForDuplicate(candidate), c.found) << "'" << c.candidate << "'";
         EXPECT_EQ(candidate, c.candidate);
         EXPECT_EQ(s.screen.todaysList.currentIndex(), static_cast<int>(c.onList.size()) - 1)
             << "the last entry is current";
@@ -166,7 +165,7 @@ TEST_F(TodaysList, CheckForDuplicateMovesTheCurrentEntryWhileTheListIsHidden) {
         if (c == Change::Index)
             visibleAtMove.push_back(s.screen.todaysList.visible());
     });
-    s.listCommands.scanTodaysListFor("b");
+    s.today.scanForDuplicate("b");
     s.screen.todaysList.setObserver(nullptr);
     ASSERT_FALSE(visibleAtMove.empty());
     for (bool v : visibleAtMove) EXPECT_FALSE(v);
@@ -185,11 +184,11 @@ TEST_F(TodaysList, CenterOnMakesTheFirstMatchCurrentOrElseTheLast) {
                           {"milk", 3},  {"Coffee", 3}, {"", 3}};
     for (const auto& c : cases) {
         s.screen.todaysList.setCurrentIndex(-1);
-        s.listCommands.centerOn(c.newentry);
+        s.today.centerOn(c.newentry);
         EXPECT_EQ(s.screen.todaysList.currentIndex(), c.current) << c.newentry;
     }
     s.screen.todaysList.clear();
-    s.listCommands.centerOn("Bread");
+    s.today.centerOn("Bread");
     EXPECT_EQ(s.screen.todaysList.currentIndex(), -1);
 }
 

@@ -105,40 +105,6 @@ TEST(IngredientFile, ReadingAMissingFileCreatesItEmpty) {
     EXPECT_EQ(readIngredients(folderOf(t), "Two"), (std::vector<std::string>{"  A  ", "B"}));
 }
 
-TEST(IngredientFile, NewIngredientsSkipWhatTheListHoldsAndRepeats) {
-    using Lines = std::vector<std::string>;
-    const std::vector<ListBox::Entry> list = {{"Dairy" + kDeg + " " + fixedField("Milk", 30), true},
-                                              {"special" + kDeg + " Candles", false}};
-    struct Case {
-        const char* what;
-        std::vector<ListBox::Entry> entries;
-        Lines file;
-        Lines added;
-        bool lastAdded;
-    } const cases[] = {
-        {"on the list, trimmed",
-         list,
-         {"Dairy" + kDeg + " Milk", "  Bakery" + kDeg + " Rye  "},
-         {"  Bakery" + kDeg + " Rye  "},
-         true},
-        {"twice in the file", list, {"Eggs", "Eggs", " Eggs "}, {"Eggs"}, false},
-        {"case differs",
-         list,
-         {"SPECIAL" + kDeg + " Candles"},
-         {"SPECIAL" + kDeg + " Candles"},
-         true},
-        {"blank on an empty list", {}, {"", "Eggs"}, {"Eggs"}, true},
-        {"blank once the list has entries", {}, {"Eggs", "  "}, {"Eggs", "  "}, true},
-        {"nothing new", list, {"special" + kDeg + " Candles"}, {}, false},
-        {"empty file", list, {}, {}, false},
-    };
-    for (const auto& c : cases) {
-        const NewIngredients n = newIngredients(c.entries, c.file);
-        EXPECT_EQ(n.lines, c.added) << c.what;
-        EXPECT_EQ(n.lastLineAdded, c.lastAdded) << c.what;
-    }
-}
-
 TEST(NotesFile, EachSaveAddsOneLineEndAndLoadingKeepsEveryByte) {
     TempFolder t;
     const std::string f = folderOf(t);

@@ -73,7 +73,7 @@ TEST_F(ShopOrder, OffByDefaultWithNoFileOfItsOwn) {
     EXPECT_FALSE(h.folder.exists(kShopOrderFile));
     EXPECT_FALSE(h.folder.exists(kShopOrderFlagFile));
     EXPECT_EQ(s.screen.statusBar.panelText("sb_cat"), "(No Recipe Selected)");
-    EXPECT_EQ(s.shopCommands.arranged(), (Names{"Bakery", "Dairy", "Frozen", "Produce"}));
+    EXPECT_EQ(s.shopOrder.arranged(), (Names{"Bakery", "Dairy", "Frozen", "Produce"}));
     // An order chosen while the option is off leaves today's list alphabetical.
     chooseOrder(kWalk);
     EXPECT_EQ(s.screen.todaysList.entries(), alphabetical);
@@ -211,7 +211,7 @@ TEST_F(ShopOrder, RenameKeepsThePlaceDeleteDropsItANewCategoryGoesLast) {
 
     h.dialogs.input("Cleaning");
     s.catalogueCommands.newCategory();
-    EXPECT_EQ(s.shopCommands.arranged(), (Names{"Produce", "Milk & Eggs", "Frozen", "Cleaning"}));
+    EXPECT_EQ(s.shopOrder.arranged(), (Names{"Produce", "Milk & Eggs", "Frozen", "Cleaning"}));
     // Today's list keeps its entries; those of the deleted and the renamed-away category are of
     // no category now and stand last.
     EXPECT_EQ(test::texts(s.screen.todaysList),
@@ -227,7 +227,7 @@ TEST_F(ShopOrder, ImportKeepsTheOrderOfTheCategoriesThatRemain) {
     h.folder.write("import.txt", "[!]Fruit\r\nApples\r\n[!]Dairy\r\nCream\r\n");
     h.dialogs.answer(Answer::Yes).answer(Answer::OK);  // and the import's report
     s.catalogueCommands.importCatalogue();
-    EXPECT_EQ(s.shopCommands.arranged(), (Names{"Produce", "Frozen", "Dairy", "Bakery", "Fruit"}));
+    EXPECT_EQ(s.shopOrder.arranged(), (Names{"Produce", "Frozen", "Dairy", "Bakery", "Fruit"}));
     EXPECT_EQ(h.folder.read(kShopOrderFile), "Produce\r\nFrozen\r\nDairy\r\n");
 }
 
@@ -241,7 +241,7 @@ TEST(ShopOrderImport, ACatalogueReplacedKeepsTheOrderOfWhatRemains) {
     h.folder.write("import.txt", "[!]Dairy\r\nMilk\r\n[!]Bakery\r\nBread\r\n[!]Frozen\r\nPeas\r\n");
     h.dialogs.answer(Answer::Yes).answer(Answer::OK);  // and the import's report
     h.program.catalogueCommands.importCatalogue();
-    EXPECT_EQ(h.program.shopCommands.arranged(), (Names{"Frozen", "Dairy", "Bakery"}));
+    EXPECT_EQ(h.program.shopOrder.arranged(), (Names{"Frozen", "Dairy", "Bakery"}));
     EXPECT_EQ(h.dialogs.pending(), 0u);
 }
 
@@ -305,7 +305,7 @@ TEST(ShopOrderStart, ReadsItsFilesAndTellsOfADamagedOrMissingOrder) {
         h.load();
         EXPECT_TRUE(h.dialogs.shown.empty());
         EXPECT_EQ(h.program.screen.menuItem(Command::SortByShopOrder).checked(), c.on);
-        EXPECT_EQ(h.program.shopCommands.arranged(), c.arranged);
+        EXPECT_EQ(h.program.shopOrder.arranged(), c.arranged);
         EXPECT_EQ(h.program.screen.statusBar.panelText("sb_cat"), c.note);
         const bool frozenFirst = c.on && c.arranged[0] == "Frozen";
         EXPECT_EQ(h.program.screen.todaysList.textAt(0),
