@@ -20,6 +20,8 @@ std::optional<std::string> openFails(const std::string& path, const char* mode) 
     std::FILE* f = fault::open(path, mode);
     if (!f)
         return cfile::reasonOf(errno);
+    // Nothing was written through the stream, so a failing close loses nothing and says nothing
+    // about whether a save could write the file: only the open answers that.
     (void)fault::close(f, path);
     return std::nullopt;
 }

@@ -27,6 +27,11 @@ struct ExportCase {
     std::string text;
 };
 
+// Named in the test listing by the case, not as raw bytes.
+void PrintTo(const ExportCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 std::vector<ExportCase> exportCases() {
     return {
         {"CategoriesInFileOrderEachWithItsItemsInFileOrder", categories({"Dairy", "Bakery"}),
@@ -65,6 +70,10 @@ struct ImportCase {
     std::string categories;
     std::string items;
 };
+
+void PrintTo(const ImportCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::vector<ImportCase> importCases() {
     const std::string long40 = "0123456789012345678901234567890123456789";

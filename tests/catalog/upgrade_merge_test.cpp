@@ -67,6 +67,11 @@ struct MergeCase {
     Files after;  // every file of kNames
 };
 
+// Named in the test listing by the case, not as raw bytes.
+void PrintTo(const MergeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 std::vector<MergeCase> mergeCases() {
     return {
         {"NoNewDataLeavesCategoryNewUnmerged",

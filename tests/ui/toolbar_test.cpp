@@ -21,6 +21,11 @@ struct KeyCase {
     std::function<void(test::FakeDialogs&)> cancel;
 };
 
+// Named in the test listing by the key and the view, not as raw bytes.
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.key << (c.recipeView ? " in the recipe view" : " in the item view");
+}
+
 void noAnswer(test::FakeDialogs& d) {
     d.answer(Answer::No);
 }
