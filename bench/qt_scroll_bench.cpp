@@ -33,33 +33,15 @@
 #include "qt/list_view.h"
 #include "qt/main_window.h"
 #include "quiet_services.h"
+#include "support/scroll_gestures.h"
 
 namespace {
 
 using namespace pv;
 using namespace pv::bench;
 
-void wheel(QWidget* viewport, QPoint angle, QPoint pixels = {}) {
-    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
-    QWheelEvent e(at, viewport->mapToGlobal(at), pixels, angle, Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false, Qt::MouseEventNotSynthesized);
-    QCoreApplication::sendEvent(viewport, &e);
-}
-
-QRect barPart(QScrollBar* bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-}
+using pv::test::barPart;
+using pv::test::wheel;
 
 // What the X server shows of `w` against `w` painted afresh.
 bool showsItsRows(QWidget* w) {

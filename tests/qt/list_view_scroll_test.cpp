@@ -18,6 +18,7 @@
 
 #include "qt/list_view.h"
 #include "support/fake_services.h"
+#include "support/scroll_gestures.h"
 #include "window_fixture.h"
 
 namespace pv::qt {
@@ -75,29 +76,8 @@ void settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
-// A wheel turn over the viewport as the window system delivers it: an angle in eighths of a
-// degree (120 a notch), and for touchpads and high-resolution wheels a pixel delta beside it.
-void wheel(QWidget* viewport, QPoint angle, QPoint pixels = {}) {
-    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
-    QWheelEvent e(at, viewport->mapToGlobal(at), pixels, angle, Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false, Qt::MouseEventNotSynthesized);
-    QCoreApplication::sendEvent(viewport, &e);
-}
-
-QRect barPart(QScrollBar* bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-}
+using pv::test::barPart;
+using pv::test::wheel;
 
 struct Gesture {
     const char* name;
