@@ -513,12 +513,16 @@ TEST_F(FindBoxTest, ANameNoItemBearsCanBeAddedAsAOneTimeItem) {
 }
 
 TEST_F(FindBoxTest, TheStartBuildsTheIndexForTheFirstFindItem) {
-    // Under way (or done) once the window is up, and taken by the first Find Item.
+    // Under way (or done) once the window is up, and taken by the first Find Item: at once when
+    // it is done, else once it is.
     EXPECT_TRUE(s.catalogueCommands.findIndexUnderWay());
     gesture::choose(s.screen.menuFindItem);
     type("milk");
-    EXPECT_EQ(rows(),
-              (std::vector<std::string>{"Dairy" + kDeg + " Milk", "Produce" + kDeg + " Oat milk"}));
+    const std::vector<std::string> milk = {"Dairy" + kDeg + " Milk",
+                                           "Produce" + kDeg + " Oat milk"};
+    EXPECT_EQ(rows(), milk);
+    ASSERT_TRUE(h.clock.runPosted());
+    EXPECT_EQ(rows(), milk);
     EXPECT_FALSE(s.catalogueCommands.findIndexUnderWay());
 }
 
