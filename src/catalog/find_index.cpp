@@ -525,15 +525,28 @@ bool FindIndex::catchUp(std::string_view categoryBytes, std::string_view itemByt
     const std::size_t oldEnd = was - tail, newEnd = now - tail;
     if (head == oldEnd && head == newEnd)
         return true;
-    if (oldEnd - head > most || newEnd - head > most)
+    // The numbers of the records that differ: those between the two ends, but where as many
+    // stand between them in both, only those of them whose hashes differ.
+    std::vector<std::size_t> differ;
+    if (oldEnd == newEnd) {
+        for (std::size_t k = head; k < oldEnd && differ.size() <= most; ++k)
+            if (recordHashes_[k] != hashAt(k))
+                differ.push_back(k);
+    } else {
+        for (std::size_t k = head; k < std::max(oldEnd, newEnd) && differ.size() <= most; ++k)
+            differ.push_back(k);
+    }
+    if (differ.size() > most)
         return false;
     const auto recordNow = [&](std::size_t k) {
         return std::string(itemBytes.substr(k * kItemRecordLength, kItemRecordLength));
     };
-    // The records the index knows at the numbers that differ, from its rows and the records
-    // that show in none.
+    // The records the index knows at those numbers, from its rows and the records that show in
+    // none.
     std::map<std::size_t, std::string> before;
-    for (std::size_t k = head; k < oldEnd; ++k) before[k];
+    for (const std::size_t k : differ)
+        if (k < oldEnd)
+            before[k];
     const auto take = [&](const std::vector<std::uint32_t>& positions, const std::string& bytes) {
         for (std::size_t i = 0; i < positions.size(); ++i) {
             const auto it = before.find(positions[i]);
@@ -545,14 +558,13 @@ bool FindIndex::catchUp(std::string_view categoryBytes, std::string_view itemByt
     take(hiddenPositions_, hidden_);
     CatalogueChange change;
     RecordsChange& items = change.items;
-    if (head == oldEnd && tail == 0) {
+    if (oldEnd == newEnd) {
+        for (auto& [k, bytes] : before)
+            items.changed.push_back({k, std::move(bytes), recordNow(k)});
+    } else if (head == oldEnd && tail == 0) {
         for (std::size_t k = head; k < newEnd; ++k) items.added.push_back(recordNow(k));
     } else if (head == newEnd) {
         for (auto& [k, bytes] : before) items.removed.push_back(std::move(bytes));
-    } else if (oldEnd == newEnd) {
-        for (auto& [k, bytes] : before)
-            if (recordHashes_[k] != hashAt(k))
-                items.changed.push_back({k, std::move(bytes), recordNow(k)});
     } else {
         return false;
     }

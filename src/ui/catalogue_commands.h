@@ -75,6 +75,8 @@ class CatalogueCommands {
     bool findIndexUnderWay() const {
         return findIndexBuild_.holds(findBuildGeneration_) && findBuildStamps_ == stampsNow();
     }
+    // Whether the find box's rows were found by a scan of the files while the index is built.
+    bool findRowsScanned() const { return findShowsScan_; }
     void findItem();
     void onFindTextChange();
     void onFindDoubleClick();

@@ -1,5 +1,7 @@
 // Items menu: Find Item, and the find box over the item view.
 
+#include <algorithm>
+
 #include "catalog/find_index.h"
 #include "catalog/records.h"
 #include "platform/files.h"
@@ -196,13 +198,15 @@ void CatalogueCommands::onFindTextChange() {
     const FindIndex* index = findIndexNow(false);
     if (index == nullptr) {
         // While the index is built from the bytes held, the text is looked for in them record by
-        // record; when nearly every item holds it, the build is as quick to wait for.
+        // record; when most of a large file's items hold it, the build is as quick to wait for.
         std::optional<FindIndex> scan;
         const std::string* categories = catalogue.heldCategories();
         const std::string* items = catalogue.heldItems();
+        constexpr std::size_t kAlwaysScanned = 10'000;
         if (categories != nullptr && items != nullptr)
-            scan = FindIndex::matching(*categories, *items, text,
-                                       recordsIn(*items, kItemRecordLength) / 2);
+            scan = FindIndex::matching(
+                *categories, *items, text,
+                std::max(recordsIn(*items, kItemRecordLength) / 2, kAlwaysScanned));
         if (scan) {
             std::vector<int> rows(static_cast<std::size_t>(scan->size()));
             for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = static_cast<int>(r);

@@ -184,8 +184,16 @@ class FakeClock : public Clock, public EventLoop {
     }
     bool alarmSet() const { return static_cast<bool>(alarm); }
     void post(std::function<void()> due) override {
-        const std::lock_guard<std::mutex> lock(postedLock_);
+        std::unique_lock<std::mutex> lock(postedLock_);
+        postedSome_.wait(lock, [this] { return !holding_; });
         posted_.push_back(std::move(due));
+        postedSome_.notify_all();
+    }
+    // While held, post() waits: work on another thread that tells of its end is not over until
+    // let go. Let go before the program ends, which waits for that work.
+    void holdPosts(bool on) {
+        const std::lock_guard<std::mutex> lock(postedLock_);
+        holding_ = on;
         postedSome_.notify_all();
     }
     // Waits, a few seconds at most, until something has been posted, then runs what has, as the
@@ -216,6 +224,7 @@ class FakeClock : public Clock, public EventLoop {
     std::mutex postedLock_;
     std::condition_variable postedSome_;
     std::vector<std::function<void()>> posted_;
+    bool holding_ = false;
 };
 
 class FakeCursor : public Cursor {
