@@ -443,9 +443,29 @@ bool FindIndex::madeFrom(std::string_view categoryBytes, std::string_view itemBy
 
 namespace {
 
-// The first of the records `from` to `to` of `itemBytes` whose hash is not the one `hashes`
-// holds for it, `to` if none. Hashing megabytes of records is bound by the memory's speed: a
-// large file is hashed in pieces side by side.
+// Up to four pieces of `records` side by side, each of 50,000 records or more: walking megabytes
+// of records is bound by the memory's speed. `walk(from, to)` gives the result of one piece; the
+// results come in the pieces' order.
+template <typename Walk>
+auto inPieces(std::size_t records, Walk walk) {
+    using Result = decltype(walk(std::size_t{}, std::size_t{}));
+    constexpr std::size_t kRecordsAPiece = 50'000;
+    const std::size_t pieces =
+        std::clamp<std::size_t>(records / kRecordsAPiece, 1,
+                                std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4));
+    const std::size_t each = (records + pieces - 1) / pieces;
+    std::vector<std::future<Result>> others;
+    for (std::size_t i = 1; i < pieces; ++i)
+        others.push_back(
+            std::async(std::launch::async, walk, i * each, std::min(records, (i + 1) * each)));
+    std::vector<Result> results;
+    results.push_back(walk(0, std::min(records, each)));
+    for (auto& piece : others) results.push_back(piece.get());
+    return results;
+}
+
+// The first of the records before `to` of `itemBytes` whose hash is not the one `hashes` holds
+// for it, `to` if none.
 std::size_t firstChanged(std::string_view itemBytes, const std::vector<std::uint64_t>& hashes,
                          std::size_t to) {
     const auto walk = [&](std::size_t from, std::size_t end) {
@@ -454,23 +474,11 @@ std::size_t firstChanged(std::string_view itemBytes, const std::vector<std::uint
                 return k;
         return end;
     };
-    constexpr std::size_t kRecordsAPiece = 50'000;
-    const std::size_t pieces = std::clamp<std::size_t>(
-        to / kRecordsAPiece, 1, std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4));
-    if (pieces == 1)
-        return walk(0, to);
-    const std::size_t each = (to + pieces - 1) / pieces;
-    std::vector<std::future<std::size_t>> others;
-    for (std::size_t i = 1; i < pieces; ++i)
-        others.push_back(
-            std::async(std::launch::async, walk, i * each, std::min(to, (i + 1) * each)));
-    std::size_t first = walk(0, each);
-    for (std::size_t i = 0; i < others.size(); ++i) {
-        const std::size_t found = others[i].get();
-        if (first == each * (i + 1))
-            first = found;
-    }
-    return first;
+    // A piece that holds none gives its end, which is where the next starts.
+    for (const std::size_t first : inPieces(to, walk))
+        if (first < to && recordHash(itemBytes.data() + first * kItemRecordLength) != hashes[first])
+            return first;
+    return to;
 }
 
 }  // namespace
@@ -484,26 +492,33 @@ std::optional<FindIndex> FindIndex::matching(std::string_view categoryBytes,
     // The records that match, in file order: the index built from them alone gives them the
     // rows, and the same entry twice the one row, that the whole index gives them.
     const Table& fold = foldTable();
-    const std::size_t records = recordsIn(itemBytes, kItemRecordLength);
+    const std::size_t mostBytes = most * kItemRecordLength;
+    const auto walk = [&](std::size_t from, std::size_t to) {
+        std::string found;
+        for (std::size_t k = from; k < to && found.size() <= mostBytes; ++k) {
+            const char* record = itemBytes.data() + k * kItemRecordLength;
+            const char* name = record + kName;
+            std::size_t first = 0, last = kName;
+            while (first < last && name[first] == ' ') ++first;
+            while (last > first && name[last - 1] == ' ') --last;
+            if (last - first < want.size())
+                continue;
+            char folded[kName];
+            for (std::size_t i = first; i < last; ++i)
+                folded[i - first] = static_cast<char>(fold[static_cast<unsigned char>(name[i])]);
+            if (std::string_view(folded, last - first).find(want) != std::string_view::npos)
+                found.append(record, kItemRecordLength);
+        }
+        return found;
+    };
+    const std::vector<std::string> pieces = inPieces(recordsIn(itemBytes, kItemRecordLength), walk);
+    std::size_t bytes = 0;
+    for (const std::string& piece : pieces) bytes += piece.size();
+    if (bytes > mostBytes)
+        return std::nullopt;
     std::string found;
-    std::size_t count = 0;
-    for (std::size_t k = 0; k < records; ++k) {
-        const char* record = itemBytes.data() + k * kItemRecordLength;
-        const char* name = record + kName;
-        std::size_t first = 0, last = kName;
-        while (first < last && name[first] == ' ') ++first;
-        while (last > first && name[last - 1] == ' ') --last;
-        if (last - first < want.size())
-            continue;
-        char folded[kName];
-        for (std::size_t i = first; i < last; ++i)
-            folded[i - first] = static_cast<char>(fold[static_cast<unsigned char>(name[i])]);
-        if (std::string_view(folded, last - first).find(want) == std::string_view::npos)
-            continue;
-        if (++count > most)
-            return std::nullopt;
-        found.append(record, kItemRecordLength);
-    }
+    found.reserve(bytes);
+    for (const std::string& piece : pieces) found += piece;
     return build(categoryBytes, found);
 }
 
