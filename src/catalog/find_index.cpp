@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -508,33 +509,48 @@ std::optional<FindIndex> FindIndex::matching(std::string_view categoryBytes,
     // The records that match, in file order: the index built from them alone gives them the
     // rows, and the same entry twice the one row, that the whole index gives them.
     const Table& fold = foldTable();
-    const std::size_t mostBytes = most * kItemRecordLength;
+    const auto holds = [&](std::size_t k) {
+        const char* name = itemBytes.data() + k * kItemRecordLength + kName;
+        std::size_t first = 0, last = kName;
+        while (first < last && name[first] == ' ') ++first;
+        while (last > first && name[last - 1] == ' ') --last;
+        if (last - first < want.size())
+            return false;
+        char folded[kName];
+        for (std::size_t i = first; i < last; ++i)
+            folded[i - first] = static_cast<char>(fold[static_cast<unsigned char>(name[i])]);
+        return std::string_view(folded, last - first).find(want) != std::string_view::npos;
+    };
+    // Records taken evenly through the file tell at once when far too many hold the text.
+    const std::size_t records = recordsIn(itemBytes, kItemRecordLength);
+    constexpr std::size_t kSample = 4096;
+    if (records > 4 * kSample) {
+        std::size_t sampled = 0;
+        for (std::size_t i = 0; i < kSample; ++i) sampled += holds(i * (records / kSample));
+        if (sampled * records / kSample > 2 * most)
+            return std::nullopt;
+    }
+    // The pieces count their matches together, so that all stop once there are too many.
+    std::atomic<std::size_t> matches{0};
     const auto walk = [&](std::size_t from, std::size_t to) {
-        std::string found;
-        for (std::size_t k = from; k < to && found.size() <= mostBytes; ++k) {
-            const char* record = itemBytes.data() + k * kItemRecordLength;
-            const char* name = record + kName;
-            std::size_t first = 0, last = kName;
-            while (first < last && name[first] == ' ') ++first;
-            while (last > first && name[last - 1] == ' ') --last;
-            if (last - first < want.size())
+        std::vector<std::uint32_t> found;
+        for (std::size_t k = from; k < to; ++k) {
+            if (!holds(k))
                 continue;
-            char folded[kName];
-            for (std::size_t i = first; i < last; ++i)
-                folded[i - first] = static_cast<char>(fold[static_cast<unsigned char>(name[i])]);
-            if (std::string_view(folded, last - first).find(want) != std::string_view::npos)
-                found.append(record, kItemRecordLength);
+            if (matches.fetch_add(1, std::memory_order_relaxed) >= most)
+                break;
+            found.push_back(static_cast<std::uint32_t>(k));
         }
         return found;
     };
-    const std::vector<std::string> pieces = inPieces(recordsIn(itemBytes, kItemRecordLength), walk);
-    std::size_t bytes = 0;
-    for (const std::string& piece : pieces) bytes += piece.size();
-    if (bytes > mostBytes)
+    const std::vector<std::vector<std::uint32_t>> pieces = inPieces(records, walk);
+    if (matches.load() > most)
         return std::nullopt;
     std::string found;
-    found.reserve(bytes);
-    for (const std::string& piece : pieces) found += piece;
+    found.reserve(matches.load() * kItemRecordLength);
+    for (const auto& piece : pieces)
+        for (const std::uint32_t k : piece)
+            found.append(itemBytes.substr(k * kItemRecordLength, kItemRecordLength));
     return build(categoryBytes, found);
 }
 

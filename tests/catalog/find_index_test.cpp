@@ -718,6 +718,40 @@ TEST_F(FindBoxTest, AFewRecordsChangedElsewhereAreTakenInWithoutABuild) {
     EXPECT_FALSE(s.catalogueCommands.findIndexUnderWay());
 }
 
+TEST_F(FindBoxTest, RecordsAppendedAndTakenAwayElsewhereBetweenCommandsAreTakenIn) {
+    gesture::choose(s.screen.menuFindItem);
+    type("e");
+    ASSERT_TRUE(h.clock.runPosted());
+    const std::string original = h.folder.read("std_item.lst");
+    const std::string elsewhere = test::items({{"Produce", "Pears"}});
+    const auto outside = [&](const std::string& bytes) {
+        h.folder.write("std_item.lst", bytes);
+        test::clickCategory(h, "Dairy");
+        type("e");
+        EXPECT_FALSE(s.catalogueCommands.findIndexUnderWay());
+    };
+    const auto newAndDeleteItem = [&] {
+        test::clickCategory(h, "Dairy");
+        h.dialogs.input("Cheese");
+        s.catalogueCommands.newItem();
+        type("e");
+        test::clickCategory(h, "Dairy");
+        test::clickItem(h, "Cheese");
+        h.dialogs.answer(Answer::Yes);
+        s.catalogueCommands.deleteSelectedItem();
+        type("e");
+    };
+    newAndDeleteItem();
+    outside(original + elsewhere);
+    EXPECT_EQ(rows(),
+              (std::vector<std::string>{"Dairy" + kDeg + " Butter", "Produce" + kDeg + " Apples",
+                                        "Produce" + kDeg + " Pears", kOfferOneTime}));
+    newAndDeleteItem();
+    outside(original);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Dairy" + kDeg + " Butter",
+                                                "Produce" + kDeg + " Apples", kOfferOneTime}));
+}
+
 TEST_F(FindBoxTest, WhileTheIndexIsBuiltAgainTheKeysFindInTheFilesAsTheyNowAre) {
     gesture::choose(s.screen.menuFindItem);
     type("milk");
