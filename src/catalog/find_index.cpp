@@ -500,42 +500,56 @@ std::size_t firstChanged(std::string_view itemBytes, const std::vector<std::uint
 
 }  // namespace
 
+namespace {
+
+// Whether the trimmed item name of the record at `record`, folded, holds `want`.
+bool nameHolds(const char* record, const std::string& want, const Table& fold) {
+    const char* name = record + kName;
+    std::size_t first = 0, last = kName;
+    while (first < last && name[first] == ' ') ++first;
+    while (last > first && name[last - 1] == ' ') --last;
+    if (last - first < want.size())
+        return false;
+    char folded[kName];
+    for (std::size_t i = first; i < last; ++i)
+        folded[i - first] = static_cast<char>(fold[static_cast<unsigned char>(name[i])]);
+    return std::string_view(folded, last - first).find(want) != std::string_view::npos;
+}
+
+}  // namespace
+
+bool FindIndex::heldByMany(std::string_view itemBytes, std::string_view text, std::size_t most) {
+    const std::string want = foldFind(trimmedView(text));
+    const std::size_t records = recordsIn(itemBytes, kItemRecordLength);
+    constexpr std::size_t kSample = 4096;
+    if (want.empty() || records <= 4 * kSample)
+        return false;
+    const Table& fold = foldTable();
+    std::size_t sampled = 0;
+    for (std::size_t i = 0; i < kSample; ++i)
+        sampled +=
+            nameHolds(itemBytes.data() + i * (records / kSample) * kItemRecordLength, want, fold);
+    return sampled * records / kSample > 2 * most;
+}
+
 std::optional<FindIndex> FindIndex::matching(std::string_view categoryBytes,
                                              std::string_view itemBytes, std::string_view text,
                                              std::size_t most) {
     const std::string want = foldFind(trimmedView(text));
     if (want.empty())
         return FindIndex();
+    if (heldByMany(itemBytes, text, most))
+        return std::nullopt;
     // The records that match, in file order: the index built from them alone gives them the
     // rows, and the same entry twice the one row, that the whole index gives them.
     const Table& fold = foldTable();
-    const auto holds = [&](std::size_t k) {
-        const char* name = itemBytes.data() + k * kItemRecordLength + kName;
-        std::size_t first = 0, last = kName;
-        while (first < last && name[first] == ' ') ++first;
-        while (last > first && name[last - 1] == ' ') --last;
-        if (last - first < want.size())
-            return false;
-        char folded[kName];
-        for (std::size_t i = first; i < last; ++i)
-            folded[i - first] = static_cast<char>(fold[static_cast<unsigned char>(name[i])]);
-        return std::string_view(folded, last - first).find(want) != std::string_view::npos;
-    };
-    // Records taken evenly through the file tell at once when far too many hold the text.
     const std::size_t records = recordsIn(itemBytes, kItemRecordLength);
-    constexpr std::size_t kSample = 4096;
-    if (records > 4 * kSample) {
-        std::size_t sampled = 0;
-        for (std::size_t i = 0; i < kSample; ++i) sampled += holds(i * (records / kSample));
-        if (sampled * records / kSample > 2 * most)
-            return std::nullopt;
-    }
     // The pieces count their matches together, so that all stop once there are too many.
     std::atomic<std::size_t> matches{0};
     const auto walk = [&](std::size_t from, std::size_t to) {
         std::vector<std::uint32_t> found;
         for (std::size_t k = from; k < to; ++k) {
-            if (!holds(k))
+            if (!nameHolds(itemBytes.data() + k * kItemRecordLength, want, fold))
                 continue;
             if (matches.fetch_add(1, std::memory_order_relaxed) >= most)
                 break;

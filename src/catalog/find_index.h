@@ -66,6 +66,9 @@ class FindIndex {
     static std::optional<FindIndex> matching(std::string_view categoryBytes,
                                              std::string_view itemBytes, std::string_view text,
                                              std::size_t most);
+    // Whether records taken evenly through a large file show far more than `most` records
+    // holding the trimmed `text`, folded: matching() gives none then, at once.
+    static bool heldByMany(std::string_view itemBytes, std::string_view text, std::size_t most);
 
     // The rows whose trimmed item name contains the trimmed `text`, folded; in index order. Empty
     // for a blank text.

@@ -149,8 +149,9 @@ class CatalogueCommands {
     // Reads both files and starts building the find index from them off this thread.
     void startFindBuild();
     // The find index of the catalogue as it stands, as findIndex() gives it; with `wait` unset,
-    // none while it is being built off this thread (the build is started if need be).
-    const FindIndex* findIndexNow(bool wait);
+    // none while it is being built off this thread (the build is started if need be), unless
+    // most items hold `text`, which is to wait for the whole index in any case.
+    const FindIndex* findIndexNow(bool wait, std::string_view text = {});
     // The build numbered `build` has ended: rows a scan found while it ran give way to its own.
     void findBuildLanded(std::uint64_t build);
 

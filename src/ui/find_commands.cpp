@@ -89,7 +89,18 @@ const FindIndex& CatalogueCommands::findIndex() {
     return *findIndexNow(true);
 }
 
-const FindIndex* CatalogueCommands::findIndexNow(bool wait) {
+namespace {
+
+// How many of the held item records a text may be found in by a scan while the index is built:
+// where more hold it, the build is as quick to wait for.
+std::size_t mostScanned(const std::string& items) {
+    constexpr std::size_t kAlwaysScanned = 10'000;
+    return std::max(recordsIn(items, kItemRecordLength) / 2, kAlwaysScanned);
+}
+
+}  // namespace
+
+const FindIndex* CatalogueCommands::findIndexNow(bool wait, std::string_view text) {
     Catalogue& cat = model();
     const FileStamps now = stampsNow();
     // Built again, or brought up to date, once the catalogue's bytes have changed, not at every
@@ -131,7 +142,10 @@ const FindIndex* CatalogueCommands::findIndexNow(bool wait) {
         }
     }
     if (!current) {
-        if (wait) {
+        // A text that most items hold waits for the whole index anyway: it is built here from
+        // the bytes held rather than from a copy of them on another thread.
+        const std::string* held = catalogue.heldItems();
+        if (wait || (held != nullptr && FindIndex::heldByMany(*held, text, mostScanned(*held)))) {
             std::string categories;
             std::string items;
             findIndexFailed_ = !readCatalogue(svc, cat, categories, items);
@@ -195,18 +209,15 @@ void CatalogueCommands::onFindTextChange() {
         screen.findBox.clearRows();
         return;
     }
-    const FindIndex* index = findIndexNow(false);
+    const FindIndex* index = findIndexNow(false, text);
     if (index == nullptr) {
         // While the index is built from the bytes held, the text is looked for in them record by
-        // record; when most of a large file's items hold it, the build is as quick to wait for.
+        // record, unless too many items hold it.
         std::optional<FindIndex> scan;
         const std::string* categories = catalogue.heldCategories();
         const std::string* items = catalogue.heldItems();
-        constexpr std::size_t kAlwaysScanned = 10'000;
         if (categories != nullptr && items != nullptr)
-            scan = FindIndex::matching(
-                *categories, *items, text,
-                std::max(recordsIn(*items, kItemRecordLength) / 2, kAlwaysScanned));
+            scan = FindIndex::matching(*categories, *items, text, mostScanned(*items));
         if (scan) {
             std::vector<int> rows(static_cast<std::size_t>(scan->size()));
             for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = static_cast<int>(r);
