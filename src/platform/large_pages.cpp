@@ -11,13 +11,10 @@ namespace pv {
 void preferLargePages(void* at, std::size_t bytes) {
 #if defined(MADV_HUGEPAGE)
     constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
-    const auto address = reinterpret_cast<std::uintptr_t>(at);
-    const std::size_t skip = (kLargePage - address % kLargePage) % kLargePage;
-    if (bytes <= skip)
-        return;
-    const std::size_t whole = (bytes - skip) / kLargePage * kLargePage;
-    if (whole > 0)
-        (void)::madvise(static_cast<char*>(at) + skip, whole, MADV_HUGEPAGE);
+    const auto from = (reinterpret_cast<std::uintptr_t>(at) + kLargePage - 1) & ~(kLargePage - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(at) + bytes) & ~(kLargePage - 1);
+    if (to > from)
+        (void)::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 #else
     (void)at;
     (void)bytes;
