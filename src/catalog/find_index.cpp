@@ -20,7 +20,6 @@
 #include "catalog/catalogue.h"
 #include "catalog/records.h"
 #include "list/list_entries.h"
-#include "platform/large_pages.h"
 #include "platform/text.h"
 
 namespace pv {
@@ -242,22 +241,12 @@ FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view item
     // Each record's rank, and the records counted into their groups in file order.
     constexpr std::uint32_t kOrphan = static_cast<std::uint32_t>(-1);
     const std::size_t records = recordsIn(itemBytes, kItemRecordLength);
-    // The room below is large for a large catalogue, and each piece of it written once through:
-    // it is asked for in large pages before it is first written (platform/large_pages.h).
-    const auto inLargePages = [](auto& room) {
-        preferLargePages(room.data(), room.capacity() * sizeof(*room.data()));
-    };
-    std::vector<std::uint32_t> rankOfRecord;
-    rankOfRecord.reserve(records);
-    inLargePages(rankOfRecord);
-    rankOfRecord.assign(records, kOrphan);
+    std::vector<std::uint32_t> rankOfRecord(records, kOrphan);
     std::vector<std::uint32_t> firstOfRank(groups + 1, 0);
     FieldTable rankOfField(groupOfField.size());
     for (const auto& [field, group] : groupOfField) rankOfField.add(field, rankOf[group]);
     const char* lastField = nullptr;
     std::uint32_t lastRank = kOrphan;
-    index.recordHashes_.reserve(records);
-    inLargePages(index.recordHashes_);
     index.recordHashes_.resize(records);
     for (std::size_t k = 0; k < records; ++k) {
         const char* field = itemBytes.data() + k * kItemRecordLength;
@@ -276,7 +265,6 @@ FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view item
     // Every key is written below: no need to clear them first.
     const std::unique_ptr<SortKey[]> keyStore(new SortKey[keyCount]);
     SortKey* const keys = keyStore.get();
-    preferLargePages(keys, keyCount * sizeof(SortKey));
     {
         std::vector<std::uint32_t> next(firstOfRank.begin(), firstOfRank.end() - 1);
         for (std::size_t k = 0; k < records; ++k) {
@@ -350,10 +338,6 @@ FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view item
     index.records_.reserve((keyCount + kRoom) * kItemRecordLength);
     index.folded_.reserve((keyCount + kRoom) * (kName + 1));
     index.starts_.reserve(keyCount + 1 + kRoom);
-    inLargePages(index.positions_);
-    inLargePages(index.records_);
-    inLargePages(index.folded_);
-    inLargePages(index.starts_);
     const Table& fold = foldTable();
     // The buffers are sized for every row at once and written through pointers: no growth and no
     // check per byte.
