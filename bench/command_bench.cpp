@@ -223,11 +223,13 @@ double percentile(std::vector<double> v, double p) {
 }
 
 // Times `command` and then `floor` in each iteration, after an untimed `prepare`; `after` runs
-// untimed after the command, before the floor.
-template <typename Prepare, typename Command, typename Floor, typename After>
-void paired(benchmark::State& state, Bench& b, Prepare prepare, Command command, Floor floor,
-            After after) {
-    std::vector<double> cmd, flo;
+// untimed after the command, before the floor. A command with a second floor (`rewrite`, the same
+// change saved as a whole file) times it after the first and reports it as rewrite_ms beside
+// rewrite_ratio = cmd_ms / rewrite_ms.
+template <typename Prepare, typename Command, typename Floor, typename After, typename Rewrite>
+void pairedWith(benchmark::State& state, Bench& b, Prepare prepare, Command command, Floor floor,
+                After after, Rewrite* rewrite) {
+    std::vector<double> cmd, flo, whole;
     for (auto _ : state) {
         prepare(b);
         const auto t0 = Clock::now();
@@ -240,6 +242,11 @@ void paired(benchmark::State& state, Bench& b, Prepare prepare, Command command,
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
         cmd.push_back(ms(t1 - t0));
         flo.push_back(ms(t3 - t2));
+        if (rewrite != nullptr) {
+            const auto t4 = Clock::now();
+            (*rewrite)(b);
+            whole.push_back(ms(Clock::now() - t4));
+        }
     }
     const double c = percentile(cmd, 0.5);
     const double f = percentile(flo, 0.5);
@@ -248,6 +255,22 @@ void paired(benchmark::State& state, Bench& b, Prepare prepare, Command command,
     state.counters["floor_ms"] = f;
     state.counters["ratio"] = f > 0 ? c / f : 0;
     state.counters["StdList"] = b.screen.itemList.count();
+    if (!whole.empty()) {
+        const double w = percentile(whole, 0.5);
+        state.counters["rewrite_ms"] = w;
+        state.counters["rewrite_p90_ms"] = percentile(whole, 0.9);
+        state.counters["rewrite_ratio"] = w > 0 ? c / w : 0;
+        state.counters["rewrite_p90_ratio"] =
+            w > 0 ? percentile(cmd, 0.9) / percentile(whole, 0.9) : 0;
+    }
+}
+
+using NoRewrite = void (*)(Bench&);
+
+template <typename Prepare, typename Command, typename Floor, typename After>
+void paired(benchmark::State& state, Bench& b, Prepare prepare, Command command, Floor floor,
+            After after) {
+    pairedWith(state, b, prepare, command, floor, after, static_cast<NoRewrite*>(nullptr));
 }
 
 template <typename Prepare, typename Command, typename Floor>
@@ -328,9 +351,11 @@ void BM_NewItem(benchmark::State& state) {
 }
 
 // The rename writes the pages that hold the category's records: its floor is the same runs
-// written in place, a pwrite() each, and one fsync. range(0): 0 the 20,000-item category, 1 a
-// typical one of about 90 records spread through the file. range(1): 0 the command, 1 the
-// catalogue's rename alone (its intent record and its writes, without the lists' updates).
+// written in place, a pwrite() each, and one fsync; beside it (rewrite_ms) the renamed
+// std_item.lst saved as a whole file, which the 20,000-item category, touching nearly every page,
+// is measured against. range(0): 0 the 20,000-item category, 1 a typical one of about 90 records
+// spread through the file. range(1): 0 the command, 1 the catalogue's rename alone (its intent
+// record and its writes, without the lists' updates).
 void BM_EditCategory(benchmark::State& state) {
     Bench& b = targetBench();
     const std::string name = categoryOf(static_cast<int>(state.range(0)));
@@ -349,7 +374,8 @@ void BM_EditCategory(benchmark::State& state) {
         renamed.replace(k * kItemRecordLength, kNameLength, newField);
     std::size_t runBytes = 0;
     for (const RecordRun& r : runs) runBytes += r.count * kItemRecordLength;
-    paired(
+    const auto rewrite = [&](Bench& x) { rewriteOnce(x.folder(), renamed); };
+    pairedWith(
         state, b,
         [&](Bench& x) {
             x.restore();
@@ -376,7 +402,8 @@ void BM_EditCategory(benchmark::State& state) {
             }
             check(::fsync(fd) == 0, "fsync");
             ::close(fd);
-        });
+        },
+        [](Bench&) {}, &rewrite);
     if (readFile(b.file(kItemFile)) != renamed)
         state.SkipWithError("the rename did not leave the file the floor writes");
     state.counters["records"] = static_cast<double>(records.size());

@@ -1,8 +1,8 @@
 // Find Item on the grown catalogue (grown_catalogue.h): each keystroke is one run of the find
 // box's Change handler (the search and the new rows) with the index built; the index build at
 // 200,000 and 1,000,000 items beside its floor, reading the two files once, in the same run; and
-// opening the box on a program that has not built the index yet; and the first key after New Item
-// or Delete Item.
+// opening the box on a program that has not built the index yet; the first key after New Item
+// or Delete Item; and the first key after another program changed std_item.lst.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -261,5 +261,66 @@ BENCHMARK(BM_FirstKeyAfterChange)
     ->Args({200'000, 1})
     ->Args({1'000'000, 0})
     ->Args({1'000'000, 1});
+
+// The first key after another program changed std_item.lst and the program read it again (as a
+// click on a category does), beside its floor: the same key once more, in the index built from
+// the file as it now is. range(0) is the number of items; range(1) 0 changes a few records (one
+// appended, then taken away again), which the index takes in where they stand, 1 overwrites a
+// record in the middle and appends one, then puts the file back: the index is built again off the
+// window's thread. range(2) 0 types on "ite" to "item", which every filed item holds (the key
+// then waits for the build), 1 a text few hold (the key then finds them in the held bytes while
+// the index is built).
+void BM_FirstKeyAfterOutsideChange(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const bool rebuilt = state.range(1) != 0;
+    const std::string text = state.range(2) != 0 ? "item 00001" : "item";
+    Window w(n);
+    const GrownCatalogue& c = grown(n);
+    CatalogueCommands& commands = w.program.catalogueCommands;
+    commands.findItem();
+    gesture::type(w.screen.findBox, text.substr(0, text.size() - 1));
+    std::string changed = c.items;
+    if (rebuilt)
+        changed.replace(c.items.size() / 2 / kItemRecordLength * kItemRecordLength,
+                        kItemRecordLength, ItemRecord::of(kTypical, "Item from elsewhere").bytes());
+    changed += ItemRecord::of(kTypical, "Item from elsewhere").bytes();
+    const std::string file = w.program.place.dataFile("std_item.lst");
+    std::vector<double> key, floor;
+    std::int64_t rows = 0;
+    int k = 0;
+    for (auto _ : state) {
+        replaceFile(file, k++ % 2 == 0 ? changed : c.items);
+        w.program.catalogue.forget();
+        (void)w.program.catalogue.itemBytes();
+        const auto t0 = Steady::now();
+        gesture::type(w.screen.findBox, text);
+        const auto t1 = Steady::now();
+        rows += w.screen.findBox.count();
+        // The build landed, and the text typed back and again in the index it gave.
+        (void)commands.findIndex();
+        gesture::type(w.screen.findBox, text.substr(0, text.size() - 1));
+        const auto t2 = Steady::now();
+        gesture::type(w.screen.findBox, text);
+        const auto t3 = Steady::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        key.push_back(ms(t1 - t0));
+        floor.push_back(ms(t3 - t2));
+        gesture::type(w.screen.findBox, text.substr(0, text.size() - 1));
+    }
+    report(state, key, floor);
+    state.counters["rows"] =
+        benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kAvgIterations);
+    state.SetLabel("floor: the same key in the index built");
+}
+BENCHMARK(BM_FirstKeyAfterOutsideChange)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(12)
+    ->Args({200'000, 0, 0})
+    ->Args({200'000, 1, 0})
+    ->Args({200'000, 1, 1})
+    ->Args({1'000'000, 0, 0})
+    ->Args({1'000'000, 1, 0})
+    ->Args({1'000'000, 1, 1});
 
 }  // namespace

@@ -65,6 +65,8 @@ struct StillClock : Clock, EventLoop, Cursor {
     void endProgram() override {}
     // Time stands still here, so no alarm ever comes due.
     void setAlarm(std::int64_t, std::function<void()>) override {}
+    // Nor does the window wait for the user: what is posted is never run.
+    void post(std::function<void()>) override {}
     void setWait(bool) override {}
 };
 

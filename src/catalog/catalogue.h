@@ -74,6 +74,12 @@ class Catalogue {
     const std::string& readItems();
     // readItems with `steps.seen` told of the bytes read so far after each step of the read.
     const std::string& readItems(const ReadSteps& steps);
+    // The bytes held of each file, without asking the file whether they still are its: those
+    // that what was built from the catalogue at their generation sees. None when none are held.
+    const std::string* heldCategories() const {
+        return categories_.held ? &categories_.bytes : nullptr;
+    }
+    const std::string* heldItems() const { return items_.held ? &items_.bytes : nullptr; }
     // The generation of the held bytes, and of each file's last change.
     std::uint64_t generation() const { return generation_; }
     std::uint64_t categoriesChangedAt() const { return categories_.changedAt; }

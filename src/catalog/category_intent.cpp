@@ -3,8 +3,6 @@
 #include "catalog/category_intent.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <future>
@@ -22,50 +20,6 @@
 #include "platform/text.h"
 
 namespace pv {
-
-namespace {
-
-using SliceTables = std::array<std::array<std::uint32_t, 256>, 8>;
-
-// Table 0 is the byte-at-a-time table of the zlib CRC-32; table k gives a byte's share k bytes
-// further on.
-SliceTables sliceTables() {
-    SliceTables t{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-        std::uint32_t c = i;
-        for (int b = 0; b < 8; ++b) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        t[0][i] = c;
-    }
-    for (std::size_t k = 1; k < t.size(); ++k)
-        for (std::size_t i = 0; i < 256; ++i)
-            t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
-    return t;
-}
-
-}  // namespace
-
-std::uint32_t runChecksum(std::string_view bytes, std::uint32_t crc) {
-    if constexpr (std::endian::native != std::endian::little) {
-        return checksum(bytes, crc);
-    } else {
-        static const SliceTables t = sliceTables();
-        const char* p = bytes.data();
-        std::size_t n = bytes.size();
-        crc = ~crc;
-        for (; n >= 8; p += 8, n -= 8) {
-            std::uint32_t one = 0, two = 0;
-            std::memcpy(&one, p, 4);
-            std::memcpy(&two, p + 4, 4);
-            one ^= crc;
-            crc = t[7][one & 0xFF] ^ t[6][(one >> 8) & 0xFF] ^ t[5][(one >> 16) & 0xFF] ^
-                  t[4][one >> 24] ^ t[3][two & 0xFF] ^ t[2][(two >> 8) & 0xFF] ^
-                  t[1][(two >> 16) & 0xFF] ^ t[0][two >> 24];
-        }
-        for (; n > 0; ++p, --n)
-            crc = t[0][(crc ^ static_cast<unsigned char>(*p)) & 0xFF] ^ (crc >> 8);
-        return ~crc;
-    }
-}
 
 namespace {
 
@@ -178,7 +132,7 @@ RenamePlan planRename(const std::string& cats, const std::string& items, const s
     RenamePlan plan;
     plan.categoryBytes = cats.size();
     plan.itemBytes = items.size();
-    plan.categorySum = runChecksum(cats);
+    plan.categorySum = checksum(cats);
     plan.newField = categoryRecord(newName);
     const TrimmedName ours(oldName);
     plan.categoryRecord =
@@ -194,7 +148,7 @@ RenamePlan planRename(const std::string& cats, const std::string& items, const s
     // start must find there (but for the fields it writes) to finish it.
     plan.runs = runsOf(plan);
     for (const RecordRun& run : plan.runs)
-        plan.itemSum = runChecksum(bytesOf(items, run), plan.itemSum);
+        plan.itemSum = checksum(bytesOf(items, run), plan.itemSum);
     return plan;
 }
 
@@ -406,13 +360,13 @@ bool filesAgree(const RenamePlan& p, const std::string& cats, const std::string&
     if (p.categoryRecord != kNoRecord)
         oldCats.replace(p.categoryRecord * kCategoryRecordLength, kNameLength,
                         p.oldFields[p.categoryOld]);
-    if (runChecksum(oldCats) != p.categorySum)
+    if (checksum(oldCats) != p.categorySum)
         return false;
     if (p.form == kWholeFilesSummed) {
         std::string oldItems = items;
         for (const auto& [k, old] : p.items)
             oldItems.replace(k * kItemRecordLength, kNameLength, p.oldFields[old]);
-        return runChecksum(oldItems) == p.itemSum;
+        return checksum(oldItems) == p.itemSum;
     }
     std::uint32_t sum = 0;
     std::string run;
@@ -422,7 +376,7 @@ bool filesAgree(const RenamePlan& p, const std::string& cats, const std::string&
         for (; item != p.items.end() && item->first < r.end(); ++item)
             run.replace((item->first - r.first) * kItemRecordLength, kNameLength,
                         p.oldFields[item->second]);
-        sum = runChecksum(run, sum);
+        sum = checksum(run, sum);
     }
     return sum == p.itemSum;
 }

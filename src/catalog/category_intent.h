@@ -26,10 +26,8 @@
 // finished, by the same runs.
 
 #include <cstddef>
-#include <cstdint>
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 #include "catalog/records.h"
 
@@ -54,10 +52,6 @@ struct CategoryRename {
                                                  std::string& cats, std::string& items,
                                                  const std::string& oldName,
                                                  const std::string& newName);
-
-// The same CRC-32 as checksum() (journal_file.h), eight bytes at a step: the runs of a category
-// spread through the whole item file are most of its twelve megabytes.
-[[nodiscard]] std::uint32_t runChecksum(std::string_view bytes, std::uint32_t crc = 0);
 
 // Finishes a rename that an earlier run left unfinished; true when there was one to finish. Throws
 // FileError (the intent record stays for the next try). An intent record that does not prove

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 
 #if defined(__SSE2__)
@@ -418,13 +420,7 @@ std::string FindIndex::shown(int row) const {
     return out;
 }
 
-bool FindIndex::madeFrom(std::string_view categoryBytes, std::string_view itemBytes) const {
-    const std::size_t records = recordsIn(itemBytes, kItemRecordLength);
-    if (records != recordHashes_.size())
-        return false;
-    for (std::size_t k = 0; k < records; ++k)
-        if (recordHash(itemBytes.data() + k * kItemRecordLength) != recordHashes_[k])
-            return false;
+bool FindIndex::listsFields(std::string_view categoryBytes) const {
     std::unordered_map<std::string_view, int> fields;
     forEachRecord(categoryBytes, kCategoryRecordLength,
                   [&](RecordView r) { ++fields[r.category()]; });
@@ -434,6 +430,190 @@ bool FindIndex::madeFrom(std::string_view categoryBytes, std::string_view itemBy
         const auto it = listed_.find(field.first);
         return it != listed_.end() && it->second == field.second;
     });
+}
+
+bool FindIndex::madeFrom(std::string_view categoryBytes, std::string_view itemBytes) const {
+    const std::size_t records = recordsIn(itemBytes, kItemRecordLength);
+    if (records != recordHashes_.size())
+        return false;
+    for (std::size_t k = 0; k < records; ++k)
+        if (recordHash(itemBytes.data() + k * kItemRecordLength) != recordHashes_[k])
+            return false;
+    return listsFields(categoryBytes);
+}
+
+namespace {
+
+// Up to four pieces of `records` side by side, each of 50,000 records or more: walking megabytes
+// of records is bound by the memory's speed. `walk(from, to)` gives the result of one piece; the
+// results come in the pieces' order.
+template <typename Walk>
+auto inPieces(std::size_t records, Walk walk) {
+    using Result = decltype(walk(std::size_t{}, std::size_t{}));
+    constexpr std::size_t kRecordsAPiece = 50'000;
+    const std::size_t pieces =
+        std::clamp<std::size_t>(records / kRecordsAPiece, 1,
+                                std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4));
+    const std::size_t each = (records + pieces - 1) / pieces;
+    std::vector<std::future<Result>> others;
+    for (std::size_t i = 1; i < pieces; ++i)
+        others.push_back(
+            std::async(std::launch::async, walk, i * each, std::min(records, (i + 1) * each)));
+    std::vector<Result> results;
+    results.push_back(walk(0, std::min(records, each)));
+    for (auto& piece : others) results.push_back(piece.get());
+    return results;
+}
+
+// The first of the records before `to` of `itemBytes` whose hash is not the one `hashes` holds
+// for it, `to` if none.
+std::size_t firstChanged(std::string_view itemBytes, const std::vector<std::uint64_t>& hashes,
+                         std::size_t to) {
+    const auto walk = [&](std::size_t from, std::size_t end) {
+        for (std::size_t k = from; k < end; ++k)
+            if (recordHash(itemBytes.data() + k * kItemRecordLength) != hashes[k])
+                return k;
+        return end;
+    };
+    // A piece that holds none gives its end, which is where the next starts.
+    for (const std::size_t first : inPieces(to, walk))
+        if (first < to && recordHash(itemBytes.data() + first * kItemRecordLength) != hashes[first])
+            return first;
+    return to;
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the trimmed item name of the record at `record`, folded, holds `want`.
+bool nameHolds(const char* record, const std::string& want, const Table& fold) {
+    const char* name = record + kName;
+    std::size_t first = 0, last = kName;
+    while (first < last && name[first] == ' ') ++first;
+    while (last > first && name[last - 1] == ' ') --last;
+    if (last - first < want.size())
+        return false;
+    char folded[kName];
+    for (std::size_t i = first; i < last; ++i)
+        folded[i - first] = static_cast<char>(fold[static_cast<unsigned char>(name[i])]);
+    return std::string_view(folded, last - first).find(want) != std::string_view::npos;
+}
+
+}  // namespace
+
+bool FindIndex::heldByMany(std::string_view itemBytes, std::string_view text, std::size_t most) {
+    const std::string want = foldFind(trimmedView(text));
+    const std::size_t records = recordsIn(itemBytes, kItemRecordLength);
+    constexpr std::size_t kSample = 4096;
+    if (want.empty() || records <= 4 * kSample)
+        return false;
+    const Table& fold = foldTable();
+    std::size_t sampled = 0;
+    for (std::size_t i = 0; i < kSample; ++i)
+        sampled +=
+            nameHolds(itemBytes.data() + i * (records / kSample) * kItemRecordLength, want, fold);
+    return sampled * records / kSample > 2 * most;
+}
+
+std::optional<FindIndex> FindIndex::matching(std::string_view categoryBytes,
+                                             std::string_view itemBytes, std::string_view text,
+                                             std::size_t most) {
+    const std::string want = foldFind(trimmedView(text));
+    if (want.empty())
+        return FindIndex();
+    if (heldByMany(itemBytes, text, most))
+        return std::nullopt;
+    // The records that match, in file order: the index built from them alone gives them the
+    // rows, and the same entry twice the one row, that the whole index gives them.
+    const Table& fold = foldTable();
+    const std::size_t records = recordsIn(itemBytes, kItemRecordLength);
+    // The pieces count their matches together, so that all stop once there are too many.
+    std::atomic<std::size_t> matches{0};
+    const auto walk = [&](std::size_t from, std::size_t to) {
+        std::vector<std::uint32_t> found;
+        for (std::size_t k = from; k < to; ++k) {
+            if (!nameHolds(itemBytes.data() + k * kItemRecordLength, want, fold))
+                continue;
+            if (matches.fetch_add(1, std::memory_order_relaxed) >= most)
+                break;
+            found.push_back(static_cast<std::uint32_t>(k));
+        }
+        return found;
+    };
+    const std::vector<std::vector<std::uint32_t>> pieces = inPieces(records, walk);
+    if (matches.load() > most)
+        return std::nullopt;
+    std::string found;
+    found.reserve(matches.load() * kItemRecordLength);
+    for (const auto& piece : pieces)
+        for (const std::uint32_t k : piece)
+            found.append(itemBytes.substr(k * kItemRecordLength, kItemRecordLength));
+    return build(categoryBytes, found);
+}
+
+bool FindIndex::catchUp(std::string_view categoryBytes, std::string_view itemBytes,
+                        std::size_t most) {
+    if (!listsFields(categoryBytes))
+        return false;
+    const std::size_t was = recordHashes_.size();
+    const std::size_t now = recordsIn(itemBytes, kItemRecordLength);
+    const auto hashAt = [&](std::size_t k) {
+        return recordHash(itemBytes.data() + k * kItemRecordLength);
+    };
+    // The records alike at the start and at the end; what lies between differs.
+    const std::size_t head = firstChanged(itemBytes, recordHashes_, std::min(was, now));
+    std::size_t tail = 0;
+    while (tail < was - head && tail < now - head &&
+           recordHashes_[was - 1 - tail] == hashAt(now - 1 - tail))
+        ++tail;
+    const std::size_t oldEnd = was - tail, newEnd = now - tail;
+    if (head == oldEnd && head == newEnd)
+        return true;
+    // The numbers of the records that differ: those between the two ends, but where as many
+    // stand between them in both, only those of them whose hashes differ.
+    std::vector<std::size_t> differ;
+    if (oldEnd == newEnd) {
+        for (std::size_t k = head; k < oldEnd && differ.size() <= most; ++k)
+            if (recordHashes_[k] != hashAt(k))
+                differ.push_back(k);
+    } else {
+        for (std::size_t k = head; k < std::max(oldEnd, newEnd) && differ.size() <= most; ++k)
+            differ.push_back(k);
+    }
+    if (differ.size() > most)
+        return false;
+    const auto recordNow = [&](std::size_t k) {
+        return std::string(itemBytes.substr(k * kItemRecordLength, kItemRecordLength));
+    };
+    // The records the index knows at those numbers, from its rows and the records that show in
+    // none.
+    std::map<std::size_t, std::string> before;
+    for (const std::size_t k : differ)
+        if (k < oldEnd)
+            before[k];
+    const auto take = [&](const std::vector<std::uint32_t>& positions, const std::string& bytes) {
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            const auto it = before.find(positions[i]);
+            if (it != before.end())
+                it->second = bytes.substr(i * kItemRecordLength, kItemRecordLength);
+        }
+    };
+    take(positions_, records_);
+    take(hiddenPositions_, hidden_);
+    CatalogueChange change;
+    RecordsChange& items = change.items;
+    if (oldEnd == newEnd) {
+        for (auto& [k, bytes] : before)
+            items.changed.push_back({k, std::move(bytes), recordNow(k)});
+    } else if (head == oldEnd && tail == 0) {
+        for (std::size_t k = head; k < newEnd; ++k) items.added.push_back(recordNow(k));
+    } else if (head == newEnd) {
+        for (auto& [k, bytes] : before) items.removed.push_back(std::move(bytes));
+    } else {
+        return false;
+    }
+    return update(change);
 }
 
 std::vector<int> FindIndex::find(std::string_view text) const {
@@ -943,13 +1123,26 @@ bool FindIndex::update(const CatalogueChange& change) {
 }
 
 void BackgroundFindIndex::start(std::string categoryBytes, std::string itemBytes,
-                                std::uint64_t stamp) {
+                                std::uint64_t stamp, std::function<void()> landed) {
     drop();
     stamp_ = stamp;
     result_ =
-        std::async(std::launch::async, [c = std::move(categoryBytes), i = std::move(itemBytes)] {
-            return FindIndex::build(c, i);
+        std::async(std::launch::async, [c = std::move(categoryBytes), i = std::move(itemBytes),
+                                        landed = std::move(landed)]() mutable {
+            FindIndex index = FindIndex::build(c, i);
+            // The bytes go before the index is told of: what stays of the build is the index.
+            std::string().swap(c);
+            std::string().swap(i);
+            if (landed)
+                landed();
+            return index;
         });
+}
+
+void BackgroundFindIndex::forgetEnded() {
+    std::erase_if(dropped_, [](const std::future<FindIndex>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
 }
 
 bool BackgroundFindIndex::ready() const {
@@ -957,14 +1150,21 @@ bool BackgroundFindIndex::ready() const {
            result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+void BackgroundFindIndex::wait() const {
+    if (result_.valid())
+        result_.wait();
+}
+
 FindIndex BackgroundFindIndex::take() {
+    forgetEnded();
     return result_.get();
 }
 
 void BackgroundFindIndex::drop() {
     if (result_.valid())
-        result_.wait();
+        dropped_.push_back(std::move(result_));
     result_ = {};
+    forgetEnded();
 }
 
 }  // namespace pv

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <future>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -48,6 +49,27 @@ class FindIndex {
     // with. Time linear in the records, with no record sorted.
     bool madeFrom(std::string_view categoryBytes, std::string_view itemBytes) const;
 
+    // Brings the index up to date with files that differ from those it was made from (or last
+    // brought up to date with) in at most `most` records of std_item.lst, told apart by the
+    // records' hashes as madeFrom tells them: records overwritten where they stand, records
+    // appended, or records taken out, as another program may have left the file. The index is
+    // then the one built from these bytes, row for row. False, and the index as it was, for any
+    // other difference (category.lst changed too, more records, changes of two kinds). Time linear
+    // in the records, with no record sorted; a large file is hashed in pieces side by side.
+    bool catchUp(std::string_view categoryBytes, std::string_view itemBytes, std::size_t most);
+
+    // The index of only the records whose trimmed item name holds the trimmed `text`, folded: its
+    // rows are those find(`text`) gives in the index built from these bytes, in that order. For
+    // showing what a text finds while the whole index is being built: its rows know no record
+    // numbers, so it is never brought up to date. Empty when more than `most` records match
+    // (building the whole index is then as quick), and for a blank text.
+    static std::optional<FindIndex> matching(std::string_view categoryBytes,
+                                             std::string_view itemBytes, std::string_view text,
+                                             std::size_t most);
+    // Whether records taken evenly through a large file show far more than `most` records
+    // holding the trimmed `text`, folded: matching() gives none then, at once.
+    static bool heldByMany(std::string_view itemBytes, std::string_view text, std::size_t most);
+
     // The rows whose trimmed item name contains the trimmed `text`, folded; in index order. Empty
     // for a blank text.
     std::vector<int> find(std::string_view text) const;
@@ -62,6 +84,8 @@ class FindIndex {
     static constexpr std::size_t kFieldLength = 30;
     std::string_view record(int row) const;
     std::vector<int> findIn(const std::string& want, const std::vector<int>* rows) const;
+    // Whether category.lst holds each field as often as the index knows it.
+    bool listsFields(std::string_view categoryBytes) const;
     void hide(std::string_view record, std::uint32_t position) {
         hidden_.append(record);
         hiddenPositions_.push_back(position);
@@ -98,21 +122,36 @@ class FindIndex {
 // The built index passes to the thread that takes it through the future, whole.
 class BackgroundFindIndex {
   public:
+    BackgroundFindIndex() = default;
+    BackgroundFindIndex(const BackgroundFindIndex&) = delete;
+    BackgroundFindIndex& operator=(const BackgroundFindIndex&) = delete;
+    // Waits for every build still running, those dropped included.
+    ~BackgroundFindIndex() = default;
+
     // Starts building from these bytes, which the build keeps; `stamp` names the state of the
-    // catalogue they were read in. A build under way before is waited for and dropped.
-    void start(std::string categoryBytes, std::string itemBytes, std::uint64_t stamp);
+    // catalogue they were read in. A build under way before is dropped. `landed`, if given, is
+    // called on the build's own thread once the index is built.
+    void start(std::string categoryBytes, std::string itemBytes, std::uint64_t stamp,
+               std::function<void()> landed = {});
     // Whether a build from the catalogue as it stood at `stamp` is under way, or done and not
     // yet taken.
     bool holds(std::uint64_t stamp) const { return result_.valid() && stamp_ == stamp; }
     // Whether the build has ended, so that take() would not wait.
     bool ready() const;
+    // Waits for the build under way, if any, to end: for the moment between its telling of its
+    // end and the end itself.
+    void wait() const;
     // The index built, waiting for the build to end; only while holds() is true.
     FindIndex take();
-    // Waits for a build under way and drops it.
+    // Drops the build under way without waiting for it: it ends on its own thread, unused.
     void drop();
 
   private:
+    // Lets go of the dropped builds that have ended.
+    void forgetEnded();
+
     std::future<FindIndex> result_;
+    std::vector<std::future<FindIndex>> dropped_;
     std::uint64_t stamp_ = 0;
 };
 

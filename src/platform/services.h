@@ -32,6 +32,10 @@ class EventLoop {
     // again: not while a box or a menu is open, nor inside doEvents. A later call takes the place
     // of one still pending; an empty `due` calls nothing.
     virtual void setAlarm(std::int64_t ms, std::function<void()> due) = 0;
+    // Calls `due` once on the window's thread, soon, when the program waits for the user again
+    // (as an alarm rings); each call its own, none taking the place of another. May be called
+    // from any thread: the one way work done on another thread tells the window.
+    virtual void post(std::function<void()> due) = 0;
 };
 
 class Cursor {

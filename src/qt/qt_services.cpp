@@ -200,17 +200,36 @@ void QtEventLoop::setAlarm(std::int64_t ms, std::function<void()> due) {
     alarm_.start(static_cast<int>(std::clamp<std::int64_t>(ms, 0, kDayMs)));
 }
 
+bool QtEventLoop::busy() const {
+    return pumping_ > 0 || QApplication::activeModalWidget() || QApplication::activePopupWidget();
+}
+
 void QtEventLoop::ring() {
     if (!due_)
         return;
-    // A box, a menu or a command's own loop is in the middle of something: the alarm waits for
-    // the user to be back at the window.
-    if (pumping_ > 0 || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+    // The alarm waits for the user to be back at the window.
+    if (busy()) {
         alarm_.start(250);
         return;
     }
     const std::function<void()> due = std::move(due_);
     due_ = nullptr;
+    due();
+}
+
+void QtEventLoop::post(std::function<void()> due) {
+    // Queued to the timer, which lives on the window's thread; posting an event is safe from any.
+    QMetaObject::invokeMethod(
+        &alarm_, [this, due = std::move(due)] { runWhenIdle(due); }, Qt::QueuedConnection);
+}
+
+void QtEventLoop::runWhenIdle(const std::function<void()>& due) {
+    if (!due)
+        return;
+    if (busy()) {
+        QTimer::singleShot(250, &alarm_, [this, due] { runWhenIdle(due); });
+        return;
+    }
     due();
 }
 

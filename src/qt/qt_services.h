@@ -62,10 +62,14 @@ class QtEventLoop : public EventLoop {
     // Runs the ending set by the main window; without one, leaves the event loop.
     void endProgram() override;
     void setAlarm(std::int64_t ms, std::function<void()> due) override;
+    void post(std::function<void()> due) override;
     void setEndHandler(std::function<void()> f) { end_ = std::move(f); }
 
   private:
     void ring();
+    // A box, a menu or a command's own loop is in the middle of something.
+    bool busy() const;
+    void runWhenIdle(const std::function<void()>& due);
 
     std::function<void()> end_;
     QTimer alarm_;

@@ -3,6 +3,8 @@
 // the upgrade merge, import and export.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +75,8 @@ class CatalogueCommands {
     bool findIndexUnderWay() const {
         return findIndexBuild_.holds(findBuildGeneration_) && findBuildStamps_ == stampsNow();
     }
+    // Whether the find box's rows were found by a scan of the files while the index is built.
+    bool findRowsScanned() const { return findShowsScan_; }
     void findItem();
     void onFindTextChange();
     void onFindDoubleClick();
@@ -144,6 +148,12 @@ class CatalogueCommands {
     void followForFind(const CatalogueChange& change);
     // Reads both files and starts building the find index from them off this thread.
     void startFindBuild();
+    // The find index of the catalogue as it stands, as findIndex() gives it; with `wait` unset,
+    // none while it is being built off this thread (the build is started if need be), unless
+    // most items hold `text`, which is to wait for the whole index in any case.
+    const FindIndex* findIndexNow(bool wait, std::string_view text = {});
+    // The build numbered `build` has ended: rows a scan found while it ran give way to its own.
+    void findBuildLanded(std::uint64_t build);
 
     FindIndex findIndex_;
     std::uint64_t findIndexGeneration_ = 0;
@@ -154,6 +164,14 @@ class CatalogueCommands {
     BackgroundFindIndex findIndexBuild_;
     std::uint64_t findBuildGeneration_ = 0;
     FileStamps findBuildStamps_;
+    // Counts the builds started, so that the end of one dropped since tells nothing.
+    std::uint64_t findBuildNumber_ = 0;
+    // What the last text finds in the files as they stand, while the index is being built, and
+    // whether the find box's rows are its.
+    std::optional<FindIndex> findScan_;
+    bool findShowsScan_ = false;
+    // Told of a build's end, on the window's thread, only while these commands are there.
+    std::shared_ptr<CatalogueCommands*> alive_ = std::make_shared<CatalogueCommands*>(this);
     // The catalogue's changes since the index (or the build under way, if any) was made, told
     // record by record, and the files they bring it to; none followed once one is not.
     std::vector<CatalogueChange> findChanges_;

@@ -37,6 +37,8 @@ class FindBox : public Control, public ListEvents {
     // The index row a match row stands for.
     int match(int row) const { return matches_.at(static_cast<std::size_t>(row)); }
     const std::vector<int>& matches() const { return matches_; }
+    // The index the rows stand for, none before the first rows.
+    const FindIndex* index() const { return index_; }
 
   private:
     std::string text_;

@@ -1,5 +1,7 @@
 // Items menu: Find Item, and the find box over the item view.
 
+#include <algorithm>
+
 #include "catalog/find_index.h"
 #include "catalog/records.h"
 #include "platform/files.h"
@@ -68,7 +70,15 @@ void CatalogueCommands::startFindBuild() {
     findIndexFailed_ = !readCatalogue(svc, cat, categories, items);
     findBuildGeneration_ = cat.generation();
     findBuildStamps_ = stampsNow();
-    findIndexBuild_.start(std::move(categories), std::move(items), findBuildGeneration_);
+    const std::uint64_t build = ++findBuildNumber_;
+    // Told on the build's thread; the window hears of it when it waits for the user again.
+    findIndexBuild_.start(std::move(categories), std::move(items), findBuildGeneration_,
+                          [&events = svc.events, alive = std::weak_ptr(alive_), build] {
+                              events.post([alive, build] {
+                                  if (const auto self = alive.lock())
+                                      (*self)->findBuildLanded(build);
+                              });
+                          });
     findChanges_.clear();
     findFollowing_ = !findIndexFailed_;
     findFollowedTo_ = findBuildStamps_;
@@ -76,21 +86,38 @@ void CatalogueCommands::startFindBuild() {
 }
 
 const FindIndex& CatalogueCommands::findIndex() {
+    return *findIndexNow(true);
+}
+
+namespace {
+
+// How many of the held item records a text may be found in by a scan while the index is built:
+// where more hold it, the build is as quick to wait for.
+std::size_t mostScanned(const std::string& items) {
+    constexpr std::size_t kAlwaysScanned = 10'000;
+    return std::max(recordsIn(items, kItemRecordLength) / 2, kAlwaysScanned);
+}
+
+}  // namespace
+
+const FindIndex* CatalogueCommands::findIndexNow(bool wait, std::string_view text) {
     Catalogue& cat = model();
     const FileStamps now = stampsNow();
     // Built again, or brought up to date, once the catalogue's bytes have changed, not at every
     // key: a change behind the program's back shows once the program has read the file again.
     if (findIndexBuilt_ && findIndexStamps_ == now)
-        return findIndex_;
+        return &findIndex_;
     findTextValid_ = false;
     // The changes followed start from the build under way, when there is one.
     if (findIndexBuild_.holds(findBuildGeneration_)) {
-        if (findFollowing_ || findBuildStamps_ == now) {
+        if (!findFollowing_ && findBuildStamps_ != now) {
+            findIndexBuild_.drop();
+        } else if (wait || findIndexBuild_.ready()) {
             findIndex_ = findIndexBuild_.take();
             findIndexStamps_ = findBuildStamps_;
             findIndexBuilt_ = true;
         } else {
-            findIndexBuild_.drop();
+            return nullptr;
         }
     }
     bool current = findIndexBuilt_ && findIndexStamps_ == now;
@@ -102,10 +129,12 @@ const FindIndex& CatalogueCommands::findIndex() {
                 break;
             }
         }
-        // Bytes read again since are used as the index stands when they are those it knows.
+        // Bytes read again since are used as the index stands when they are those it knows, or
+        // differ from them in a few records (another program's change) that it takes in.
         if (current && (findCheck_ || findFollowedTo_ != now)) {
             try {
-                current = findIndex_.madeFrom(cat.categoryBytes(), cat.itemBytes());
+                current =
+                    findIndex_.catchUp(cat.categoryBytes(), cat.itemBytes(), kMostChangesFollowed);
             } catch (const FileError&) {
                 // Told when the index is built from the files below.
                 current = false;
@@ -113,10 +142,21 @@ const FindIndex& CatalogueCommands::findIndex() {
         }
     }
     if (!current) {
-        std::string categories;
-        std::string items;
-        findIndexFailed_ = !readCatalogue(svc, cat, categories, items);
-        findIndex_ = FindIndex::build(categories, items);
+        // A text that most items hold waits for the whole index anyway: it is built here from
+        // the bytes held rather than from a copy of them on another thread.
+        const std::string* held = catalogue.heldItems();
+        if (wait || (held != nullptr && FindIndex::heldByMany(*held, text, mostScanned(*held)))) {
+            std::string categories;
+            std::string items;
+            findIndexFailed_ = !readCatalogue(svc, cat, categories, items);
+            findIndex_ = FindIndex::build(categories, items);
+        } else {
+            // Built off this thread from the files as they now are; the caller answers meanwhile.
+            startFindBuild();
+            if (!findIndexFailed_)
+                return nullptr;
+            findIndex_ = findIndexBuild_.take();
+        }
     }
     findIndexStamps_ = stampsNow();
     findIndexGeneration_ = cat.generation();
@@ -127,7 +167,7 @@ const FindIndex& CatalogueCommands::findIndex() {
     findFollowing_ = !findIndexFailed_;
     findFollowedTo_ = findIndexStamps_;
     findCheck_ = false;
-    return findIndex_;
+    return &findIndex_;
 }
 
 void CatalogueCommands::prepareFind() {
@@ -165,18 +205,61 @@ void CatalogueCommands::onFindTextChange() {
     const std::string& text = screen.findBox.text();
     if (trimmedView(text).empty()) {
         findTextValid_ = false;
+        findShowsScan_ = false;
         screen.findBox.clearRows();
         return;
     }
-    const FindIndex& index = findIndex();
+    const FindIndex* index = findIndexNow(false, text);
+    if (index == nullptr) {
+        // While the index is built from the bytes held, the text is looked for in them record by
+        // record, unless too many items hold it.
+        std::optional<FindIndex> scan;
+        const std::string* categories = catalogue.heldCategories();
+        const std::string* items = catalogue.heldItems();
+        if (categories != nullptr && items != nullptr)
+            scan = FindIndex::matching(*categories, *items, text, mostScanned(*items));
+        if (scan) {
+            std::vector<int> rows(static_cast<std::size_t>(scan->size()));
+            for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = static_cast<int>(r);
+            const bool offer = !scan->namesItem(rows, text);
+            findScan_ = std::move(scan);
+            screen.findBox.setRows(*findScan_, std::move(rows), offer);
+            findShowsScan_ = true;
+            findTextValid_ = false;
+            return;
+        }
+        index = findIndexNow(true);
+    }
     // A text typed on from the last one searches only the rows that one found.
     std::vector<int> matches =
-        findTextValid_ ? index.find(text, findText_, screen.findBox.matches()) : index.find(text);
+        findTextValid_ ? index->find(text, findText_, screen.findBox.matches()) : index->find(text);
     // A name that no item bears can still go on the list, as a one-time item.
-    const bool offer = !index.namesItem(matches, text);
-    screen.findBox.setRows(index, std::move(matches), offer);
+    const bool offer = !index->namesItem(matches, text);
+    screen.findBox.setRows(*index, std::move(matches), offer);
+    findShowsScan_ = false;
+    findScan_.reset();
     findText_ = text;
     findTextValid_ = true;
+}
+
+void CatalogueCommands::findBuildLanded(std::uint64_t build) {
+    if (build != findBuildNumber_ || !findShowsScan_ || !screen.findBox.visible())
+        return;
+    // The same rows, found in the index now, or others where the files changed again since; the
+    // row the user had moved to stays current where it is still there.
+    findIndexBuild_.wait();
+    FindBox& box = screen.findBox;
+    const int current = box.currentIndex();
+    const std::string chosen = current > 0 ? box.textAt(current) : std::string();
+    onFindTextChange();
+    if (chosen.empty())
+        return;
+    for (int r = 0; r < box.count(); ++r) {
+        if (box.textAt(r) == chosen) {
+            box.setCurrentIndex(r);
+            return;
+        }
+    }
 }
 
 namespace {
@@ -205,7 +288,8 @@ void addFound(CatalogueCommands& s) {
         s.listCommands.addOneTimeItem(Trim(box.text()));
         return;
     }
-    const FindIndex& index = s.findIndex();
+    // The index the rows were found in: the scan's while the index is being built.
+    const FindIndex& index = *box.index();
     s.listCommands.addCatalogueEntry(std::string(index.category(box.match(row))),
                                      std::string(index.item(box.match(row))));
 }

@@ -417,6 +417,134 @@ TEST(FindIndexMadeFrom, TellsOtherBytesFromTheSame) {
     for (const auto& [c, i] : others) EXPECT_FALSE(index.madeFrom(c, i));
 }
 
+using Records = std::vector<std::pair<std::string, std::string>>;
+
+std::string recordBytes(const Records& records) {
+    std::string out;
+    for (const auto& [category, item] : records) out += ItemRecord::of(category, item).bytes();
+    return out;
+}
+
+// Another program's change of std_item.lst, taken in where the index can tell it record by
+// record, beside the index built from the files it leaves.
+TEST(FindIndexCatchUp, TakesInAFewRecordsChangedElsewhereAndNothingElse) {
+    const std::string categories = test::categories({"Dairy", "Produce"});
+    const Records was = {{"Dairy", "Milk"},     {"Produce", "Oat milk"}, {"Gone", "Milk"},
+                         {"Dairy", "Cream"},    {"Dairy", "Milk"},       {"Produce", "Kale"},
+                         {"Produce", "Apples"}, {"Dairy", "Butter"}};
+    const auto with = [&](std::function<void(Records&)> edit) {
+        Records items = was;
+        edit(items);
+        return recordBytes(items);
+    };
+    struct Case {
+        const char* name;
+        std::string categories;
+        std::string items;
+        bool takenIn;
+    };
+    const Case cases[] = {
+        {"the same bytes", categories, recordBytes(was), true},
+        {"a partial record after them", categories, recordBytes(was) + "Dai", true},
+        {"one overwritten", categories, with([](auto& i) {
+             i[5] = {"Dairy", "Kale"};
+         }),
+         true},
+        {"a row's twin overwritten, the twin now shows", categories, with([](auto& i) {
+             i[0] = {"Dairy", "Milk powder"};
+         }),
+         true},
+        {"two overwritten apart", categories, with([](auto& i) {
+             i[1] = {"Gone", "Oats"}, i[6] = {"Produce", "Pears"};
+         }),
+         true},
+        {"appended", categories, with([](auto& i) {
+             i.push_back({"Produce", "Pears"}), i.push_back({"Gone", "X"});
+         }),
+         true},
+        {"one taken out", categories, with([](auto& i) { i.erase(i.begin() + 3); }), true},
+        {"the last taken out", categories, with([](auto& i) { i.pop_back(); }), true},
+        {"one of two alike taken out", categories, with([](auto& i) { i.erase(i.begin() + 4); }),
+         false},
+        {"overwritten and appended", categories, with([](auto& i) {
+             i[1] = {"Gone", "Oats"}, i.push_back({"Dairy", "Ghee"});
+         }),
+         false},
+        {"one put in before others", categories, with([](auto& i) {
+             i.insert(i.begin() + 2, {"Dairy", "Ghee"});
+         }),
+         false},
+        {"more than three", categories, with([](auto& i) {
+             for (std::size_t k = 1; k < 5; ++k) i[k].second += " new";
+         }),
+         false},
+        {"category.lst changed too", test::categories({"Dairy"}), with([](auto& i) {
+             i[5] = {"Dairy", "Kale"};
+         }),
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FindIndex index = FindIndex::build(categories, recordBytes(was));
+        EXPECT_EQ(index.catchUp(c.categories, c.items, 3), c.takenIn);
+        expectSameIndex(c.takenIn ? FindIndex::build(c.categories, c.items)
+                                  : FindIndex::build(categories, recordBytes(was)),
+                        index);
+        if (c.takenIn) {
+            EXPECT_TRUE(index.madeFrom(c.categories, c.items));
+        }
+    }
+}
+
+// A file large enough to be hashed in pieces side by side: a change in any piece is found.
+TEST(FindIndexCatchUp, FindsTheChangeInEachPieceOfALargeFile) {
+    const std::string categories = test::categories({"Tins", "Jars"});
+    std::string items;
+    for (int k = 0; k < 240'000; ++k)
+        items += ItemRecord::of(k % 3 ? "Tins" : "Jars", "Item " + std::to_string(k)).bytes();
+    const FindIndex built = FindIndex::build(categories, items);
+    for (const std::size_t k : {0, 59'999, 60'000, 130'001, 239'999}) {
+        SCOPED_TRACE(k);
+        std::string changed = items;
+        changed.replace(k * kItemRecordLength, kItemRecordLength,
+                        ItemRecord::of("Jars", "Changed elsewhere").bytes());
+        FindIndex index = built;
+        ASSERT_TRUE(index.catchUp(categories, changed, 32));
+        EXPECT_EQ(found(index, "changed"),
+                  std::vector<std::string>{"Jars" + kDeg + " Changed elsewhere"});
+        EXPECT_TRUE(index.madeFrom(categories, changed));
+    }
+}
+
+TEST(FindIndexMatching, GivesTheRowsTheWholeIndexFinds) {
+    const std::string categories =
+        test::categories({"Dairy", "Produce", "Dairy", "dairy", "  Spices", "Dairy  "});
+    const std::string items = recordBytes({{"Dairy", "Milk"},
+                                           {"Produce", "Oat milk"},
+                                           {"dairy", "Buttermilk"},
+                                           {"Dairy", "Milk"},
+                                           {"Dairy  ", "Milk"},
+                                           {"Gone", "Milk"},
+                                           {"  Spices",
+                                            "Cr\xE8me fra\xEE"
+                                            "che"},
+                                           {"Dairy", " milk"},
+                                           {"Produce", "Kale"}});
+    const FindIndex whole = FindIndex::build(categories, items);
+    for (const char* text : {"milk", " MILK ", "m", "creme", "\xC8", "kale", "zzz"}) {
+        SCOPED_TRACE(text);
+        const std::optional<FindIndex> scan = FindIndex::matching(categories, items, text, 100);
+        ASSERT_TRUE(scan.has_value());
+        std::vector<int> all(static_cast<std::size_t>(scan->size()));
+        for (std::size_t r = 0; r < all.size(); ++r) all[r] = static_cast<int>(r);
+        EXPECT_EQ(shown(*scan, all), found(whole, text));
+    }
+    EXPECT_EQ(FindIndex::matching(categories, items, "   ", 100)->size(), 0);
+    // More matches than asked for: none.
+    EXPECT_TRUE(FindIndex::matching(categories, items, "kale", 1).has_value());
+    EXPECT_FALSE(FindIndex::matching(categories, items, "milk", 5).has_value());
+}
+
 TEST(FindNarrowed, GivesWhatTheWholeSearchGives) {
     const auto [categories, items] = collidingCatalogue(3, true);
     const FindIndex index = FindIndex::build(categories, items);
@@ -513,12 +641,16 @@ TEST_F(FindBoxTest, ANameNoItemBearsCanBeAddedAsAOneTimeItem) {
 }
 
 TEST_F(FindBoxTest, TheStartBuildsTheIndexForTheFirstFindItem) {
-    // Under way (or done) once the window is up, and taken by the first Find Item.
+    // Under way (or done) once the window is up, and taken by the first Find Item: at once when
+    // it is done, else once it is.
     EXPECT_TRUE(s.catalogueCommands.findIndexUnderWay());
     gesture::choose(s.screen.menuItem(Command::FindItem));
     type("milk");
-    EXPECT_EQ(rows(),
-              (std::vector<std::string>{"Dairy" + kDeg + " Milk", "Produce" + kDeg + " Oat milk"}));
+    const std::vector<std::string> milk = {"Dairy" + kDeg + " Milk",
+                                           "Produce" + kDeg + " Oat milk"};
+    EXPECT_EQ(rows(), milk);
+    ASSERT_TRUE(h.clock.runPosted());
+    EXPECT_EQ(rows(), milk);
     EXPECT_FALSE(s.catalogueCommands.findIndexUnderWay());
 }
 
@@ -570,6 +702,111 @@ TEST_F(FindBoxTest, RowsFollowCommandsMadeAfterAClickReadTheFileAgain) {
     type("milk");
     EXPECT_EQ(rows(),
               (std::vector<std::string>{"Dairy" + kDeg + " Milk", "Produce" + kDeg + " Oat milk"}));
+}
+
+TEST_F(FindBoxTest, AFewRecordsChangedElsewhereAreTakenInWithoutABuild) {
+    gesture::choose(s.screen.menuFindItem);
+    type("milk");
+    ASSERT_TRUE(h.clock.runPosted());
+    h.folder.write("std_item.lst",
+                   h.folder.read("std_item.lst") + test::items({{"Produce", "Soy milk"}}));
+    test::clickCategory(h, "Produce");
+    type("milk");
+    EXPECT_EQ(rows(),
+              (std::vector<std::string>{"Dairy" + kDeg + " Milk", "Produce" + kDeg + " Oat milk",
+                                        "Produce" + kDeg + " Soy milk"}));
+    EXPECT_FALSE(s.catalogueCommands.findIndexUnderWay());
+}
+
+TEST_F(FindBoxTest, RecordsAppendedAndTakenAwayElsewhereBetweenCommandsAreTakenIn) {
+    gesture::choose(s.screen.menuFindItem);
+    type("e");
+    ASSERT_TRUE(h.clock.runPosted());
+    const std::string original = h.folder.read("std_item.lst");
+    const std::string elsewhere = test::items({{"Produce", "Pears"}});
+    const auto outside = [&](const std::string& bytes) {
+        h.folder.write("std_item.lst", bytes);
+        test::clickCategory(h, "Dairy");
+        type("e");
+        EXPECT_FALSE(s.catalogueCommands.findIndexUnderWay());
+    };
+    const auto newAndDeleteItem = [&] {
+        test::clickCategory(h, "Dairy");
+        h.dialogs.input("Cheese");
+        s.catalogueCommands.newItem();
+        type("e");
+        test::clickCategory(h, "Dairy");
+        test::clickItem(h, "Cheese");
+        h.dialogs.answer(Answer::Yes);
+        s.catalogueCommands.deleteSelectedItem();
+        type("e");
+    };
+    newAndDeleteItem();
+    outside(original + elsewhere);
+    EXPECT_EQ(rows(),
+              (std::vector<std::string>{"Dairy" + kDeg + " Butter", "Produce" + kDeg + " Apples",
+                                        "Produce" + kDeg + " Pears", kOfferOneTime}));
+    newAndDeleteItem();
+    outside(original);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Dairy" + kDeg + " Butter",
+                                                "Produce" + kDeg + " Apples", kOfferOneTime}));
+}
+
+TEST_F(FindBoxTest, WhileTheIndexIsBuiltAgainTheKeysFindInTheFilesAsTheyNowAre) {
+    gesture::choose(s.screen.menuFindItem);
+    type("milk");
+    ASSERT_TRUE(h.clock.runPosted());
+    // The builds do not end until let go.
+    struct LetGo {
+        test::FakeClock& clock;
+        ~LetGo() { clock.holdPosts(false); }
+    } letGo{h.clock};
+    h.clock.holdPosts(true);
+    // Another program overwrites a record and appends one, more than the index takes in: it is
+    // built again once the program has read the file again.
+    h.folder.write("std_item.lst", test::items({{"Dairy", "Goat milk"},
+                                                {"Dairy", "Butter"},
+                                                {"Produce", "Oat milk"},
+                                                {"Produce", "Apples"},
+                                                {"Produce", "Almond milk"}}));
+    test::clickCategory(h, "Dairy");
+    type("milk");
+    EXPECT_TRUE(s.catalogueCommands.findIndexUnderWay());
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Dairy" + kDeg + " Goat milk",
+                                                "Produce" + kDeg + " Almond milk",
+                                                "Produce" + kDeg + " Oat milk", kOfferOneTime}));
+    // A row found meanwhile is added as found.
+    gesture::pressArrow(s.screen.form, s.screen.findBox, kKeyDown);
+    enter();
+    EXPECT_EQ(test::texts(s.screen.todaysList),
+              std::vector<std::string>{entryOf("Produce", "Almond milk")});
+
+    // A second change during the build, of two kinds again.
+    h.folder.write("std_item.lst", test::items({{"Dairy", "Milk"},
+                                                {"Dairy", "Butter"},
+                                                {"Produce", "Oat milk"},
+                                                {"Produce", "Apples"},
+                                                {"Produce", "Almond milk"},
+                                                {"Produce", "Rice milk"}}));
+    test::clickCategory(h, "Produce");
+    type("milk");
+    const std::vector<std::string> now = {
+        "Dairy" + kDeg + " Milk", "Produce" + kDeg + " Almond milk", "Produce" + kDeg + " Oat milk",
+        "Produce" + kDeg + " Rice milk"};
+    EXPECT_EQ(rows(), now);
+    s.screen.findBox.setCurrentIndex(2);
+
+    // Once the builds have landed, the rows are the index's, the same, with the same one current.
+    h.clock.holdPosts(false);
+    EXPECT_TRUE(s.catalogueCommands.findRowsScanned());
+    while (s.catalogueCommands.findRowsScanned()) ASSERT_TRUE(h.clock.runPosted());
+    EXPECT_FALSE(s.catalogueCommands.findIndexUnderWay());
+    EXPECT_EQ(rows(), now);
+    EXPECT_EQ(s.screen.findBox.currentIndex(), 2);
+    EXPECT_EQ(s.screen.findBox.index(), &s.catalogueCommands.findIndex());
+    type("rice");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Produce" + kDeg + " Rice milk", kOfferOneTime}));
+    EXPECT_TRUE(h.dialogs.shown.empty());
 }
 
 TEST_F(FindBoxTest, EscapeClosesTheBoxAndTheRecipeViewHidesIt) {

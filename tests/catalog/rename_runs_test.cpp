@@ -49,22 +49,6 @@ TEST(RecordRuns, RecordsCloserThanAPageShareAWrite) {
     }
 }
 
-// The runs are summed eight bytes at a step; the sum is the journals' CRC-32 all the same, in
-// one piece or continued over several, from any start in memory.
-TEST(RunChecksum, IsTheJournalsChecksum) {
-    std::string bytes(5000, '\0');
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<char>((i * 131 + i / 7) & 0xFF);
-    for (std::size_t from = 0; from < 9; ++from)
-        for (std::size_t n : {0, 1, 7, 8, 9, 15, 16, 17, 60, 61, 4096, 4990}) {
-            const std::string_view piece = std::string_view(bytes).substr(from, n);
-            ASSERT_EQ(runChecksum(piece), checksum(piece)) << from << " " << n;
-        }
-    EXPECT_EQ(runChecksum(std::string_view(bytes).substr(1234), runChecksum(bytes.substr(0, 1234))),
-              checksum(bytes));
-    EXPECT_EQ(runChecksum("123456789"), 0xCBF43926u);
-}
-
 // ---- the rename by runs against the whole span's rewrite ----
 
 const std::string kCats = test::categories({"Produce", "Dairy", "Bakery"});

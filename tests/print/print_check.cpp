@@ -87,6 +87,7 @@ class Quiet : public HelpEngine, public Shell, public Clock, public EventLoop, p
     void endProgram() override {}
     // Time stands still here, so no alarm ever comes due.
     void setAlarm(std::int64_t, std::function<void()>) override {}
+    void post(std::function<void()>) override {}
     void setWait(bool) override {}
 };
 

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <thread>
+#include <vector>
 
 #include "qt/qt_services.h"
 #include "support/fake_services.h"
@@ -319,6 +321,39 @@ TEST(QtServicesTest, AnAlarmWaitsForTheUserToBeBackAtTheWindow) {
     events.setAlarm(40, ring);
     QTest::qWait(300);
     EXPECT_EQ(rung, 1);
+}
+
+TEST(QtServicesTest, WhatAnotherThreadPostsRunsOnTheWindowsThreadOnceTheUserIsBack) {
+    QtEventLoop events;
+    std::vector<std::thread::id> ranOn;
+    bool ranInBox = false;
+    const auto post = [&](int n) {
+        std::thread other([&] {
+            for (int i = 0; i < n; ++i)
+                events.post([&] {
+                    ranOn.push_back(std::this_thread::get_id());
+                    ranInBox = ranInBox || QApplication::activeModalWidget() != nullptr;
+                });
+        });
+        other.join();
+    };
+    // Each one posted runs, none taking another's place.
+    post(3);
+    EXPECT_TRUE(ranOn.empty());
+    QTest::qWait(50);
+    EXPECT_EQ(ranOn, std::vector<std::thread::id>(3, std::this_thread::get_id()));
+
+    // Not while a box is open.
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        post(1);
+        QTimer::singleShot(400, box, [box] { box->accept(); });
+    });
+    QMessageBox box(QMessageBox::Information, "Provendle!", "Wait", QMessageBox::Ok);
+    box.exec();
+    EXPECT_EQ(ranOn.size(), 3u);
+    QTest::qWait(600);
+    EXPECT_EQ(ranOn.size(), 4u);
+    EXPECT_FALSE(ranInBox);
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // Scripted stand-ins for the window system's services, for tests of the logic.
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -182,6 +185,33 @@ class FakeClock : public Clock, public EventLoop {
         now = until;
     }
     bool alarmSet() const { return static_cast<bool>(alarm); }
+    void post(std::function<void()> due) override {
+        std::unique_lock<std::mutex> lock(postedLock_);
+        postedSome_.wait(lock, [this] { return !holding_; });
+        posted_.push_back(std::move(due));
+        postedSome_.notify_all();
+    }
+    // While held, post() waits: work on another thread that tells of its end is not over until
+    // let go. Let go before the program ends, which waits for that work.
+    void holdPosts(bool on) {
+        const std::lock_guard<std::mutex> lock(postedLock_);
+        holding_ = on;
+        postedSome_.notify_all();
+    }
+    // Waits, a few seconds at most, until something has been posted, then runs what has, as the
+    // program waiting for the user does. False when nothing came.
+    bool runPosted() {
+        std::vector<std::function<void()>> due;
+        {
+            std::unique_lock<std::mutex> lock(postedLock_);
+            if (!postedSome_.wait_for(lock, std::chrono::seconds(10),
+                                      [this] { return !posted_.empty(); }))
+                return false;
+            due.swap(posted_);
+        }
+        for (auto& f : due) f();
+        return true;
+    }
 
     Date date{2026, 12, 21};
     std::int64_t now = 0;
@@ -191,6 +221,12 @@ class FakeClock : public Clock, public EventLoop {
     std::function<void()> onPump;
     std::function<void()> alarm;
     std::int64_t alarmAt = 0;
+
+  private:
+    std::mutex postedLock_;
+    std::condition_variable postedSome_;
+    std::vector<std::function<void()>> posted_;
+    bool holding_ = false;
 };
 
 class FakeCursor : public Cursor {
