@@ -705,7 +705,7 @@ TEST_F(FindBoxTest, RowsFollowCommandsMadeAfterAClickReadTheFileAgain) {
 }
 
 TEST_F(FindBoxTest, AFewRecordsChangedElsewhereAreTakenInWithoutABuild) {
-    gesture::choose(s.screen.menuFindItem);
+    gesture::choose(s.screen.menuItem(Command::FindItem));
     type("milk");
     ASSERT_TRUE(h.clock.runPosted());
     h.folder.write("std_item.lst",
@@ -719,7 +719,7 @@ TEST_F(FindBoxTest, AFewRecordsChangedElsewhereAreTakenInWithoutABuild) {
 }
 
 TEST_F(FindBoxTest, RecordsAppendedAndTakenAwayElsewhereBetweenCommandsAreTakenIn) {
-    gesture::choose(s.screen.menuFindItem);
+    gesture::choose(s.screen.menuItem(Command::FindItem));
     type("e");
     ASSERT_TRUE(h.clock.runPosted());
     const std::string original = h.folder.read("std_item.lst");
@@ -753,7 +753,7 @@ TEST_F(FindBoxTest, RecordsAppendedAndTakenAwayElsewhereBetweenCommandsAreTakenI
 }
 
 TEST_F(FindBoxTest, WhileTheIndexIsBuiltAgainTheKeysFindInTheFilesAsTheyNowAre) {
-    gesture::choose(s.screen.menuFindItem);
+    gesture::choose(s.screen.menuItem(Command::FindItem));
     type("milk");
     ASSERT_TRUE(h.clock.runPosted());
     // The builds do not end until let go.
