@@ -15,7 +15,7 @@ struct Services;
 class ListCommands {
   public:
     // `selection` is the category and item picked in the catalogue lists; `commands` sets the
-    // menus' states after Undo and Redo.
+    // enabled states once Undo and Redo change.
     ListCommands(TodaysList& today, Selection& selection, MainScreen& screen,
                  CommandTable& commands, Services& svc);
     ListCommands(const ListCommands&) = delete;
