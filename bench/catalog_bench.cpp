@@ -51,8 +51,8 @@ class Bench {
         writeBytes(folder_ / kCategoryFile, catalogue().categories);
         writeBytes(folder_ / kItemFile, catalogue().items);
         screen.editItemBox.setVisible(false);
-        program.catalogueCommands.pickNoCategory();
-        program.catalogueCommands.dropPickedItem();
+        program.selection.pickNoCategory();
+        program.selection.dropPickedItem();
         screen.itemList.clear();
         program.catalogueCommands.loadCategories();
     }
@@ -176,17 +176,14 @@ void BM_DataInformation(benchmark::State& state) {
 
 void BM_LoadItemsBigCategory(benchmark::State& state) {
     run(
-        state,
-        [](Bench& b) { b.program.catalogueCommands.pickCategory(fixedField(kBig, kNameLength)); },
+        state, [](Bench& b) { b.program.selection.pickCategory(fixedField(kBig, kNameLength)); },
         [](Bench& b) { b.program.catalogueCommands.loadItems(); });
 }
 
 void BM_LoadItemsSmallCategory(benchmark::State& state) {
     run(
         state,
-        [](Bench& b) {
-            b.program.catalogueCommands.pickCategory(fixedField("Category 7", kNameLength));
-        },
+        [](Bench& b) { b.program.selection.pickCategory(fixedField("Category 7", kNameLength)); },
         [](Bench& b) { b.program.catalogueCommands.loadItems(); });
 }
 

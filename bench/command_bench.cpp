@@ -180,8 +180,8 @@ class Bench {
         writeSynced(folder_ + kItemFile, catalogue_.items);
         syncFolder(folder_);
         screen.editItemBox.setVisible(false);
-        program.catalogueCommands.pickNoCategory();
-        program.catalogueCommands.dropPickedItem();
+        program.selection.pickNoCategory();
+        program.selection.dropPickedItem();
         screen.itemList.clear();
         program.catalogueCommands.loadCategories();
     }
@@ -509,7 +509,7 @@ void BM_DeleteCategory(benchmark::State& state) {
 // ---- today's list: no file is read or written, so there is no floor ----
 
 void prepareToday(Bench& x, const std::string& category) {
-    if (fixedField(category, kNameLength) != x.program.catalogueCommands.pickedCategory() ||
+    if (fixedField(category, kNameLength) != x.program.selection.pickedCategory() ||
         x.screen.itemList.count() == 0)
         x.clickCategory(category);
 }

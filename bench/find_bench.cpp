@@ -224,7 +224,7 @@ void BM_FirstKeyAfterChange(benchmark::State& state) {
     CatalogueCommands& commands = w.program.catalogueCommands;
     commands.findItem();
     gesture::type(w.screen.findBox, "item");
-    commands.pickCategory(categoryName(7));
+    w.program.selection.pickCategory(categoryName(7));
     std::vector<double> change, key;
     int k = 0;
     for (auto _ : state) {
@@ -236,7 +236,7 @@ void BM_FirstKeyAfterChange(benchmark::State& state) {
             w.dialogs.inputs.push_back(name);
             commands.newItem();
         } else {
-            commands.pickItem(name);
+            w.program.selection.pickItem(name);
             commands.deleteSelectedItem();
         }
         const auto t1 = Steady::now();

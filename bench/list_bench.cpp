@@ -53,7 +53,7 @@ struct Window {
         }
         screen.todaysList.addItems(std::move(texts));
         for (int i = 0; i < n; i += 7) screen.todaysList.setChecked(i, true);
-        program.catalogueCommands.pickCategory(fixedField("Category 17", 30));
+        program.selection.pickCategory(fixedField("Category 17", 30));
         screen.itemList.addItem(fixedField("Zz new item", 30));
         screen.itemList.setCurrentIndex(0);
         screen.todaysList.setObserver([this](Change, int) { ++notices; });
@@ -73,7 +73,7 @@ void BM_AddFromCatalogue(benchmark::State& state) {
         s.listCommands.onItemDoubleClick();
         state.PauseTiming();
         s.screen.todaysList.removeItem(s.screen.todaysList.currentIndex());
-        s.catalogueCommands.pickCategory(fixedField("Category 17", 30));
+        s.selection.pickCategory(fixedField("Category 17", 30));
         state.ResumeTiming();
     }
     state.counters["notices/add"] = benchmark::Counter(static_cast<double>(w.notices) /
@@ -89,7 +89,7 @@ void BM_AddDuplicateFromCatalogue(benchmark::State& state) {
     auto& s = w.program;
     s.listCommands.onItemDoubleClick();
     for (auto _ : state) {
-        s.catalogueCommands.pickCategory(fixedField("Category 17", 30));
+        s.selection.pickCategory(fixedField("Category 17", 30));
         s.listCommands.onItemDoubleClick();
     }
     if (s.screen.todaysList.count() != state.range(0) + 1)

@@ -238,7 +238,7 @@ void measure(int items, int runs) {
         PaintWatch findPaints(rows->viewport());
         QTest::keyClicks(edit, "ite");
         settle();
-        window.handle([&] { program.catalogueCommands.pickCategory(bench::kTypical); });
+        window.handle([&] { program.selection.pickCategory(bench::kTypical); });
         int added = 0;
         for (int r = 0; r < 2 * runs; ++r) {
             // The files read again as they were, or after another program changed one.
@@ -260,7 +260,7 @@ void measure(int items, int runs) {
                         dialogs.inputs.push_back(name);
                         c.newItem();
                     } else {
-                        c.pickItem(name);
+                        program.selection.pickItem(name);
                         dialogs.yes = true;
                         c.deleteSelectedItem();
                         dialogs.yes = false;

@@ -30,6 +30,7 @@
 #include "qt/text_codec.h"
 #include "qt/twips.h"
 #include "ui/layout.h"
+#include "ui/program.h"
 
 namespace pv::qt {
 

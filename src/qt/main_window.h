@@ -11,11 +11,15 @@
 #include <vector>
 
 #include "qt/binding.h"
-#include "ui/program.h"
 
 class QAction;
 class QLabel;
 class QToolBar;
+
+namespace pv {
+class MenuItem;
+class Program;
+}  // namespace pv
 
 namespace pv::qt {
 

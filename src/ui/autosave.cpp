@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <optional>
 
+#include "list/todays_list.h"
 #include "platform/files.h"
+#include "recipes/recipe_book.h"
 #include "ui/boxes.h"
-#include "ui/program.h"
+#include "ui/main_screen.h"
+#include "ui/services.h"
 
 namespace pv {
 
-Autosave::Autosave(Program& program)
-    : svc(program.svc), screen(program.screen), today(program.today), recipes(program.recipes) {}
+Autosave::Autosave(TodaysList& theToday, RecipeBook& theRecipes, MainScreen& theScreen,
+                   Services& theSvc)
+    : today(theToday), recipes(theRecipes), screen(theScreen), svc(theSvc) {}
 
 void Autosave::changed() {
     if (stopped_)

@@ -9,21 +9,20 @@
 // could not be read is never written over without asking: that waits for the close.
 #include <cstdint>
 
-#include "list/todays_list.h"
-#include "recipes/recipe_book.h"
-#include "ui/main_screen.h"
-#include "ui/services.h"
-
 namespace pv {
 
-class Program;
+class MainScreen;
+class RecipeBook;
+class TodaysList;
+struct Services;
 
 class Autosave {
   public:
     static constexpr std::int64_t kRestMs = 1000;
     static constexpr std::int64_t kLatestMs = 2000;
 
-    explicit Autosave(Program& program);
+    // `screen` holds the notes editor whose text is written.
+    Autosave(TodaysList& today, RecipeBook& recipes, MainScreen& screen, Services& svc);
     Autosave(const Autosave&) = delete;
     Autosave& operator=(const Autosave&) = delete;
 
@@ -39,10 +38,10 @@ class Autosave {
     std::int64_t dueAt() const;
     void setAlarm();
 
-    Services& svc;
-    MainScreen& screen;
     TodaysList& today;
     RecipeBook& recipes;
+    MainScreen& screen;
+    Services& svc;
     // When the first change not yet written, and the last change, were made; -1: none.
     std::int64_t firstUnwritten_ = -1;
     std::int64_t lastChange_ = -1;

@@ -1,4 +1,4 @@
-// What the user has picked in the catalogue lists, and the lists following the catalogue.
+// The catalogue lists: filled from the files and following the catalogue's changes.
 
 #include "ui/catalogue_commands.h"
 
@@ -6,51 +6,38 @@
 
 #include <string_view>
 
+#include "app/installation.h"
+#include "catalog/catalogue.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
-#include "ui/program.h"
+#include "ui/main_screen.h"
+#include "ui/selection.h"
+#include "ui/services.h"
+#include "ui/shop_commands.h"
 
 namespace pv {
 
-CatalogueCommands::CatalogueCommands(Program& program)
-    : catalogue(program.catalogue),
-      listCommands(program.listCommands),
-      place(program.place),
-      screen(program.screen),
-      svc(program.svc),
-      shop(program.shopCommands) {}
+CatalogueCommands::CatalogueCommands(Catalogue& theCatalogue, Selection& theSelection,
+                                     ListCommands& theListCommands, ShopCommands& theShop,
+                                     const Installation& thePlace, MainScreen& theScreen,
+                                     Services& theSvc)
+    : catalogue(theCatalogue),
+      selection(theSelection),
+      listCommands(theListCommands),
+      shop(theShop),
+      place(thePlace),
+      screen(theScreen),
+      svc(theSvc) {}
+
+CatalogueCommands::~CatalogueCommands() = default;
 
 Catalogue& CatalogueCommands::model() {
     catalogue.setFolder(place.dataFolder);
     return catalogue;
 }
 
-// ---- the selection ----
-
-void CatalogueCommands::pickCategory(std::string_view entry) {
-    selectedCategory = fixedField(entry, kNameLength);
-    categoryPicked = !entry.empty();
-    screen.categoryEdit.setText(std::string(entry));
-}
-
-void CatalogueCommands::pickNoCategory() {
-    categoryPicked = false;
-    screen.categoryEdit.setText("");
-}
-
-void CatalogueCommands::pickItem(std::string_view entry) {
-    selectedItem = ItemRecord::of(pickedCategory(), entry);
-    itemPicked = !entry.empty();
-    screen.itemEdit.setText(std::string(entry));
-}
-
-void CatalogueCommands::dropPickedItem() {
-    itemPicked = false;
-    screen.itemEdit.setText("");
-}
-
 void CatalogueCommands::onCategoryClick() {
-    pickCategory(screen.categoryList.text());
+    selection.pickCategory(screen.categoryList.text());
     screen.categoryList.refresh();
     loadItems();
 }
@@ -90,7 +77,7 @@ void CatalogueCommands::loadItems() {
 }
 
 void CatalogueCommands::fillItems(bool afresh) {
-    const std::string category = pickedCategory();
+    const std::string category = selection.pickedCategory();
     if (category.empty())
         return;
     screen.itemList.clear();
@@ -150,7 +137,7 @@ void CatalogueCommands::showCategories(const RecordsChange& change) {
 }
 
 void CatalogueCommands::showItems(const RecordsChange& change) {
-    const std::string category = pickedCategory();
+    const std::string category = selection.pickedCategory();
     if (category.empty())
         return;
     if (!change.whole && showsAt(itemsShown_, screen.itemList, change.from, category) &&

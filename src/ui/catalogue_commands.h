@@ -9,46 +9,37 @@
 #include <string_view>
 #include <vector>
 
-#include "app/installation.h"
 #include "catalog/catalog_files.h"
-#include "catalog/catalogue.h"
 #include "catalog/find_index.h"
 #include "catalog/records.h"
-#include "platform/text.h"
-#include "ui/main_screen.h"
-#include "ui/services.h"
 
 namespace pv {
 
-class Program;
+class Catalogue;
+class ListBox;
 class ListCommands;
+class MainScreen;
+class Selection;
 class ShopCommands;
+struct CatalogueChange;
+struct Installation;
+struct RecordsChange;
+struct Services;
 
 class CatalogueCommands {
   public:
-    explicit CatalogueCommands(Program& program);
+    // `listCommands` puts what Find Item finds on today's list and empties the selection boxes
+    // after a change; `shop` keeps the shop order in step with the category list.
+    CatalogueCommands(Catalogue& catalogue, Selection& selection, ListCommands& listCommands,
+                      ShopCommands& shop, const Installation& place, MainScreen& screen,
+                      Services& svc);
+    ~CatalogueCommands();
     CatalogueCommands(const CatalogueCommands&) = delete;
     CatalogueCommands& operator=(const CatalogueCommands&) = delete;
 
-    // ---- what the user has picked; the commands look here, the hidden boxes only show it
-    // The category last clicked, as the category list shows it, and whether it is picked still:
-    // the start and Delete Category pick none.
-    std::string selectedCategory = std::string(kNameLength, ' ');
-    bool categoryPicked = false;
-    // The item last clicked, under the category then picked, and whether it is picked still:
-    // clearing the selection boxes drops it, the record stays.
-    ItemRecord selectedItem;
-    bool itemPicked = false;
     // The record the "Edit Item" box was opened on: the move takes that one, as the double-click
     // on the target category picks that category first.
     ItemRecord editedItem;
-    // The picked category and item as the category and item edit boxes show them, empty for none.
-    std::string pickedCategory() const { return categoryPicked ? selectedCategory : std::string(); }
-    std::string pickedItem() const { return itemPicked ? selectedItem.item : std::string(); }
-    void pickCategory(std::string_view entry);
-    void pickNoCategory();
-    void pickItem(std::string_view entry);
-    void dropPickedItem();
 
     // ---- the lists, following the catalogue
     // Fills categoryList from category.lst, read afresh.
@@ -103,11 +94,12 @@ class CatalogueCommands {
 
     // What the commands work on.
     Catalogue& catalogue;
+    Selection& selection;
     ListCommands& listCommands;
-    Installation& place;
+    ShopCommands& shop;
+    const Installation& place;
     MainScreen& screen;
     Services& svc;
-    ShopCommands& shop;
 
     // The catalogue change the find box's rows were found in.
     std::uint64_t catalogueGenerationShown() const { return findIndexGeneration_; }

@@ -1,11 +1,16 @@
 // Items menu: New Category, Edit Category, Delete Category.
 
 #include "catalog/catalog_edit.h"
+#include "catalog/catalogue.h"
 #include "catalog/records.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
 #include "ui/catalogue_commands.h"
-#include "ui/program.h"
+#include "ui/list_commands.h"
+#include "ui/main_screen.h"
+#include "ui/selection.h"
+#include "ui/services.h"
+#include "ui/shop_commands.h"
 
 namespace pv {
 
@@ -29,15 +34,17 @@ void CatalogueCommands::newCategory() {
 }
 
 void CatalogueCommands::editSelectedCategory() {
-    if (!selectionOrComplaint(svc.dialogs, pickedCategory(), "Please pick a category to edit."))
+    if (!selectionOrComplaint(svc.dialogs, selection.pickedCategory(),
+                              "Please pick a category to edit."))
         return;
-    const std::string answer = svc.dialogs.inputBox(categoryPrompt("Change category name..."),
-                                                    "New Category", pickedCategory(), kNameLength);
+    const std::string answer =
+        svc.dialogs.inputBox(categoryPrompt("Change category name..."), "New Category",
+                             selection.pickedCategory(), kNameLength);
     if (answer.empty())
         return;
     CatalogueChange change;
     if (const auto failure = fileFailure(
-            [&] { change = model().renameCategory(selectedCategory, answer).change; })) {
+            [&] { change = model().renameCategory(selection.category, answer).change; })) {
         showFileError(svc.dialogs, *failure);
         // A failure before the first write changed nothing; after a failed write the category
         // list is filled again so that it shows the file as it now is.
@@ -50,13 +57,14 @@ void CatalogueCommands::editSelectedCategory() {
     change.items = {};
     showNoItems();
     show(change);
-    shop.categoryRenamed(selectedCategory, answer);
+    shop.categoryRenamed(selection.category, answer);
 }
 
 void CatalogueCommands::deleteSelectedCategory() {
-    if (!selectionOrComplaint(svc.dialogs, pickedCategory(), "Please pick a category to delete."))
+    if (!selectionOrComplaint(svc.dialogs, selection.pickedCategory(),
+                              "Please pick a category to delete."))
         return;
-    const std::string name = Trim(pickedCategory());
+    const std::string name = Trim(selection.pickedCategory());
     if (!confirmed(svc.dialogs, "Delete Category: " + name + " ?"))
         return;
     const std::string warning =
@@ -66,9 +74,10 @@ void CatalogueCommands::deleteSelectedCategory() {
     if (!confirmed(svc.dialogs, warning, Icon::Exclamation))
         return;
     CatalogueChange change;
-    if (!fileStep(svc.dialogs, [&] { change = model().deleteCategory(pickedCategory()); }))
+    if (!fileStep(svc.dialogs,
+                  [&] { change = model().deleteCategory(selection.pickedCategory()); }))
         return;
-    pickNoCategory();
+    selection.pickNoCategory();
     show(change);
     shop.categoryDeleted(name);
     showNoItems();

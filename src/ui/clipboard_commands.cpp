@@ -1,9 +1,13 @@
 // "Copy Current List to Clipboard": today's list as plain text, laid out like the printout.
 
+#include "app/installation.h"
+#include "app/options.h"
+#include "list/todays_list.h"
 #include "output/print_layout.h"
 #include "ui/boxes.h"
+#include "ui/main_screen.h"
 #include "ui/print_commands.h"
-#include "ui/program.h"
+#include "ui/services.h"
 
 namespace pv {
 

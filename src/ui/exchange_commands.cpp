@@ -4,13 +4,17 @@
 #include <optional>
 #include <system_error>
 
+#include "app/installation.h"
+#include "catalog/catalogue.h"
 #include "catalog/exchange.h"
 #include "catalog/import_report.h"
 #include "catalog/upgrade_merge.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
 #include "ui/catalogue_commands.h"
-#include "ui/program.h"
+#include "ui/list_commands.h"
+#include "ui/main_screen.h"
+#include "ui/services.h"
 
 namespace pv {
 

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "catalog/catalogue.h"
 #include "catalog/find_index.h"
 #include "catalog/records.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
 #include "ui/catalogue_commands.h"
-#include "ui/program.h"
+#include "ui/list_commands.h"
+#include "ui/main_screen.h"
+#include "ui/services.h"
 
 namespace pv {
 

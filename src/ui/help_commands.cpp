@@ -3,15 +3,17 @@
 #include "ui/help_commands.h"
 
 #include "app/data_folder.h"
+#include "app/installation.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
 #include "ui/help_context.h"
-#include "ui/program.h"
+#include "ui/main_screen.h"
+#include "ui/services.h"
 
 namespace pv {
 
-HelpCommands::HelpCommands(Program& program)
-    : place(program.place), screen(program.screen), svc(program.svc) {}
+HelpCommands::HelpCommands(Installation& thePlace, MainScreen& theScreen, Services& theSvc)
+    : place(thePlace), screen(theScreen), svc(theSvc) {}
 
 int helpContextFor(const MenuItem* openMenu, const Control* focused) {
     if (openMenu)

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "app/installation.h"
-#include "ui/main_screen.h"
-#include "ui/services.h"
-
 namespace pv {
 
-class Program;
+class Control;
+class MainScreen;
+class MenuItem;
+struct Installation;
+struct Services;
 
 class HelpCommands {
   public:
-    explicit HelpCommands(Program& program);
+    HelpCommands(Installation& place, MainScreen& screen, Services& svc);
     HelpCommands(const HelpCommands&) = delete;
     HelpCommands& operator=(const HelpCommands&) = delete;
 

@@ -2,11 +2,15 @@
 // buttons and the move by a double-click (or Enter) on a category.
 
 #include "catalog/catalog_edit.h"
+#include "catalog/catalogue.h"
 #include "catalog/records.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
 #include "ui/catalogue_commands.h"
-#include "ui/program.h"
+#include "ui/list_commands.h"
+#include "ui/main_screen.h"
+#include "ui/selection.h"
+#include "ui/services.h"
 
 namespace pv {
 
@@ -19,15 +23,16 @@ std::string itemPrompt(const std::string& firstLine) {
 }  // namespace
 
 void CatalogueCommands::newItem() {
-    if (!selectionOrComplaint(svc.dialogs, pickedCategory(),
+    if (!selectionOrComplaint(svc.dialogs, selection.pickedCategory(),
                               "Please pick a category, then add an item to it."))
         return;
-    const std::string answer = svc.dialogs.inputBox(
-        itemPrompt("New item for category: " + pickedCategory()), "New item", "", kNameLength);
+    const std::string answer =
+        svc.dialogs.inputBox(itemPrompt("New item for category: " + selection.pickedCategory()),
+                             "New item", "", kNameLength);
     if (Trim(answer).empty())
         return;
-    const ItemRecord record = ItemRecord::of(pickedCategory(), answer);
-    dropPickedItem();
+    const ItemRecord record = ItemRecord::of(selection.pickedCategory(), answer);
+    selection.dropPickedItem();
     screen.todaysList.setCurrentIndex(-1);
     CatalogueChange change;
     if (!fileStep(svc.dialogs, [&] { change = model().addItem(record); }))
@@ -42,7 +47,7 @@ void CatalogueCommands::editSelectedItem() {
         return;
     screen.editItemName.setText(entry);
     // The item list shows the items of the picked category.
-    editedItem = ItemRecord::of(pickedCategory(), entry);
+    editedItem = ItemRecord::of(selection.pickedCategory(), entry);
     screen.editItemBox.setVisible(true);
 }
 
@@ -52,15 +57,17 @@ void CatalogueCommands::onItemMouseDown(int button, int /*shift*/, int /*x*/, in
 }
 
 void CatalogueCommands::onChangeNameButtonClick() {
-    const std::string answer = svc.dialogs.inputBox(itemPrompt("Change item name..."),
-                                                    "Change Name", Trim(pickedItem()), kNameLength);
+    const std::string answer =
+        svc.dialogs.inputBox(itemPrompt("Change item name..."), "Change Name",
+                             Trim(selection.pickedItem()), kNameLength);
     if (answer.empty())
         return;
     // The box is not modal: the rename goes by the selection as it is now, not as it was when
     // the box opened.
     CatalogueChange change;
-    if (!fileStep(svc.dialogs,
-                  [&] { change = model().renameItem(selectedCategory, pickedItem(), answer); }))
+    if (!fileStep(svc.dialogs, [&] {
+            change = model().renameItem(selection.category, selection.pickedItem(), answer);
+        }))
         return;
     screen.editItemBox.setVisible(false);
     show(change);
@@ -80,12 +87,12 @@ void CatalogueCommands::onCategoryDoubleClick() {
     // name would hide it under no category at all.
     if (screen.categoryList.currentIndex() < 0)
         return;
-    pickCategory(screen.categoryList.text());
+    selection.pickCategory(screen.categoryList.text());
     if (!screen.editItemBox.visible())
         return;
     CatalogueChange change;
     if (!fileStep(svc.dialogs, [&] {
-            change = model().moveItem(editedItem.category, editedItem.item, selectedCategory);
+            change = model().moveItem(editedItem.category, editedItem.item, selection.category);
         }))
         return;
     screen.editItemBox.setVisible(false);
@@ -99,19 +106,19 @@ void CatalogueCommands::onCategoryKeyPress(int keyAscii) {
 }
 
 void CatalogueCommands::deleteSelectedItem() {
-    if (Trim(pickedItem()).empty()) {
+    if (Trim(selection.pickedItem()).empty()) {
         tellNothingToDo(svc.dialogs, "Please pick an item (on the left) to delete.");
         return;
     }
     // The question names the item as the boxes show it; the records go by the selection, which
     // a click on an item sets to the same names.
-    const std::string question =
-        "Delete Item: " + Trim(pickedCategory()) + " " + Trim(pickedItem()) + " ?";
+    const std::string question = "Delete Item: " + Trim(selection.pickedCategory()) + " " +
+                                 Trim(selection.pickedItem()) + " ?";
     if (!confirmed(svc.dialogs, question))
         return;
     CatalogueChange change;
     if (!fileStep(svc.dialogs,
-                  [&] { change = model().deleteItem(selectedCategory, selectedItem.item); }))
+                  [&] { change = model().deleteItem(selection.category, selection.item.item); }))
         return;
     show(change);
     listCommands.clearSelectionBoxes();

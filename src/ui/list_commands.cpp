@@ -4,21 +4,25 @@
 
 #include <string>
 
+#include "list/todays_list.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
-#include "ui/program.h"
+#include "ui/main_screen.h"
+#include "ui/selection.h"
+#include "ui/services.h"
 
 namespace pv {
 
-ListCommands::ListCommands(Program& program)
-    : catalogueCommands(program.catalogueCommands),
-      screen(program.screen),
-      commands(program.commands),
-      svc(program.svc),
-      today(program.today) {}
+ListCommands::ListCommands(TodaysList& theToday, Selection& theSelection, MainScreen& theScreen,
+                           CommandTable& theCommands, Services& theSvc)
+    : today(theToday),
+      selection(theSelection),
+      screen(theScreen),
+      commands(theCommands),
+      svc(theSvc) {}
 
 void ListCommands::clearSelectionBoxes() {
-    catalogueCommands.dropPickedItem();
+    selection.dropPickedItem();
     screen.todaysEdit.setText("");
 }
 
@@ -28,7 +32,7 @@ void ListCommands::refreshStatusText() {
 }
 
 void ListCommands::onItemClick() {
-    catalogueCommands.pickItem(screen.itemList.text());
+    selection.pickItem(screen.itemList.text());
     refreshStatusText();
 }
 
@@ -37,7 +41,7 @@ void ListCommands::onItemDoubleClick() {
     // would be meaningless.
     if (screen.itemList.currentIndex() < 0)
         return;
-    addCatalogueEntry(catalogueCommands.pickedCategory(), screen.itemList.text());
+    addCatalogueEntry(selection.pickedCategory(), screen.itemList.text());
 }
 
 void ListCommands::addCatalogueEntry(const std::string& category, const std::string& item) {

@@ -4,19 +4,20 @@
 
 #include <string>
 
-#include "list/todays_list.h"
-#include "ui/main_screen.h"
-#include "ui/services.h"
-
 namespace pv {
 
-class Program;
 class CommandTable;
-class CatalogueCommands;
+class MainScreen;
+class Selection;
+class TodaysList;
+struct Services;
 
 class ListCommands {
   public:
-    explicit ListCommands(Program& program);
+    // `selection` is the category and item picked in the catalogue lists; `commands` sets the
+    // enabled states once Undo and Redo change.
+    ListCommands(TodaysList& today, Selection& selection, MainScreen& screen,
+                 CommandTable& commands, Services& svc);
     ListCommands(const ListCommands&) = delete;
     ListCommands& operator=(const ListCommands&) = delete;
 
@@ -53,11 +54,11 @@ class ListCommands {
     void selectList();
 
     // What the commands work on.
-    CatalogueCommands& catalogueCommands;
+    TodaysList& today;
+    Selection& selection;
     MainScreen& screen;
     CommandTable& commands;
     Services& svc;
-    TodaysList& today;
 };
 
 }  // namespace pv

@@ -1,10 +1,12 @@
 // Loading and saving today's list, and switching to another list file.
 
 #include "list/list_file_format.h"
+#include "list/todays_list.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
 #include "ui/list_commands.h"
-#include "ui/program.h"
+#include "ui/main_screen.h"
+#include "ui/services.h"
 
 namespace pv {
 

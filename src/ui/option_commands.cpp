@@ -2,17 +2,23 @@
 
 #include "ui/option_commands.h"
 
+#include "app/installation.h"
+#include "app/options.h"
 #include "ui/boxes.h"
-#include "ui/program.h"
+#include "ui/main_screen.h"
+#include "ui/services.h"
+#include "ui/view_commands.h"
 
 namespace pv {
 
-OptionCommands::OptionCommands(Program& program)
-    : options(program.options),
-      place(program.place),
-      screen(program.screen),
-      svc(program.svc),
-      viewCommands(program.viewCommands) {}
+OptionCommands::OptionCommands(Options& theOptions, ViewCommands& theViewCommands,
+                               const Installation& thePlace, MainScreen& theScreen,
+                               Services& theSvc)
+    : options(theOptions),
+      viewCommands(theViewCommands),
+      place(thePlace),
+      screen(theScreen),
+      svc(theSvc) {}
 
 // The status bar is one of the controls; menu items have no font of their own here and are left
 // alone.

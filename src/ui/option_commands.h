@@ -7,20 +7,22 @@
 #include <utility>
 #include <vector>
 
-#include "app/installation.h"
-#include "app/options.h"
-#include "platform/files.h"
-#include "ui/main_screen.h"
-#include "ui/services.h"
-
 namespace pv {
 
-class Program;
+class Control;
+class FileError;
+class MainScreen;
+class MenuItem;
+class Options;
 class ViewCommands;
+struct Installation;
+struct Services;
 
 class OptionCommands {
   public:
-    explicit OptionCommands(Program& program);
+    // `viewCommands` lays the window out again once the toolbar or the fonts change.
+    OptionCommands(Options& options, ViewCommands& viewCommands, const Installation& place,
+                   MainScreen& screen, Services& svc);
     OptionCommands(const OptionCommands&) = delete;
     OptionCommands& operator=(const OptionCommands&) = delete;
 
@@ -50,10 +52,10 @@ class OptionCommands {
 
     // What the commands work on.
     Options& options;
-    Installation& place;
+    ViewCommands& viewCommands;
+    const Installation& place;
     MainScreen& screen;
     Services& svc;
-    ViewCommands& viewCommands;
 
   private:
     bool settingsFailureTold_ = false;

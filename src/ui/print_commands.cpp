@@ -4,20 +4,27 @@
 
 #include <optional>
 
+#include "app/installation.h"
+#include "app/options.h"
+#include "list/todays_list.h"
 #include "output/print_layout.h"
+#include "output/print_pages.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
-#include "ui/program.h"
+#include "ui/main_screen.h"
+#include "ui/services.h"
 
 namespace pv {
 
-PrintCommands::PrintCommands(Program& program)
-    : options(program.options),
-      place(program.place),
-      recipes(program.recipes),
-      screen(program.screen),
-      svc(program.svc),
-      today(program.today) {}
+PrintCommands::PrintCommands(TodaysList& theToday, RecipeBook& theRecipes,
+                             const Options& theOptions, const Installation& thePlace,
+                             MainScreen& theScreen, Services& theSvc)
+    : today(theToday),
+      recipes(theRecipes),
+      options(theOptions),
+      place(thePlace),
+      screen(theScreen),
+      svc(theSvc) {}
 
 namespace {
 

@@ -6,21 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "app/installation.h"
-#include "app/options.h"
-#include "list/todays_list.h"
+// Those who print through the commands set the printer or the preview they print to.
 #include "output/print_pages.h"
-#include "recipes/recipe_book.h"
-#include "ui/main_screen.h"
-#include "ui/services.h"
 
 namespace pv {
 
-class Program;
+class MainScreen;
+class Options;
+class RecipeBook;
+class TodaysList;
+struct Installation;
+struct Services;
 
 class PrintCommands {
   public:
-    explicit PrintCommands(Program& program);
+    PrintCommands(TodaysList& today, RecipeBook& recipes, const Options& options,
+                  const Installation& place, MainScreen& screen, Services& svc);
     PrintCommands(const PrintCommands&) = delete;
     PrintCommands& operator=(const PrintCommands&) = delete;
 
@@ -38,12 +39,12 @@ class PrintCommands {
     PrintPreview* preview = nullptr;
 
     // What the commands work on.
-    Options& options;
-    Installation& place;
+    TodaysList& today;
     RecipeBook& recipes;
+    const Options& options;
+    const Installation& place;
     MainScreen& screen;
     Services& svc;
-    TodaysList& today;
 };
 
 }  // namespace pv

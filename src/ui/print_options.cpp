@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "app/options.h"
 #include "output/print_layout.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
+#include "ui/main_screen.h"
 #include "ui/option_commands.h"
-#include "ui/program.h"
+#include "ui/services.h"
 
 namespace pv {
 

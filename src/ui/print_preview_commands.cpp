@@ -3,9 +3,11 @@
 
 #include "output/print_pages.h"
 
+#include "output/print_pages.h"
 #include "ui/boxes.h"
+#include "ui/main_screen.h"
 #include "ui/print_commands.h"
-#include "ui/program.h"
+#include "ui/services.h"
 
 namespace pv {
 

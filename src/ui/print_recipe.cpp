@@ -1,10 +1,15 @@
 // "Print Recipe": the notes shown in the editor, word-wrapped, then on request today's list.
 
+#include "app/installation.h"
+#include "app/options.h"
+#include "output/print_pages.h"
 #include "output/simple_print.h"
 #include "platform/text.h"
+#include "recipes/recipe_book.h"
 #include "ui/boxes.h"
+#include "ui/main_screen.h"
 #include "ui/print_commands.h"
-#include "ui/program.h"
+#include "ui/services.h"
 
 namespace pv {
 

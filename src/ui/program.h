@@ -18,6 +18,7 @@
 #include "ui/option_commands.h"
 #include "ui/print_commands.h"
 #include "ui/recipe_commands.h"
+#include "ui/selection.h"
 #include "ui/services.h"
 #include "ui/shop_commands.h"
 #include "ui/startup_commands.h"
@@ -44,18 +45,25 @@ class Program {
     TodaysList today{screen.todaysList};
     RecipeBook recipes{screen.recipeList};
     // Both written as the user goes.
-    Autosave autosave{*this};
+    Autosave autosave{today, recipes, screen, svc};
+    // The category and item picked in the catalogue lists, shown in the hidden edit boxes.
+    Selection selection{screen.categoryEdit, screen.itemEdit};
 
-    // ---- the commands, one class per subsystem
-    CatalogueCommands catalogueCommands{*this};
-    ListCommands listCommands{*this};
-    RecipeCommands recipeCommands{*this};
-    PrintCommands printCommands{*this};
-    OptionCommands optionCommands{*this};
-    ViewCommands viewCommands{*this};
-    HelpCommands helpCommands{*this};
-    StartupCommands startupCommands{*this};
-    ShopCommands shopCommands{*this};
+    // ---- the commands, one class per subsystem, each given what it works on; a class is given
+    // another only where its commands run that one's
+    CatalogueCommands catalogueCommands{catalogue, selection, listCommands, shopCommands,
+                                        place,     screen,    svc};
+    ListCommands listCommands{today, selection, screen, commands, svc};
+    RecipeCommands recipeCommands{recipes, today, autosave, listCommands, place, screen, svc};
+    PrintCommands printCommands{today, recipes, options, place, screen, svc};
+    OptionCommands optionCommands{options, viewCommands, place, screen, svc};
+    ViewCommands viewCommands{recipes, recipeCommands, printCommands, commands, place, screen};
+    HelpCommands helpCommands{place, screen, svc};
+    StartupCommands startupCommands{
+        today,        recipes,        selection,      autosave,     catalogueCommands,
+        listCommands, recipeCommands, optionCommands, viewCommands, helpCommands,
+        commands,     place,          screen,         svc};
+    ShopCommands shopCommands{shopOrder, today, listCommands, place, screen, svc};
 
     // ---- the menus and the toolbar, bound to the commands above
     CommandTable commands{*this};

@@ -2,11 +2,15 @@
 
 #include <optional>
 
+#include "app/installation.h"
 #include "catalog/catalog_edit.h"
+#include "catalog/catalogue.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
 #include "ui/catalogue_commands.h"
-#include "ui/program.h"
+#include "ui/list_commands.h"
+#include "ui/main_screen.h"
+#include "ui/services.h"
 
 namespace pv {
 

@@ -2,21 +2,28 @@
 
 #include "ui/recipe_commands.h"
 
+#include "app/installation.h"
+#include "list/todays_list.h"
+#include "recipes/recipe_book.h"
 #include "recipes/recipe_files.h"
 #include "ui/boxes.h"
-#include "ui/program.h"
+#include "ui/list_commands.h"
+#include "ui/main_screen.h"
 #include "ui/recipe_messages.h"
+#include "ui/services.h"
 
 namespace pv {
 
-RecipeCommands::RecipeCommands(Program& program)
-    : autosave(program.autosave),
-      listCommands(program.listCommands),
-      place(program.place),
-      recipes(program.recipes),
-      screen(program.screen),
-      svc(program.svc),
-      today(program.today) {}
+RecipeCommands::RecipeCommands(RecipeBook& theRecipes, TodaysList& theToday, Autosave& theAutosave,
+                               ListCommands& theListCommands, const Installation& thePlace,
+                               MainScreen& theScreen, Services& theSvc)
+    : recipes(theRecipes),
+      today(theToday),
+      autosave(theAutosave),
+      listCommands(theListCommands),
+      place(thePlace),
+      screen(theScreen),
+      svc(theSvc) {}
 
 namespace {
 

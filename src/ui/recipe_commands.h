@@ -3,21 +3,23 @@
 
 #include <string>
 
-#include "app/installation.h"
-#include "list/todays_list.h"
-#include "recipes/recipe_book.h"
-#include "ui/autosave.h"
-#include "ui/main_screen.h"
-#include "ui/services.h"
-
 namespace pv {
 
-class Program;
+class Autosave;
 class ListCommands;
+class MainScreen;
+class RecipeBook;
+class TodaysList;
+struct Installation;
+struct Services;
 
 class RecipeCommands {
   public:
-    explicit RecipeCommands(Program& program);
+    // `autosave` is told of each change of the notes; `listCommands` shows today's list once
+    // ingredients have been added to it.
+    RecipeCommands(RecipeBook& recipes, TodaysList& today, Autosave& autosave,
+                   ListCommands& listCommands, const Installation& place, MainScreen& screen,
+                   Services& svc);
     RecipeCommands(const RecipeCommands&) = delete;
     RecipeCommands& operator=(const RecipeCommands&) = delete;
 
@@ -46,13 +48,13 @@ class RecipeCommands {
     void refreshRecipeList();
 
     // What the commands work on.
+    RecipeBook& recipes;
+    TodaysList& today;
     Autosave& autosave;
     ListCommands& listCommands;
-    Installation& place;
-    RecipeBook& recipes;
+    const Installation& place;
     MainScreen& screen;
     Services& svc;
-    TodaysList& today;
 };
 
 }  // namespace pv

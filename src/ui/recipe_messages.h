@@ -4,8 +4,10 @@
 #include <string>
 
 #include "platform/text.h"
+#include "recipes/recipe_book.h"
 #include "recipes/recipe_files.h"
 #include "ui/recipe_commands.h"
+#include "ui/services.h"
 
 namespace pv {
 

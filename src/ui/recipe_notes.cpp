@@ -1,11 +1,14 @@
 // Recipe notes: loading and saving them, and the commands on a whole recipe: Re-Name, Delete and
 // Copy Current Recipe Notes to Clipboard.
 
+#include "recipes/recipe_book.h"
 #include "recipes/recipe_files.h"
+#include "ui/autosave.h"
 #include "ui/boxes.h"
-#include "ui/program.h"
+#include "ui/main_screen.h"
 #include "ui/recipe_commands.h"
 #include "ui/recipe_messages.h"
+#include "ui/services.h"
 
 namespace pv {
 

@@ -1,9 +1,13 @@
 // Reading and writing the settings record.
 
+#include "app/installation.h"
+#include "app/options.h"
 #include "app/settings_file.h"
+#include "platform/files.h"
 #include "ui/boxes.h"
+#include "ui/main_screen.h"
 #include "ui/option_commands.h"
-#include "ui/program.h"
+#include "ui/services.h"
 
 namespace pv {
 

@@ -4,10 +4,15 @@
 
 #include <vector>
 
+#include "app/installation.h"
+#include "catalog/shop_order.h"
+#include "list/todays_list.h"
 #include "output/phone_page.h"
 #include "output/print_layout.h"
 #include "ui/boxes.h"
-#include "ui/program.h"
+#include "ui/list_commands.h"
+#include "ui/main_screen.h"
+#include "ui/services.h"
 
 namespace pv {
 
@@ -18,13 +23,14 @@ constexpr const char* kMissingNote = "Shop order file missing: categories in A-Z
 
 }  // namespace
 
-ShopCommands::ShopCommands(Program& program)
-    : place(program.place),
-      screen(program.screen),
-      svc(program.svc),
-      order(program.shopOrder),
-      today(program.today),
-      listCommands(program.listCommands) {}
+ShopCommands::ShopCommands(ShopOrder& theOrder, TodaysList& theToday, ListCommands& theListCommands,
+                           const Installation& thePlace, MainScreen& theScreen, Services& theSvc)
+    : order(theOrder),
+      today(theToday),
+      listCommands(theListCommands),
+      place(thePlace),
+      screen(theScreen),
+      svc(theSvc) {}
 
 void ShopCommands::load() {
     const ShopOrder::Read read = order.load(place.dataFolder);

@@ -4,20 +4,21 @@
 
 #include <string>
 
-#include "app/installation.h"
-#include "catalog/shop_order.h"
-#include "list/todays_list.h"
-#include "ui/main_screen.h"
-#include "ui/services.h"
-
 namespace pv {
 
 class ListCommands;
-class Program;
+class MainScreen;
+class ShopOrder;
+class TodaysList;
+struct Installation;
+struct Services;
+struct ShopOrderChange;
 
 class ShopCommands {
   public:
-    explicit ShopCommands(Program& program);
+    // `listCommands` starts today's list's history afresh once the list takes a new order.
+    ShopCommands(ShopOrder& order, TodaysList& today, ListCommands& listCommands,
+                 const Installation& place, MainScreen& screen, Services& svc);
     ShopCommands(const ShopCommands&) = delete;
     ShopCommands& operator=(const ShopCommands&) = delete;
 
@@ -36,12 +37,12 @@ class ShopCommands {
     void categoryDeleted(const std::string& name);
 
     // What the commands work on.
-    Installation& place;
-    MainScreen& screen;
-    Services& svc;
     ShopOrder& order;
     TodaysList& today;
     ListCommands& listCommands;
+    const Installation& place;
+    MainScreen& screen;
+    Services& svc;
 
   private:
     void load();

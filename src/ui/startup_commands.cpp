@@ -3,6 +3,7 @@
 #include "ui/startup_commands.h"
 
 #include "app/data_folder.h"
+#include "app/installation.h"
 #include "app/leftovers.h"
 #include "app/settings_file.h"
 #include "app/starter_catalogue.h"
@@ -10,27 +11,46 @@
 #include "catalog/category_intent.h"
 #include "catalog/records.h"
 #include "list/list_file_format.h"
+#include "list/todays_list.h"
 #include "platform/text.h"
+#include "recipes/recipe_book.h"
 #include "recipes/recipe_intent.h"
+#include "ui/autosave.h"
 #include "ui/boxes.h"
-#include "ui/program.h"
+#include "ui/catalogue_commands.h"
+#include "ui/command_table.h"
+#include "ui/help_commands.h"
+#include "ui/list_commands.h"
+#include "ui/main_screen.h"
+#include "ui/option_commands.h"
+#include "ui/recipe_commands.h"
+#include "ui/selection.h"
+#include "ui/services.h"
+#include "ui/view_commands.h"
 
 namespace pv {
 
-StartupCommands::StartupCommands(Program& program)
-    : autosave(program.autosave),
-      catalogueCommands(program.catalogueCommands),
-      helpCommands(program.helpCommands),
-      listCommands(program.listCommands),
-      optionCommands(program.optionCommands),
-      place(program.place),
-      recipeCommands(program.recipeCommands),
-      recipes(program.recipes),
-      screen(program.screen),
-      commands(program.commands),
-      svc(program.svc),
-      today(program.today),
-      viewCommands(program.viewCommands) {}
+StartupCommands::StartupCommands(TodaysList& theToday, RecipeBook& theRecipes,
+                                 Selection& theSelection, Autosave& theAutosave,
+                                 CatalogueCommands& theCatalogueCommands,
+                                 ListCommands& theListCommands, RecipeCommands& theRecipeCommands,
+                                 OptionCommands& theOptionCommands, ViewCommands& theViewCommands,
+                                 HelpCommands& theHelpCommands, CommandTable& theCommands,
+                                 Installation& thePlace, MainScreen& theScreen, Services& theSvc)
+    : today(theToday),
+      recipes(theRecipes),
+      selection(theSelection),
+      autosave(theAutosave),
+      catalogueCommands(theCatalogueCommands),
+      listCommands(theListCommands),
+      recipeCommands(theRecipeCommands),
+      optionCommands(theOptionCommands),
+      viewCommands(theViewCommands),
+      helpCommands(theHelpCommands),
+      commands(theCommands),
+      place(thePlace),
+      screen(theScreen),
+      svc(theSvc) {}
 
 namespace {
 
@@ -91,8 +111,8 @@ void StartupCommands::startUp() {
     today.setFile(std::filesystem::path(place.dataFolder) / kDefaultListFile, kDefaultListName);
     listCommands.loadListFile();
 
-    catalogueCommands.pickNoCategory();
-    catalogueCommands.dropPickedItem();
+    selection.pickNoCategory();
+    selection.dropPickedItem();
 
     optionCommands.applyOptionFlags();
     optionCommands.adjustFonts();

@@ -6,27 +6,33 @@
 #include <string>
 #include <vector>
 
-#include "app/installation.h"
-#include "list/todays_list.h"
-#include "recipes/recipe_book.h"
-#include "ui/autosave.h"
-#include "ui/main_screen.h"
-#include "ui/services.h"
-
 namespace pv {
 
-class Program;
-class CommandTable;
+class Autosave;
 class CatalogueCommands;
+class CommandTable;
 class HelpCommands;
 class ListCommands;
+class MainScreen;
 class OptionCommands;
+class RecipeBook;
 class RecipeCommands;
+class Selection;
+class TodaysList;
 class ViewCommands;
+struct Installation;
+struct Services;
 
 class StartupCommands {
   public:
-    explicit StartupCommands(Program& program);
+    // Start-up and close run the steps of the other subsystems in their order, so each class
+    // whose steps they run is given; `place` is where the start finds and sets the folders.
+    StartupCommands(TodaysList& today, RecipeBook& recipes, Selection& selection,
+                    Autosave& autosave, CatalogueCommands& catalogueCommands,
+                    ListCommands& listCommands, RecipeCommands& recipeCommands,
+                    OptionCommands& optionCommands, ViewCommands& viewCommands,
+                    HelpCommands& helpCommands, CommandTable& commands, Installation& place,
+                    MainScreen& screen, Services& svc);
     StartupCommands(const StartupCommands&) = delete;
     StartupCommands& operator=(const StartupCommands&) = delete;
 
@@ -42,19 +48,20 @@ class StartupCommands {
     void exitProgram();
 
     // What the commands work on.
+    TodaysList& today;
+    RecipeBook& recipes;
+    Selection& selection;
     Autosave& autosave;
     CatalogueCommands& catalogueCommands;
-    HelpCommands& helpCommands;
     ListCommands& listCommands;
-    OptionCommands& optionCommands;
-    Installation& place;
     RecipeCommands& recipeCommands;
-    RecipeBook& recipes;
-    MainScreen& screen;
-    CommandTable& commands;
-    Services& svc;
-    TodaysList& today;
+    OptionCommands& optionCommands;
     ViewCommands& viewCommands;
+    HelpCommands& helpCommands;
+    CommandTable& commands;
+    Installation& place;
+    MainScreen& screen;
+    Services& svc;
 };
 
 }  // namespace pv

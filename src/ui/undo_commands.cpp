@@ -3,10 +3,13 @@
 #include <string>
 
 #include "list/list_history.h"
+#include "list/todays_list.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
+#include "ui/command_table.h"
 #include "ui/list_commands.h"
-#include "ui/program.h"
+#include "ui/main_screen.h"
+#include "ui/services.h"
 
 namespace pv {
 

@@ -5,22 +5,26 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/installation.h"
+#include "recipes/recipe_book.h"
 #include "ui/boxes.h"
+#include "ui/command_table.h"
 #include "ui/layout.h"
-#include "ui/program.h"
+#include "ui/main_screen.h"
+#include "ui/print_commands.h"
+#include "ui/recipe_commands.h"
 
 namespace pv {
 
-ViewCommands::ViewCommands(Program& program)
-    : catalogueCommands(program.catalogueCommands),
-      helpCommands(program.helpCommands),
-      listCommands(program.listCommands),
-      place(program.place),
-      printCommands(program.printCommands),
-      recipeCommands(program.recipeCommands),
-      recipes(program.recipes),
-      screen(program.screen),
-      commands(program.commands) {}
+ViewCommands::ViewCommands(RecipeBook& theRecipes, RecipeCommands& theRecipeCommands,
+                           PrintCommands& thePrintCommands, CommandTable& theCommands,
+                           const Installation& thePlace, MainScreen& theScreen)
+    : recipes(theRecipes),
+      recipeCommands(theRecipeCommands),
+      printCommands(thePrintCommands),
+      commands(theCommands),
+      place(thePlace),
+      screen(theScreen) {}
 
 void ViewCommands::arrangeControls() {
     const Layout current{screen.itemList.geometry(),     screen.todaysList.geometry(),

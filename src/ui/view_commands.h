@@ -6,24 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "app/installation.h"
-#include "recipes/recipe_book.h"
-#include "ui/main_screen.h"
-#include "ui/services.h"
-
 namespace pv {
 
-class Program;
 class CommandTable;
-class CatalogueCommands;
-class HelpCommands;
-class ListCommands;
+class MainScreen;
 class PrintCommands;
+class RecipeBook;
 class RecipeCommands;
+struct Installation;
 
 class ViewCommands {
   public:
-    explicit ViewCommands(Program& program);
+    // Leaving the recipe view saves the notes through `recipeCommands`; the toolbar's Print and
+    // Copy run the command of the view shown; `commands` sets the menus' states for the view.
+    ViewCommands(RecipeBook& recipes, RecipeCommands& recipeCommands, PrintCommands& printCommands,
+                 CommandTable& commands, const Installation& place, MainScreen& screen);
     ViewCommands(const ViewCommands&) = delete;
     ViewCommands& operator=(const ViewCommands&) = delete;
 
@@ -35,15 +32,12 @@ class ViewCommands {
     void copyShown();
 
     // What the commands work on.
-    CatalogueCommands& catalogueCommands;
-    HelpCommands& helpCommands;
-    ListCommands& listCommands;
-    Installation& place;
-    PrintCommands& printCommands;
-    RecipeCommands& recipeCommands;
     RecipeBook& recipes;
-    MainScreen& screen;
+    RecipeCommands& recipeCommands;
+    PrintCommands& printCommands;
     CommandTable& commands;
+    const Installation& place;
+    MainScreen& screen;
 };
 
 }  // namespace pv

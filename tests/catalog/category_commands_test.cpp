@@ -49,7 +49,7 @@ TEST_F(NewCategory, AppendsTheNameAsTypedUnlessItExistsInAnyCase) {
               padded({" Bakery", "Cleaning supplies for the kitc", "Dairy", "Produce"}));
     EXPECT_EQ(s.screen.categoryList.currentIndex(), -1);
     EXPECT_EQ(s.screen.categoryEdit.text(), pad("Dairy"));
-    EXPECT_EQ(s.catalogueCommands.selectedCategory, pad("Dairy"));
+    EXPECT_EQ(s.selection.category, pad("Dairy"));
     EXPECT_EQ(texts(s.screen.itemList), padded({"Milk"}));
 }
 
@@ -88,7 +88,7 @@ TEST_F(EditCategory, RenamesTheCategoryAndEveryItemFiledUnderIt) {
                                                      {"dairy", "Cream"}}));
     // The selection holders keep the old name; the lists start over.
     EXPECT_EQ(s.screen.categoryEdit.text(), pad("Dairy"));
-    EXPECT_EQ(s.catalogueCommands.selectedCategory, pad("Dairy"));
+    EXPECT_EQ(s.selection.category, pad("Dairy"));
     EXPECT_EQ(texts(s.screen.categoryList), padded({"Milk products", "Produce"}));
     EXPECT_EQ(s.screen.categoryList.currentIndex(), -1);
     EXPECT_EQ(s.screen.itemList.count(), 0);
@@ -194,7 +194,7 @@ TEST_F(DeleteCategory, AsksTwiceAndRemovesEveryRecordOfTheNameButNoItem) {
     EXPECT_FALSE(h.folder.exists("category.tmp"));
 
     EXPECT_EQ(s.screen.categoryEdit.text(), "");
-    EXPECT_EQ(s.catalogueCommands.selectedCategory, pad("Dairy"));
+    EXPECT_EQ(s.selection.category, pad("Dairy"));
     EXPECT_EQ(texts(s.screen.categoryList), padded({"Bakery", "Produce"}));
     EXPECT_EQ(s.screen.categoryList.currentIndex(), -1);
     EXPECT_EQ(s.screen.itemList.count(), 0);

@@ -43,8 +43,8 @@ Window windowOf(Harness& h) {
             s.screen.todaysList.entries(),        s.screen.itemList.currentIndex(),
             s.screen.categoryList.currentIndex(), s.screen.todaysList.currentIndex(),
             s.screen.categoryEdit.text(),         s.screen.itemEdit.text(),
-            s.screen.todaysEdit.text(),           s.catalogueCommands.selectedCategory,
-            s.screen.editItemName.text(),         s.catalogueCommands.selectedItem,
+            s.screen.todaysEdit.text(),           s.selection.category,
+            s.screen.editItemName.text(),         s.selection.item,
             s.screen.editItemBox.visible(),       h.folder.read("std_item.lst")};
 }
 
@@ -353,7 +353,7 @@ std::vector<std::string> rebuiltCategories(CommandRun& run) {
 std::vector<std::string> rebuiltItems(CommandRun& run) {
     ListBox list("rebuilt", true);
     const std::string bytes = run.h.folder.read("std_item.lst");
-    list.addItemViews(itemViewsOfCategory(bytes, run.s.catalogueCommands.pickedCategory()));
+    list.addItemViews(itemViewsOfCategory(bytes, run.s.selection.pickedCategory()));
     return texts(list);
 }
 
@@ -410,7 +410,7 @@ TEST(ChangeRecords, EveryStepOfARunEndsAsARebuildFromTheFiles) {
                 break;
             }
             case 3:
-                if (s.catalogueCommands.itemPicked) {
+                if (s.selection.itemPicked) {
                     run.h.dialogs.answer(Answer::Yes);
                     s.catalogueCommands.deleteSelectedItem();
                 }

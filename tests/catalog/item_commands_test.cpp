@@ -50,7 +50,7 @@ TEST_F(NewItem, AddsUnlessTheSameTwoFieldsExist) {
     EXPECT_EQ(h.dialogs.shown.size(), std::size(cases));
     EXPECT_EQ(texts(s.screen.itemList),
               padded({"  Milk", "Apples", "Extra large free-range brown e", "Milk", "milk"}));
-    EXPECT_EQ(s.catalogueCommands.selectedItem, ItemRecord::of(pad("Dairy"), pad("Milk")));
+    EXPECT_EQ(s.selection.item, ItemRecord::of(pad("Dairy"), pad("Milk")));
     // Today's list keeps its entries but shows none selected.
     EXPECT_EQ(s.screen.todaysList.currentIndex(), -1);
 }
@@ -137,7 +137,7 @@ TEST_F(EditItemBox, ChangeNameRenamesTheFirstMatchOfTheSelectedCategory) {
     EXPECT_FALSE(s.screen.editItemBox.visible());
     EXPECT_EQ(texts(s.screen.itemList), padded({"Milk", "Whole milk"}));
     EXPECT_EQ(s.screen.itemEdit.text(), pad("Milk"));
-    EXPECT_EQ(s.catalogueCommands.selectedItem, ItemRecord::of(pad("Dairy"), pad("Milk")));
+    EXPECT_EQ(s.selection.item, ItemRecord::of(pad("Dairy"), pad("Milk")));
 
     // To blanks: the item stays, with an empty name.
     s.catalogueCommands.editSelectedItem();  // itemList has no selection after the reload
@@ -189,7 +189,7 @@ TEST_F(EditItemBox, ADoubleClickOnACategoryMovesTheItemOfTheCategoryItWasPickedI
     EXPECT_EQ(s.screen.categoryEdit.text(), pad("Bakery"));
     EXPECT_EQ(texts(s.screen.itemList), padded({"Milk", "Rolls"}));
     EXPECT_EQ(s.screen.itemEdit.text(), pad("Milk"));
-    EXPECT_EQ(s.catalogueCommands.selectedItem, ItemRecord::of(pad("Dairy"), pad("Milk")));
+    EXPECT_EQ(s.selection.item, ItemRecord::of(pad("Dairy"), pad("Milk")));
 
     // With the box hidden a double-click only selects.
     const std::string moved = file("std_item.lst");
@@ -280,7 +280,7 @@ TEST_F(deleteItemButton, RemovesEveryRecordOfTheCategoryAndItem) {
     EXPECT_EQ(texts(s.screen.itemList), padded({"Cheese", "milk"}));
     EXPECT_EQ(s.screen.itemEdit.text(), "");
     EXPECT_EQ(s.screen.todaysEdit.text(), "");
-    EXPECT_EQ(s.catalogueCommands.selectedItem, ItemRecord::of(pad("Dairy"), pad("Milk")));
+    EXPECT_EQ(s.selection.item, ItemRecord::of(pad("Dairy"), pad("Milk")));
 
     h.dialogs.answer(Answer::OK);
     s.catalogueCommands.deleteSelectedItem();

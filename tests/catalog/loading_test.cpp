@@ -50,7 +50,7 @@ TEST(Loading, ClickListsTheItemsOfExactlyThatCategory) {
         s.catalogueCommands.onCategoryClick();
         EXPECT_EQ(texts(s.screen.itemList), (std::vector<std::string>{pad("Cheese"), pad("Milk")}));
         EXPECT_EQ(s.screen.categoryEdit.text(), pad("Dairy"));
-        EXPECT_EQ(s.catalogueCommands.selectedCategory, pad("Dairy"));
+        EXPECT_EQ(s.selection.category, pad("Dairy"));
     }
     s.screen.categoryList.setCurrentIndex(indexOf(s.screen.categoryList, pad("Empty")));
     s.catalogueCommands.onCategoryClick();

@@ -44,7 +44,7 @@ TEST_F(TodaysList, AddingALineItemMakesTheEntryCurrentAndCountsIt) {
     clickCategory(h, "Dairy");
     clickItem(h, "Milk");
     EXPECT_EQ(s.screen.itemEdit.text(), fixedField("Milk", 30));
-    EXPECT_EQ(s.catalogueCommands.selectedItem, ItemRecord::of("Dairy", "Milk"));
+    EXPECT_EQ(s.selection.item, ItemRecord::of("Dairy", "Milk"));
     s.screen.todaysEdit.setText("something");
     s.listCommands.onItemDoubleClick();
 

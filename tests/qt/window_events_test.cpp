@@ -336,7 +336,7 @@ TEST_F(EventsTest, DoubleClickOnALineItemPutsItOnTodaysList) {
     EXPECT_EQ(window->statusPanel("sb_today")->text(),
               QStringLiteral("1 Items listed for: My Shopping List"));
     // The click before the double-click selected the item; adding it emptied the holder again.
-    EXPECT_EQ(s.catalogueCommands.selectedItem.item, padded("Milk"));
+    EXPECT_EQ(s.selection.item.item, padded("Milk"));
     EXPECT_EQ(s.screen.itemEdit.text(), "");
 
     // Enter adds the current item too; the same item a second time stays one entry.
