@@ -1,7 +1,12 @@
 # Compiles a one-line source in the place of each layer and checks what it may include: its own
 # headers and those of the layers below it, never a layer above it or beside it, and never Qt
 # outside the desktop layer. Run by CTest as
-#   cmake -DCXX=<compiler> -DLAYERS=<build>/layers -DWORK=<scratch folder> -P check_layers.cmake
+#   cmake -DCXX=<compiler> -DLAYERS=<build>/layers -DSRC=<source>/src -DWORK=<scratch folder>
+#         -P check_layers.cmake
+# It also checks that the whole program (ui/program.h) is seen only by what wires it together, so
+# that each command class goes on being given only what it uses.
+
+cmake_minimum_required(VERSION 3.25)
 
 # layer | header | whether it may include it
 set(cases
@@ -44,6 +49,18 @@ foreach(case IN LISTS cases)
     endif()
   endif()
 endforeach()
+# Who may see the whole program.
+set(program_users qt/main.cpp qt/main_window.cpp ui/command_table.cpp ui/event_table.cpp
+  ui/program.cpp)
+file(GLOB_RECURSE sources RELATIVE "${SRC}" "${SRC}/*.cpp" "${SRC}/*.h")
+foreach(source IN LISTS sources)
+  file(STRINGS "${SRC}/${source}" includes REGEX "^#include \"ui/program\\.h\"")
+  if(includes AND NOT source IN_LIST program_users)
+    message(SEND_ERROR "${source} includes ui/program.h; give it what it uses instead")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+
 list(LENGTH cases total)
 math(EXPR passed "${total} - ${failures}")
 message(STATUS "layering: ${passed} of ${total} includes as the layers allow")
