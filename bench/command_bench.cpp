@@ -577,7 +577,8 @@ void BM_TickOnToday(benchmark::State& state) {
 void BM_LoadTodaysList(benchmark::State& state) {
     Bench& b = targetBench();
     b.restore();
-    b.program.listCommands.saveListFile();
+    if (!b.program.listCommands.saveListFile())
+        state.SkipWithError("the list file could not be written");
     paired(
         state, b, [](Bench& x) { x.screen.todaysList.clear(); },
         [](Bench& x) { x.program.listCommands.loadListFile(); },

@@ -138,7 +138,8 @@ BENCHMARK(BM_SaveListFile)->Arg(10)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadListFile(benchmark::State& state) {
     Window w(static_cast<int>(state.range(0)));
-    w.program.listCommands.saveListFile();
+    if (!w.program.listCommands.saveListFile())
+        state.SkipWithError("the list file could not be written");
     for (auto _ : state) {
         w.screen.todaysList.clear();
         w.program.listCommands.loadListFile();

@@ -78,7 +78,7 @@ class CatalogueCommands {
     void newItem();
     void editSelectedItem();
     void deleteSelectedItem();
-    void onItemMouseDown(int button, int shift, int x, int y);
+    void onItemMouseDown(int button);
     void onCategoryDoubleClick();
     void onCategoryKeyPress(int keyAscii);
     void onDeleteItemButtonClick();

@@ -13,6 +13,13 @@ void on(Event<Args...>& slot, Commands& c, void (Commands::*handler)(Args...)) {
     slot.bind([&c, handler](Args... args) { (c.*handler)(std::forward<Args>(args)...); });
 }
 
+// A press on a list, whose handler asks only which button went down: the key state and where the
+// pointer stood are the list's own matter.
+template <typename Commands>
+void onPress(Event<int, int, int, int>& slot, Commands& c, void (Commands::*handler)(int)) {
+    slot.bind([&c, handler](int button, int, int, int) { (c.*handler)(button); });
+}
+
 }  // namespace
 
 void Program::bindEvents() {
@@ -25,17 +32,17 @@ void Program::bindEvents() {
     on(s.itemList.onClick, listCommands, &ListCommands::onItemClick);
     on(s.itemList.onDoubleClick, listCommands, &ListCommands::onItemDoubleClick);
     on(s.itemList.onKeyPress, listCommands, &ListCommands::onItemKeyPress);
-    on(s.itemList.onMouseDown, catalogueCommands, &CatalogueCommands::onItemMouseDown);
+    onPress(s.itemList.onMouseDown, catalogueCommands, &CatalogueCommands::onItemMouseDown);
     on(s.todaysList.onDoubleClick, listCommands, &ListCommands::onTodaysListDoubleClick);
     on(s.todaysList.onKeyDown, listCommands, &ListCommands::onTodaysListKeyDown);
-    on(s.todaysList.onMouseDown, listCommands, &ListCommands::onTodaysListMouseDown);
+    onPress(s.todaysList.onMouseDown, listCommands, &ListCommands::onTodaysListMouseDown);
     on(s.todaysList.onItemCheck, listCommands, &ListCommands::onTodaysListItemCheck);
     on(s.todaysList.onEntriesChange, autosave, &Autosave::changed);
     on(s.findBox.onChange, catalogueCommands, &CatalogueCommands::onFindTextChange);
     on(s.findBox.onDoubleClick, catalogueCommands, &CatalogueCommands::onFindDoubleClick);
     on(s.findBox.onKeyPress, catalogueCommands, &CatalogueCommands::onFindKeyPress);
     on(s.recipeList.onClick, recipeCommands, &RecipeCommands::onRecipeClick);
-    on(s.recipeList.onMouseDown, recipeCommands, &RecipeCommands::onRecipeMouseDown);
+    onPress(s.recipeList.onMouseDown, recipeCommands, &RecipeCommands::onRecipeMouseDown);
 
     // ---- the recipe panel and the notes editor
     on(s.newRecipeButton.onClick, recipeCommands, &RecipeCommands::onNewRecipeButtonClick);

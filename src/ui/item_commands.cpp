@@ -51,7 +51,7 @@ void CatalogueCommands::editSelectedItem() {
     screen.editItemBox.setVisible(true);
 }
 
-void CatalogueCommands::onItemMouseDown(int button, int /*shift*/, int /*x*/, int /*y*/) {
+void CatalogueCommands::onItemMouseDown(int button) {
     if (button == kRightButton)
         editSelectedItem();
 }

@@ -94,7 +94,7 @@ void ListCommands::onTodaysListKeyDown(int keyCode, int /*shift*/) {
     }
 }
 
-void ListCommands::onTodaysListMouseDown(int button, int /*shift*/, int /*x*/, int /*y*/) {
+void ListCommands::onTodaysListMouseDown(int button) {
     if (button == kRightButton)
         modifyCurrentEntry(*this, false);
 }

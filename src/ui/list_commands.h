@@ -29,7 +29,7 @@ class ListCommands {
     void onItemKeyPress(int keyAscii);
     void onTodaysListDoubleClick();
     void onTodaysListKeyDown(int keyCode, int shift);
-    void onTodaysListMouseDown(int button, int shift, int x, int y);
+    void onTodaysListMouseDown(int button);
     void oneTimeItem();
     void clearList();
     // Adds the line item as a double-click in the item list does (TodaysList::addCatalogueEntry),
@@ -50,7 +50,7 @@ class ListCommands {
     void loadListFile();
     // False when the list could not be written or the user would not have it replaced (the user
     // has been told).
-    bool saveListFile();
+    [[nodiscard]] bool saveListFile();
     void selectList();
 
     // What the commands work on.

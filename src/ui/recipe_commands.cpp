@@ -65,7 +65,7 @@ void RecipeCommands::onRecipeClick() {
     screen.notesEditor.setReadOnly(!recipes.hasCurrent());
 }
 
-void RecipeCommands::onRecipeMouseDown(int button, int /*shift*/, int /*x*/, int /*y*/) {
+void RecipeCommands::onRecipeMouseDown(int button) {
     if (button == kRightButton)
         renameSelectedRecipe();
 }

@@ -30,9 +30,9 @@ class RecipeCommands {
     void loadCurrentNotes();
     // False when the notes could not be written (the user has been told); the editor keeps its
     // text and the notes stay changed.
-    bool saveCurrentNotes();
+    [[nodiscard]] bool saveCurrentNotes();
     void onRecipeClick();
-    void onRecipeMouseDown(int button, int shift, int x, int y);
+    void onRecipeMouseDown(int button);
     void onNotesChange();
     void newRecipe();
     void saveIngredientList();

@@ -51,9 +51,10 @@ void ViewCommands::arrangeControls() {
 }
 
 void ViewCommands::showItemLists() {
-    // A failed save has told the user; the hidden editor keeps the text and its change flag.
+    // A failed save has told the user, and the view changes all the same: the hidden editor
+    // keeps the text and its change flag, so the notes are saved at the next chance.
     if (recipes.notesChanged)
-        recipeCommands.saveCurrentNotes();
+        (void)recipeCommands.saveCurrentNotes();
     screen.notesEditor.setVisible(false);
     screen.recipePanel.setVisible(false);
     arrangeControls();

@@ -234,7 +234,8 @@ inline std::vector<SavePath> savePaths() {
                      h.program.recipes.setCurrent("Soup");
                      h.screen.notesEditor.setText("Boil.\r\nThen simmer.");
                      h.program.recipes.notesChanged = true;
-                     h.program.recipeCommands.saveCurrentNotes();
+                     // Whether it failed is what the fault loop looks at in the files.
+                     (void)h.program.recipeCommands.saveCurrentNotes();
                  }});
     p.push_back({.name = "notes written as the user goes", .command = [](H& h, D) {
                      h.program.recipes.setCurrent("Soup");

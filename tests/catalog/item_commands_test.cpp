@@ -92,13 +92,13 @@ TEST_F(EditItemBox, OpensOverTheItemListForTheSelectedEntryOnly) {
     s.catalogueCommands.editSelectedItem();  // no entry selected
     EXPECT_FALSE(s.screen.editItemBox.visible());
     clickItem("");
-    s.catalogueCommands.onItemMouseDown(kRightButton, 0, 10, 10);  // a blank entry
+    s.catalogueCommands.onItemMouseDown(kRightButton);  // a blank entry
     EXPECT_FALSE(s.screen.editItemBox.visible());
 
     clickItem(" Milk");
-    s.catalogueCommands.onItemMouseDown(kLeftButton, 0, 10, 10);
+    s.catalogueCommands.onItemMouseDown(kLeftButton);
     EXPECT_FALSE(s.screen.editItemBox.visible());
-    s.catalogueCommands.onItemMouseDown(kRightButton, 0, 10, 10);
+    s.catalogueCommands.onItemMouseDown(kRightButton);
     EXPECT_TRUE(s.screen.editItemBox.visible());
     EXPECT_EQ(s.screen.editItemName.text(), "Milk");
     EXPECT_TRUE(s.screen.categoryList.visible());

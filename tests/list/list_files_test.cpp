@@ -134,7 +134,7 @@ TEST_F(ListFiles, RoundTripThroughARestartKeepsTheMarks) {
     s.screen.todaysList.setChecked(0, true);
     s.screen.todaysList.setCurrentIndex(1);
     h.dialogs.input("Aa top");
-    s.listCommands.onTodaysListMouseDown(kRightButton, 0, 0, 0);
+    s.listCommands.onTodaysListMouseDown(kRightButton);
     s.startupCommands.shutDown();
     const std::string saved = h.folder.read(kList);
     EXPECT_EQ(saved, "Aa top\r\n*Dairy\xB0 Milk\r\n");

@@ -268,7 +268,7 @@ TEST_F(TodaysList, ModifyPutsTheChangedTextUncheckedAtTheTop) {
         if (c.byEnter) {
             s.listCommands.onTodaysListKeyDown(kKeyEnter, 0);
         } else {
-            s.listCommands.onTodaysListMouseDown(kRightButton, 0, 10, 10);
+            s.listCommands.onTodaysListMouseDown(kRightButton);
         }
         ASSERT_EQ(h.dialogs.shown.size(), 1u);
         EXPECT_EQ(h.dialogs.shown[0].kind, test::FakeDialogs::Kind::Input);
@@ -293,15 +293,15 @@ TEST_F(TodaysList, ModifyMakesNoDuplicateTest) {
 TEST_F(TodaysList, ModifyCancelledOrWithoutACurrentEntryChangesNothing) {
     // No entry: no box at all (an unexpected box fails the test).
     s.listCommands.onTodaysListKeyDown(kKeyEnter, 0);
-    s.listCommands.onTodaysListMouseDown(kRightButton, 0, 0, 0);
+    s.listCommands.onTodaysListMouseDown(kRightButton);
     fill({{"Bread", false}, {"Milk", true}});
     s.screen.todaysList.setCurrentIndex(-1);
     s.listCommands.onTodaysListKeyDown(kKeyEnter, 0);
-    s.listCommands.onTodaysListMouseDown(kRightButton, 0, 0, 0);
+    s.listCommands.onTodaysListMouseDown(kRightButton);
     EXPECT_TRUE(h.dialogs.shown.empty());
     // A left button press is no modify.
     s.screen.todaysList.setCurrentIndex(1);
-    s.listCommands.onTodaysListMouseDown(kLeftButton, 0, 0, 0);
+    s.listCommands.onTodaysListMouseDown(kLeftButton);
     EXPECT_TRUE(h.dialogs.shown.empty());
     // Cancelled.
     h.dialogs.input("");
@@ -374,7 +374,7 @@ TEST_F(TodaysList, OneTimeItemCancelledAddsNothing) {
 
 TEST_F(TodaysList, ClearAsksFirstAndNoChangesNothing) {
     fill({{"Bread", false}, {"Milk", true}});
-    s.listCommands.saveListFile();
+    ASSERT_TRUE(s.listCommands.saveListFile());
     const std::string saved = h.folder.read("My Shopping List.pvl");
     h.dialogs.answer(Answer::No);
     s.listCommands.clearList();
@@ -391,7 +391,7 @@ TEST_F(TodaysList, ClearAsksFirstAndNoChangesNothing) {
 
 TEST_F(TodaysList, ClearYesEmptiesTheListAndDeletesItsFile) {
     fill({{"Bread", false}, {"Milk", true}});
-    s.listCommands.saveListFile();
+    ASSERT_TRUE(s.listCommands.saveListFile());
     s.screen.itemEdit.setText("x");
     h.dialogs.answer(Answer::Yes);
     s.listCommands.clearList();

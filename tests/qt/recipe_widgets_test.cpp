@@ -47,9 +47,9 @@ class RecipeWidgets : public WindowTest {
             ++clicks;
             s.recipeCommands.onRecipeClick();
         });
-        s.screen.recipeList.onMouseDown.bind([this](int button, int shift, int x, int y) {
+        s.screen.recipeList.onMouseDown.bind([this](int button, int, int x, int y) {
             presses.push_back({button, x, y});
-            s.recipeCommands.onRecipeMouseDown(button, shift, x, y);
+            s.recipeCommands.onRecipeMouseDown(button);
         });
         changes = 0;
     }

@@ -72,10 +72,10 @@ TEST_F(RecipeTest, ARightPressOnTheListRenamesTheSelectedRecipe) {
     recipe("Cake", "");
     select("Soup");
     // The press lands on Cake, but the current entry does not move.
-    s.recipeCommands.onRecipeMouseDown(kLeftButton, 0, 10, 10);
+    s.recipeCommands.onRecipeMouseDown(kLeftButton);
     EXPECT_TRUE(h.dialogs.shown.empty());
     h.dialogs.input("Stew");
-    s.recipeCommands.onRecipeMouseDown(kRightButton, 0, 10, 300);
+    s.recipeCommands.onRecipeMouseDown(kRightButton);
     EXPECT_EQ(h.dialogs.shown.back().defaultText, "Soup");
     EXPECT_TRUE(h.folder.exists("Stew.rcp"));
     EXPECT_TRUE(h.folder.exists("Cake.rcp"));

@@ -46,7 +46,7 @@ TEST(NameBoxes, ModifyingAnEntryIsNotLimitedToAName) {
     h.load();
     h.screen.todaysList.setCurrentIndex(0);
     h.dialogs.input("");
-    h.program.listCommands.onTodaysListMouseDown(2, 0, 0, 0);
+    h.program.listCommands.onTodaysListMouseDown(2);
     ASSERT_EQ(h.dialogs.shown.size(), 1u);
     EXPECT_EQ(h.dialogs.shown[0].title, "Make changes");
     EXPECT_EQ(h.dialogs.shown[0].maxLength, 0u);
