@@ -303,17 +303,26 @@ struct FixedLength {
     static_assert(N >= 16);
     static constexpr std::size_t length() { return N; }
     static std::uint64_t hash(const char* p) {
-        constexpr std::size_t kWords = (N + 7) / 8;
-        constexpr std::uint64_t kKeys[] = {0xA0761D6478BD642Full, 0xE7037ED1A0B428DBull,
-                                           0x8EBC6AF09C88C6E3ull, 0x589965CC75374CC3ull,
-                                           0x1D8E4E27C47D124Full, 0x9E3779B97F4A7C15ull,
-                                           0xC2B2AE3D27D4EB4Full, 0xFF51AFD7ED558CCDull};
-        static_assert(kWords <= 8);
-        std::uint64_t w[kWords + 1] = {};
-        for (std::size_t i = 0; i < kWords; ++i) std::memcpy(&w[i], p + std::min(8 * i, N - 8), 8);
-        std::uint64_t h = N;
-        for (std::size_t i = 0; i < kWords; i += 2)
-            h ^= foldedProduct(w[i] ^ kKeys[i], w[i + 1] ^ kKeys[(i + 1) % 8]);
+        return hashPairs(p, std::make_index_sequence<(N + 15) / 16>{});
+    }
+    // Word i: eight bytes from 8 i, the last one ending the record; past the end, zero.
+    static std::uint64_t word(const char* p, std::size_t i) {
+        std::uint64_t w = 0;
+        if (8 * i < N)
+            std::memcpy(&w, p + std::min(8 * i, N - 8), 8);
+        return w;
+    }
+    // The pairs written out one by one, so that the words are loaded straight into the products.
+    template <std::size_t... Pair>
+    static std::uint64_t hashPairs(const char* p, std::index_sequence<Pair...>) {
+        static constexpr std::uint64_t kKeys[] = {0xA0761D6478BD642Full, 0xE7037ED1A0B428DBull,
+                                                  0x8EBC6AF09C88C6E3ull, 0x589965CC75374CC3ull,
+                                                  0x1D8E4E27C47D124Full, 0x9E3779B97F4A7C15ull,
+                                                  0xC2B2AE3D27D4EB4Full, 0xFF51AFD7ED558CCDull};
+        static_assert(sizeof...(Pair) <= 4);
+        const std::uint64_t h = (std::uint64_t{N} ^ ... ^
+                                 foldedProduct(word(p, 2 * Pair) ^ kKeys[2 * Pair],
+                                               word(p, 2 * Pair + 1) ^ kKeys[(2 * Pair + 1) % 8]));
         return foldedProduct(h ^ kKeys[7], kKeys[0]);
     }
     static bool equal(const char* a, const char* b) { return std::memcmp(a, b, N) == 0; }
@@ -574,13 +583,18 @@ MergeResult runMerge(const std::filesystem::path& folder, const Journal& j, Load
     removeUnsynced(categoryNewPath);
     if (probe)
         probe("category.new deleted");
-    syncFolder(folder);
     if (changedSince && pending) {
         // Finished where it could be; the rest was changed by someone else meanwhile, and the
         // user is told which journal did not match.
+        syncFolder(folder);
         pending->setAside = setJournalAside(folder, kMergeJournalFile);
     } else {
-        removeFile(in(folder, kMergeJournalFile));
+        // The journal goes in the one folder sync with the .new files: the names in a folder
+        // reach the disk in the order they were changed, so no journal means no .new files.
+        // Were one left all the same, its records are all in the .lst file now, and merging it
+        // again would append none of them.
+        removeUnsynced(in(folder, kMergeJournalFile));
+        syncFolder(folder);
     }
     if (probe)
         probe("journal deleted");
