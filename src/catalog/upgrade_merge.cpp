@@ -335,55 +335,107 @@ struct AnyLength {
     bool equal(const char* a, const char* b) const { return std::memcmp(a, b, n) == 0; }
 };
 
-// Moves the `m` records at `fresh` that have no identical record among the whole records of
-// `existing` to the front, in their order, repeats kept; how many they are.
-//
+}  // namespace
+
 // An open-addressed table, at most half full, of the old records: each slot holds 32 bits of the
 // record's hash above its number + 1 (0 is a free slot), so that only a record with the same hash
 // is ever compared. One pass fills it; one lookup per new record. The table is larger than the
 // processor's nearer caches: each record's slot is asked for a few records ahead of its turn.
-template <typename Records>
-std::size_t keepUnmatchedOf(const Records& r, std::string_view existing, char* fresh,
-                            std::size_t m) {
-    const std::size_t len = r.length();
-    const std::size_t k = existing.size() / len;
-    const char* old = existing.data();
+namespace {
+
+constexpr std::size_t kAhead = 16;
+
+// Dispatches on the record length: the catalogue's own two lengths have their fixed hashes.
+template <typename Work>
+auto byLength(std::size_t length, Work&& work) {
+    if (length == kItemRecordLength)
+        return work(FixedLength<kItemRecordLength>{});
+    if (length == kCategoryRecordLength)
+        return work(FixedLength<kCategoryRecordLength>{});
+    return work(AnyLength{length});
+}
+
+}  // namespace
+
+RecordFilter::RecordFilter(std::string_view existing, std::size_t recordLength)
+    : existing_(existing.substr(0, existing.size() / recordLength * recordLength)),
+      length_(recordLength) {
     std::size_t slots = 16;
-    while (slots < 2 * k) slots *= 2;
-    const std::size_t mask = slots - 1;
-    std::vector<std::uint64_t> table(slots, 0);
-    constexpr std::size_t kAhead = 16;
-    std::uint64_t hashes[kAhead];
-    auto ask = [&](const char* bytes, std::size_t n, std::size_t i) {
-        if (i < n) {
-            const std::uint64_t h = r.hash(bytes + i * len);
-            hashes[i % kAhead] = h;
-            prefetch(&table[h & mask]);
-        }
-    };
+    while (slots < 2 * (existing_.size() / length_)) slots *= 2;
+    table_.assign(slots, 0);
+    byLength(length_, [&](const auto& r) { fill(r); });
+}
+
+std::size_t RecordFilter::keepUnmatched(char* fresh, std::size_t m) const {
+    return m == 0 ? 0 : byLength(length_, [&](const auto& r) { return keep(r, fresh, m); });
+}
+
+namespace {
+
+// The table and the old records as plain pointers for the loops below: the moves of the records
+// kept could otherwise be taken to change the filter's own members.
+struct Table {
+    std::uint64_t* slots;
+    std::size_t mask;
+    const char* old;
     // The slot that holds a record equal to `rec`, or the free slot where it would go.
-    auto slotOf = [&](const char* rec, std::uint64_t h) {
+    template <typename Records>
+    std::size_t slotOf(const Records& r, const char* rec, std::uint64_t h) const {
         const std::uint64_t tag = h >> 32;
         for (std::size_t s = h & mask;; s = (s + 1) & mask) {
-            const std::uint64_t at = table[s];
-            if (at == 0 || ((at >> 32) == tag && r.equal(old + ((at & 0xFFFFFFFF) - 1) * len, rec)))
+            const std::uint64_t at = slots[s];
+            if (at == 0 ||
+                ((at >> 32) == tag && r.equal(old + ((at & 0xFFFFFFFF) - 1) * r.length(), rec)))
                 return s;
         }
-    };
-    for (std::size_t i = 0; i < kAhead; ++i) ask(old, k, i);
-    for (std::size_t i = 0; i < k; ++i) {
-        const std::uint64_t h = hashes[i % kAhead];
-        ask(old, k, i + kAhead);
-        const std::size_t s = slotOf(old + i * len, h);
-        if (table[s] == 0)
-            table[s] = (h >> 32 << 32) | (i + 1);
     }
+};
+
+// The hashes of records i .. i + kAhead - 1 of `bytes`, each slot asked for as it is hashed.
+template <typename Records>
+struct Ahead {
+    const Records& r;
+    const Table& t;
+    const char* bytes;
+    std::size_t n;
+    std::uint64_t hashes[kAhead] = {};
+    void ask(std::size_t i) {
+        if (i < n) {
+            hashes[i % kAhead] = r.hash(bytes + i * r.length());
+            prefetch(&t.slots[hashes[i % kAhead] & t.mask]);
+        }
+    }
+};
+
+}  // namespace
+
+template <typename Records>
+void RecordFilter::fill(const Records& r) {
+    const std::size_t len = r.length();
+    const std::size_t k = existing_.size() / len;
+    const Table t{table_.data(), table_.size() - 1, existing_.data()};
+    Ahead<Records> ahead{r, t, t.old, k};
+    for (std::size_t i = 0; i < kAhead; ++i) ahead.ask(i);
+    for (std::size_t i = 0; i < k; ++i) {
+        const std::uint64_t h = ahead.hashes[i % kAhead];
+        ahead.ask(i + kAhead);
+        const std::size_t s = t.slotOf(r, t.old + i * len, h);
+        if (t.slots[s] == 0)
+            t.slots[s] = (h >> 32 << 32) | (i + 1);
+    }
+}
+
+template <typename Records>
+std::size_t RecordFilter::keep(const Records& r, char* fresh, std::size_t m) const {
+    const std::size_t len = r.length();
+    const Table t{const_cast<std::uint64_t*>(table_.data()), table_.size() - 1, existing_.data()};
+    Ahead<Records> ahead{r, t, fresh, m};
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < kAhead; ++i) ask(fresh, m, i);
+    for (std::size_t i = 0; i < kAhead; ++i) ahead.ask(i);
     for (std::size_t i = 0; i < m; ++i) {
-        const std::uint64_t h = hashes[i % kAhead];
-        ask(fresh, m, i + kAhead);
-        if (table[slotOf(fresh + i * len, h)] != 0)
+        const std::uint64_t h = ahead.hashes[i % kAhead];
+        ahead.ask(i + kAhead);
+        if (t.slots[t.slotOf(r, fresh + i * len, h)] != 0)
             continue;
         // Never onto a record still to be read: `kept` is at most `i`.
         if (kept != i)
@@ -393,15 +445,11 @@ std::size_t keepUnmatchedOf(const Records& r, std::string_view existing, char* f
     return kept;
 }
 
+namespace {
+
 std::size_t keepUnmatched(std::string_view existing, char* fresh, std::size_t m,
                           std::size_t recordLength) {
-    if (m == 0)
-        return 0;
-    if (recordLength == kItemRecordLength)
-        return keepUnmatchedOf(FixedLength<kItemRecordLength>{}, existing, fresh, m);
-    if (recordLength == kCategoryRecordLength)
-        return keepUnmatchedOf(FixedLength<kCategoryRecordLength>{}, existing, fresh, m);
-    return keepUnmatchedOf(AnyLength{recordLength}, existing, fresh, m);
+    return m == 0 ? 0 : RecordFilter(existing, recordLength).keepUnmatched(fresh, m);
 }
 
 // What finishing one .lst file takes, worked out before anything is written.
