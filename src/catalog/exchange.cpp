@@ -67,10 +67,11 @@ std::string_view trimmedField(std::string_view s) {
     return s.substr(b, e - b);
 }
 
-void appendField(std::string& out, std::string_view s) {
+// `s` as a field at `to`: cut after 30 characters or padded with blanks to 30.
+void putField(char* to, std::string_view s) {
     const std::size_t n = std::min(s.size(), kNameLength);
-    out.append(s.substr(0, n));
-    out.append(kNameLength - n, ' ');
+    std::memcpy(to, s.data(), n);
+    std::memset(to + n, ' ', kNameLength - n);
 }
 
 }  // namespace
@@ -236,7 +237,9 @@ ImportRecords importRecords(std::string_view text) {
 }
 
 ImportReader::ImportReader(Sink categories, Sink items)
-    : categories_(std::move(categories)), items_(std::move(items)), category_(kNameLength, ' ') {}
+    : categories_(std::move(categories)), items_(std::move(items)) {
+    std::memset(category_, ' ', kNameLength);
+}
 
 const char* lineEnd(const char* p, const char* end) {
     const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
@@ -245,45 +248,54 @@ const char* lineEnd(const char* p, const char* end) {
     return cr ? static_cast<const char*>(cr) : stop;
 }
 
-// The line with its leading blanks left off, cut after the marker and one field: what lies beyond
-// is never part of a record, and trailing blanks pad the field as its own padding would.
+// A line is looked at with its leading blanks left off, cut after the marker and one field: what
+// lies beyond is never part of a record, and trailing blanks pad the field as its own padding
+// would. Lines end in CR LF; a lone CR or LF from another editor ends a line too, and the empty
+// line between CR and LF is skipped like any blank line. A line is taken where it stands in the
+// piece; only one that runs on into the next piece is kept, and only its first characters.
 void ImportReader::feed(std::string_view bytes) {
-    const std::size_t keep = kCategoryMarker.size() + kNameLength;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        // Lines end in CR LF; a lone CR or LF from another editor ends a line too. The empty line
-        // between CR and LF is skipped like any blank line.
-        if (c == '\r' || c == '\n') {
-            endLine();
-        } else if (line_.size() >= keep) {
-            // The rest of a long line is never read into a record: on to its end.
-            i = static_cast<std::size_t>(lineEnd(bytes.data() + i, bytes.data() + bytes.size()) -
-                                         bytes.data()) -
-                1;
-        } else if (c != ' ' || !line_.empty()) {
-            line_ += c;
+    constexpr std::size_t keep = kCategoryMarker.size() + kNameLength;
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        const char* stop = lineEnd(p, end);
+        if (line_.empty())
+            while (p < stop && *p == ' ') ++p;
+        if (stop == end) {
+            // The line goes on in the next piece.
+            line_.append(p, std::min<std::size_t>(static_cast<std::size_t>(stop - p),
+                                                  keep - std::min(keep, line_.size())));
+            return;
         }
+        if (line_.empty()) {
+            endLine(std::string_view(
+                p, std::min<std::size_t>(static_cast<std::size_t>(stop - p), keep)));
+        } else {
+            line_.append(p, std::min<std::size_t>(static_cast<std::size_t>(stop - p),
+                                                  keep - std::min(keep, line_.size())));
+            endLine(line_);
+            line_.clear();
+        }
+        p = stop + 1;
     }
 }
 
 void ImportReader::finish() {
-    endLine();
+    endLine(line_);
+    line_.clear();
 }
 
-void ImportReader::endLine() {
-    const std::string_view line = line_;
+void ImportReader::endLine(std::string_view line) {
     if (line.empty())
         return;
     if (line.starts_with(kCategoryMarker)) {
-        category_.clear();
-        appendField(category_, line.substr(kCategoryMarker.size()));
-        categories_(category_);
+        putField(category_, line.substr(kCategoryMarker.size()));
+        categories_(std::string_view(category_, kNameLength));
     } else {
-        record_.assign(category_);
-        appendField(record_, line.substr(0, kNameLength));
-        items_(record_);
+        std::memcpy(record_, category_, kNameLength);
+        putField(record_ + kNameLength, line);
+        items_(std::string_view(record_, kItemRecordLength));
     }
-    line_.clear();
 }
 
 namespace {

@@ -87,11 +87,13 @@ class ImportReader {
     void finish();
 
   private:
-    void endLine();
+    void endLine(std::string_view line);
     Sink categories_, items_;
-    std::string category_;
+    // The current category's field, and the record being handed on.
+    char category_[30];
+    char record_[60];
+    // The start of a line that runs on past the piece fed.
     std::string line_;
-    std::string record_;
 };
 
 // What a streamed import wrote: the length and checksum of each file.
