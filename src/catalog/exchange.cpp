@@ -298,94 +298,15 @@ void ImportReader::endLine(std::string_view line) {
     }
 }
 
-namespace {
-
-std::string reasonOf(int err) {
-    return err ? std::string(std::strerror(err)) : std::string("unknown error");
-}
-
-// A record file written as the records come, in large pieces, and summed on the way.
-class RecordWriter {
-  public:
-    RecordWriter(const std::string& path, std::string name) : path_(path), name_(std::move(name)) {
-        std::error_code ec;
-        if (fs::is_directory(name_, ec))
-            throw FileError(FileOperation::Write, name_, "is a folder, not a file");
-        errno = 0;
-        file_ = fault::open(path_, "wb");
-        if (!file_)
-            fail();
-        buffer_.reserve(kPiece);
-    }
-    ~RecordWriter() {
-        if (file_)
-            std::fclose(file_);
-    }
-    RecordWriter(const RecordWriter&) = delete;
-    RecordWriter& operator=(const RecordWriter&) = delete;
-
-    void add(std::string_view record) {
-        buffer_ += record;
-        if (buffer_.size() >= kPiece)
-            flushPiece();
-    }
-    WrittenRecords close() {
-        flushPiece();
-        if (fault::flush(file_, path_) != 0 || fault::sync(file_, path_) != 0)
-            fail();
-        std::FILE* f = std::exchange(file_, nullptr);
-        if (fault::close(f, path_) != 0)
-            fail();
-        return written_;
-    }
-
-  private:
-    static constexpr std::size_t kPiece = 1 << 16;
-    [[noreturn]] void fail() const {
-        throw FileError(FileOperation::Write, name_, reasonOf(errno));
-    }
-    void flushPiece() {
-        if (buffer_.empty())
-            return;
-        errno = 0;
-        if (fault::write(file_, buffer_.data(), buffer_.size(), path_) != buffer_.size())
-            fail();
-        written_.bytes += buffer_.size();
-        written_.sum = checksum(buffer_, written_.sum);
-        buffer_.clear();
-    }
-    std::string path_, name_;
-    std::FILE* file_ = nullptr;
-    std::string buffer_;
-    WrittenRecords written_;
-};
-
-}  // namespace
-
 StreamedImport streamImport(const std::string& importPath, const std::string& categoryPath,
                             const std::string& categoryName, const std::string& itemPath,
                             const std::string& itemName) {
-    std::error_code ec;
-    if (fs::is_directory(importPath, ec))
-        throw FileError(FileOperation::Read, importPath, "is a folder, not a file");
-    errno = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(fault::open(importPath, "rb"), &std::fclose);
-    if (!in)
-        throw FileError(FileOperation::Read, importPath, reasonOf(errno));
+    PieceReader in(importPath);
     RecordWriter categories(categoryPath, categoryName);
     RecordWriter items(itemPath, itemName);
     ImportReader reader([&](std::string_view r) { categories.add(r); },
                         [&](std::string_view r) { items.add(r); });
-    std::string piece(1 << 16, '\0');
-    for (;;) {
-        int error = 0;
-        const std::size_t n = fault::read(in.get(), piece.data(), piece.size(), importPath, error);
-        if (error)
-            throw FileError(FileOperation::Read, importPath, reasonOf(error));
-        if (n == 0)
-            break;
-        reader.feed(std::string_view(piece).substr(0, n));
-    }
+    for (std::string_view piece = in.next(); !piece.empty(); piece = in.next()) reader.feed(piece);
     reader.finish();
     StreamedImport out;
     out.categories = categories.close();

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/record_writer.h"
+
 namespace pv {
 
 class NameTable;
@@ -97,10 +99,6 @@ class ImportReader {
 };
 
 // What a streamed import wrote: the length and checksum of each file.
-struct WrittenRecords {
-    std::uintmax_t bytes = 0;
-    std::uint32_t sum = 0;
-};
 struct StreamedImport {
     WrittenRecords categories, items;
 };
