@@ -411,6 +411,24 @@ ImportCounts Catalogue::writeNewFiles() {
     }
 }
 
+bool Catalogue::importMergesAsRead() {
+    return writing([&] { return mergesAsRead(categoryBytes(), itemBytes()); });
+}
+
+Counted<ImportMerged> Catalogue::mergeImportFile() {
+    return writing([&] {
+        const std::string path = findImportFile(folder_);
+        if (path.empty())
+            throw ImportFileMissing();
+        Counted<ImportMerged> out;
+        out.counts = mergeImportAsRead(folder_, path, categoryBytes(), itemBytes());
+        forget();
+        for (RecordsChange* c : {&out.change.categories, &out.change.items})
+            c->worked = c->whole = true;
+        return out;
+    });
+}
+
 std::string Catalogue::exportText() {
     return writing([&] {
         // category.lst first, as the export always has read them.

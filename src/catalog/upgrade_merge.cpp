@@ -15,6 +15,7 @@
 
 #include "catalog/journal_file.h"
 #include "catalog/name_table.h"
+#include "catalog/record_writer.h"
 #include "catalog/records.h"
 #include "platform/fault_layer.h"
 
@@ -65,7 +66,9 @@ struct Sized {
 };
 
 struct Journal {
-    enum class Kind { Merge, Replace, Import } kind = Kind::Merge;
+    // Append: an import merged as it was read, appending to the .lst files straight away; a
+    // stop undoes it by cutting them back to their old records.
+    enum class Kind { Merge, Replace, Import, Append } kind = Kind::Merge;
     // Written with checksums (the form of today).
     bool checked = false;
     std::uintmax_t itemRecords = 0;
@@ -88,8 +91,9 @@ std::string journalText(const Journal& j) {
         case Journal::Kind::Import:
             body += "import\r\n";
             break;
+        case Journal::Kind::Append:
         case Journal::Kind::Merge:
-            body += "merge\r\n";
+            body += j.kind == Journal::Kind::Append ? "append\r\n" : "merge\r\n";
             body += line(kItemFile, j.itemRecords, j.itemOldSum);
             body += line(kCategoryFile, j.categoryRecords, j.categoryOldSum);
             break;
@@ -143,8 +147,8 @@ bool parseJournal(const std::string& text, Journal& j) {
         j.categoryNewThere = there == 1;
     } else if (kind == "import") {
         j.kind = Journal::Kind::Import;
-    } else if (kind == "merge") {
-        j.kind = Journal::Kind::Merge;
+    } else if (kind == "merge" || kind == "append") {
+        j.kind = kind == "merge" ? Journal::Kind::Merge : Journal::Kind::Append;
         if (!named(kItemFile, j.itemRecords, j.itemOldSum) ||
             !named(kCategoryFile, j.categoryRecords, j.categoryOldSum))
             return false;
@@ -229,6 +233,21 @@ FileBytes readCatalog(const std::string& path) {
 // The content of a .new file; a missing one is empty and stays missing.
 FileBytes readNew(const std::string& path) {
     return fileExists(path) ? FileBytes::read(path, false) : FileBytes();
+}
+
+// The length and checksum of the file's first `limit` bytes (all of them unless given), read in
+// pieces: the files summed may be far larger than what the merge keeps of them.
+WrittenRecords fileSum(const std::string& path, std::uintmax_t limit = UINTMAX_MAX) {
+    WrittenRecords out;
+    PieceReader in(path);
+    for (std::string_view piece = in.next(); !piece.empty() && out.bytes < limit;
+         piece = in.next()) {
+        piece = piece.substr(
+            0, static_cast<std::size_t>(std::min<std::uintmax_t>(piece.size(), limit - out.bytes)));
+        out.sum = checksum(piece, out.sum);
+        out.bytes += piece.size();
+    }
+    return out;
 }
 
 // A file that is not there is not deleted again: on a read-only disk even that would fail, and
@@ -655,7 +674,7 @@ bool holds(const std::string& path, const std::string& instead, std::uintmax_t s
     const std::string& at = fileExists(path) ? path : instead;
     if (!fileExists(at) || fileLength(at) != size)
         return false;
-    return checksum(readFile(at)) == sum;
+    return fileSum(at).sum == sum;
 }
 
 MergeResult runReplace(const std::filesystem::path& folder, const Journal& j,
@@ -697,7 +716,7 @@ void runImport(const std::filesystem::path& folder, const Journal& j, Pending& p
     const std::string itemNewPath = in(folder, kItemNewFile);
     const std::string categoryNewPath = in(folder, kCategoryNewFile);
     auto whole = [](const std::string& path, std::uintmax_t size, std::uint32_t sum) {
-        return fileExists(path) && fileLength(path) == size && checksum(readFile(path)) == sum;
+        return fileExists(path) && fileLength(path) == size && fileSum(path).sum == sum;
     };
     if (whole(itemNewPath, j.itemNewBytes, j.itemNewSum) &&
         whole(categoryNewPath, j.categoryNewBytes, j.categoryNewSum)) {
@@ -709,6 +728,33 @@ void runImport(const std::filesystem::path& folder, const Journal& j, Pending& p
     removeUnsynced(categoryNewPath);
     syncFolder(folder);
     removeFile(in(folder, kMergeJournalFile));
+}
+
+// An import merged as it was read, stopped after its journal: each .lst file is cut back to the
+// old records the journal names, as if the import had not begun. Files that do not hold those
+// records are not the journal's, and are left as they stand.
+void runRollBack(const std::filesystem::path& folder, const Journal& j, Pending& pending) {
+    struct File {
+        std::string path;
+        std::uintmax_t old;
+        std::uint32_t sum;
+    };
+    const File files[] = {
+        {in(folder, kItemFile), j.itemRecords * kItemRecordLength, j.itemOldSum},
+        {in(folder, kCategoryFile), j.categoryRecords * kCategoryRecordLength, j.categoryOldSum}};
+    for (const File& f : files) {
+        if (!fileExists(f.path) || fileLength(f.path) < f.old ||
+            fileSum(f.path, f.old).sum != f.sum) {
+            pending.setAside = setJournalAside(folder, kMergeJournalFile);
+            pending.finished = false;
+            return;
+        }
+    }
+    for (const File& f : files)
+        if (fileLength(f.path) != f.old)
+            writeFrom(f.path, f.old, {});
+    removeUnsynced(in(folder, kMergeJournalFile));
+    syncFolder(folder);
 }
 
 void writeJournal(const std::filesystem::path& folder, const Journal& j,
@@ -756,6 +802,8 @@ Pending finishJournal(const std::filesystem::path& folder, const MergeStepProbe&
     pending.finished = true;
     if (j.kind == Journal::Kind::Import)
         runImport(folder, j, pending);
+    else if (j.kind == Journal::Kind::Append)
+        runRollBack(folder, j, pending);
     else if (j.kind == Journal::Kind::Replace)
         runReplace(folder, j, probe, &pending);
     else
@@ -788,14 +836,14 @@ MergeResult mergeNewFiles(const std::filesystem::path& folder, int automerge, co
         Journal j;
         j.kind = Journal::Kind::Replace;
         j.checked = true;
-        const FileBytes fresh = readNew(itemNewPath);
-        j.itemNewBytes = fresh.size();
-        j.itemNewSum = checksum(fresh);
+        const WrittenRecords fresh = fileSum(itemNewPath);
+        j.itemNewBytes = fresh.bytes;
+        j.itemNewSum = fresh.sum;
         j.categoryNewThere = fileExists(categoryNewPath);
         if (j.categoryNewThere) {
-            const FileBytes cats = readNew(categoryNewPath);
-            j.categoryNewBytes = cats.size();
-            j.categoryNewSum = checksum(cats);
+            const WrittenRecords cats = fileSum(categoryNewPath);
+            j.categoryNewBytes = cats.bytes;
+            j.categoryNewSum = cats.sum;
         }
         writeJournal(folder, j, probe);
         r = runReplace(folder, j, probe);
@@ -871,6 +919,17 @@ void writeImportJournal(const std::filesystem::path& folder, const NewFileSums& 
     j.categoryNewSum = sums.categorySum;
     j.itemNewBytes = sums.itemBytes;
     j.itemNewSum = sums.itemSum;
+    replaceFile(in(folder, kMergeJournalFile), journalText(j));
+}
+
+void writeAppendJournal(const std::filesystem::path& folder, const OldRecordSums& sums) {
+    Journal j;
+    j.kind = Journal::Kind::Append;
+    j.checked = true;
+    j.itemRecords = sums.itemRecords;
+    j.itemOldSum = sums.itemSum;
+    j.categoryRecords = sums.categoryRecords;
+    j.categoryOldSum = sums.categorySum;
     replaceFile(in(folder, kMergeJournalFile), journalText(j));
 }
 

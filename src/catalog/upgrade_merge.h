@@ -73,6 +73,17 @@ struct NewFileSums {
 // then merges both, or, when either is not the one named here, neither.
 void writeImportJournal(const std::filesystem::path& folder, const NewFileSums& sums);
 
+// The old records of both .lst files, before an import appends to them as it reads.
+struct OldRecordSums {
+    std::uintmax_t itemRecords = 0;
+    std::uint32_t itemSum = 0;
+    std::uintmax_t categoryRecords = 0;
+    std::uint32_t categorySum = 0;
+};
+// Writes the journal (durably) of an import that appends to the .lst files as it reads: a merge
+// or start that finds it cuts both files back to these records, as if the import had not begun.
+void writeAppendJournal(const std::filesystem::path& folder, const OldRecordSums& sums);
+
 // ---- the same on file contents ----
 
 // The whole records of a file, held to tell which new records have no identical one among them.
