@@ -241,11 +241,22 @@ ImportReader::ImportReader(Sink categories, Sink items)
     std::memset(category_, ' ', kNameLength);
 }
 
+// Lines are short: sixteen bytes are looked at for either end at once, rather than the whole rest
+// of the piece searched for one and then for the other.
 const char* lineEnd(const char* p, const char* end) {
-    const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
-    const char* stop = lf ? static_cast<const char*>(lf) : end;
-    const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(stop - p));
-    return cr ? static_cast<const char*>(cr) : stop;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto ends = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+        if (ends != 0)
+            return p + std::countr_zero(ends);
+    }
+#endif
+    while (p < end && *p != '\r' && *p != '\n') ++p;
+    return p;
 }
 
 // A line is looked at with its leading blanks left off, cut after the marker and one field: what
