@@ -5,7 +5,6 @@
 #include <memory>
 #include <system_error>
 
-#include "platform/fault_layer.h"
 
 namespace pv {
 
@@ -352,18 +351,6 @@ CatalogueChange Catalogue::finishPendingMerge(std::string* setAside) {
     });
 }
 
-namespace {
-
-void renameUnsynced(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    noteFileChange();
-    fault::rename(from, to, ec);
-    if (ec)
-        throw FileError(FileOperation::Rename, from, ec.message());
-}
-
-}  // namespace
-
 ImportCounts Catalogue::writeImportFiles() {
     return writing([&] { return writeNewFiles(); });
 }
@@ -387,8 +374,8 @@ ImportCounts Catalogue::writeNewFiles() {
         journalWritten = true;
         // Both names change before the one folder sync that puts them on disk; until it, the
         // journal finishes whichever rename a crash undoes.
-        renameUnsynced(categoryPart, categoryNew);
-        renameUnsynced(itemPart, itemNew);
+        renameFileUnsynced(categoryPart, categoryNew);
+        renameFileUnsynced(itemPart, itemNew);
         syncFolder(folder_.string());
         return {written.categories.bytes / kCategoryRecordLength,
                 written.items.bytes / kItemRecordLength};

@@ -2,14 +2,12 @@
 
 #include <future>
 #include <optional>
-#include <system_error>
 
 #include "catalog/exchange.h"
 #include "catalog/journal_file.h"
 #include "catalog/record_writer.h"
 #include "catalog/records.h"
 #include "catalog/upgrade_merge.h"
-#include "platform/fault_layer.h"
 #include "platform/files.h"
 
 namespace pv {
@@ -21,24 +19,6 @@ constexpr std::size_t kBatch = 1 << 16;
 
 // Below this many bytes of old records the sums are not worth a thread.
 constexpr std::size_t kSumApartFrom = std::size_t{1} << 20;
-
-// A removal or rename whose folder is synced once, after the changes that go together.
-void removeUnsynced(const std::string& path) {
-    if (!fileExists(path))
-        return;
-    std::error_code ec;
-    noteFileChange();
-    if (!fault::remove(path, ec) && ec)
-        throw FileError(FileOperation::Delete, path, ec.message());
-}
-
-void renameUnsynced(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    noteFileChange();
-    fault::rename(from, to, ec);
-    if (ec)
-        throw FileError(FileOperation::Rename, from, ec.message());
-}
 
 class AsReadMerge {
   public:
@@ -73,7 +53,7 @@ class AsReadMerge {
             categoriesOut_.reset();
             partOut_.reset();
             try {
-                removeUnsynced(part_);
+                deleteFileUnsynced(part_);
                 // As for an import that writes the .new files: an older std_item.new goes too,
                 // so that no merge takes it for this import's.
                 if (fileExists(path(kItemNewFile)))
@@ -122,11 +102,11 @@ class AsReadMerge {
         categoriesOut_.reset();
         // What the merge would have consumed goes with the journal, in one folder sync: the
         // names reach the disk in the order they change, the journal's last.
-        removeUnsynced(part_);
-        removeUnsynced(path(kCategoryNewFile));
-        removeUnsynced(path(kItemNewFile));
+        deleteFileUnsynced(part_);
+        deleteFileUnsynced(path(kCategoryNewFile));
+        deleteFileUnsynced(path(kItemNewFile));
         if (guarded_)
-            removeUnsynced(path(kMergeJournalFile));
+            deleteFileUnsynced(path(kMergeJournalFile));
         syncFolder(folder_.string());
         return out_;
     }
@@ -136,8 +116,8 @@ class AsReadMerge {
     ImportMerged categoriesOnly() {
         partOut_->close();
         partOut_.reset();
-        removeUnsynced(path(kItemNewFile));
-        renameUnsynced(part_, path(kCategoryNewFile));
+        deleteFileUnsynced(path(kItemNewFile));
+        renameFileUnsynced(part_, path(kCategoryNewFile));
         syncFolder(folder_.string());
         return out_;
     }

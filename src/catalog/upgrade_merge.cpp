@@ -257,19 +257,6 @@ void removeFile(const std::string& path) {
         deleteFile(path);
 }
 
-// The same, with the folder left to be synced once after the removals that go together: until
-// then the journal is still there to finish whichever of them a crash undoes.
-void removeUnsynced(const std::string& path) {
-    if (!fileExists(path))
-        return;
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        throw FileError(FileOperation::Delete, path, "is a folder, not a file");
-    noteFileChange();
-    if (!fault::remove(path, ec) && ec)
-        throw FileError(FileOperation::Delete, path, ec.message());
-}
-
 void renameOver(const std::string& from, const std::string& to) {
     std::error_code ec;
     fault::rename(from, to, ec);
@@ -643,11 +630,11 @@ MergeResult runMerge(const std::filesystem::path& folder, const Journal& j, Load
         r.categoriesAdded = cats.added;
         if (probe)
             probe("categories appended");
-        removeUnsynced(itemNewPath);
+        deleteFileUnsynced(itemNewPath);
         if (probe)
             probe("std_item.new deleted");
     }
-    removeUnsynced(categoryNewPath);
+    deleteFileUnsynced(categoryNewPath);
     if (probe)
         probe("category.new deleted");
     if (changedSince && pending) {
@@ -660,7 +647,7 @@ MergeResult runMerge(const std::filesystem::path& folder, const Journal& j, Load
         // reach the disk in the order they were changed, so no journal means no .new files.
         // Were one left all the same, its records are all in the .lst file now, and merging it
         // again would append none of them.
-        removeUnsynced(in(folder, kMergeJournalFile));
+        deleteFileUnsynced(in(folder, kMergeJournalFile));
         syncFolder(folder);
     }
     if (probe)
@@ -724,8 +711,8 @@ void runImport(const std::filesystem::path& folder, const Journal& j, Pending& p
         return;
     }
     // std_item.new first: it is the file that decides a merge.
-    removeUnsynced(itemNewPath);
-    removeUnsynced(categoryNewPath);
+    deleteFileUnsynced(itemNewPath);
+    deleteFileUnsynced(categoryNewPath);
     syncFolder(folder);
     removeFile(in(folder, kMergeJournalFile));
 }
@@ -753,7 +740,7 @@ void runRollBack(const std::filesystem::path& folder, const Journal& j, Pending&
     for (const File& f : files)
         if (fileLength(f.path) != f.old)
             writeFrom(f.path, f.old, {});
-    removeUnsynced(in(folder, kMergeJournalFile));
+    deleteFileUnsynced(in(folder, kMergeJournalFile));
     syncFolder(folder);
 }
 
