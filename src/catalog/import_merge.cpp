@@ -14,8 +14,10 @@ namespace pv {
 
 namespace {
 
-// Records are filtered and appended in batches of about this many bytes.
+// Item records are filtered in batches of about kBatch bytes; those kept gather behind the ones
+// before them and are appended once they are about kAppend bytes, in one write.
 constexpr std::size_t kBatch = 1 << 16;
+constexpr std::size_t kAppend = std::size_t{1} << 20;
 
 // Below this many bytes of old records the sums are not worth a thread.
 constexpr std::size_t kSumApartFrom = std::size_t{1} << 20;
@@ -40,7 +42,7 @@ class AsReadMerge {
         };
         summed_ = std::async(
             items.size() >= kSumApartFrom ? std::launch::async : std::launch::deferred, sum);
-        batch_.reserve(kBatch + kItemRecordLength);
+        batch_.reserve(kAppend + kBatch + kItemRecordLength);
     }
 
     ImportMerged run(const std::string& importPath) {
@@ -81,13 +83,13 @@ class AsReadMerge {
             [this](std::string_view r) {
                 batch_ += r;
                 ++out_.itemLines;
-                if (batch_.size() >= kBatch)
-                    appendItems();
+                if (batch_.size() - kept_ >= kBatch)
+                    filterItems(false);
             });
         for (std::string_view piece = in.next(); !piece.empty(); piece = in.next())
             reader.feed(piece);
         reader.finish();
-        appendItems();
+        filterItems(true);
         if (out_.itemLines == 0)
             return categoriesOnly();
         // The categories, merged now that the import has items.
@@ -131,17 +133,22 @@ class AsReadMerge {
         guarded_ = true;
     }
 
-    void appendItems() {
-        const std::size_t kept =
-            oldItems_.keepUnmatched(batch_.data(), batch_.size() / kItemRecordLength);
-        if (kept > 0) {
-            guard();
-            if (!itemsOut_)
-                itemsOut_.emplace(itemPath_, itemPath_, items_.size());
-            itemsOut_->add(std::string_view(batch_).substr(0, kept * kItemRecordLength));
-            out_.itemsAdded += kept;
-        }
+    // The records read since the last batch filtered, those kept moved up behind the ones kept
+    // before; appended when they are enough, or `last`.
+    void filterItems(bool last) {
+        const std::size_t kept = oldItems_.keepUnmatched(
+            batch_.data() + kept_, (batch_.size() - kept_) / kItemRecordLength);
+        kept_ += kept * kItemRecordLength;
+        batch_.resize(kept_);
+        out_.itemsAdded += kept;
+        if (kept_ == 0 || (!last && kept_ < kAppend))
+            return;
+        guard();
+        if (!itemsOut_)
+            itemsOut_.emplace(itemPath_, itemPath_, items_.size());
+        itemsOut_->add(batch_);
         batch_.clear();
+        kept_ = 0;
     }
 
     // The category records read back from their file in pieces, each piece's new ones appended.
@@ -173,6 +180,8 @@ class AsReadMerge {
     std::future<void> summed_;
     bool guarded_ = false;
     std::string batch_;
+    // The bytes of batch_ filtered and kept; the rest are still to be filtered.
+    std::size_t kept_ = 0;
     std::optional<RecordWriter> partOut_, itemsOut_, categoriesOut_;
     ImportMerged out_;
 };
