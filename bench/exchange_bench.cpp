@@ -1,8 +1,10 @@
 // The upgrade merge, Import and Export on the grown catalogue (grown_catalogue.h: each category's
 // records spread through the file, 1 % orphans), each timed beside its floor in the same run: the
-// same I/O done plainly, one read of every file the command must read and the writes and syncs
-// its durability needs, with no work on the bytes. Restoring the files between runs is not timed,
-// and the restored files are synced first so that no command pays for flushing them.
+// least I/O a crash-safe change of both catalogue files does (crashSafeFloor): one read of every
+// input, a small intent record synced with its folder, the added bytes appended to both files
+// and synced, the record removed and the folder synced; no work on the bytes. Restoring the files
+// between runs is not timed, and the restored files are synced first so that no command pays for
+// flushing them.
 //
 // Counters: cmd_ms and floor_ms are medians, cmd_p90_ms the 90th percentile, ratio = cmd_ms /
 // floor_ms. io_ms is the floor the merge was measured against before, reading the four files and
@@ -52,9 +54,8 @@ using Clock = std::chrono::steady_clock;
 struct Data {
     std::string items, itemsNew, categories, categoriesNew;
     std::string importText;
-    // What a merge of the .new files appends to each .lst file, and what the import writes.
+    // What a merge of the .new files appends to each .lst file, and what the import appends.
     std::size_t itemsAppended = 0, categoriesAppended = 0;
-    std::size_t importCategoryBytes = 0, importItemBytes = 0;
     std::size_t importItemsAppended = 0, importCategoriesAppended = 0;
 };
 
@@ -96,8 +97,6 @@ Data data(int n) {
     d.itemsAppended = appendedBytes(d.items, d.itemsNew, kItemRecordLength);
     d.categoriesAppended = appendedBytes(d.categories, d.categoriesNew, kCategoryRecordLength);
     const ImportRecords imported = importRecords(d.importText);
-    d.importCategoryBytes = imported.categories.size();
-    d.importItemBytes = imported.items.size();
     d.importItemsAppended = appendedBytes(d.items, imported.items, kItemRecordLength);
     d.importCategoriesAppended =
         appendedBytes(d.categories, imported.categories, kCategoryRecordLength);
@@ -217,20 +216,27 @@ class Folder {
     std::string path_;
 };
 
-// The merge's own I/O done plainly, on the floor's copies of the four files: read them, save the
-// journal, append to each .lst file with a sync, remove the .new files and then the journal, each
-// removal synced.
-void mergeFloor(const Folder& f, std::size_t itemsAppended, std::size_t categoriesAppended) {
-    for (const char* n : {"floor-items", "floor-items.new", "floor-cats", "floor-cats.new"})
-        benchmark::DoNotOptimize(readOnce(f.file(n)));
-    saveWhole(f.name(), "floor.jnl", std::string(200, 'j'));
+// The least a crash-safe change of both catalogue files does, done plainly on the floor's copies
+// of the files: read every input once; write a small intent record and sync it and the folder;
+// append the added bytes to both files and sync both; remove the record (and the files consumed
+// with it) and sync the folder.
+void crashSafeFloor(const Folder& f, std::initializer_list<const char*> inputs,
+                    std::size_t itemsAppended, std::size_t categoriesAppended,
+                    std::initializer_list<const char*> consumed = {}) {
+    for (const char* n : inputs) benchmark::DoNotOptimize(readOnce(f.file(n)));
+    writeSynced(f.file("floor.jnl"), std::string(200, 'j'));
+    syncFolderOf(f.name());
     appendSynced(f.file("floor-items"), std::string(itemsAppended, 'x'));
     appendSynced(f.file("floor-cats"), std::string(categoriesAppended, 'x'));
-    check(::unlink(f.file("floor-items.new").c_str()) == 0, "unlink");
-    check(::unlink(f.file("floor-cats.new").c_str()) == 0, "unlink");
-    syncFolderOf(f.name());
+    for (const char* n : consumed) check(::unlink(f.file(n).c_str()) == 0, "unlink");
     check(::unlink(f.file("floor.jnl").c_str()) == 0, "unlink");
     syncFolderOf(f.name());
+}
+
+// The merge's floor: its four files read, the .new files consumed.
+void mergeFloor(const Folder& f, std::size_t itemsAppended, std::size_t categoriesAppended) {
+    crashSafeFloor(f, {"floor-items", "floor-items.new", "floor-cats", "floor-cats.new"},
+                   itemsAppended, categoriesAppended, {"floor-items.new", "floor-cats.new"});
 }
 
 // The first floor the merge was measured against: the four files read once, the appended bytes
@@ -389,8 +395,6 @@ void BM_ImportCommand(benchmark::State& state) {
     const Data& d = cached(static_cast<int>(state.range(0)));
     Window w;
     const Folder& f = w.folder;
-    const std::string importCats(d.importCategoryBytes, 'c');
-    const std::string importItems(d.importItemBytes, 'i');
     paired(
         state,
         [&] {
@@ -405,20 +409,9 @@ void BM_ImportCommand(benchmark::State& state) {
         },
         [&] { w.program.catalogueCommands.importCatalogue(); },
         [&] {
-            // Read the import file, write the two new files synced, save the journal, put both
-            // in place with one folder sync; then the merge of them.
-            benchmark::DoNotOptimize(readOnce(f.file("floor-import")));
-            writeSynced(f.file("floor-cats.new.part"), importCats);
-            writeSynced(f.file("floor-items.new.part"), importItems);
-            saveWhole(f.name(), "floor.jnl", std::string(200, 'j'));
-            check(::rename(f.file("floor-cats.new.part").c_str(),
-                           f.file("floor-cats.new").c_str()) == 0,
-                  "rename");
-            check(::rename(f.file("floor-items.new.part").c_str(),
-                           f.file("floor-items.new").c_str()) == 0,
-                  "rename");
-            syncFolderOf(f.name());
-            mergeFloor(f, d.importItemsAppended, d.importCategoriesAppended);
+            // The import file and the catalogue read, the new records appended.
+            crashSafeFloor(f, {"floor-import", "floor-items", "floor-cats"}, d.importItemsAppended,
+                           d.importCategoriesAppended);
         });
     state.counters["lines"] =
         static_cast<double>(std::count(d.importText.begin(), d.importText.end(), '\n'));

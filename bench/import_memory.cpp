@@ -3,12 +3,15 @@
 // it: the question answered Yes, the merge that follows, the report), whose peak resident size
 // (VmHWM) is set against its size just before the command. The goal: the growth no more than
 // twice the largest record file the import builds (the catalogue's std_item.lst or category.lst
-// after it, or the std_item.new it wrote), whatever the import file's size.
+// after it, or the std_item.new it wrote), whatever the import file's size; and no more than four
+// times the import file and the catalogue before it, so that a file of repeated lines, whose
+// records are many times its size, is not held. "x input" is the growth over that sum.
 //
-// The warm-up: see importInChild.
+// The warm-up, and the free room given back before the baseline: see importInChild.
 //
 // Usage: provendle_import_memory [MiB of the long lines, 256 unless given]
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,6 +97,19 @@ std::vector<Shape> shapes(std::size_t longBytes) {
              for (std::string_view c : order)
                  out << "[!]" << trimmedView(c) << "\r\n" << linesOf[c];
          }},
+        {"64 MiB of one repeated item line (8,388,608 lines) into the grown catalogue of 100,000",
+         [](const std::string& folder) {
+             const GrownCatalogue g = grownCatalogue(100'000, 1'000, 0);
+             std::ofstream(folder + kCategoryFile, std::ios::binary) << g.categories;
+             std::ofstream(folder + kItemFile, std::ios::binary) << g.items;
+             writeStreamed(folder + kImportFile, std::size_t{64} << 20, [](std::size_t at) {
+                 if (at == 0)
+                     return std::string("[!]Dairy\r\n");
+                 std::string piece;
+                 for (int i = 0; i < 65536; ++i) piece += "Butter\r\n";
+                 return piece;
+             });
+         }},
         {"one item line of " + mib + " MiB under one category",
          [longBytes](const std::string& folder) {
              writeStreamed(folder + kImportFile, longBytes, [](std::size_t at) {
@@ -168,8 +184,8 @@ Measured importInChild(const std::string& folder) {
 }
 
 int run(std::size_t longBytes) {
-    std::printf("%-72s %10s %10s %10s %12s %6s\n", "import file", "input MiB", "base MiB",
-                "growth MiB", "largest MiB", "ratio");
+    std::printf("%-88s %10s %10s %10s %12s %6s %8s\n", "import file", "input MiB", "base MiB",
+                "growth MiB", "largest MiB", "ratio", "x input");
     bool met = true;
     for (const Shape& shape : shapes(longBytes)) {
         std::random_device rd;
@@ -178,18 +194,26 @@ int run(std::size_t longBytes) {
         std::filesystem::create_directories(dir);
         const std::string folder = (dir / "").string();
         shape.make(folder);
+        // The room making the files took is given back before the child inherits it: else the
+        // import's allocations would reuse it, already resident, and not show in the growth.
+        ::malloc_trim(0);
         const double input = static_cast<double>(fileLength(folder + kImportFile));
+        const double catalogue = static_cast<double>(fileLength(folder + kItemFile) +
+                                                     fileLength(folder + kCategoryFile));
         const Measured m = importInChild(folder);
         const double largest = static_cast<double>(
             std::max(fileLength(folder + kItemFile), fileLength(folder + kCategoryFile)));
         const double growth = static_cast<double>(m.peakKiB - m.baselineKiB) * 1024;
         const double ratio = largest > 0 ? growth / largest : 0;
         // A record file of a few bytes is measured against the reader's 64 KiB piece at least.
-        const bool ok = growth <= 2 * std::max(largest, 65536.0);
+        const double held = growth / (input + catalogue);
+        const bool ok = growth <= 2 * std::max(largest, 65536.0) &&
+                        growth <= 4 * std::max(input + catalogue, 65536.0);
         met = met && ok;
-        std::printf("%-72s %10.1f %10.1f %10.2f %12.2f %6.2f%s\n", shape.what.c_str(),
+        std::printf("%-88s %10.1f %10.1f %10.2f %12.2f %6.2f %8.2f%s\n", shape.what.c_str(),
                     input / (1 << 20), static_cast<double>(m.baselineKiB) / 1024,
-                    growth / (1 << 20), largest / (1 << 20), ratio, ok ? "" : "  over the goal");
+                    growth / (1 << 20), largest / (1 << 20), ratio, held,
+                    ok ? "" : "  over the goal");
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }

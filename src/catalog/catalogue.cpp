@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <system_error>
-
-#include "platform/fault_layer.h"
 
 namespace pv {
 
@@ -352,18 +349,6 @@ CatalogueChange Catalogue::finishPendingMerge(std::string* setAside) {
     });
 }
 
-namespace {
-
-void renameUnsynced(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    noteFileChange();
-    fault::rename(from, to, ec);
-    if (ec)
-        throw FileError(FileOperation::Rename, from, ec);
-}
-
-}  // namespace
-
 ImportCounts Catalogue::writeImportFiles() {
     return writing([&] { return writeNewFiles(); });
 }
@@ -387,8 +372,8 @@ ImportCounts Catalogue::writeNewFiles() {
         journalWritten = true;
         // Both names change before the one folder sync that puts them on disk; until it, the
         // journal finishes whichever rename a crash undoes.
-        renameUnsynced(categoryPart, categoryNew);
-        renameUnsynced(itemPart, itemNew);
+        renameFileUnsynced(categoryPart, categoryNew);
+        renameFileUnsynced(itemPart, itemNew);
         syncFolder(folder_.string());
         return {written.categories.bytes / kCategoryRecordLength,
                 written.items.bytes / kItemRecordLength};
@@ -409,6 +394,24 @@ ImportCounts Catalogue::writeNewFiles() {
         }
         throw;
     }
+}
+
+bool Catalogue::importMergesAsRead() {
+    return writing([&] { return mergesAsRead(categoryBytes(), itemBytes()); });
+}
+
+Counted<ImportMerged> Catalogue::mergeImportFile() {
+    return writing([&] {
+        const std::string path = findImportFile(folder_);
+        if (path.empty())
+            throw ImportFileMissing();
+        Counted<ImportMerged> out;
+        out.counts = mergeImportAsRead(folder_, path, categoryBytes(), itemBytes());
+        forget();
+        for (RecordsChange* c : {&out.change.categories, &out.change.items})
+            c->worked = c->whole = true;
+        return out;
+    });
 }
 
 std::string Catalogue::exportText() {

@@ -23,6 +23,7 @@
 #include "catalog/catalog_edit.h"
 #include "catalog/category_intent.h"
 #include "catalog/exchange.h"
+#include "catalog/import_merge.h"
 #include "catalog/records.h"
 #include "catalog/upgrade_merge.h"
 #include "platform/files.h"
@@ -129,6 +130,12 @@ class Catalogue {
     // a file of that name; mergeUpgrade then takes them in. ImportFileMissing when there is no
     // import file (nothing is written then). The catalogue files are not touched.
     ImportCounts writeImportFiles();
+    // Whether Import merges the import file as it reads it (mergeImportFile) rather than writing
+    // the .new files for mergeUpgrade: mergesAsRead (import_merge.h) of the files as they stand.
+    [[nodiscard]] bool importMergesAsRead();
+    // The import file merged into the catalogue as it is read (import_merge.h). ImportFileMissing
+    // when there is no import file (nothing is written then).
+    [[nodiscard]] Counted<ImportMerged> mergeImportFile();
     // Writes export.txt from both files through the safe whole-file replace. Returns its path.
     std::string exportText();
 

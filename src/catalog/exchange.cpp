@@ -67,10 +67,11 @@ std::string_view trimmedField(std::string_view s) {
     return s.substr(b, e - b);
 }
 
-void appendField(std::string& out, std::string_view s) {
+// `s` as a field at `to`: cut after 30 characters or padded with blanks to 30.
+void putField(char* to, std::string_view s) {
     const std::size_t n = std::min(s.size(), kNameLength);
-    out.append(s.substr(0, n));
-    out.append(kNameLength - n, ' ');
+    std::memcpy(to, s.data(), n);
+    std::memset(to + n, ' ', kNameLength - n);
 }
 
 }  // namespace
@@ -236,140 +237,87 @@ ImportRecords importRecords(std::string_view text) {
 }
 
 ImportReader::ImportReader(Sink categories, Sink items)
-    : categories_(std::move(categories)), items_(std::move(items)), category_(kNameLength, ' ') {}
-
-const char* lineEnd(const char* p, const char* end) {
-    const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
-    const char* stop = lf ? static_cast<const char*>(lf) : end;
-    const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(stop - p));
-    return cr ? static_cast<const char*>(cr) : stop;
+    : categories_(std::move(categories)), items_(std::move(items)) {
+    std::memset(category_, ' ', kNameLength);
 }
 
-// The line with its leading blanks left off, cut after the marker and one field: what lies beyond
-// is never part of a record, and trailing blanks pad the field as its own padding would.
+// Lines are short: sixteen bytes are looked at for either end at once, rather than the whole rest
+// of the piece searched for one and then for the other.
+const char* lineEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto ends = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+        if (ends != 0)
+            return p + std::countr_zero(ends);
+    }
+#endif
+    while (p < end && *p != '\r' && *p != '\n') ++p;
+    return p;
+}
+
+// A line is looked at with its leading blanks left off, cut after the marker and one field: what
+// lies beyond is never part of a record, and trailing blanks pad the field as its own padding
+// would. Lines end in CR LF; a lone CR or LF from another editor ends a line too, and the empty
+// line between CR and LF is skipped like any blank line. A line is taken where it stands in the
+// piece; only one that runs on into the next piece is kept, and only its first characters.
 void ImportReader::feed(std::string_view bytes) {
-    const std::size_t keep = kCategoryMarker.size() + kNameLength;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        // Lines end in CR LF; a lone CR or LF from another editor ends a line too. The empty line
-        // between CR and LF is skipped like any blank line.
-        if (c == '\r' || c == '\n') {
-            endLine();
-        } else if (line_.size() >= keep) {
-            // The rest of a long line is never read into a record: on to its end.
-            i = static_cast<std::size_t>(lineEnd(bytes.data() + i, bytes.data() + bytes.size()) -
-                                         bytes.data()) -
-                1;
-        } else if (c != ' ' || !line_.empty()) {
-            line_ += c;
+    constexpr std::size_t keep = kCategoryMarker.size() + kNameLength;
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        const char* stop = lineEnd(p, end);
+        if (line_.empty())
+            while (p < stop && *p == ' ') ++p;
+        if (stop == end) {
+            // The line goes on in the next piece.
+            line_.append(p, std::min<std::size_t>(static_cast<std::size_t>(stop - p),
+                                                  keep - std::min(keep, line_.size())));
+            return;
         }
+        if (line_.empty()) {
+            endLine(std::string_view(
+                p, std::min<std::size_t>(static_cast<std::size_t>(stop - p), keep)));
+        } else {
+            line_.append(p, std::min<std::size_t>(static_cast<std::size_t>(stop - p),
+                                                  keep - std::min(keep, line_.size())));
+            endLine(line_);
+            line_.clear();
+        }
+        p = stop + 1;
     }
 }
 
 void ImportReader::finish() {
-    endLine();
-}
-
-void ImportReader::endLine() {
-    const std::string_view line = line_;
-    if (line.empty())
-        return;
-    if (line.starts_with(kCategoryMarker)) {
-        category_.clear();
-        appendField(category_, line.substr(kCategoryMarker.size()));
-        categories_(category_);
-    } else {
-        record_.assign(category_);
-        appendField(record_, line.substr(0, kNameLength));
-        items_(record_);
-    }
+    endLine(line_);
     line_.clear();
 }
 
-namespace {
-
-// A record file written as the records come, in large pieces, and summed on the way.
-class RecordWriter {
-  public:
-    RecordWriter(const std::string& path, std::string name) : path_(path), name_(std::move(name)) {
-        std::error_code ec;
-        if (fs::is_directory(name_, ec))
-            throw folderInTheWay(FileOperation::Write, name_);
-        errno = 0;
-        file_ = fault::open(path_, "wb");
-        if (!file_)
-            fail();
-        buffer_.reserve(kPiece);
+void ImportReader::endLine(std::string_view line) {
+    if (line.empty())
+        return;
+    if (line.starts_with(kCategoryMarker)) {
+        putField(category_, line.substr(kCategoryMarker.size()));
+        categories_(std::string_view(category_, kNameLength));
+    } else {
+        std::memcpy(record_, category_, kNameLength);
+        putField(record_ + kNameLength, line);
+        items_(std::string_view(record_, kItemRecordLength));
     }
-    ~RecordWriter() {
-        if (file_)
-            std::fclose(file_);
-    }
-    RecordWriter(const RecordWriter&) = delete;
-    RecordWriter& operator=(const RecordWriter&) = delete;
-
-    void add(std::string_view record) {
-        buffer_ += record;
-        if (buffer_.size() >= kPiece)
-            flushPiece();
-    }
-    WrittenRecords close() {
-        flushPiece();
-        if (fault::flush(file_, path_) != 0 || fault::sync(file_, path_) != 0)
-            fail();
-        std::FILE* f = std::exchange(file_, nullptr);
-        if (fault::close(f, path_) != 0)
-            fail();
-        return written_;
-    }
-
-  private:
-    static constexpr std::size_t kPiece = 1 << 16;
-    [[noreturn]] void fail() const {
-        throw FileError(FileOperation::Write, name_, errnoCode(errno));
-    }
-    void flushPiece() {
-        if (buffer_.empty())
-            return;
-        errno = 0;
-        if (fault::write(file_, buffer_.data(), buffer_.size(), path_) != buffer_.size())
-            fail();
-        written_.bytes += buffer_.size();
-        written_.sum = checksum(buffer_, written_.sum);
-        buffer_.clear();
-    }
-    std::string path_, name_;
-    std::FILE* file_ = nullptr;
-    std::string buffer_;
-    WrittenRecords written_;
-};
-
-}  // namespace
+}
 
 StreamedImport streamImport(const std::string& importPath, const std::string& categoryPath,
                             const std::string& categoryName, const std::string& itemPath,
                             const std::string& itemName) {
-    std::error_code ec;
-    if (fs::is_directory(importPath, ec))
-        throw folderInTheWay(FileOperation::Read, importPath);
-    errno = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(fault::open(importPath, "rb"), &std::fclose);
-    if (!in)
-        throw FileError(FileOperation::Read, importPath, errnoCode(errno));
+    PieceReader in(importPath);
     RecordWriter categories(categoryPath, categoryName);
     RecordWriter items(itemPath, itemName);
     ImportReader reader([&](std::string_view r) { categories.add(r); },
                         [&](std::string_view r) { items.add(r); });
-    std::string piece(1 << 16, '\0');
-    for (;;) {
-        int error = 0;
-        const std::size_t n = fault::read(in.get(), piece.data(), piece.size(), importPath, error);
-        if (error)
-            throw FileError(FileOperation::Read, importPath, errnoCode(error));
-        if (n == 0)
-            break;
-        reader.feed(std::string_view(piece).substr(0, n));
-    }
+    for (std::string_view piece = in.next(); !piece.empty(); piece = in.next()) reader.feed(piece);
     reader.finish();
     StreamedImport out;
     out.categories = categories.close();

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/record_writer.h"
+
 namespace pv {
 
 class NameTable;
@@ -87,18 +89,16 @@ class ImportReader {
     void finish();
 
   private:
-    void endLine();
+    void endLine(std::string_view line);
     Sink categories_, items_;
-    std::string category_;
+    // The current category's field, and the record being handed on.
+    char category_[30];
+    char record_[60];
+    // The start of a line that runs on past the piece fed.
     std::string line_;
-    std::string record_;
 };
 
 // What a streamed import wrote: the length and checksum of each file.
-struct WrittenRecords {
-    std::uintmax_t bytes = 0;
-    std::uint32_t sum = 0;
-};
 struct StreamedImport {
     WrittenRecords categories, items;
 };

@@ -15,6 +15,7 @@
 
 #include "catalog/journal_file.h"
 #include "catalog/name_table.h"
+#include "catalog/record_writer.h"
 #include "catalog/records.h"
 #include "platform/fault_layer.h"
 
@@ -65,7 +66,9 @@ struct Sized {
 };
 
 struct Journal {
-    enum class Kind { Merge, Replace, Import } kind = Kind::Merge;
+    // Append: an import merged as it was read, appending to the .lst files straight away; a
+    // stop undoes it by cutting them back to their old records.
+    enum class Kind { Merge, Replace, Import, Append } kind = Kind::Merge;
     // Written with checksums (the form of today).
     bool checked = false;
     std::uintmax_t itemRecords = 0;
@@ -88,8 +91,9 @@ std::string journalText(const Journal& j) {
         case Journal::Kind::Import:
             body += "import\r\n";
             break;
+        case Journal::Kind::Append:
         case Journal::Kind::Merge:
-            body += "merge\r\n";
+            body += j.kind == Journal::Kind::Append ? "append\r\n" : "merge\r\n";
             body += line(kItemFile, j.itemRecords, j.itemOldSum);
             body += line(kCategoryFile, j.categoryRecords, j.categoryOldSum);
             break;
@@ -143,8 +147,8 @@ bool parseJournal(const std::string& text, Journal& j) {
         j.categoryNewThere = there == 1;
     } else if (kind == "import") {
         j.kind = Journal::Kind::Import;
-    } else if (kind == "merge") {
-        j.kind = Journal::Kind::Merge;
+    } else if (kind == "merge" || kind == "append") {
+        j.kind = kind == "merge" ? Journal::Kind::Merge : Journal::Kind::Append;
         if (!named(kItemFile, j.itemRecords, j.itemOldSum) ||
             !named(kCategoryFile, j.categoryRecords, j.categoryOldSum))
             return false;
@@ -227,24 +231,26 @@ FileBytes readNew(const std::string& path) {
     return fileExists(path) ? FileBytes::read(path, false) : FileBytes();
 }
 
+// The length and checksum of the file's first `limit` bytes (all of them unless given), read in
+// pieces: the files summed may be far larger than what the merge keeps of them.
+WrittenRecords fileSum(const std::string& path, std::uintmax_t limit = UINTMAX_MAX) {
+    WrittenRecords out;
+    PieceReader in(path);
+    for (std::string_view piece = in.next(); !piece.empty() && out.bytes < limit;
+         piece = in.next()) {
+        piece = piece.substr(
+            0, static_cast<std::size_t>(std::min<std::uintmax_t>(piece.size(), limit - out.bytes)));
+        out.sum = checksum(piece, out.sum);
+        out.bytes += piece.size();
+    }
+    return out;
+}
+
 // A file that is not there is not deleted again: on a read-only disk even that would fail, and
 // the user would be told of a file that does not exist.
 void removeFile(const std::string& path) {
     if (fileExists(path))
         deleteFile(path);
-}
-
-// The same, with the folder left to be synced once after the removals that go together: until
-// then the journal is still there to finish whichever of them a crash undoes.
-void removeUnsynced(const std::string& path) {
-    if (!fileExists(path))
-        return;
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        throw folderInTheWay(FileOperation::Delete, path);
-    noteFileChange();
-    if (!fault::remove(path, ec) && ec)
-        throw FileError(FileOperation::Delete, path, ec);
 }
 
 void renameOver(const std::string& from, const std::string& to) {
@@ -297,17 +303,26 @@ struct FixedLength {
     static_assert(N >= 16);
     static constexpr std::size_t length() { return N; }
     static std::uint64_t hash(const char* p) {
-        constexpr std::size_t kWords = (N + 7) / 8;
-        constexpr std::uint64_t kKeys[] = {0xA0761D6478BD642Full, 0xE7037ED1A0B428DBull,
-                                           0x8EBC6AF09C88C6E3ull, 0x589965CC75374CC3ull,
-                                           0x1D8E4E27C47D124Full, 0x9E3779B97F4A7C15ull,
-                                           0xC2B2AE3D27D4EB4Full, 0xFF51AFD7ED558CCDull};
-        static_assert(kWords <= 8);
-        std::uint64_t w[kWords + 1] = {};
-        for (std::size_t i = 0; i < kWords; ++i) std::memcpy(&w[i], p + std::min(8 * i, N - 8), 8);
-        std::uint64_t h = N;
-        for (std::size_t i = 0; i < kWords; i += 2)
-            h ^= foldedProduct(w[i] ^ kKeys[i], w[i + 1] ^ kKeys[(i + 1) % 8]);
+        return hashPairs(p, std::make_index_sequence<(N + 15) / 16>{});
+    }
+    // Word i: eight bytes from 8 i, the last one ending the record; past the end, zero.
+    static std::uint64_t word(const char* p, std::size_t i) {
+        std::uint64_t w = 0;
+        if (8 * i < N)
+            std::memcpy(&w, p + std::min(8 * i, N - 8), 8);
+        return w;
+    }
+    // The pairs written out one by one, so that the words are loaded straight into the products.
+    template <std::size_t... Pair>
+    static std::uint64_t hashPairs(const char* p, std::index_sequence<Pair...>) {
+        static constexpr std::uint64_t kKeys[] = {0xA0761D6478BD642Full, 0xE7037ED1A0B428DBull,
+                                                  0x8EBC6AF09C88C6E3ull, 0x589965CC75374CC3ull,
+                                                  0x1D8E4E27C47D124Full, 0x9E3779B97F4A7C15ull,
+                                                  0xC2B2AE3D27D4EB4Full, 0xFF51AFD7ED558CCDull};
+        static_assert(sizeof...(Pair) <= 4);
+        const std::uint64_t h = (std::uint64_t{N} ^ ... ^
+                                 foldedProduct(word(p, 2 * Pair) ^ kKeys[2 * Pair],
+                                               word(p, 2 * Pair + 1) ^ kKeys[(2 * Pair + 1) % 8]));
         return foldedProduct(h ^ kKeys[7], kKeys[0]);
     }
     static bool equal(const char* a, const char* b) { return std::memcmp(a, b, N) == 0; }
@@ -320,55 +335,107 @@ struct AnyLength {
     bool equal(const char* a, const char* b) const { return std::memcmp(a, b, n) == 0; }
 };
 
-// Moves the `m` records at `fresh` that have no identical record among the whole records of
-// `existing` to the front, in their order, repeats kept; how many they are.
-//
+}  // namespace
+
 // An open-addressed table, at most half full, of the old records: each slot holds 32 bits of the
 // record's hash above its number + 1 (0 is a free slot), so that only a record with the same hash
 // is ever compared. One pass fills it; one lookup per new record. The table is larger than the
 // processor's nearer caches: each record's slot is asked for a few records ahead of its turn.
-template <typename Records>
-std::size_t keepUnmatchedOf(const Records& r, std::string_view existing, char* fresh,
-                            std::size_t m) {
-    const std::size_t len = r.length();
-    const std::size_t k = existing.size() / len;
-    const char* old = existing.data();
+namespace {
+
+constexpr std::size_t kAhead = 16;
+
+// Dispatches on the record length: the catalogue's own two lengths have their fixed hashes.
+template <typename Work>
+auto byLength(std::size_t length, Work&& work) {
+    if (length == kItemRecordLength)
+        return work(FixedLength<kItemRecordLength>{});
+    if (length == kCategoryRecordLength)
+        return work(FixedLength<kCategoryRecordLength>{});
+    return work(AnyLength{length});
+}
+
+}  // namespace
+
+RecordFilter::RecordFilter(std::string_view existing, std::size_t recordLength)
+    : existing_(existing.substr(0, existing.size() / recordLength * recordLength)),
+      length_(recordLength) {
     std::size_t slots = 16;
-    while (slots < 2 * k) slots *= 2;
-    const std::size_t mask = slots - 1;
-    std::vector<std::uint64_t> table(slots, 0);
-    constexpr std::size_t kAhead = 16;
-    std::uint64_t hashes[kAhead];
-    auto ask = [&](const char* bytes, std::size_t n, std::size_t i) {
-        if (i < n) {
-            const std::uint64_t h = r.hash(bytes + i * len);
-            hashes[i % kAhead] = h;
-            prefetch(&table[h & mask]);
-        }
-    };
+    while (slots < 2 * (existing_.size() / length_)) slots *= 2;
+    table_.assign(slots, 0);
+    byLength(length_, [&](const auto& r) { fill(r); });
+}
+
+std::size_t RecordFilter::keepUnmatched(char* fresh, std::size_t m) const {
+    return m == 0 ? 0 : byLength(length_, [&](const auto& r) { return keep(r, fresh, m); });
+}
+
+namespace {
+
+// The table and the old records as plain pointers for the loops below: the moves of the records
+// kept could otherwise be taken to change the filter's own members.
+struct Table {
+    std::uint64_t* slots;
+    std::size_t mask;
+    const char* old;
     // The slot that holds a record equal to `rec`, or the free slot where it would go.
-    auto slotOf = [&](const char* rec, std::uint64_t h) {
+    template <typename Records>
+    std::size_t slotOf(const Records& r, const char* rec, std::uint64_t h) const {
         const std::uint64_t tag = h >> 32;
         for (std::size_t s = h & mask;; s = (s + 1) & mask) {
-            const std::uint64_t at = table[s];
-            if (at == 0 || ((at >> 32) == tag && r.equal(old + ((at & 0xFFFFFFFF) - 1) * len, rec)))
+            const std::uint64_t at = slots[s];
+            if (at == 0 ||
+                ((at >> 32) == tag && r.equal(old + ((at & 0xFFFFFFFF) - 1) * r.length(), rec)))
                 return s;
         }
-    };
-    for (std::size_t i = 0; i < kAhead; ++i) ask(old, k, i);
-    for (std::size_t i = 0; i < k; ++i) {
-        const std::uint64_t h = hashes[i % kAhead];
-        ask(old, k, i + kAhead);
-        const std::size_t s = slotOf(old + i * len, h);
-        if (table[s] == 0)
-            table[s] = (h >> 32 << 32) | (i + 1);
     }
+};
+
+// The hashes of records i .. i + kAhead - 1 of `bytes`, each slot asked for as it is hashed.
+template <typename Records>
+struct Ahead {
+    const Records& r;
+    const Table& t;
+    const char* bytes;
+    std::size_t n;
+    std::uint64_t hashes[kAhead] = {};
+    void ask(std::size_t i) {
+        if (i < n) {
+            hashes[i % kAhead] = r.hash(bytes + i * r.length());
+            prefetch(&t.slots[hashes[i % kAhead] & t.mask]);
+        }
+    }
+};
+
+}  // namespace
+
+template <typename Records>
+void RecordFilter::fill(const Records& r) {
+    const std::size_t len = r.length();
+    const std::size_t k = existing_.size() / len;
+    const Table t{table_.data(), table_.size() - 1, existing_.data()};
+    Ahead<Records> ahead{r, t, t.old, k};
+    for (std::size_t i = 0; i < kAhead; ++i) ahead.ask(i);
+    for (std::size_t i = 0; i < k; ++i) {
+        const std::uint64_t h = ahead.hashes[i % kAhead];
+        ahead.ask(i + kAhead);
+        const std::size_t s = t.slotOf(r, t.old + i * len, h);
+        if (t.slots[s] == 0)
+            t.slots[s] = (h >> 32 << 32) | (i + 1);
+    }
+}
+
+template <typename Records>
+std::size_t RecordFilter::keep(const Records& r, char* fresh, std::size_t m) const {
+    const std::size_t len = r.length();
+    const Table t{const_cast<std::uint64_t*>(table_.data()), table_.size() - 1, existing_.data()};
+    Ahead<Records> ahead{r, t, fresh, m};
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < kAhead; ++i) ask(fresh, m, i);
+    for (std::size_t i = 0; i < kAhead; ++i) ahead.ask(i);
     for (std::size_t i = 0; i < m; ++i) {
-        const std::uint64_t h = hashes[i % kAhead];
-        ask(fresh, m, i + kAhead);
-        if (table[slotOf(fresh + i * len, h)] != 0)
+        const std::uint64_t h = ahead.hashes[i % kAhead];
+        ahead.ask(i + kAhead);
+        if (t.slots[t.slotOf(r, fresh + i * len, h)] != 0)
             continue;
         // Never onto a record still to be read: `kept` is at most `i`.
         if (kept != i)
@@ -378,15 +445,11 @@ std::size_t keepUnmatchedOf(const Records& r, std::string_view existing, char* f
     return kept;
 }
 
+namespace {
+
 std::size_t keepUnmatched(std::string_view existing, char* fresh, std::size_t m,
                           std::size_t recordLength) {
-    if (m == 0)
-        return 0;
-    if (recordLength == kItemRecordLength)
-        return keepUnmatchedOf(FixedLength<kItemRecordLength>{}, existing, fresh, m);
-    if (recordLength == kCategoryRecordLength)
-        return keepUnmatchedOf(FixedLength<kCategoryRecordLength>{}, existing, fresh, m);
-    return keepUnmatchedOf(AnyLength{recordLength}, existing, fresh, m);
+    return m == 0 ? 0 : RecordFilter(existing, recordLength).keepUnmatched(fresh, m);
 }
 
 // What finishing one .lst file takes, worked out before anything is written.
@@ -564,20 +627,25 @@ MergeResult runMerge(const std::filesystem::path& folder, const Journal& j, Load
         r.categoriesAdded = cats.added;
         if (probe)
             probe("categories appended");
-        removeUnsynced(itemNewPath);
+        deleteFileUnsynced(itemNewPath);
         if (probe)
             probe("std_item.new deleted");
     }
-    removeUnsynced(categoryNewPath);
+    deleteFileUnsynced(categoryNewPath);
     if (probe)
         probe("category.new deleted");
-    syncFolder(folder);
     if (changedSince && pending) {
         // Finished where it could be; the rest was changed by someone else meanwhile, and the
         // user is told which journal did not match.
+        syncFolder(folder);
         pending->setAside = setJournalAside(folder, kMergeJournalFile);
     } else {
-        removeFile(in(folder, kMergeJournalFile));
+        // The journal goes in the one folder sync with the .new files: the names in a folder
+        // reach the disk in the order they were changed, so no journal means no .new files.
+        // Were one left all the same, its records are all in the .lst file now, and merging it
+        // again would append none of them.
+        deleteFileUnsynced(in(folder, kMergeJournalFile));
+        syncFolder(folder);
     }
     if (probe)
         probe("journal deleted");
@@ -590,7 +658,7 @@ bool holds(const std::string& path, const std::string& instead, std::uintmax_t s
     const std::string& at = fileExists(path) ? path : instead;
     if (!fileExists(at) || fileLength(at) != size)
         return false;
-    return checksum(readFile(at)) == sum;
+    return fileSum(at).sum == sum;
 }
 
 MergeResult runReplace(const std::filesystem::path& folder, const Journal& j,
@@ -637,7 +705,7 @@ void runImport(const std::filesystem::path& folder, const Journal& j, Pending& p
     const std::string itemNewPath = in(folder, kItemNewFile);
     const std::string categoryNewPath = in(folder, kCategoryNewFile);
     auto whole = [](const std::string& path, std::uintmax_t size, std::uint32_t sum) {
-        return fileExists(path) && fileLength(path) == size && checksum(readFile(path)) == sum;
+        return fileExists(path) && fileLength(path) == size && fileSum(path).sum == sum;
     };
     if (whole(itemNewPath, j.itemNewBytes, j.itemNewSum) &&
         whole(categoryNewPath, j.categoryNewBytes, j.categoryNewSum)) {
@@ -645,10 +713,37 @@ void runImport(const std::filesystem::path& folder, const Journal& j, Pending& p
         return;
     }
     // std_item.new first: it is the file that decides a merge.
-    removeUnsynced(itemNewPath);
-    removeUnsynced(categoryNewPath);
+    deleteFileUnsynced(itemNewPath);
+    deleteFileUnsynced(categoryNewPath);
     syncFolder(folder);
     removeFile(in(folder, kMergeJournalFile));
+}
+
+// An import merged as it was read, stopped after its journal: each .lst file is cut back to the
+// old records the journal names, as if the import had not begun. Files that do not hold those
+// records are not the journal's, and are left as they stand.
+void runRollBack(const std::filesystem::path& folder, const Journal& j, Pending& pending) {
+    struct File {
+        std::string path;
+        std::uintmax_t old;
+        std::uint32_t sum;
+    };
+    const File files[] = {
+        {in(folder, kItemFile), j.itemRecords * kItemRecordLength, j.itemOldSum},
+        {in(folder, kCategoryFile), j.categoryRecords * kCategoryRecordLength, j.categoryOldSum}};
+    for (const File& f : files) {
+        if (!fileExists(f.path) || fileLength(f.path) < f.old ||
+            fileSum(f.path, f.old).sum != f.sum) {
+            pending.setAside = setJournalAside(folder, kMergeJournalFile);
+            pending.finished = false;
+            return;
+        }
+    }
+    for (const File& f : files)
+        if (fileLength(f.path) != f.old)
+            writeFrom(f.path, f.old, {});
+    deleteFileUnsynced(in(folder, kMergeJournalFile));
+    syncFolder(folder);
 }
 
 void writeJournal(const std::filesystem::path& folder, const Journal& j,
@@ -696,6 +791,8 @@ Pending finishJournal(const std::filesystem::path& folder, const MergeStepProbe&
     pending.finished = true;
     if (j.kind == Journal::Kind::Import)
         runImport(folder, j, pending);
+    else if (j.kind == Journal::Kind::Append)
+        runRollBack(folder, j, pending);
     else if (j.kind == Journal::Kind::Replace)
         runReplace(folder, j, probe, &pending);
     else
@@ -728,14 +825,14 @@ MergeResult mergeNewFiles(const std::filesystem::path& folder, int automerge, co
         Journal j;
         j.kind = Journal::Kind::Replace;
         j.checked = true;
-        const FileBytes fresh = readNew(itemNewPath);
-        j.itemNewBytes = fresh.size();
-        j.itemNewSum = checksum(fresh);
+        const WrittenRecords fresh = fileSum(itemNewPath);
+        j.itemNewBytes = fresh.bytes;
+        j.itemNewSum = fresh.sum;
         j.categoryNewThere = fileExists(categoryNewPath);
         if (j.categoryNewThere) {
-            const FileBytes cats = readNew(categoryNewPath);
-            j.categoryNewBytes = cats.size();
-            j.categoryNewSum = checksum(cats);
+            const WrittenRecords cats = fileSum(categoryNewPath);
+            j.categoryNewBytes = cats.bytes;
+            j.categoryNewSum = cats.sum;
         }
         writeJournal(folder, j, probe);
         r = runReplace(folder, j, probe);
@@ -811,6 +908,17 @@ void writeImportJournal(const std::filesystem::path& folder, const NewFileSums& 
     j.categoryNewSum = sums.categorySum;
     j.itemNewBytes = sums.itemBytes;
     j.itemNewSum = sums.itemSum;
+    replaceFile(in(folder, kMergeJournalFile), journalText(j));
+}
+
+void writeAppendJournal(const std::filesystem::path& folder, const OldRecordSums& sums) {
+    Journal j;
+    j.kind = Journal::Kind::Append;
+    j.checked = true;
+    j.itemRecords = sums.itemRecords;
+    j.itemOldSum = sums.itemSum;
+    j.categoryRecords = sums.categoryRecords;
+    j.categoryOldSum = sums.categorySum;
     replaceFile(in(folder, kMergeJournalFile), journalText(j));
 }
 

@@ -23,6 +23,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -72,7 +73,37 @@ struct NewFileSums {
 // then merges both, or, when either is not the one named here, neither.
 void writeImportJournal(const std::filesystem::path& folder, const NewFileSums& sums);
 
+// The old records of both .lst files, before an import appends to them as it reads.
+struct OldRecordSums {
+    std::uintmax_t itemRecords = 0;
+    std::uint32_t itemSum = 0;
+    std::uintmax_t categoryRecords = 0;
+    std::uint32_t categorySum = 0;
+};
+// Writes the journal (durably) of an import that appends to the .lst files as it reads: a merge
+// or start that finds it cuts both files back to these records, as if the import had not begun.
+void writeAppendJournal(const std::filesystem::path& folder, const OldRecordSums& sums);
+
 // ---- the same on file contents ----
+
+// The whole records of a file, held to tell which new records have no identical one among them.
+// The bytes must outlive it.
+class RecordFilter {
+  public:
+    RecordFilter(std::string_view existing, std::size_t recordLength);
+    // Moves the `m` records at `fresh` that have no identical record among those given to the
+    // front, in their order, repeats kept; how many they are.
+    std::size_t keepUnmatched(char* fresh, std::size_t m) const;
+
+  private:
+    template <typename Records>
+    void fill(const Records& r);
+    template <typename Records>
+    std::size_t keep(const Records& r, char* fresh, std::size_t m) const;
+    std::string_view existing_;
+    std::size_t length_;
+    std::vector<std::uint64_t> table_;
+};
 
 // The records of `newRecords` that have no identical record among the whole records of
 // `existing`, in their order, repeats kept. `existing` may end in a partial record, not compared.

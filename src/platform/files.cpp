@@ -214,6 +214,24 @@ void deleteFile(const std::string& path) {
         throw FileError(Op::Delete, path, ec);
 }
 
+void deleteFileUnsynced(const std::string& path) {
+    if (!fileExists(path))
+        return;
+    throwIfFolder(Op::Delete, path);
+    std::error_code ec;
+    changed();
+    if (!fault::remove(path, ec) && ec)
+        throw FileError(Op::Delete, path, ec);
+}
+
+void renameFileUnsynced(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    changed();
+    fault::rename(from, to, ec);
+    if (ec)
+        throw FileError(Op::Rename, from, ec);
+}
+
 void renameFile(const std::string& from, const std::string& to) {
     std::error_code ec;
     changed();

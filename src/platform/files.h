@@ -74,6 +74,10 @@ void deleteFile(const std::string& path);
 // Renames `from` to `to`, replacing `to`, then syncs the folder (both, when they differ) so that
 // the rename survives a power cut; a failure names `from`.
 void renameFile(const std::string& from, const std::string& to);
+// The same two without the sync, for removals and renames that go together and are followed by
+// one syncFolder: a missing file is no error, and is not removed again.
+void deleteFileUnsynced(const std::string& path);
+void renameFileUnsynced(const std::string& from, const std::string& to);
 // Syncs a folder's entries to the disk, so that a rename in it survives a crash. Best effort: it
 // comes after the rename, when the new file is in place whatever it says.
 void syncFolder(const std::string& folder);

@@ -7,6 +7,7 @@
 #include "app/installation.h"
 #include "catalog/catalogue.h"
 #include "catalog/exchange.h"
+#include "catalog/import_merge.h"
 #include "catalog/import_report.h"
 #include "catalog/upgrade_merge.h"
 #include "platform/text.h"
@@ -95,6 +96,9 @@ void CatalogueCommands::importCatalogue() {
     std::string setAside;
     bool pendingMergeFailed = false;
     bool importFailed = false;
+    // Merged as it was read, with what it added; else written as the .new files for the merge.
+    std::optional<ImportMerged> mergedAsRead;
+    bool asRead = false;
     {
         WaitCursor wait(svc.cursor);
         try {
@@ -102,8 +106,14 @@ void CatalogueCommands::importCatalogue() {
             // The category list is filled again at the end, whatever this finished or merged.
             static_cast<void>(model().finishPendingMerge(&setAside));
             try {
-                model().writeImportFiles();
+                asRead = model().importMergesAsRead();
+                if (asRead)
+                    mergedAsRead = model().mergeImportFile().counts;
+                else
+                    model().writeImportFiles();
             } catch (const ImportFileMissing&) {
+                // Nothing was read or written: the merge that follows takes what there is.
+                asRead = false;
                 importFailed = true;
             } catch (const FileError& e) {
                 failure = e;
@@ -121,11 +131,13 @@ void CatalogueCommands::importCatalogue() {
         svc.dialogs.msgBox({kImportFailed, "Import failed!", Buttons::OK, Icon::Exclamation, 1});
 
     // What was built is merged even after a failure. A merge that could not be finished from
-    // before would only fail again, and the user has just been told.
+    // before would only fail again, and the user has just been told. An import merged as it was
+    // read has nothing more to merge: it is done, or undone after its failure.
     // What the report needs of the catalogue before: its records' hashes, not their bytes.
-    const CatalogueHashes beforeMerge = CatalogueHashes::of(place.dataFolder);
-    bool merged = false;
-    if (!pendingMergeFailed) {
+    std::optional<CatalogueHashes> beforeMerge;
+    bool merged = mergedAsRead.has_value();
+    if (!pendingMergeFailed && !asRead) {
+        beforeMerge = CatalogueHashes::of(place.dataFolder);
         std::optional<FileError> mergeFailure;
         {
             WaitCursor wait(svc.cursor);
@@ -143,11 +155,20 @@ void CatalogueCommands::importCatalogue() {
     show(categories);
 
     // A whole import says what it brought; a failed one has said why already.
-    if (merged && !importFailed)
+    if (merged && !importFailed) {
+        const StrayLines strays = readStrayLines(place.dataFolder);
+        ImportTally tally;
+        if (mergedAsRead) {
+            tally.categories = static_cast<std::size_t>(mergedAsRead->categoriesAdded);
+            tally.items = static_cast<std::size_t>(mergedAsRead->itemsAdded);
+            tally.strayItems = strays.count();
+            tally.firstStray = strays.first();
+        } else {
+            tally = tallyImport(*beforeMerge, CatalogueHashes::of(place.dataFolder), strays);
+        }
         svc.dialogs.msgBox(
-            {importReportText(tallyImport(beforeMerge, CatalogueHashes::of(place.dataFolder),
-                                          readStrayLines(place.dataFolder))),
-             "Import complete!", Buttons::OK, Icon::Information, 1});
+            {importReportText(tally), "Import complete!", Buttons::OK, Icon::Information, 1});
+    }
 }
 
 }  // namespace pv

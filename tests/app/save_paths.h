@@ -283,6 +283,32 @@ inline std::vector<SavePath> savePaths() {
                  // upgrade at the next start: either answer leaves the catalogue before or after.
                  .startAnswers = [](H& h) { h.dialogs.answer(Answer::Yes); },
                  .mayRemain = "category.new"});
+    // Categories alone merge nothing: they are left in category.new.
+    p.push_back(
+        {.name = "Import (categories alone)",
+         .fixture = [](const TempFolder& f) { f.write("import.txt", "[!]Spices\r\n[!]Tea\r\n"); },
+         .command =
+             [](H& h, D) {
+                 h.dialogs.answer(Answer::Yes);
+                 h.program.catalogueCommands.importCatalogue();
+             },
+         .together = {"category.lst", "std_item.lst", "std_item.new"}});
+    // Into a catalogue without items Import writes the .new files, which the merge puts in place
+    // of the catalogue's.
+    p.push_back({.name = "Import (into a catalogue without items)",
+                 .fixture =
+                     [](const TempFolder& f) {
+                         f.write("std_item.lst", "");
+                         f.write("import.txt", "[!]Dairy\r\nMilk\r\n[!]Spices\r\nPepper\r\n");
+                     },
+                 .command =
+                     [](H& h, D) {
+                         h.dialogs.answer(Answer::Yes);
+                         h.program.catalogueCommands.importCatalogue();
+                     },
+                 .together = {"category.lst", "std_item.lst", "std_item.new"},
+                 .finishedAtNextStart = true,
+                 .mayRemain = "category.new"});
     p.push_back(
         {.name = "upgrade merge at start-up",
          .fixture =

@@ -288,7 +288,8 @@ TEST_F(ExchangeCommands, ImportMergesWithoutAskingAndReloadsTheCategories) {
     // The selected category and its items stay as they were shown.
     EXPECT_EQ(s.screen.categoryEdit.text(), pad("Dairy"));
     EXPECT_EQ(texts(s.screen.itemList), padded({"Butter", "Milk"}));
-    EXPECT_EQ(h.cursor.waits, (std::vector<bool>{true, false, true, false}));
+    // Merged as it was read: one wait, up to the report.
+    EXPECT_EQ(h.cursor.waits, (std::vector<bool>{true, false}));
     EXPECT_FALSE(h.folder.exists("std_item.new"));
     EXPECT_FALSE(h.folder.exists("category.new"));
 }

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "catalog/catalog_fixture.h"
+#include "catalog/journal_file.h"
 #include "support/fault_codes.h"
 #include "support/record_printing.h"
 
@@ -600,6 +601,35 @@ TEST(StoppedMerge, RecordsTheMergeDidNotWriteAreNeverCut) {
     EXPECT_TRUE(finishPendingMerge(folderOf(done)));
     EXPECT_ITEM_RECORDS(done.read("std_item.lst"), grown);
     EXPECT_FALSE(done.exists("merge.jnl"));
+}
+
+// An import that appends as it reads, stopped after its journal: the next run cuts both files back
+// to the old records the journal names, and only when they are still those records.
+TEST(StoppedMerge, AnImportsAppendsAreCutBackToTheRecordsItsJournalNames) {
+    const OldRecordSums sums{2, checksum(kOld), 2, checksum(kOldCats)};
+    const std::string appended = kOld + items({{"Dairy", "Cream"}}) + "torn";
+    const std::string appendedCats = kOldCats + categories({"Fruit"});
+
+    TempFolder f;
+    writeFiles(f, {{"category.lst", appendedCats}, {"std_item.lst", appended}});
+    writeAppendJournal(folderOf(f), sums);
+    EXPECT_TRUE(finishPendingMerge(folderOf(f)));
+    EXPECT_ITEM_RECORDS(f.read("std_item.lst"), kOld);
+    EXPECT_CATEGORY_RECORDS(f.read("category.lst"), kOldCats);
+    EXPECT_FALSE(f.exists("merge.jnl"));
+
+    // Old records changed since, or fewer than it names: not this catalogue's journal.
+    for (const std::string& held :
+         {items({{"Dairy", "Milk"}, {"Bakery", "Rolls"}}) + appended, kOld.substr(0, 60)}) {
+        TempFolder other;
+        writeFiles(other, {{"category.lst", appendedCats}, {"std_item.lst", held}});
+        writeAppendJournal(folderOf(other), sums);
+        std::string setAside;
+        EXPECT_FALSE(finishPendingMerge(folderOf(other), {}, &setAside));
+        EXPECT_EQ(setAside, other.file("merge.jnl") + ".aside");
+        EXPECT_EQ(other.read("std_item.lst"), held);
+        EXPECT_EQ(other.read("category.lst"), appendedCats);
+    }
 }
 
 TEST(StartUpMerge, AFileErrorIsShownOnceAndStartUpGoesOn) {
