@@ -108,7 +108,7 @@ void BM_AddDuplicateByStepping(benchmark::State& state) {
         bool found = false;
         list.setCurrentIndex(0);
         for (int k = 0; k <= list.count(); ++k) {
-            if (Trim(entry) == Trim(list.text()))
+            if (trim(entry) == trim(list.text()))
                 found = true;
             if (list.currentIndex() < list.count() - 1)
                 list.setCurrentIndex(list.currentIndex() + 1);
@@ -116,7 +116,7 @@ void BM_AddDuplicateByStepping(benchmark::State& state) {
         list.setVisible(true);
         for (int i = 0; i < list.count(); ++i) {
             list.setCurrentIndex(i);
-            if (Trim(list.textAt(i)) == Trim(entry))
+            if (trim(list.textAt(i)) == trim(entry))
                 break;
         }
         benchmark::DoNotOptimize(found);

@@ -84,7 +84,7 @@ void BM_ReadMacIntoLongList(benchmark::State& state) {
     for (int i = 0; i < 10'000; ++i) list.push_back(itemEntry(i * 2));
     // Half of the ingredients are on the list already, half are new.
     std::string ingredients;
-    for (int i = 0; i < 1'000; ++i) ingredients += Trim(itemEntry(i * 10 + (i % 2))) + "\r\n";
+    for (int i = 0; i < 1'000; ++i) ingredients += trim(itemEntry(i * 10 + (i % 2))) + "\r\n";
     w.write("Stew.rcp", ingredients);
     for (auto _ : state) {
         state.PauseTiming();

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(r.items.size() % kItemRecordLength == 0);
     std::size_t lines = 0;
     for (const auto& l : splitLines(text))
-        if (!Trim(l).empty())
+        if (!trim(l).empty())
             ++lines;
     FUZZ_CHECK(r.categories.size() / kCategoryRecordLength + r.items.size() / kItemRecordLength ==
                lines);

@@ -22,10 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every entry with a text survives with its text (as the trim sees it) and its mark.
     std::size_t j = 0;
     for (const auto& e : read) {
-        if (Trim(e.text).empty())
+        if (trim(e.text).empty())
             continue;
         FUZZ_CHECK(j < again.size());
-        FUZZ_CHECK(Trim(again[j].text) == Trim(e.text));
+        FUZZ_CHECK(trim(again[j].text) == trim(e.text));
         FUZZ_CHECK(again[j].checked == e.checked);
         ++j;
     }

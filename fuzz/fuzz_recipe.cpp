@@ -46,9 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto back = readIngredients(folder(), "r");
     std::size_t j = 0;
     for (const auto& l : lines) {
-        if (Trim(l).empty())
+        if (trim(l).empty())
             continue;
-        FUZZ_CHECK(j < back.size() && back[j] == Trim(l));
+        FUZZ_CHECK(j < back.size() && back[j] == trim(l));
         ++j;
     }
     FUZZ_CHECK(j == back.size());
@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<ListBox::Entry> half(entries.begin(), entries.begin() + entries.size() / 2);
     const NewIngredients add = newIngredients(half, lines);
     std::set<std::string> seen;
-    for (const auto& e : half) seen.insert(Trim(e.text));
-    for (const auto& l : add.lines) FUZZ_CHECK(seen.insert(Trim(l)).second);
+    for (const auto& e : half) seen.insert(trim(e.text));
+    for (const auto& l : add.lines) FUZZ_CHECK(seen.insert(trim(l)).second);
 
     saveNotes(folder(), "r", bytes);
     FUZZ_CHECK(loadNotes(folder(), "r") == bytes + "\r\n");

@@ -13,7 +13,7 @@ constexpr char kFolderSeparator = static_cast<char>(std::filesystem::path::prefe
 }  // namespace
 
 std::string dataFolderOf(const std::string& programFolder) {
-    std::string folder = Trim(programFolder);
+    std::string folder = trim(programFolder);
     if (folder.empty() || (folder.back() != kFolderSeparator && folder.back() != '/'))
         folder += kFolderSeparator;
     return folder;

@@ -22,13 +22,13 @@ class Options {
     // Takes every byte of `record`, reserved ones and odd flag bytes included.
     void setRecord(const SettingsRecord& record) { record_ = record; }
 
-    bool toolTips() const { return record_.ToolTipsOn() != 'N'; }
-    bool twoColumns() const { return record_.TwoColumns() == 'Y'; }
-    bool boldFonts() const { return record_.BoldFonts() != 'N'; }
-    bool showToolbar() const { return record_.ShowToolbar() != 'N'; }
-    bool largePrint() const { return record_.LargePrint() != 'N'; }
+    bool toolTips() const { return record_.toolTipsOn() != 'N'; }
+    bool twoColumns() const { return record_.twoColumns() == 'Y'; }
+    bool boldFonts() const { return record_.boldFonts() != 'N'; }
+    bool showToolbar() const { return record_.showToolbar() != 'N'; }
+    bool largePrint() const { return record_.largePrint() != 'N'; }
     // Lines added to (or, when negative, taken from) the default page length.
-    std::int16_t pageOffset() const { return record_.PageOffset(); }
+    std::int16_t pageOffset() const { return record_.pageOffset(); }
 
     void setToolTips(bool on) { record_.setToolTipsOn(flagOf(on)); }
     void setTwoColumns(bool on) { record_.setTwoColumns(flagOf(on)); }

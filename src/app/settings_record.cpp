@@ -20,7 +20,7 @@ SettingsRecord SettingsRecord::fromBytes(std::string_view bytes) {
     return r;
 }
 
-std::int16_t SettingsRecord::PageOffset() const {
+std::int16_t SettingsRecord::pageOffset() const {
     const auto lo = static_cast<unsigned char>(data_[0]);
     const auto hi = static_cast<unsigned char>(data_[1]);
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));

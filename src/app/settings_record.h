@@ -26,14 +26,14 @@ class SettingsRecord {
 
     std::string_view bytes() const { return {data_.data(), data_.size()}; }
 
-    std::int16_t PageOffset() const;
+    std::int16_t pageOffset() const;
     void setPageOffset(std::int16_t v);
 
-    char ToolTipsOn() const { return data_[kToolTipsOn]; }
-    char TwoColumns() const { return data_[kTwoColumns]; }
-    char BoldFonts() const { return data_[kBoldFonts]; }
-    char ShowToolbar() const { return data_[kShowToolbar]; }
-    char LargePrint() const { return data_[kLargePrint]; }
+    char toolTipsOn() const { return data_[kToolTipsOn]; }
+    char twoColumns() const { return data_[kTwoColumns]; }
+    char boldFonts() const { return data_[kBoldFonts]; }
+    char showToolbar() const { return data_[kShowToolbar]; }
+    char largePrint() const { return data_[kLargePrint]; }
     void setToolTipsOn(char c) { data_[kToolTipsOn] = c; }
     void setTwoColumns(char c) { data_[kTwoColumns] = c; }
     void setBoldFonts(char c) { data_[kBoldFonts] = c; }

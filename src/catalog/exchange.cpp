@@ -333,7 +333,7 @@ std::string findImportFile(const fs::path& folder) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (UCase(name) == "IMPORT.TXT" && (found.empty() || name < found))
+        if (upperCase(name) == "IMPORT.TXT" && (found.empty() || name < found))
             found = name;
     }
     return found.empty() ? std::string() : (folder / found).string();

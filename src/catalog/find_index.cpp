@@ -77,13 +77,13 @@ std::string foldFind(std::string_view s) {
 
 namespace {
 
-// Windows-1252 upper case, byte for byte, as UCase makes it.
+// Windows-1252 upper case, byte for byte, as upperCase makes it.
 Table makeUpperTable() {
     Table t{};
     for (int c = 0; c < 256; ++c) {
         const char one = static_cast<char>(c);
         t[static_cast<std::size_t>(c)] =
-            static_cast<unsigned char>(UCase(std::string_view(&one, 1))[0]);
+            static_cast<unsigned char>(upperCase(std::string_view(&one, 1))[0]);
     }
     return t;
 }
@@ -211,7 +211,7 @@ FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view item
             ++index.listed_[std::string(r.category())];
             if (groupOfField.contains(r.category()))
                 return;
-            std::string key = UCase(Trim(r.category()));
+            std::string key = upperCase(trim(r.category()));
             key += kSeparator;
             key += ' ';
             const auto [at, added] =
@@ -303,8 +303,8 @@ FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view item
     const auto compareKeys = [&](const SortKey& a, const SortKey& b) {
         if (a.rank == b.rank)
             return compareNames(a, b);
-        const std::string na = UCase(std::string_view(nameAt(a), kName));
-        const std::string nb = UCase(std::string_view(nameAt(b), kName));
+        const std::string na = upperCase(std::string_view(nameAt(a), kName));
+        const std::string nb = upperCase(std::string_view(nameAt(b), kName));
         return compareJoined(rankKeys[a.rank], na, rankKeys[b.rank], nb);
     };
     if (interleave) {
@@ -330,7 +330,7 @@ FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view item
     };
     const auto trimmedEntry = [&](const SortKey& k) {
         const RecordView r = recordOf(k);
-        return Trim(catalogueEntry(r.category(), r.item()));
+        return trim(catalogueEntry(r.category(), r.item()));
     };
     // Room for a few rows more, so that the rows a command adds later move the others in place.
     constexpr std::size_t kRoom = 64;
@@ -413,7 +413,7 @@ std::string_view FindIndex::record(int row) const {
 }
 
 std::string FindIndex::shown(int row) const {
-    std::string out = Trim(category(row));
+    std::string out = trim(category(row));
     out += kSeparator;
     out += ' ';
     out += trimmedView(item(row));
@@ -736,7 +736,7 @@ namespace {
 // category, the separator and a blank) and then the whole item field in upper case; records of
 // equal keys in file order.
 std::string orderKey(std::string_view record) {
-    std::string key = UCase(Trim(record.substr(0, kName)));
+    std::string key = upperCase(trim(record.substr(0, kName)));
     key += kSeparator;
     key += ' ';
     const Table& upper = upperTable();
@@ -747,7 +747,7 @@ std::string orderKey(std::string_view record) {
 
 // Records of equal keys and of this equal show as one row: the first in the file.
 std::string entryOf(std::string_view record) {
-    return Trim(catalogueEntry(record.substr(0, kName), record.substr(kName, kName)));
+    return trim(catalogueEntry(record.substr(0, kName), record.substr(kName, kName)));
 }
 
 struct Candidate {

@@ -24,7 +24,7 @@ std::optional<std::vector<std::string>> parseShopOrder(std::string_view bytes) {
         const std::size_t end = bytes.find("\r\n");
         if (end == std::string_view::npos)
             return std::nullopt;
-        const std::string name = Trim(bytes.substr(0, end));
+        const std::string name = trim(bytes.substr(0, end));
         bytes.remove_prefix(end + 2);
         if (name.empty() || name.size() > kNameLength)
             return std::nullopt;
@@ -51,7 +51,7 @@ std::optional<std::vector<std::string>> parseShopOrderHead(std::string_view head
 std::string formatShopOrder(const std::vector<std::string>& names) {
     std::string out;
     for (const auto& n : names) {
-        out += Trim(n);
+        out += trim(n);
         out += kCrLf;
     }
     return out;
@@ -62,24 +62,24 @@ std::string formatShopOrderFlag(bool on) {
 }
 
 bool parseShopOrderFlag(std::string_view bytes) {
-    return Trim(bytes.substr(0, bytes.find('\r'))) == "SortByShopOrder=Y";
+    return trim(bytes.substr(0, bytes.find('\r'))) == "SortByShopOrder=Y";
 }
 
 std::vector<std::string> arrangeCategories(const std::vector<std::string>& placed,
                                            const std::vector<std::string>& categories) {
     std::unordered_set<std::string> exists;
-    for (const auto& c : categories) exists.insert(Trim(c));
+    for (const auto& c : categories) exists.insert(trim(c));
     std::vector<std::string> out;
     out.reserve(categories.size());
     std::unordered_set<std::string> taken;
     for (const auto& p : placed) {
-        const std::string name = Trim(p);
+        const std::string name = trim(p);
         if (exists.contains(name) && taken.insert(name).second)
             out.push_back(name);
     }
     // The category list is sorted already; the unplaced keep its order.
     for (const auto& c : categories) {
-        std::string name = Trim(c);
+        std::string name = trim(c);
         if (taken.insert(name).second)
             out.push_back(std::move(name));
     }
@@ -88,8 +88,8 @@ std::vector<std::string> arrangeCategories(const std::vector<std::string>& place
 
 void renamePlaced(std::vector<std::string>& placed, std::string_view oldName,
                   std::string_view newName) {
-    const std::string from = Trim(oldName);
-    const std::string to = Trim(newName);
+    const std::string from = trim(oldName);
+    const std::string to = trim(newName);
     if (from == to)
         return;
     const auto it = std::find(placed.begin(), placed.end(), from);
@@ -103,7 +103,7 @@ void renamePlaced(std::vector<std::string>& placed, std::string_view oldName,
 ShopRanks::ShopRanks(const std::vector<std::string>& arranged)
     : last_(static_cast<std::uint32_t>(arranged.size())) {
     for (std::size_t i = 0; i < arranged.size(); ++i)
-        places_.emplace(UCase(Trim(arranged[i])), static_cast<std::uint32_t>(i));
+        places_.emplace(upperCase(trim(arranged[i])), static_cast<std::uint32_t>(i));
 }
 
 std::uint32_t ShopRanks::operator()(std::string_view entry) const {
@@ -150,7 +150,7 @@ ShopOrder::Read ShopOrder::load(const std::filesystem::path& folder) {
 std::vector<std::string> ShopOrder::categoryNames() const {
     std::vector<std::string> names;
     names.reserve(static_cast<std::size_t>(categories_.count()));
-    for (int i = 0; i < categories_.count(); ++i) names.push_back(Trim(categories_.textAt(i)));
+    for (int i = 0; i < categories_.count(); ++i) names.push_back(trim(categories_.textAt(i)));
     return names;
 }
 
@@ -177,7 +177,7 @@ void ShopOrder::saveOrder(ShopOrderChange& change) const {
 ShopOrderChange ShopOrder::arrange(const std::vector<std::string>& chosen) {
     std::vector<std::string> names;
     names.reserve(chosen.size());
-    for (const auto& n : chosen) names.push_back(Trim(n));
+    for (const auto& n : chosen) names.push_back(trim(n));
     ShopOrderChange change;
     change.orderChanged = names != placed_;
     placed_ = std::move(names);
@@ -189,7 +189,7 @@ ShopOrderChange ShopOrder::arrange(const std::vector<std::string>& chosen) {
 ShopOrderChange ShopOrder::renameCategory(std::string_view oldName, std::string_view newName) {
     const std::vector<std::string> before = placed_;
     // The catalogue keeps a name to the length of its records.
-    renamePlaced(placed_, oldName, Left(newName, kNameLength));
+    renamePlaced(placed_, oldName, firstChars(newName, kNameLength));
     eraseGone();
     ShopOrderChange change;
     change.orderChanged = placed_ != before;

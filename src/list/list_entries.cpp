@@ -16,7 +16,7 @@ int findTrimmed(const ListBox& list, std::string_view text) {
 }
 
 std::string catalogueEntry(std::string_view category, std::string_view item) {
-    std::string entry = Trim(category);
+    std::string entry = trim(category);
     entry += kSeparator;
     entry += ' ';
     entry += item;

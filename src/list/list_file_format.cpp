@@ -10,7 +10,7 @@ namespace pv {
 std::string formatListFile(const std::vector<ListBox::Entry>& entries) {
     std::string out;
     for (const auto& e : entries) {
-        const std::string line = Trim(e.text);
+        const std::string line = trim(e.text);
         if (line.empty())
             continue;
         if (e.checked) {

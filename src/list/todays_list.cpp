@@ -115,7 +115,7 @@ ListChange TodaysList::addOneTimeItem(std::string_view name) {
     std::string entry = kOneTimeLabel;
     entry += kSeparator;
     entry += ' ';
-    entry += Left(name, kOneTimeLength);
+    entry += firstChars(name, kOneTimeLength);
     {
         Change change(*this, "Add " + entry, Change::ByEntries{});
         change.add(entry);
@@ -137,7 +137,7 @@ ListChange TodaysList::modifyCurrent(std::string_view text) {
     change.remove(current);
     out.removed.push_back(std::move(was));
     // Without a current entry "one after the current position" is position 0.
-    std::string changed = Left(text, kModifiedLength);
+    std::string changed = firstChars(text, kModifiedLength);
     out.at = change.add(changed, entries_.currentIndex() + 1);
     out.added.push_back(std::move(changed));
     return out;

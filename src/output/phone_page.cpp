@@ -125,7 +125,7 @@ std::string htmlText(std::string_view cp1252) {
 }
 
 std::string phonePageHtml(const std::vector<PrintEntry>& entries, const PhonePage& page) {
-    const std::string name = htmlText(Trim(page.listName));
+    const std::string name = htmlText(trim(page.listName));
     std::string out;
     out.reserve(4096 + entries.size() * 96);
     out += kHead;
@@ -138,13 +138,13 @@ std::string phonePageHtml(const std::vector<PrintEntry>& entries, const PhonePag
             if (open)
                 out += "</ul>\n";
             if (!e.category.empty())
-                out += "<h2>" + htmlText(Trim(e.category)) + "</h2>\n";
+                out += "<h2>" + htmlText(trim(e.category)) + "</h2>\n";
             out += "<ul role=\"list\">\n";
             open = true;
         }
-        const std::string item = htmlText(Trim(e.item));
+        const std::string item = htmlText(trim(e.item));
         out += "<li role=\"checkbox\" data-k=\"";
-        out += htmlText(Trim(e.category));
+        out += htmlText(trim(e.category));
         out += "&#31;";
         out += item;
         out += "\">";

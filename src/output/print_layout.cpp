@@ -120,7 +120,7 @@ std::string printDate(const Date& d) {
 }
 
 std::string listTitle(const std::string& distributorName, const std::string& currentListName) {
-    const std::string name = Trim(currentListName);
+    const std::string name = trim(currentListName);
     return distributorName != "Brimcote" ? distributorName + name : name;
 }
 
@@ -131,7 +131,7 @@ std::vector<PrintEntry> printEntries(const std::vector<ListBox::Entry>& entries)
     for (const auto& e : entries) {
         PrintEntry p;
         p.special = e.checked;
-        const std::size_t sep = Left(e.text, kCategoryWindow).find(kSeparator);
+        const std::size_t sep = firstChars(e.text, kCategoryWindow).find(kSeparator);
         if (sep != std::string::npos) {
             p.category = e.text.substr(0, sep);
             p.opensGroup = !group || *group != p.category;
@@ -139,7 +139,7 @@ std::vector<PrintEntry> printEntries(const std::vector<ListBox::Entry>& entries)
         } else {
             p.category = group.value_or("");
         }
-        const std::string trimmed = Trim(e.text);
+        const std::string trimmed = trim(e.text);
         const std::size_t cut = std::min(trimmed.size(), p.category.size() + 2);
         p.item = trimmed.substr(cut);
         out.push_back(std::move(p));

@@ -67,7 +67,7 @@ class Pages {
 }  // namespace
 
 Documents simplePrintDocuments(const std::string& text, const SimplePrintLayout& layout) {
-    const std::string t = Trim(text);
+    const std::string t = trim(text);
     Pages pages(layout);
     std::string pending;
     int column = 0;
@@ -92,15 +92,15 @@ Documents simplePrintDocuments(const std::string& text, const SimplePrintLayout&
     return pages.finish();
 }
 
-SimplePrintResult SimplePrint(Printer& ObjOut, std::string& inputstring, int TopPad, int LeftPad,
-                              int LineLen, std::int16_t NumLines) {
-    inputstring = Trim(inputstring);
-    const Documents docs = simplePrintDocuments(inputstring, {TopPad, LeftPad, LineLen, NumLines});
+SimplePrintResult simplePrint(Printer& printer, std::string& text, int topPad, int leftPad,
+                              int lineLength, std::int16_t lines) {
+    text = trim(text);
+    const Documents docs = simplePrintDocuments(text, {topPad, leftPad, lineLength, lines});
     SimplePrintResult r;
     r.documents = docs.size();
     for (const auto& doc : docs) {
-        for (const auto& line : doc) ObjOut.printLine(line);
-        if (!ObjOut.endDoc())
+        for (const auto& line : doc) printer.printLine(line);
+        if (!printer.endDoc())
             break;
         ++r.accepted;
     }

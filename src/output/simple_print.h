@@ -30,9 +30,9 @@ struct SimplePrintResult {
     bool complete() const { return accepted == documents; }
 };
 
-// Prints `inputstring`, trimmed in place, on `ObjOut`, ending a document at every page.
-SimplePrintResult SimplePrint(Printer& ObjOut, std::string& inputstring, int TopPad, int LeftPad,
-                              int LineLen, std::int16_t NumLines);
+// Prints `text`, trimmed in place, on `printer`, ending a document at every page.
+SimplePrintResult simplePrint(Printer& printer, std::string& text, int topPad, int leftPad,
+                              int lineLength, std::int16_t lines);
 
 // The sizes of the recipe printout in normal and in large print.
 SimplePrintLayout recipeLayout(int pageOffset, bool largePrint);

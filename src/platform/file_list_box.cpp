@@ -56,7 +56,7 @@ void FileListBox::refresh() {
                 continue;
             std::string name = it->path().filename().string();
             if (matches(pattern_, name)) {
-                std::string key = UCase(name);
+                std::string key = upperCase(name);
                 keyed.emplace_back(std::move(key), std::move(name));
             }
         }

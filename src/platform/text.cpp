@@ -5,13 +5,13 @@
 
 namespace pv {
 
-std::string LTrim(std::string_view s) {
+std::string trimLeft(std::string_view s) {
     std::size_t b = 0;
     while (b < s.size() && s[b] == ' ') ++b;
     return std::string(s.substr(b));
 }
 
-std::string RTrim(std::string_view s) {
+std::string trimRight(std::string_view s) {
     std::size_t e = s.size();
     while (e > 0 && s[e - 1] == ' ') --e;
     return std::string(s.substr(0, e));
@@ -25,7 +25,7 @@ std::string_view trimmedView(std::string_view s) {
     return s.substr(b, e - b);
 }
 
-std::string Trim(std::string_view s) {
+std::string trim(std::string_view s) {
     return std::string(trimmedView(s));
 }
 
@@ -70,7 +70,7 @@ inline unsigned char upperByte(char c) {
 
 }  // namespace
 
-std::string UCase(std::string_view s) {
+std::string upperCase(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = static_cast<char>(upperByte(c));
     return out;
@@ -82,7 +82,7 @@ std::string fixedField(std::string_view s, std::size_t width) {
     return out;
 }
 
-std::string Left(std::string_view s, std::size_t n) {
+std::string firstChars(std::string_view s, std::size_t n) {
     return std::string(s.substr(0, std::min(n, s.size())));
 }
 

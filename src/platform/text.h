@@ -9,24 +9,24 @@
 namespace pv {
 
 // Removes the space character (0x20) at both ends, and nothing else.
-std::string Trim(std::string_view s);
-// `s` without the spaces at both ends, as a view into `s`: Trim without a copy.
+std::string trim(std::string_view s);
+// `s` without the spaces at both ends, as a view into `s`: trim without a copy.
 std::string_view trimmedView(std::string_view s);
-std::string LTrim(std::string_view s);
-std::string RTrim(std::string_view s);
+std::string trimLeft(std::string_view s);
+std::string trimRight(std::string_view s);
 
 // Upper case by the Windows-1252 letters, accented ones included.
 extern const std::array<unsigned char, 256> kUpperCase1252;
 inline char upperCase1252(char c) {
     return static_cast<char>(kUpperCase1252[static_cast<unsigned char>(c)]);
 }
-std::string UCase(std::string_view s);
+std::string upperCase(std::string_view s);
 
 // Pads with spaces or cuts to exactly `width` bytes, as a fixed-width field does.
 std::string fixedField(std::string_view s, std::size_t width);
 
 // First `n` bytes of s (all of it when shorter).
-std::string Left(std::string_view s, std::size_t n);
+std::string firstChars(std::string_view s, std::size_t n);
 
 // The order of a sorted list box: alphabetical, ignoring case. Returns <0, 0 or >0. This is the
 // one definition of the order; the sort keys below give the same order by construction.

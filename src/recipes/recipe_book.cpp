@@ -20,7 +20,7 @@ void RecipeBook::refresh() {
 }
 
 std::string RecipeBook::selectedName() const {
-    const std::string name = Trim(listing_.fileName());
+    const std::string name = trim(listing_.fileName());
     if (name.size() < kExtensionLength)
         return {};
     return name.substr(0, name.size() - kExtensionLength);

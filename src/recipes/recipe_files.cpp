@@ -30,8 +30,8 @@ char cleanChar(char c) {
 
 }  // namespace
 
-std::string NoIllegals(std::string_view inputstring) {
-    std::string out = Trim(inputstring);
+std::string withoutIllegals(std::string_view name) {
+    std::string out = trim(name);
     for (char& c : out) c = cleanChar(c);
     return out;
 }
@@ -42,7 +42,7 @@ bool usableRecipeName(std::string_view name) {
 }
 
 std::string reservedRecipeName(std::string_view name) {
-    const std::string upper = UCase(name);
+    const std::string upper = upperCase(name);
     if (upper == "EXPORT")
         return "File > Export writes the catalogue to the file " + std::string(name) +
                kNotesExtension + ", where this recipe's notes would be kept.";
@@ -60,13 +60,13 @@ std::filesystem::path recipeFileOf(const std::filesystem::path& folder, const st
     std::error_code ec;
     if (std::filesystem::exists(exact, ec))
         return exact;
-    const std::string wanted = UCase(extension);
+    const std::string wanted = upperCase(extension);
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::string file = it->path().filename().string();
         if (file.size() == name.size() + extension.size() &&
             file.compare(0, name.size(), name) == 0 &&
-            UCase(std::string_view(file).substr(name.size())) == wanted)
+            upperCase(std::string_view(file).substr(name.size())) == wanted)
             return it->path();
     }
     return exact;

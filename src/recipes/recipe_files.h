@@ -2,7 +2,7 @@
 // A recipe's two files without the window: the ingredient file (name + ".rcp", a saved copy of
 // today's list) and the notes file (name + ".txt").
 //
-// `folder` is the data folder; `name` is a recipe name as NoIllegals
+// `folder` is the data folder; `name` is a recipe name as withoutIllegals
 // leaves it. Every file failure is a FileError naming the file. Nothing is ever half-written: a
 // file is replaced whole, and a rename that fails halfway is put back.
 
@@ -23,7 +23,7 @@ inline constexpr const char* kRecipePattern = "*.rcp";
 // The typed name trimmed, with the characters a file name cannot carry replaced: "*" by "_",
 // "/", backslash, "|", ":", "<", ">", "?" and the double quote by "-". The length is that of the
 // trimmed input.
-std::string NoIllegals(std::string_view inputstring);
+std::string withoutIllegals(std::string_view name);
 
 // Whether a cleaned, non-empty name can name a recipe's files: not "." or "..", which name
 // folders rather than recipes, and no NUL byte, at which the system would cut the name short and

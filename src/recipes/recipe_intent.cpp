@@ -60,7 +60,8 @@ bool recipeFileName(const std::string& name, std::string_view extension) {
     const std::filesystem::path p(name);
     if (p.has_root_path() || p.has_parent_path() || p.filename() != p)
         return false;
-    return UCase(std::string_view(name).substr(name.size() - extension.size())) == UCase(extension);
+    return upperCase(std::string_view(name).substr(name.size() - extension.size())) ==
+           upperCase(extension);
 }
 
 // Whether `path` and `other` are one file (a name differing only in case, where case is

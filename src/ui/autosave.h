@@ -2,7 +2,8 @@
 // Today's list and the recipe notes written as the user goes, so that a crash or a kill loses at
 // most the last two seconds of work. A change is written once the changes have rested for a
 // second, and two seconds after the first change not yet written at the latest, through the same
-// safe replace as every save. Exit, the close and a switch of list or recipe save as before.
+// safe replace as every save. Exit, the close and a switch of list or recipe still save at once, as
+// they always must.
 //
 // An automatic write that fails tells the user once; later ones stay quiet until one works again,
 // since a box every two seconds would stop the user from doing anything about it. A list file that

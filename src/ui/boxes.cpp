@@ -23,7 +23,7 @@ void tellNothingToDo(Dialogs& dialogs, const std::string& text) {
 
 bool selectionOrComplaint(Dialogs& dialogs, const std::string& selection,
                           const std::string& complaint) {
-    if (Trim(selection).empty())
+    if (trim(selection).empty())
         tellNothingToDo(dialogs, complaint);
     return !selection.empty();
 }

@@ -64,7 +64,7 @@ void CatalogueCommands::deleteSelectedCategory() {
     if (!selectionOrComplaint(svc.dialogs, selection.pickedCategory(),
                               "Please pick a category to delete."))
         return;
-    const std::string name = Trim(selection.pickedCategory());
+    const std::string name = trim(selection.pickedCategory());
     if (!confirmed(svc.dialogs, "Delete Category: " + name + " ?"))
         return;
     const std::string warning =

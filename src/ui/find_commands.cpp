@@ -288,7 +288,7 @@ void addFound(CatalogueCommands& s) {
         box.setCurrentIndex(row);
     }
     if (box.offers(row)) {
-        s.listCommands.addOneTimeItem(Trim(box.text()));
+        s.listCommands.addOneTimeItem(trim(box.text()));
         return;
     }
     // The index the rows were found in: the scan's while the index is being built.

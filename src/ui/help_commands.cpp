@@ -86,7 +86,7 @@ void visitWebsite(Services& svc, const std::string& url, Icon icon, const std::s
          title, Buttons::YesNo, icon, 1});
     if (a != Answer::Yes)
         return;
-    const std::string browser = Trim(svc.shell.findExecutable(url));
+    const std::string browser = trim(svc.shell.findExecutable(url));
     if (browser.empty()) {
         svc.dialogs.msgBox({"Could not find your Browser", "Browser Not Found", Buttons::OK,
                             Icon::Exclamation, 1});

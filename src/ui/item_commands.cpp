@@ -29,7 +29,7 @@ void CatalogueCommands::newItem() {
     const std::string answer =
         svc.dialogs.inputBox(itemPrompt("New item for category: " + selection.pickedCategory()),
                              "New item", "", kNameLength);
-    if (Trim(answer).empty())
+    if (trim(answer).empty())
         return;
     const ItemRecord record = ItemRecord::of(selection.pickedCategory(), answer);
     selection.dropPickedItem();
@@ -42,7 +42,7 @@ void CatalogueCommands::newItem() {
 }
 
 void CatalogueCommands::editSelectedItem() {
-    const std::string entry = Trim(screen.itemList.text());
+    const std::string entry = trim(screen.itemList.text());
     if (entry.empty())
         return;
     screen.editItemName.setText(entry);
@@ -59,7 +59,7 @@ void CatalogueCommands::onItemMouseDown(int button) {
 void CatalogueCommands::onChangeNameButtonClick() {
     const std::string answer =
         svc.dialogs.inputBox(itemPrompt("Change item name..."), "Change Name",
-                             Trim(selection.pickedItem()), kNameLength);
+                             trim(selection.pickedItem()), kNameLength);
     if (answer.empty())
         return;
     // The box is not modal: the rename goes by the selection as it is now, not as it was when
@@ -106,14 +106,14 @@ void CatalogueCommands::onCategoryKeyPress(int keyAscii) {
 }
 
 void CatalogueCommands::deleteSelectedItem() {
-    if (Trim(selection.pickedItem()).empty()) {
+    if (trim(selection.pickedItem()).empty()) {
         tellNothingToDo(svc.dialogs, "Please pick an item (on the left) to delete.");
         return;
     }
     // The question names the item as the boxes show it; the records go by the selection, which
     // a click on an item sets to the same names.
-    const std::string question = "Delete Item: " + Trim(selection.pickedCategory()) + " " +
-                                 Trim(selection.pickedItem()) + " ?";
+    const std::string question = "Delete Item: " + trim(selection.pickedCategory()) + " " +
+                                 trim(selection.pickedItem()) + " ?";
     if (!confirmed(svc.dialogs, question))
         return;
     CatalogueChange change;

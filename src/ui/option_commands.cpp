@@ -79,10 +79,10 @@ void OptionCommands::toggleToolTips() {
     const bool on = !options.toolTips();
     changeSettings([on](Options& o) { o.setToolTips(on); });
     screen.menuItem(Command::ToolTips).setChecked(options.toolTips());
-    if (options.record().ToolTipsOn() == 'N')
+    if (options.record().toolTipsOn() == 'N')
         clearToolTips();
     // On again they are back at once, as off takes them away at once; no restart to wait for.
-    if (options.record().ToolTipsOn() == 'Y')
+    if (options.record().toolTipsOn() == 'Y')
         restoreToolTips();
 }
 

@@ -14,7 +14,7 @@
 namespace pv {
 
 void PrintCommands::printRecipe() {
-    if (Trim(recipes.current()).empty()) {
+    if (trim(recipes.current()).empty()) {
         svc.dialogs.msgBox({"Please select a recipe to print.", "Nothing to do!", Buttons::OK,
                             Icon::Information, 1});
         return;
@@ -35,7 +35,7 @@ void PrintCommands::printRecipe() {
     {
         WaitCursor wait(svc.cursor);
         printer().setFont(printFont(large, options.boldFonts()));
-        result = SimplePrint(printer(), notes, layout.topPad, layout.leftPad, layout.lineLen,
+        result = simplePrint(printer(), notes, layout.topPad, layout.leftPad, layout.lineLen,
                              static_cast<std::int16_t>(layout.numLines));
     }
     if (!result.complete()) {

@@ -103,7 +103,7 @@ void RecipeCommands::addIngredientsFrom(const std::string& infile) {
 
 void RecipeCommands::newRecipe() {
     const std::string prompt = std::string("New recipe name...") + kCrLf + kCrLf + categoryHint();
-    const std::string name = NoIllegals(svc.dialogs.inputBox(prompt, "New Recipe", ""));
+    const std::string name = withoutIllegals(svc.dialogs.inputBox(prompt, "New Recipe", ""));
     if (name.empty() || refusedAsReserved(*this, name, "New Recipe"))
         return;
     if (usableRecipeName(name) && recipes.exists(name)) {
@@ -120,7 +120,7 @@ void RecipeCommands::newRecipe() {
 }
 
 void RecipeCommands::saveIngredientList() {
-    if (Trim(recipes.current()).empty()) {
+    if (trim(recipes.current()).empty()) {
         tellNothingToDo(svc.dialogs, "Please provide a name.");
         return;
     }
@@ -138,7 +138,7 @@ void RecipeCommands::saveIngredientList() {
 }
 
 void RecipeCommands::getIngredientList() {
-    if (Trim(recipes.current()).empty()) {
+    if (trim(recipes.current()).empty()) {
         tellNothingToDo(svc.dialogs, "Please pick a recipe.");
         return;
     }

@@ -36,12 +36,12 @@ void RecipeCommands::renameSelectedRecipe() {
     if (!recipes.hasCurrent())
         return;
     const std::string was = recipes.current();
-    const std::string prompt = "New name for " + Trim(was) + kCrLf + kCrLf + categoryHint();
+    const std::string prompt = "New name for " + trim(was) + kCrLf + kCrLf + categoryHint();
     const std::string answer = svc.dialogs.inputBox(prompt, "New Name ", was);
     if (answer.empty())
         return;
     // Blanks only leave no name, as with a new recipe.
-    const std::string name = NoIllegals(answer);
+    const std::string name = withoutIllegals(answer);
     if (name.empty())
         return;
     if (!usableRecipeName(name)) {
@@ -86,7 +86,7 @@ void RecipeCommands::deleteSelectedRecipe() {
 }
 
 void RecipeCommands::copyNotesToClipboard() {
-    if (Trim(recipes.current()).empty()) {
+    if (trim(recipes.current()).empty()) {
         tellNothingToDo(svc.dialogs, "Please select a recipe...");
         return;
     }

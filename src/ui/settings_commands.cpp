@@ -19,7 +19,7 @@ void OptionCommands::loadSettings() {
     // When the file fails the program runs on with the creation values in memory.
     if (const auto failure = options.load(settingsFile()))
         reportSettingsFailure(*failure);
-    if (options.record().ToolTipsOn() == 'N')
+    if (options.record().toolTipsOn() == 'N')
         clearToolTips();
 }
 

@@ -147,7 +147,8 @@ bool StartupCommands::takeDataFolder() {
     // Another copy's temporary files could still be in use; without the lock they stay.
     if (place.folderLock.held()) {
         removeLeftovers(place.dataFolder);
-        // Best effort: a tail that cannot be cut is read as whatever it holds, as before.
+        // Best effort: a tail that cannot be cut is read as whatever it holds, which the readers
+        // take record by record.
         (void)fileFailure([&] {
             cutZeroRecordTail(place.dataFile(kCategoryFile), kCategoryRecordLength);
             cutZeroRecordTail(place.dataFile(kItemFile), kItemRecordLength);

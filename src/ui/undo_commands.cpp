@@ -21,9 +21,9 @@ constexpr std::size_t kCaptionLength = 48;
 // "Undo Add Dairy° Milk": the entry trimmed, cut when long, and an ampersand in it shown as one
 // rather than taken for the menu's key letter.
 std::string menuCaption(const char* command, const std::string& step) {
-    std::string what = Trim(step);
+    std::string what = trim(step);
     if (what.size() > kCaptionLength)
-        what = RTrim(what.substr(0, kCaptionLength - 3)) + "...";
+        what = trimRight(what.substr(0, kCaptionLength - 3)) + "...";
     std::string out = command;
     out += ' ';
     for (char c : what) {

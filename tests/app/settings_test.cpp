@@ -103,7 +103,7 @@ TEST(Settings, PageOffsetIsLittleEndianSigned) {
         std::string b = creationBytes();
         b[0] = static_cast<char>(c.lo);
         b[1] = static_cast<char>(c.hi);
-        EXPECT_EQ(SettingsRecord::fromBytes(b).PageOffset(), c.value);
+        EXPECT_EQ(SettingsRecord::fromBytes(b).pageOffset(), c.value);
         SettingsRecord r = SettingsRecord::creationValues();
         r.setPageOffset(c.value);
         EXPECT_EQ(r.bytes(), b) << c.value;
@@ -120,7 +120,7 @@ TEST(Settings, PageOffsetSurvivesARestartThroughTheFile) {
     Harness again;
     again.folder.write("pv20.ini", b);
     again.load();
-    EXPECT_EQ(again.program.options.record().PageOffset(), -6);
+    EXPECT_EQ(again.program.options.record().pageOffset(), -6);
 }
 
 TEST(Settings, ReservedBytesSurviveEveryOptionChangeAndTheClose) {
@@ -160,7 +160,7 @@ TEST(Settings, AShortFileKeepsWhatItHasAndTakesCreationValuesForTheRest) {
     auto& s = h.program;
     std::string want = shortFile + creationBytes().substr(93);
     EXPECT_EQ(s.options.record().bytes(), want);
-    EXPECT_EQ(s.options.record().PageOffset(), -6);
+    EXPECT_EQ(s.options.record().pageOffset(), -6);
     EXPECT_FALSE(s.screen.menuItem(Command::ToolTips).checked());
     EXPECT_TRUE(s.screen.menuItem(Command::PrintTwoColumns).checked());
     EXPECT_TRUE(s.screen.menuItem(Command::BoldFonts).checked());
@@ -195,12 +195,12 @@ void runOptionsAndClose(Harness& h) {
     auto& s = h.program;
     s.optionCommands.toggleBoldFonts();
     EXPECT_TRUE(s.screen.menuItem(Command::BoldFonts).checked());
-    EXPECT_EQ(s.options.record().BoldFonts(), 'Y');
+    EXPECT_EQ(s.options.record().boldFonts(), 'Y');
     EXPECT_TRUE(s.screen.todaysList.bold());
     s.optionCommands.toggleToolbar();
     EXPECT_FALSE(s.screen.toolbar.visible());
     s.optionCommands.toggleToolTips();
-    EXPECT_EQ(s.options.record().ToolTipsOn(), 'N');
+    EXPECT_EQ(s.options.record().toolTipsOn(), 'N');
     s.startupCommands.shutDown();
 }
 
@@ -242,8 +242,8 @@ TEST(Settings, OptionsHeldInMemoryAfterAFailedWriteAreNotReadOverFromTheFile) {
     fs::remove(h.folder.file("pv20.ini"));
     h.folder.write("pv20.ini", onDisk);
     s.optionCommands.toggleToolTips();
-    EXPECT_EQ(s.options.record().BoldFonts(), 'Y');
-    EXPECT_EQ(s.options.record().ShowToolbar(), 'N');
+    EXPECT_EQ(s.options.record().boldFonts(), 'Y');
+    EXPECT_EQ(s.options.record().showToolbar(), 'N');
     std::string want = onDisk;
     want[90] = 'N';
     want[92] = 'Y';

@@ -134,7 +134,7 @@ struct PlainIndex {
             const std::string category(itemBytes.substr(at, 30));
             const std::string item(itemBytes.substr(at + 30, 30));
             if (fields.contains(category))
-                found.push_back({UCase(catalogueEntry(category, item)), category, item});
+                found.push_back({upperCase(catalogueEntry(category, item)), category, item});
         }
         std::stable_sort(found.begin(), found.end(),
                          [](const Found& a, const Found& b) { return a.key < b.key; });
@@ -142,7 +142,7 @@ struct PlainIndex {
             std::size_t end = run;
             std::set<std::string> seen;
             for (; end < found.size() && found[end].key == found[run].key; ++end) {
-                if (seen.insert(Trim(catalogueEntry(found[end].category, found[end].item))).second)
+                if (seen.insert(trim(catalogueEntry(found[end].category, found[end].item))).second)
                     rows.emplace_back(found[end].category, found[end].item);
             }
             run = end;
@@ -150,10 +150,10 @@ struct PlainIndex {
     }
     std::vector<std::string> find(const std::string& text) const {
         std::vector<std::string> out;
-        const std::string want = foldFind(Trim(text));
+        const std::string want = foldFind(trim(text));
         for (const auto& [category, item] : rows) {
-            if (!want.empty() && foldFind(Trim(item)).find(want) != std::string::npos)
-                out.push_back(Trim(category) + kDeg + " " + Trim(item));
+            if (!want.empty() && foldFind(trim(item)).find(want) != std::string::npos)
+                out.push_back(trim(category) + kDeg + " " + trim(item));
         }
         return out;
     }
@@ -340,7 +340,7 @@ TEST_F(FollowedIndex, RandomChangesOfCollidingNamesGiveTheIndexBuiltAfterThem) {
             if (bytes.size() >= 60 && rng() % 4 != 0) {
                 const std::size_t k = rng() % (bytes.size() / 60);
                 field = bytes.substr(k * 60, 30);
-                item = Trim(bytes.substr(k * 60 + 30, 30));
+                item = trim(bytes.substr(k * 60 + 30, 30));
             }
             CatalogueChange change;
             bool recordByRecord = true;

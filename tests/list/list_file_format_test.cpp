@@ -43,7 +43,7 @@ TEST(ListFileFormat, StarredTextsComeBackAsTheyWere) {
         const std::string saved = formatListFile({e});
         const std::vector<Entry> back = parseListFile(saved);
         ASSERT_EQ(back.size(), 1u) << e.text;
-        EXPECT_EQ(Trim(back[0].text), Trim(e.text)) << e.text;
+        EXPECT_EQ(trim(back[0].text), trim(e.text)) << e.text;
         EXPECT_EQ(back[0].checked, e.checked) << e.text;
         EXPECT_EQ(formatListFile(back), saved) << e.text;
     }

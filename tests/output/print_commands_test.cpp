@@ -324,7 +324,7 @@ TEST_F(PrintCommands, AnOptionThatCannotReachTheFileStillChangesAndSaysSoOnce) {
     s.optionCommands.toggleLargePrint();
     s.optionCommands.toggleLargePrint();
     EXPECT_FALSE(s.screen.menuItem(pv::Command::LargePrint).checked());
-    EXPECT_EQ(s.options.record().LargePrint(), 'N');
+    EXPECT_EQ(s.options.record().largePrint(), 'N');
     EXPECT_EQ(h.dialogs.shown.size(), 1u);
 }
 
@@ -346,7 +346,7 @@ TEST_F(PrintCommands, LongerAndShorterStepByTwoSaveAndReportTheOffset) {
         SCOPED_TRACE(testing::Message() << st.title << " to " << st.offset);
         h.dialogs.answer(Answer::OK);
         st.click(s);
-        EXPECT_EQ(s.options.record().PageOffset(), st.offset);
+        EXPECT_EQ(s.options.record().pageOffset(), st.offset);
         EXPECT_EQ(h.folder.read("pv20.ini").substr(0, 2), st.bytes);
         const MessageBoxRequest& box = lastBox().box;
         EXPECT_EQ(box.text,
@@ -388,8 +388,8 @@ TEST_F(PrintCommands, AtTheBoundThePageLengthDoesNotChangeAndTheMessageSaysSo) {
         const SettingsRecord stored = storeSettings(c.from);
         h.dialogs.answer(Answer::OK);
         c.click(s);
-        EXPECT_EQ(s.options.record().PageOffset(), c.to);
-        EXPECT_EQ(fileSettings().PageOffset(), c.to);
+        EXPECT_EQ(s.options.record().pageOffset(), c.to);
+        EXPECT_EQ(fileSettings().pageOffset(), c.to);
         const MessageBoxRequest& box = lastBox().box;
         if (c.which) {
             EXPECT_EQ(box.text, "Page length is offset from default by " + std::to_string(c.from) +

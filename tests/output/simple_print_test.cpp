@@ -100,7 +100,7 @@ TEST(SimplePrint, TrimsInPlaceAndEndsADocumentPerPage) {
     test::FakePrinter printer;
     std::string text = "  one\r\n";
     for (int i = 0; i < 40; ++i) text += "Step\r\n";
-    const SimplePrintResult r = SimplePrint(printer, text, 2, 5, 70, 63);
+    const SimplePrintResult r = simplePrint(printer, text, 2, 5, 70, 63);
     EXPECT_EQ(text.substr(0, 4), "one\r");
     EXPECT_EQ(r.documents, 2u);
     EXPECT_EQ(r.accepted, 2u);
@@ -113,7 +113,7 @@ TEST(SimplePrint, TrimsInPlaceAndEndsADocumentPerPage) {
     test::FakePrinter refusing;
     refusing.refuse = true;
     refusing.acceptFirst = 1;
-    const SimplePrintResult stopped = SimplePrint(refusing, text, 2, 5, 70, 63);
+    const SimplePrintResult stopped = simplePrint(refusing, text, 2, 5, 70, 63);
     EXPECT_FALSE(stopped.complete());
     EXPECT_EQ(stopped.accepted, 1u);
     EXPECT_EQ(refusing.endDocCalls, 2);

@@ -6,22 +6,22 @@ namespace pv {
 namespace {
 
 TEST(Text, TrimRemovesSpacesOnly) {
-    EXPECT_EQ(Trim("  a b  "), "a b");
-    EXPECT_EQ(Trim("\ta\t"), "\ta\t");
-    EXPECT_EQ(Trim("    "), "");
-    EXPECT_EQ(LTrim("  x "), "x ");
-    EXPECT_EQ(RTrim("  x "), "  x");
+    EXPECT_EQ(trim("  a b  "), "a b");
+    EXPECT_EQ(trim("\ta\t"), "\ta\t");
+    EXPECT_EQ(trim("    "), "");
+    EXPECT_EQ(trimLeft("  x "), "x ");
+    EXPECT_EQ(trimRight("  x "), "  x");
 }
 
 TEST(Text, UpperCaseFollowsWindows1252Letters) {
-    EXPECT_EQ(UCase("dairy"), "DAIRY");
-    EXPECT_EQ(UCase("cr\xE8me br\xFBl\xE9"
-                    "e"),
+    EXPECT_EQ(upperCase("dairy"), "DAIRY");
+    EXPECT_EQ(upperCase("cr\xE8me br\xFBl\xE9"
+                        "e"),
               "CR\xC8ME BR\xDBL\xC9"
               "E");
-    EXPECT_EQ(UCase("\x9A\x9C\x9E\xFF"), "\x8A\x8C\x8E\x9F");
+    EXPECT_EQ(upperCase("\x9A\x9C\x9E\xFF"), "\x8A\x8C\x8E\x9F");
     // The division sign is no letter; neither is the degree sign.
-    EXPECT_EQ(UCase("\xF7\xB0"), "\xF7\xB0");
+    EXPECT_EQ(upperCase("\xF7\xB0"), "\xF7\xB0");
 }
 
 TEST(Text, FixedFieldPadsAndCuts) {

@@ -111,7 +111,7 @@ TEST_F(RecipeTest, NamesTheProgramKeepsForItsOwnFilesAreRefused) {
     for (const std::string name :
          {"export", "IMPORT", "Export", " import ", ".provendle-probe-1", ".Provendle.lock"}) {
         SCOPED_TRACE(name);
-        const std::string cleaned = Trim(name);
+        const std::string cleaned = trim(name);
         h.dialogs.input(name).answer(Answer::OK);
         s.recipeCommands.newRecipe();
         EXPECT_EQ(lastBox().title, "New Recipe");

@@ -50,8 +50,8 @@ TEST(NoIllegals, TrimsAndReplacesTheCharactersAFileNameCannotCarry) {
         {"\tTab\t", "\tTab\t"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(NoIllegals(c.typed), c.cleaned) << c.typed;
-        EXPECT_EQ(NoIllegals(c.typed).size(), Trim(c.typed).size());
+        EXPECT_EQ(withoutIllegals(c.typed), c.cleaned) << c.typed;
+        EXPECT_EQ(withoutIllegals(c.typed).size(), trim(c.typed).size());
     }
 }
 
@@ -189,7 +189,7 @@ TEST(RecipeList, IsSortedInTheListOrderOfSortedLists) {
     ASSERT_EQ(list.files().size(), expected.size());
     // Names equal but for case may stand either way round; everything else stands in order.
     for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(UCase(list.files()[i]), UCase(expected[i])) << i;
+        EXPECT_EQ(upperCase(list.files()[i]), upperCase(expected[i])) << i;
 }
 
 TEST(RecipeFiles, AFileIsFoundWhateverTheCaseOfItsExtension) {

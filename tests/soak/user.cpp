@@ -82,7 +82,7 @@ std::string clickCategory(Session& s, Rng& rng) {
     if (!clickSomeRow(list, rng))
         return {};
     step(s);
-    return Trim(std::string(list.textAt(list.currentIndex())));
+    return trim(std::string(list.textAt(list.currentIndex())));
 }
 
 std::string clickItem(Session& s, Rng& rng) {
@@ -91,7 +91,7 @@ std::string clickItem(Session& s, Rng& rng) {
     if (category.empty() || !clickSomeRow(items, rng))
         return {};
     step(s);
-    return category + "/" + Trim(std::string(items.textAt(items.currentIndex())));
+    return category + "/" + trim(std::string(items.textAt(items.currentIndex())));
 }
 
 std::string clickRecipe(Session& s, Rng& rng) {
@@ -244,7 +244,7 @@ const std::vector<Command>& commands() {
              if (!s.program.screen.editItemBox.visible() || cats.count() == 0)
                  return item;
              gesture::doubleClick(cats, rng.below(cats.count()));
-             return item + " to " + Trim(std::string(cats.textAt(cats.currentIndex())));
+             return item + " to " + trim(std::string(cats.textAt(cats.currentIndex())));
          }},
         {"Delete Item", 2,
          [](S s, R rng) {

@@ -190,7 +190,7 @@ Effect todaysListHolds(std::vector<std::string> trimmed) {
     return [=](Harness& h, const Before&) {
         std::vector<std::string> now;
         for (int i = 0; i < h.screen.todaysList.count(); ++i)
-            now.push_back(Trim(h.screen.todaysList.textAt(i)));
+            now.push_back(trim(h.screen.todaysList.textAt(i)));
         std::sort(now.begin(), now.end());
         EXPECT_EQ(now, trimmed);
     };
