@@ -33,7 +33,7 @@ std::vector<std::string> filesIn(const TempFolder& t) {
     return out;
 }
 
-TEST(NoIllegals, TrimsAndReplacesTheCharactersAFileNameCannotCarry) {
+TEST(WithoutIllegals, TrimsAndReplacesTheCharactersAFileNameCannotCarry) {
     struct Case {
         std::string typed, cleaned;
     } const cases[] = {
