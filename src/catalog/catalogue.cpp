@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 namespace pv {
 
@@ -128,14 +129,22 @@ void Catalogue::forget() {
 template <typename Write>
 auto Catalogue::writing(Write&& write) -> decltype(write()) {
     const std::uint64_t changesBefore = fileChanges();
-    try {
-        auto result = write();
-        // What the operation wrote besides a file whose bytes are held (the other catalogue file,
-        // a companion, the intent record) leaves those bytes the file's.
+    // What the operation wrote besides a file whose bytes are held (the other catalogue file, a
+    // companion, the intent record) leaves those bytes the file's.
+    const auto heldStayTheFiles = [&] {
         for (Held* h : {&categories_, &items_})
             if (h->fileChanges == changesBefore)
                 h->fileChanges = fileChanges();
-        return result;
+    };
+    try {
+        if constexpr (std::is_void_v<decltype(write())>) {
+            write();
+            heldStayTheFiles();
+        } else {
+            auto result = write();
+            heldStayTheFiles();
+            return result;
+        }
     } catch (...) {
         // The bytes may have changed while the file did not, or the other way round.
         forget();
@@ -349,8 +358,9 @@ CatalogueChange Catalogue::finishPendingMerge(std::string* setAside) {
     });
 }
 
-ImportCounts Catalogue::writeImportFiles() {
-    return writing([&] { return writeNewFiles(); });
+void Catalogue::writeImportFiles() {
+    // What was written is counted again from the files by the merge's report.
+    writing([&] { (void)writeNewFiles(); });
 }
 
 ImportCounts Catalogue::writeNewFiles() {
@@ -414,17 +424,15 @@ Counted<ImportMerged> Catalogue::mergeImportFile() {
     });
 }
 
-std::string Catalogue::exportText() {
-    return writing([&] {
+void Catalogue::exportText() {
+    writing([&] {
         // category.lst first, as the export always has read them.
         const std::string& categories = categoryBytes();
         const ExportText text(categories, itemBytes());
         // Written into room that is not filled first.
         const std::unique_ptr<char[]> bytes(new char[text.size() + 1]);
         text.writeTo(bytes.get());
-        std::string path = pathOf(kExportFile);
-        replaceFile(path, std::string_view(bytes.get(), text.size()));
-        return path;
+        replaceFile(pathOf(kExportFile), std::string_view(bytes.get(), text.size()));
     });
 }
 

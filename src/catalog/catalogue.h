@@ -129,15 +129,15 @@ class Catalogue {
     // Reads the import file and writes category.new, then std_item.new, from it, each replacing
     // a file of that name; mergeUpgrade then takes them in. ImportFileMissing when there is no
     // import file (nothing is written then). The catalogue files are not touched.
-    ImportCounts writeImportFiles();
+    void writeImportFiles();
     // Whether Import merges the import file as it reads it (mergeImportFile) rather than writing
     // the .new files for mergeUpgrade: mergesAsRead (import_merge.h) of the files as they stand.
     [[nodiscard]] bool importMergesAsRead();
     // The import file merged into the catalogue as it is read (import_merge.h). ImportFileMissing
     // when there is no import file (nothing is written then).
     [[nodiscard]] Counted<ImportMerged> mergeImportFile();
-    // Writes export.txt from both files through the safe whole-file replace. Returns its path.
-    std::string exportText();
+    // Writes export.txt from both files through the safe whole-file replace.
+    void exportText();
 
   private:
     // The bytes of one file as last read or written, and what tells whether they still are.
@@ -163,7 +163,7 @@ class Catalogue {
     void overwriteFound(const std::string& path, RecordChange rc, RecordsChange& change);
     // The program has just written the file, and changed the held bytes as it did.
     void wrote(Held& h, const std::string& path);
-    ImportCounts writeNewFiles();
+    [[nodiscard]] ImportCounts writeNewFiles();
     // Runs an operation that writes; whatever it throws leaves nothing held, and what it wrote
     // besides a file whose bytes are held leaves them held.
     template <typename Write>

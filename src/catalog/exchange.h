@@ -33,7 +33,7 @@ inline constexpr const char* kImportFile = "import.txt";
 // then the items filed under its exact 30-character name, in file order. Orphans are left out; a
 // category that stands twice is written twice, with its items each time; items with a blank
 // name are left out, as a blank line would be skipped on import anyway.
-std::string exportText(std::string_view categoryBytes, std::string_view itemBytes);
+[[nodiscard]] std::string exportText(std::string_view categoryBytes, std::string_view itemBytes);
 
 // The same text worked out first and then written into room the caller gives, of size() bytes,
 // so that nothing has to fill it first. The bytes must outlive it.
