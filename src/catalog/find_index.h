@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace pv {
@@ -27,12 +28,15 @@ class FindIndex {
     // today's list. `categoryBytes` and `itemBytes` are the bytes of category.lst and
     // std_item.lst. Time linear in the records but for sorting each category's items.
     static FindIndex build(std::string_view categoryBytes, std::string_view itemBytes);
+    // The same from the file at `itemPath`, read twice piece by piece rather than held whole.
+    // FileError when it cannot be read.
+    static FindIndex buildFromFile(std::string_view categoryBytes, const std::string& itemPath);
 
     int size() const { return static_cast<int>(starts_.empty() ? 0 : starts_.size() - 1); }
     // The category as the category list shows it: the whole 30-character field.
-    std::string_view category(int row) const { return record(row).substr(0, kFieldLength); }
+    std::string_view category(int row) const;
     // The item as the item list shows it: the whole 30-character field.
-    std::string_view item(int row) const { return record(row).substr(kFieldLength, kFieldLength); }
+    std::string item(int row) const;
     // What the find box shows: "Category° Item", both names trimmed.
     std::string shown(int row) const;
 
@@ -60,21 +64,32 @@ class FindIndex {
 
   private:
     static constexpr std::size_t kFieldLength = 30;
-    std::string_view record(int row) const;
+    using RecordWalk = std::function<void(
+        const std::function<void(const char* records, std::size_t first, std::size_t count)>&)>;
+    static FindIndex buildFrom(std::string_view categoryBytes, std::size_t records,
+                               const RecordWalk& walk);
+    // The row's whole item record, as std_item.lst holds it.
+    std::string record(int row) const;
+    void checkRow(int row) const;
+    // The row's name, trimmed: where it starts in names_, and its length.
+    std::pair<std::size_t, std::size_t> trimmedName(std::size_t row) const;
+    // The number of the category field in fields_, added when it is not there.
+    std::uint32_t fieldNumber(std::string_view field);
     std::vector<int> findIn(const std::string& want, const std::vector<int>* rows) const;
     void hide(std::string_view record, std::uint32_t position) {
         hidden_.append(record);
         hiddenPositions_.push_back(position);
     }
 
-    // The item records of the rows, one after another in row order, 60 bytes each: no string of
-    // its own per row.
-    std::string records_;
-    // The folded names one after another, each followed by a line break, so that a search of the
-    // whole text finds no match across two names.
-    std::string folded_;
-    // Where each row's name starts in folded_, and one past the end.
+    // The rows hold no copy of their records: each row's item field without its trailing blanks,
+    // one after another in row order (a search folds them as it reads them), and the number of
+    // its category field among fields_, each field once.
+    std::string names_;
+    // Where each row's name starts in names_, and one past the end.
     std::vector<std::uint32_t> starts_;
+    std::vector<std::uint32_t> fieldOf_;
+    std::string fields_;
+    std::unordered_map<std::string, std::uint32_t> fieldNumbers_;
     // Each row's record number in std_item.lst.
     std::vector<std::uint32_t> positions_;
 
@@ -101,6 +116,9 @@ class BackgroundFindIndex {
     // Starts building from these bytes, which the build keeps; `stamp` names the state of the
     // catalogue they were read in. A build under way before is waited for and dropped.
     void start(std::string categoryBytes, std::string itemBytes, std::uint64_t stamp);
+    // The same with std_item.lst read by the build from `itemPath`, piece by piece: its bytes are
+    // never held whole. take() throws the FileError of a read that failed.
+    void startFromFile(std::string categoryBytes, std::string itemPath, std::uint64_t stamp);
     // Whether a build from the catalogue as it stood at `stamp` is under way, or done and not
     // yet taken.
     bool holds(std::uint64_t stamp) const { return result_.valid() && stamp_ == stamp; }

@@ -144,6 +144,8 @@ class CatalogueCommands {
     void followForFind(const CatalogueChange& change);
     // Reads both files and starts building the find index from them off this thread.
     void startFindBuild();
+    // The changes to follow start from the build just started.
+    void followFromBuild();
 
     FindIndex findIndex_;
     std::uint64_t findIndexGeneration_ = 0;

@@ -69,6 +69,10 @@ void CatalogueCommands::startFindBuild() {
     findBuildGeneration_ = cat.generation();
     findBuildStamps_ = stampsNow();
     findIndexBuild_.start(std::move(categories), std::move(items), findBuildGeneration_);
+    followFromBuild();
+}
+
+void CatalogueCommands::followFromBuild() {
     findChanges_.clear();
     findFollowing_ = !findIndexFailed_;
     findFollowedTo_ = findBuildStamps_;
@@ -86,9 +90,14 @@ const FindIndex& CatalogueCommands::findIndex() {
     // The changes followed start from the build under way, when there is one.
     if (findIndexBuild_.holds(findBuildGeneration_)) {
         if (findFollowing_ || findBuildStamps_ == now) {
-            findIndex_ = findIndexBuild_.take();
-            findIndexStamps_ = findBuildStamps_;
-            findIndexBuilt_ = true;
+            try {
+                findIndex_ = findIndexBuild_.take();
+                findIndexStamps_ = findBuildStamps_;
+                findIndexBuilt_ = true;
+            } catch (const FileError&) {
+                // std_item.lst, read by the build itself, failed: it is read below, and told.
+                findIndexBuilt_ = false;
+            }
         } else {
             findIndexBuild_.drop();
         }
@@ -131,13 +140,17 @@ const FindIndex& CatalogueCommands::findIndex() {
 }
 
 void CatalogueCommands::prepareFind() {
+    // The build reads std_item.lst itself, piece by piece: the start holds no copy of the file,
+    // only the index. A file it cannot read is told at the first key, which reads it again.
     Catalogue& cat = model();
-    if (fileFailure([&] {
-            (void)cat.categoryBytes();
-            (void)cat.itemBytes();
-        }))
+    std::string categories;
+    if (fileFailure([&] { categories = cat.categoryBytes(); }))
         return;
-    startFindBuild();
+    findIndexFailed_ = false;
+    findBuildGeneration_ = cat.generation();
+    findBuildStamps_ = stampsNow();
+    findIndexBuild_.startFromFile(std::move(categories), cat.itemPath(), findBuildGeneration_);
+    followFromBuild();
 }
 
 void CatalogueCommands::findItem() {
