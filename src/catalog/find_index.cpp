@@ -120,27 +120,6 @@ std::uint64_t load64(const char* p) {
     return w;
 }
 
-// The 128-bit product of two words folded to one.
-std::uint64_t foldedProduct(std::uint64_t a, std::uint64_t b) {
-    const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
-    return static_cast<std::uint64_t>(p) ^ static_cast<std::uint64_t>(p >> 64);
-}
-
-// A hash of a whole item record, its 60 bytes read as words and multiplied in pairs, each pair
-// apart from the others.
-std::uint64_t recordHash(const char* p) {
-    std::uint32_t tail;
-    std::memcpy(&tail, p + 56, sizeof tail);
-    const std::uint64_t h =
-        foldedProduct(load64(p) ^ 0xA0761D6478BD642FULL, load64(p + 8) ^ 0xE7037ED1A0B428DBULL) ^
-        foldedProduct(load64(p + 16) ^ 0x8EBC6AF09C88C6E3ULL,
-                      load64(p + 24) ^ 0x589965CC75374CC3ULL) ^
-        foldedProduct(load64(p + 32) ^ 0x1D8E4E27C47D124FULL,
-                      load64(p + 40) ^ 0xA0761D6478BD642FULL) ^
-        foldedProduct(load64(p + 48) ^ 0xE7037ED1A0B428DBULL, tail ^ 0x8EBC6AF09C88C6E3ULL);
-    return foldedProduct(h ^ 0x589965CC75374CC3ULL, 0x1D8E4E27C47D124FULL);
-}
-
 // The categories' 30-byte fields and a value for each, looked up by a hash of the whole field
 // read as four words: a record's category is found with no string hashed byte by byte.
 class FieldTable {
@@ -198,7 +177,7 @@ int compareJoined(std::string_view a1, std::string_view a2, std::string_view b1,
 
 }  // namespace
 
-FindIndex FindIndex::buildFrom(std::string_view categoryBytes, std::size_t records,
+FindIndex FindIndex::buildFrom(std::string_view categoryBytes, std::size_t records, bool stable,
                                const RecordWalk& walk) {
     const Table& upper = upperTable();
     // An item shows under a category when its category field is that record's name exactly, all
@@ -254,36 +233,48 @@ FindIndex FindIndex::buildFrom(std::string_view categoryBytes, std::size_t recor
         numberOfField.add(field, number);
         rankOfNumber.push_back(rankOf[group]);
     }
-    std::vector<std::uint32_t> numberOfRecord(records, kOrphan);
-    std::vector<std::uint8_t> lengthOfRecord(records, 0);
     std::vector<std::size_t> firstOfRank(groups + 1, 0), byteOfRank(groups + 1, 0);
-    index.recordHashes_.resize(records);
-    walk([&](const char* bytes, std::size_t first, std::size_t count) {
+    index.recordCount_ = records;
+    // A filed record's category field by its number, and the length of its name without its
+    // trailing blanks; kOrphan for a record filed under no category of category.lst.
+    struct Filed {
+        std::uint32_t number;
+        std::size_t length;
+    };
+    const auto filedIn = [&](const char* bytes, std::size_t count, const auto& each) {
         // Neighbouring records often share their category: one comparison then, not a lookup.
-        char lastField[kName];
+        const char* lastField = nullptr;
         std::uint32_t lastNumber = kOrphan;
-        bool haveLast = false;
         for (std::size_t i = 0; i < count; ++i) {
             const char* rec = bytes + i * kItemRecordLength;
-            const std::size_t k = first + i;
-            index.recordHashes_[k] = recordHash(rec);
-            if (!haveLast || std::memcmp(rec, lastField, kName) != 0) {
+            if (lastField == nullptr || std::memcmp(rec, lastField, kName) != 0) {
                 lastNumber = numberOfField.find(rec, kOrphan);
-                std::memcpy(lastField, rec, kName);
-                haveLast = true;
-            }
-            if (lastNumber == kOrphan) {
-                index.hide(std::string_view(rec, kItemRecordLength), static_cast<std::uint32_t>(k));
-                continue;
+                lastField = rec;
             }
             std::size_t length = kName;
             while (length > 0 && rec[kName + length - 1] == ' ') --length;
-            numberOfRecord[k] = lastNumber;
-            lengthOfRecord[k] = static_cast<std::uint8_t>(length);
-            const std::uint32_t rank = rankOfNumber[lastNumber];
-            ++firstOfRank[rank + 1];
-            byteOfRank[rank + 1] += length;
+            each(i, rec, Filed{lastNumber, length});
         }
+    };
+    // Where the file is read twice, a hash of each piece read tells whether the second reading
+    // read the same bytes.
+    std::vector<std::size_t> pieceHashes;
+    const auto pieceHash = [](const char* bytes, std::size_t count) {
+        return std::hash<std::string_view>{}(std::string_view(bytes, count * kItemRecordLength));
+    };
+    walk([&](const char* bytes, std::size_t first, std::size_t count) {
+        if (!stable)
+            pieceHashes.push_back(pieceHash(bytes, count));
+        filedIn(bytes, count, [&](std::size_t i, const char* rec, Filed f) {
+            if (f.number == kOrphan) {
+                index.hide(std::string_view(rec, kItemRecordLength),
+                           static_cast<std::uint32_t>(first + i));
+                return;
+            }
+            const std::uint32_t rank = rankOfNumber[f.number];
+            ++firstOfRank[rank + 1];
+            byteOfRank[rank + 1] += f.length;
+        });
     });
     for (std::size_t g = 0; g < groups; ++g) {
         firstOfRank[g + 1] += firstOfRank[g];
@@ -305,29 +296,26 @@ FindIndex FindIndex::buildFrom(std::string_view categoryBytes, std::size_t recor
     {
         std::vector<std::size_t> nextRow(firstOfRank.begin(), firstOfRank.end() - 1);
         std::vector<std::size_t> nextByte(byteOfRank.begin(), byteOfRank.end() - 1);
+        std::size_t piece = 0;
         walk([&](const char* bytes, std::size_t first, std::size_t count) {
-            for (std::size_t i = 0; i < count; ++i) {
-                const std::size_t k = first + i;
-                const std::uint32_t number = numberOfRecord[k];
-                if (number == kOrphan)
-                    continue;
-                const char* rec = bytes + i * kItemRecordLength;
-                if (recordHash(rec) != index.recordHashes_[k])
-                    throw ChangedWhileRead{};
-                const std::uint32_t rank = rankOfNumber[number];
+            if (!stable &&
+                (piece >= pieceHashes.size() || pieceHashes[piece++] != pieceHash(bytes, count)))
+                throw ChangedWhileRead{};
+            filedIn(bytes, count, [&](std::size_t i, const char* rec, Filed f) {
+                if (f.number == kOrphan)
+                    return;
+                const std::uint32_t rank = rankOfNumber[f.number];
                 const std::size_t row = nextRow[rank]++;
                 const std::size_t at = nextByte[rank];
-                std::memcpy(index.names_.data() + at, rec + kName, lengthOfRecord[k]);
-                nextByte[rank] += lengthOfRecord[k];
+                std::memcpy(index.names_.data() + at, rec + kName, f.length);
+                nextByte[rank] += f.length;
                 index.starts_[row] = static_cast<std::uint32_t>(at);
-                index.positions_[row] = static_cast<std::uint32_t>(k);
-                index.fieldOf_[row] = number;
-            }
+                index.positions_[row] = static_cast<std::uint32_t>(first + i);
+                index.fieldOf_[row] = f.number;
+            });
         });
     }
     index.starts_[rowCount] = static_cast<std::uint32_t>(index.names_.size());
-    numberOfRecord = {};
-    lengthOfRecord = {};
 
     // Each group's rows are sorted, then written back in their order where they stood; an entry
     // that shows already is left out (see below), so the rows close up as they are written. A
@@ -470,7 +458,7 @@ FindIndex FindIndex::buildFrom(std::string_view categoryBytes, std::size_t recor
 
 FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view itemBytes) {
     const std::size_t records = recordsIn(itemBytes, kItemRecordLength);
-    return buildFrom(categoryBytes, records,
+    return buildFrom(categoryBytes, records, true,
                      [&](const auto& each) { each(itemBytes.data(), 0, records); });
 }
 
@@ -516,7 +504,7 @@ FindIndex FindIndex::buildFromFile(std::string_view categoryBytes, const std::st
             }
         };
         try {
-            return buildFrom(categoryBytes, records, walk);
+            return buildFrom(categoryBytes, records, false, walk);
         } catch (const ChangedWhileRead&) {
             continue;
         }
@@ -574,11 +562,25 @@ std::string FindIndex::shown(int row) const {
 }
 
 bool FindIndex::madeFrom(std::string_view categoryBytes, std::string_view itemBytes) const {
+    // Each record of the file stands in a row or among the hidden records, by its number: each is
+    // compared where it stands.
     const std::size_t records = recordsIn(itemBytes, kItemRecordLength);
-    if (records != recordHashes_.size())
+    if (records != recordCount_)
         return false;
-    for (std::size_t k = 0; k < records; ++k)
-        if (recordHash(itemBytes.data() + k * kItemRecordLength) != recordHashes_[k])
+    const auto at = [&](std::uint32_t k) {
+        return itemBytes.substr(static_cast<std::size_t>(k) * kItemRecordLength, kItemRecordLength);
+    };
+    for (std::size_t r = 0; r < positions_.size(); ++r) {
+        const std::string_view rec = at(positions_[r]);
+        const std::string_view name(names_.data() + starts_[r], starts_[r + 1] - starts_[r]);
+        if (rec.substr(0, kName) != category(static_cast<int>(r)) ||
+            rec.substr(kName, name.size()) != name ||
+            rec.find_first_not_of(' ', kName + name.size()) != std::string_view::npos)
+            return false;
+    }
+    for (std::size_t h = 0; h < hiddenPositions_.size(); ++h)
+        if (at(hiddenPositions_[h]) !=
+            std::string_view(hidden_).substr(h * kItemRecordLength, kItemRecordLength))
             return false;
     std::unordered_map<std::string_view, int> fields;
     forEachRecord(categoryBytes, kCategoryRecordLength,
@@ -904,7 +906,7 @@ bool FindIndex::update(const CatalogueChange& change) {
     // ---- records overwritten where they stand.
     for (const RecordChange& rc : items.changed) {
         if (rc.before.size() != kItemRecordLength || rc.after.size() != kItemRecordLength ||
-            rc.record >= recordHashes_.size())
+            rc.record >= recordCount_)
             return false;
         if (rc.before == rc.after)
             continue;
@@ -930,7 +932,7 @@ bool FindIndex::update(const CatalogueChange& change) {
     for (std::size_t i = 0; i < items.added.size(); ++i) {
         if (items.added[i].size() != kItemRecordLength)
             return false;
-        incoming.emplace_back(items.added[i], static_cast<std::uint32_t>(recordHashes_.size() + i));
+        incoming.emplace_back(items.added[i], static_cast<std::uint32_t>(recordCount_ + i));
     }
     // ---- the items of a category that stands no more, and of one that stands now.
     if (!goes.empty()) {
@@ -1127,20 +1129,7 @@ bool FindIndex::update(const CatalogueChange& change) {
             listed_.erase(it);
         }
     }
-    for (const RecordChange& rc : items.changed)
-        recordHashes_[rc.record] = recordHash(rc.after.data());
-    if (!gone.empty()) {
-        std::size_t to = 0, g = 0;
-        for (std::size_t k = 0; k < recordHashes_.size(); ++k) {
-            if (g < gone.size() && gone[g] == k) {
-                ++g;
-                continue;
-            }
-            recordHashes_[to++] = recordHashes_[k];
-        }
-        recordHashes_.resize(to);
-    }
-    for (const std::string& rec : items.added) recordHashes_.push_back(recordHash(rec.data()));
+    recordCount_ = recordCount_ - gone.size() + items.added.size();
     hidden_ = std::move(hidden);
     hiddenPositions_ = std::move(hiddenPositions);
     return true;

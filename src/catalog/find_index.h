@@ -47,9 +47,9 @@ class FindIndex {
     // does not hold); it is to be built again then.
     bool update(const CatalogueChange& change);
 
-    // Whether the index is the one built from these bytes: each record of std_item.lst, by a hash
-    // of its bytes, and each field of category.lst as it was made from or brought up to date
-    // with. Time linear in the records, with no record sorted.
+    // Whether the index is the one built from these bytes: each record of std_item.lst compared
+    // with the row or hidden record of its number, and each field of category.lst counted as it
+    // was made from or brought up to date with. Time linear in the records, with no record sorted.
     bool madeFrom(std::string_view categoryBytes, std::string_view itemBytes) const;
 
     // The rows whose trimmed item name contains the trimmed `text`, folded; in index order. Empty
@@ -66,7 +66,8 @@ class FindIndex {
     static constexpr std::size_t kFieldLength = 30;
     using RecordWalk = std::function<void(
         const std::function<void(const char* records, std::size_t first, std::size_t count)>&)>;
-    static FindIndex buildFrom(std::string_view categoryBytes, std::size_t records,
+    // `stable`: the records cannot change between two walks (they are in memory).
+    static FindIndex buildFrom(std::string_view categoryBytes, std::size_t records, bool stable,
                                const RecordWalk& walk);
     // The row's whole item record, as std_item.lst holds it.
     std::string record(int row) const;
@@ -95,11 +96,11 @@ class FindIndex {
 
     // What a change needs besides the rows: the records of std_item.lst that show in no row (an
     // orphan, or an entry that a record before it shows already), 60 bytes each, and their
-    // record numbers; a hash of each whole record in file order; and how often each category
-    // field stands in category.lst.
+    // record numbers; the number of records in the file; and how often each category field
+    // stands in category.lst.
     std::string hidden_;
     std::vector<std::uint32_t> hiddenPositions_;
-    std::vector<std::uint64_t> recordHashes_;
+    std::size_t recordCount_ = 0;
     struct FieldHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const {
