@@ -570,7 +570,16 @@ bool FindIndex::madeFrom(std::string_view categoryBytes, std::string_view itemBy
     const auto at = [&](std::uint32_t k) {
         return itemBytes.substr(static_cast<std::size_t>(k) * kItemRecordLength, kItemRecordLength);
     };
+    // The rows' records lie all over the file: each is asked for a few rows ahead.
+    constexpr std::size_t kAhead = 16;
     for (std::size_t r = 0; r < positions_.size(); ++r) {
+        if (r + kAhead < positions_.size()) {
+            const char* ahead =
+                itemBytes.data() +
+                static_cast<std::size_t>(positions_[r + kAhead]) * kItemRecordLength;
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + kItemRecordLength - 1);
+        }
         const std::string_view rec = at(positions_[r]);
         const std::string_view name(names_.data() + starts_[r], starts_[r + 1] - starts_[r]);
         if (rec.substr(0, kName) != category(static_cast<int>(r)) ||
