@@ -236,6 +236,10 @@ FindIndex FindIndex::buildFrom(std::string_view categoryBytes, std::size_t recor
         rankOfNumber.push_back(rankOf[group]);
     }
     std::vector<std::size_t> firstOfRank(groups + 1, 0), byteOfRank(groups + 1, 0);
+    // The field of a group's records when they all have one, as most groups do; the records of
+    // a group of more are told their fields one by one (multiFields, below).
+    std::vector<std::uint32_t> soleField(groups, kOrphan);
+    std::vector<char> manyFields(groups, 0);
     index.recordCount_ = records;
     // A filed record's category field by its number, and the length of its name without its
     // trailing blanks; kOrphan for a record filed under no category of category.lst.
@@ -274,6 +278,9 @@ FindIndex FindIndex::buildFrom(std::string_view categoryBytes, std::size_t recor
                 return;
             }
             const std::uint32_t rank = rankOfNumber[f.number];
+            if (soleField[rank] == kOrphan)
+                soleField[rank] = f.number;
+            manyFields[rank] = static_cast<char>(manyFields[rank] || soleField[rank] != f.number);
             ++firstOfRank[rank + 1];
             byteOfRank[rank + 1] += f.length;
         });
@@ -288,11 +295,22 @@ FindIndex FindIndex::buildFrom(std::string_view categoryBytes, std::size_t recor
     index.names_.reserve(byteOfRank[groups] + kRoom * kName);
     index.starts_.reserve(rowCount + 1 + kRoom);
     index.positions_.reserve(rowCount + kRoom);
-    index.fieldOf_.reserve(rowCount + kRoom);
     index.names_.resize(byteOfRank[groups]);
     index.starts_.resize(rowCount + 1);
     index.positions_.resize(rowCount);
-    index.fieldOf_.resize(rowCount);
+    std::vector<std::size_t> multiBase(groups, 0);
+    std::size_t multiRows = 0;
+    for (std::size_t g = 0; g < groups; ++g) {
+        multiBase[g] = multiRows;
+        if (manyFields[g] != 0)
+            multiRows += firstOfRank[g + 1] - firstOfRank[g];
+    }
+    std::vector<std::uint32_t> multiFields(multiRows);
+    // The field of the row `row` of the group `rank` as the second reading left it.
+    const auto fieldAtRow = [&](std::size_t row, std::uint32_t rank) {
+        return manyFields[rank] != 0 ? multiFields[multiBase[rank] + row - firstOfRank[rank]]
+                                     : soleField[rank];
+    };
     // The second reading: each filed record's name into its group's rows, in file order. A
     // record that reads otherwise than the first time tells that the file changed between them.
     {
@@ -313,7 +331,8 @@ FindIndex FindIndex::buildFrom(std::string_view categoryBytes, std::size_t recor
                 nextByte[rank] += f.length;
                 index.starts_[row] = static_cast<std::uint32_t>(at);
                 index.positions_[row] = static_cast<std::uint32_t>(first + i);
-                index.fieldOf_[row] = f.number;
+                if (manyFields[rank] != 0)
+                    multiFields[multiBase[rank] + row - firstOfRank[rank]] = f.number;
             });
         });
     }
@@ -390,8 +409,14 @@ FindIndex FindIndex::buildFrom(std::string_view categoryBytes, std::size_t recor
         for (std::size_t i = 0; i <= n; ++i) aside.starts[i] = index.starts_[from + i] - base;
         aside.positions.assign(index.positions_.begin() + static_cast<std::ptrdiff_t>(from),
                                index.positions_.begin() + static_cast<std::ptrdiff_t>(to));
-        aside.fields.assign(index.fieldOf_.begin() + static_cast<std::ptrdiff_t>(from),
-                            index.fieldOf_.begin() + static_cast<std::ptrdiff_t>(to));
+        aside.fields.resize(n);
+        auto rank = static_cast<std::uint32_t>(
+            std::upper_bound(firstOfRank.begin(), firstOfRank.end(), from) - firstOfRank.begin() -
+            1);
+        for (std::size_t i = 0; i < n; ++i) {
+            while (firstOfRank[rank + 1] <= from + i) ++rank;
+            aside.fields[i] = fieldAtRow(from + i, rank);
+        }
         keys.resize(n);
         for (std::size_t i = 0; i < n; ++i) {
             const auto slot = static_cast<std::uint32_t>(i);
@@ -415,7 +440,7 @@ FindIndex FindIndex::buildFrom(std::string_view categoryBytes, std::size_t recor
             std::memcpy(index.names_.data() + outByte, name.data(), name.size());
             index.starts_[outRow] = static_cast<std::uint32_t>(outByte);
             index.positions_[outRow] = k.record;
-            index.fieldOf_[outRow] = aside.fields[k.slot];
+            index.appendField(static_cast<std::uint32_t>(outRow), aside.fields[k.slot]);
             outByte += name.size();
             ++outRow;
         };
@@ -454,7 +479,6 @@ FindIndex FindIndex::buildFrom(std::string_view categoryBytes, std::size_t recor
     index.starts_.resize(outRow + 1);
     index.starts_[outRow] = static_cast<std::uint32_t>(outByte);
     index.positions_.resize(outRow);
-    index.fieldOf_.resize(outRow);
     return index;
 }
 
@@ -522,7 +546,7 @@ void FindIndex::checkRow(int row) const {
 std::string_view FindIndex::category(int row) const {
     checkRow(row);
     return std::string_view(fields_).substr(
-        static_cast<std::size_t>(fieldOf_[static_cast<std::size_t>(row)]) * kFieldLength,
+        static_cast<std::size_t>(fieldOf(static_cast<std::size_t>(row))) * kFieldLength,
         kFieldLength);
 }
 
@@ -652,7 +676,30 @@ std::vector<std::uint32_t> FindIndex::placesOfRecords() const {
     return places;
 }
 
-bool FindIndex::knownAs(std::uint32_t place, const char* bytes) const {
+std::uint32_t FindIndex::fieldOf(std::size_t row) const {
+    const auto run = std::upper_bound(runFirst_.begin(), runFirst_.end(), row) - runFirst_.begin();
+    return runField_[static_cast<std::size_t>(run) - 1];
+}
+
+std::vector<std::uint32_t> FindIndex::fieldsOfRows() const {
+    std::vector<std::uint32_t> fields;
+    fields.reserve(positions_.size());
+    for (std::size_t run = 0; run < runFirst_.size(); ++run) {
+        const std::size_t end = run + 1 < runFirst_.size() ? runFirst_[run + 1] : positions_.size();
+        fields.resize(end, runField_[run]);
+    }
+    return fields;
+}
+
+void FindIndex::setFieldsOfRows(const std::vector<std::uint32_t>& fields) {
+    runFirst_.clear();
+    runField_.clear();
+    for (std::size_t r = 0; r < fields.size(); ++r)
+        appendField(static_cast<std::uint32_t>(r), fields[r]);
+}
+
+bool FindIndex::knownAs(std::uint32_t place, const char* bytes,
+                        const std::vector<std::uint32_t>& fields) const {
     if (place == static_cast<std::uint32_t>(-1))
         return false;
     if ((place & kHiddenBit) != 0)
@@ -662,7 +709,7 @@ bool FindIndex::knownAs(std::uint32_t place, const char* bytes) const {
     const std::size_t r = place;
     const std::size_t at = starts_[r];
     const std::size_t length = starts_[r + 1] - at;
-    if (std::memcmp(bytes, fields_.data() + static_cast<std::size_t>(fieldOf_[r]) * kName, kName) !=
+    if (std::memcmp(bytes, fields_.data() + static_cast<std::size_t>(fields[r]) * kName, kName) !=
             0 ||
         std::memcmp(bytes + kName, names_.data() + at, length) != 0)
         return false;
@@ -678,8 +725,9 @@ bool FindIndex::madeFrom(std::string_view categoryBytes, std::string_view itemBy
     if (records != recordCount_)
         return false;
     const std::vector<std::uint32_t> places = placesOfRecords();
+    const std::vector<std::uint32_t> fields = fieldsOfRows();
     const std::size_t first = firstWhere(0, records, [&](std::size_t k) {
-        return !knownAs(places[k], itemBytes.data() + k * kItemRecordLength);
+        return !knownAs(places[k], itemBytes.data() + k * kItemRecordLength, fields);
     });
     return first == records && listsFields(categoryBytes);
 }
@@ -761,6 +809,7 @@ bool FindIndex::catchUp(std::string_view categoryBytes, std::string_view itemByt
     // The records are compared in file order with those the index knows at their numbers, or at
     // the numbers they had before records were taken out ahead of them.
     const std::vector<std::uint32_t> places = placesOfRecords();
+    const std::vector<std::uint32_t> fields = fieldsOfRows();
     const auto recordNow = [&](std::size_t k) {
         return std::string(itemBytes.substr(k * kItemRecordLength, kItemRecordLength));
     };
@@ -774,7 +823,7 @@ bool FindIndex::catchUp(std::string_view categoryBytes, std::string_view itemByt
     // Whether record `k` of the file is not the one the index knows as record `k` + `shift`.
     const auto differs = [&](std::size_t shift) {
         return [&, shift](std::size_t k) {
-            return !knownAs(places[k + shift], itemBytes.data() + k * kItemRecordLength);
+            return !knownAs(places[k + shift], itemBytes.data() + k * kItemRecordLength, fields);
         };
     };
     CatalogueChange change;
@@ -1253,6 +1302,8 @@ bool FindIndex::update(const CatalogueChange& change) {
         while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
         return name;
     };
+    // The rows' fields one by one while rows move, made runs again once they have.
+    std::vector<std::uint32_t> rowFields = fieldsOfRows();
     std::vector<std::size_t> dropped;
     for (std::size_t r = 0; r < rowCount; ++r)
         if (dropRow[r])
@@ -1271,7 +1322,7 @@ bool FindIndex::update(const CatalogueChange& change) {
                 starts_.erase(starts_.begin() + at(r));
                 for (std::size_t j = r; j < starts_.size(); ++j) starts_[j] -= length;
                 positions_.erase(positions_.begin() + at(r));
-                fieldOf_.erase(fieldOf_.begin() + at(r));
+                rowFields.erase(rowFields.begin() + at(r));
             } else {
                 const Candidate& c = *inserts[--i].candidate;
                 const std::size_t r = inserts[i].slot;
@@ -1281,7 +1332,7 @@ bool FindIndex::update(const CatalogueChange& change) {
                 starts_.insert(starts_.begin() + at(r), starts_[r]);
                 for (std::size_t j = r + 1; j < starts_.size(); ++j) starts_[j] += length;
                 positions_.insert(positions_.begin() + at(r), c.position);
-                fieldOf_.insert(fieldOf_.begin() + at(r), fieldNumber(field(c.record)));
+                rowFields.insert(rowFields.begin() + at(r), fieldNumber(field(c.record)));
             }
         }
         if (!gone.empty())
@@ -1303,8 +1354,8 @@ bool FindIndex::update(const CatalogueChange& change) {
             for (std::size_t r = from; r < to; ++r) starts.push_back(starts_[r] + shift);
             for (std::size_t r = from; r < to; ++r)
                 positions.push_back(gone.empty() ? positions_[r] : renumber(positions_[r]));
-            fields.insert(fields.end(), fieldOf_.begin() + static_cast<std::ptrdiff_t>(from),
-                          fieldOf_.begin() + static_cast<std::ptrdiff_t>(to));
+            fields.insert(fields.end(), rowFields.begin() + static_cast<std::ptrdiff_t>(from),
+                          rowFields.begin() + static_cast<std::ptrdiff_t>(to));
         };
         std::size_t from = 0, d = 0;
         for (std::size_t i = 0; i <= inserts.size(); ++i) {
@@ -1327,7 +1378,7 @@ bool FindIndex::update(const CatalogueChange& change) {
         names_ = std::move(names);
         starts_ = std::move(starts);
         positions_ = std::move(positions);
-        fieldOf_ = std::move(fields);
+        rowFields = std::move(fields);
     }
 
     for (const auto& [name, by] : counted) {
@@ -1340,6 +1391,7 @@ bool FindIndex::update(const CatalogueChange& change) {
             listed_.erase(it);
         }
     }
+    setFieldsOfRows(rowFields);
     recordCount_ = recordCount_ - gone.size() + items.added.size();
     hidden_ = std::move(hidden);
     hiddenPositions_ = std::move(hiddenPositions);

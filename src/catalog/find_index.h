@@ -101,8 +101,22 @@ class FindIndex {
     // among the hidden records. Made when asked, for comparing records in file order.
     static constexpr std::uint32_t kHiddenBit = 0x80000000U;
     std::vector<std::uint32_t> placesOfRecords() const;
-    // Whether the record known at `place` (see placesOfRecords) is the 60 bytes at `bytes`.
-    bool knownAs(std::uint32_t place, const char* bytes) const;
+    // Whether the record known at `place` (see placesOfRecords) is the 60 bytes at `bytes`;
+    // `fields` are fieldsOfRows().
+    bool knownAs(std::uint32_t place, const char* bytes,
+                 const std::vector<std::uint32_t>& fields) const;
+    // The number of the row's category field.
+    std::uint32_t fieldOf(std::size_t row) const;
+    // Each row's field number, row by row; and the runs made again from such numbers.
+    std::vector<std::uint32_t> fieldsOfRows() const;
+    void setFieldsOfRows(const std::vector<std::uint32_t>& fields);
+    // Adds the next row's field number, in row order.
+    void appendField(std::uint32_t row, std::uint32_t field) {
+        if (runField_.empty() || runField_.back() != field) {
+            runFirst_.push_back(row);
+            runField_.push_back(field);
+        }
+    }
     // The row's name, trimmed: where it starts in names_, and its length.
     std::pair<std::size_t, std::size_t> trimmedName(std::size_t row) const;
     // The number of the category field in fields_, added when it is not there.
@@ -119,7 +133,10 @@ class FindIndex {
     std::string names_;
     // Where each row's name starts in names_, and one past the end.
     std::vector<std::uint32_t> starts_;
-    std::vector<std::uint32_t> fieldOf_;
+    // The rows' category fields: rows of one category stand together, so the rows are held as
+    // runs of one field each, by the first row of each run and the field's number.
+    std::vector<std::uint32_t> runFirst_;
+    std::vector<std::uint32_t> runField_;
     std::string fields_;
     std::unordered_map<std::string, std::uint32_t> fieldNumbers_;
     // Each row's record number in std_item.lst.
