@@ -110,7 +110,8 @@ struct SortKey {
     std::uint64_t next;
     std::uint32_t rank;
     std::uint32_t record;
-    std::uint32_t slot;  // where the build keeps its name
+    std::uint32_t slot;   // where the build keeps its name
+    std::uint32_t field;  // the number of its category field
 };
 
 // A file that changed between the build's two readings of it.
@@ -344,7 +345,7 @@ FindIndex FindIndex::buildFrom(std::string_view categoryBytes, std::size_t recor
     // Where groups interleave, all the rows are one group.
     struct Aside {
         std::string names;
-        std::vector<std::uint32_t> starts, positions, fields;
+        std::vector<std::uint32_t> starts;
     } aside;
     const auto nameOf = [&](std::uint32_t slot) {
         return std::string_view(aside.names)
@@ -390,11 +391,11 @@ FindIndex FindIndex::buildFrom(std::string_view categoryBytes, std::size_t recor
     const auto sameKey = [&](const SortKey& a, const SortKey& b) {
         return a.rank == b.rank && compareNames(a, b) == 0;
     };
-    const auto fieldOfSlot = [&](std::uint32_t slot) {
-        return std::string_view(index.fields_).substr(aside.fields[slot] * kName, kName);
+    const auto fieldOfKey = [&](const SortKey& k) {
+        return std::string_view(index.fields_).substr(std::size_t{k.field} * kName, kName);
     };
     const auto trimmedEntry = [&](const SortKey& k) {
-        return Trim(catalogueEntry(fieldOfSlot(k.slot), paddedName(k.slot)));
+        return Trim(catalogueEntry(fieldOfKey(k), paddedName(k.slot)));
     };
     std::size_t outRow = 0;
     std::size_t outByte = 0;
@@ -407,22 +408,21 @@ FindIndex FindIndex::buildFrom(std::string_view categoryBytes, std::size_t recor
         aside.names.assign(index.names_, base, index.starts_[to] - base);
         aside.starts.resize(n + 1);
         for (std::size_t i = 0; i <= n; ++i) aside.starts[i] = index.starts_[from + i] - base;
-        aside.positions.assign(index.positions_.begin() + static_cast<std::ptrdiff_t>(from),
-                               index.positions_.begin() + static_cast<std::ptrdiff_t>(to));
-        aside.fields.resize(n);
         auto rank = static_cast<std::uint32_t>(
             std::upper_bound(firstOfRank.begin(), firstOfRank.end(), from) - firstOfRank.begin() -
             1);
-        for (std::size_t i = 0; i < n; ++i) {
-            while (firstOfRank[rank + 1] <= from + i) ++rank;
-            aside.fields[i] = fieldAtRow(from + i, rank);
-        }
         keys.resize(n);
         for (std::size_t i = 0; i < n; ++i) {
+            while (firstOfRank[rank + 1] <= from + i) ++rank;
+            const std::uint32_t field = fieldAtRow(from + i, rank);
             const auto slot = static_cast<std::uint32_t>(i);
             const std::string_view name = nameOf(slot);
-            keys[i] = {upperWordOf(name, 0), upperWordOf(name, 8), rankOfNumber[aside.fields[i]],
-                       aside.positions[i], slot};
+            keys[i] = {upperWordOf(name, 0),
+                       upperWordOf(name, 8),
+                       rankOfNumber[field],
+                       index.positions_[from + i],
+                       slot,
+                       field};
         }
         if (interleave) {
             std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
@@ -440,7 +440,7 @@ FindIndex FindIndex::buildFrom(std::string_view categoryBytes, std::size_t recor
             std::memcpy(index.names_.data() + outByte, name.data(), name.size());
             index.starts_[outRow] = static_cast<std::uint32_t>(outByte);
             index.positions_[outRow] = k.record;
-            index.appendField(static_cast<std::uint32_t>(outRow), aside.fields[k.slot]);
+            index.appendField(static_cast<std::uint32_t>(outRow), k.field);
             outByte += name.size();
             ++outRow;
         };
@@ -458,9 +458,8 @@ FindIndex FindIndex::buildFrom(std::string_view categoryBytes, std::size_t recor
                 for (std::size_t i = run; i < end; ++i) {
                     std::string entry = trimmedEntry(keys[i]);
                     if (std::find(kept.begin(), kept.end(), entry) != kept.end()) {
-                        index.hide(
-                            std::string(fieldOfSlot(keys[i].slot)) + paddedName(keys[i].slot),
-                            keys[i].record);
+                        index.hide(std::string(fieldOfKey(keys[i])) + paddedName(keys[i].slot),
+                                   keys[i].record);
                         continue;
                     }
                     kept.push_back(std::move(entry));
@@ -507,7 +506,7 @@ FindIndex FindIndex::buildFromFile(std::string_view categoryBytes, const std::st
             throw failed(errno);
         const std::size_t records = static_cast<std::size_t>(st.st_size) / kItemRecordLength;
         // A piece of whole records, read into the same room each time.
-        constexpr std::size_t kPiece = 4096;
+        constexpr std::size_t kPiece = 1024;
         std::string room(std::min(records, kPiece) * kItemRecordLength, '\0');
         const auto walk = [&](const auto& each) {
             for (std::size_t k = 0; k < records;) {
