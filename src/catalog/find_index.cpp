@@ -705,11 +705,13 @@ bool FindIndex::knownAs(std::uint32_t place, const char* bytes,
         return std::memcmp(hidden_.data() +
                                static_cast<std::size_t>(place & ~kHiddenBit) * kItemRecordLength,
                            bytes, kItemRecordLength) == 0;
-    const std::size_t r = place;
+    return rowIs(place, fields[place], bytes);
+}
+
+bool FindIndex::rowIs(std::size_t r, std::uint32_t field, const char* bytes) const {
     const std::size_t at = starts_[r];
     const std::size_t length = starts_[r + 1] - at;
-    if (std::memcmp(bytes, fields_.data() + static_cast<std::size_t>(fields[r]) * kName, kName) !=
-            0 ||
+    if (std::memcmp(bytes, fields_.data() + static_cast<std::size_t>(field) * kName, kName) != 0 ||
         std::memcmp(bytes + kName, names_.data() + at, length) != 0)
         return false;
     for (std::size_t i = kName + length; i < kItemRecordLength; ++i)
@@ -718,17 +720,46 @@ bool FindIndex::knownAs(std::uint32_t place, const char* bytes,
     return true;
 }
 
+std::vector<std::pair<std::uint32_t, std::uint32_t>> FindIndex::unlike(
+    const std::function<const char*(std::uint32_t)>& bytesOf, std::size_t most) const {
+    using Found = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+    std::atomic<std::size_t> count{0};
+    const auto walk = [&](std::size_t from, std::size_t to) {
+        Found found;
+        std::size_t run = static_cast<std::size_t>(
+            std::upper_bound(runFirst_.begin(), runFirst_.end(), from) - runFirst_.begin());
+        for (std::size_t r = from; r < to; ++r) {
+            while (run < runFirst_.size() && runFirst_[run] <= r) ++run;
+            const char* bytes = bytesOf(positions_[r]);
+            if (bytes == nullptr || rowIs(r, runField_[run - 1], bytes))
+                continue;
+            found.emplace_back(positions_[r], static_cast<std::uint32_t>(r));
+            if (count.fetch_add(1, std::memory_order_relaxed) >= most)
+                break;
+        }
+        return found;
+    };
+    Found all;
+    for (const Found& piece : inPieces(positions_.size(), walk))
+        all.insert(all.end(), piece.begin(), piece.end());
+    for (std::size_t h = 0; h < hiddenPositions_.size() && all.size() <= most; ++h) {
+        const char* bytes = bytesOf(hiddenPositions_[h]);
+        if (bytes != nullptr &&
+            std::memcmp(bytes, hidden_.data() + h * kItemRecordLength, kItemRecordLength) != 0)
+            all.emplace_back(hiddenPositions_[h], static_cast<std::uint32_t>(h) | kHiddenBit);
+    }
+    return all;
+}
+
 bool FindIndex::madeFrom(std::string_view categoryBytes, std::string_view itemBytes) const {
     // Each record of the file is compared with the row or hidden record of its number.
     const std::size_t records = recordsIn(itemBytes, kItemRecordLength);
     if (records != recordCount_)
         return false;
-    const std::vector<std::uint32_t> places = placesOfRecords();
-    const std::vector<std::uint32_t> fields = fieldsOfRows();
-    const std::size_t first = firstWhere(0, records, [&](std::size_t k) {
-        return !knownAs(places[k], itemBytes.data() + k * kItemRecordLength, fields);
-    });
-    return first == records && listsFields(categoryBytes);
+    const auto bytesOf = [&](std::uint32_t k) {
+        return k < records ? itemBytes.data() + std::size_t{k} * kItemRecordLength : nullptr;
+    };
+    return unlike(bytesOf, 0).empty() && listsFields(categoryBytes);
 }
 
 namespace {
@@ -805,49 +836,53 @@ bool FindIndex::catchUp(std::string_view categoryBytes, std::string_view itemByt
         return false;
     const std::size_t was = recordCount_;
     const std::size_t now = recordsIn(itemBytes, kItemRecordLength);
-    // The records are compared in file order with those the index knows at their numbers, or at
-    // the numbers they had before records were taken out ahead of them.
-    const std::vector<std::uint32_t> places = placesOfRecords();
-    const std::vector<std::uint32_t> fields = fieldsOfRows();
     const auto recordNow = [&](std::size_t k) {
         return std::string(itemBytes.substr(k * kItemRecordLength, kItemRecordLength));
     };
-    const auto known = [&](std::size_t k) {
-        const std::uint32_t place = places[k];
+    // The record the index knows at a place of placesOfRecords.
+    const auto knownAt = [&](std::uint32_t place) {
         if ((place & kHiddenBit) != 0)
             return hidden_.substr(static_cast<std::size_t>(place & ~kHiddenBit) * kItemRecordLength,
                                   kItemRecordLength);
         return record(static_cast<int>(place));
     };
-    // Whether record `k` of the file is not the one the index knows as record `k` + `shift`.
-    const auto differs = [&](std::size_t shift) {
-        return [&, shift](std::size_t k) {
-            return !knownAs(places[k + shift], itemBytes.data() + k * kItemRecordLength, fields);
-        };
-    };
     CatalogueChange change;
     RecordsChange& items = change.items;
-    if (now == was) {
-        // Records overwritten where they stand.
-        const std::vector<std::size_t> changed = allWhere(0, now, most, differs(0));
-        if (changed.size() > most)
+    if (now >= was) {
+        // Records overwritten where they stand, or records appended after all those there were:
+        // each record the index knows is compared with the file's of its number, row by row.
+        if (now - was > most)
             return false;
-        for (const std::size_t k : changed) items.changed.push_back({k, known(k), recordNow(k)});
-    } else if (now > was) {
-        // Records appended after all those there were.
-        if (now - was > most || !allWhere(0, was, 0, differs(0)).empty())
+        const auto bytesOf = [&](std::uint32_t k) {
+            return itemBytes.data() + std::size_t{k} * kItemRecordLength;
+        };
+        auto changed = unlike(bytesOf, now == was ? most : 0);
+        if (changed.size() > (now == was ? most : 0))
             return false;
+        std::sort(changed.begin(), changed.end());
+        for (const auto& [k, place] : changed)
+            items.changed.push_back({k, knownAt(place), recordNow(k)});
         for (std::size_t k = was; k < now; ++k) items.added.push_back(recordNow(k));
     } else {
         // Records taken out, one run of them: those before it stand where they stood, those
-        // after it moved up by as many.
+        // after it moved up by as many. The records are compared in file order with those the
+        // index knows at their numbers, or at the numbers they had before the run.
         const std::size_t gone = was - now;
         if (gone > most)
             return false;
+        const std::vector<std::uint32_t> places = placesOfRecords();
+        const std::vector<std::uint32_t> fields = fieldsOfRows();
+        const auto differs = [&](std::size_t shift) {
+            return [&, shift](std::size_t k) {
+                return !knownAs(places[k + shift], itemBytes.data() + k * kItemRecordLength,
+                                fields);
+            };
+        };
         const std::size_t head = firstWhere(0, now, differs(0));
         if (!allWhere(head, now, 0, differs(gone)).empty())
             return false;
-        for (std::size_t k = head; k < head + gone; ++k) items.removed.push_back(known(k));
+        for (std::size_t k = head; k < head + gone; ++k)
+            items.removed.push_back(knownAt(places[k]));
     }
     return update(change);
 }

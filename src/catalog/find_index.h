@@ -105,6 +105,14 @@ class FindIndex {
     // `fields` are fieldsOfRows().
     bool knownAs(std::uint32_t place, const char* bytes,
                  const std::vector<std::uint32_t>& fields) const;
+    // Whether row `r`, of the field numbered `field`, is the 60 bytes at `bytes`.
+    bool rowIs(std::size_t r, std::uint32_t field, const char* bytes) const;
+    // The records the index knows that are not the 60 bytes `bytesOf` gives for their record
+    // numbers (nullptr: not asked), as their numbers and places (see placesOfRecords), in no
+    // order; more than `most` of them, not all, when more differ. The rows go in row order, in
+    // pieces side by side.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> unlike(
+        const std::function<const char*(std::uint32_t)>& bytesOf, std::size_t most) const;
     // The number of the row's category field.
     std::uint32_t fieldOf(std::size_t row) const;
     // Each row's field number, row by row; and the runs made again from such numbers.
