@@ -13,6 +13,10 @@
 #include <thread>
 #include <unordered_map>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -20,6 +24,8 @@
 #include "catalog/catalogue.h"
 #include "catalog/records.h"
 #include "list/list_entries.h"
+#include "platform/c_file.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 namespace pv {
@@ -104,39 +110,17 @@ struct SortKey {
     std::uint64_t next;
     std::uint32_t rank;
     std::uint32_t record;
+    std::uint32_t slot;   // where the build keeps its name
+    std::uint32_t field;  // the number of its category field
 };
 
-std::uint64_t upperWord(const char* p, const Table& upper) {
-    std::uint64_t w = 0;
-    for (int i = 0; i < 8; ++i) w = (w << 8) | upper[static_cast<unsigned char>(p[i])];
-    return w;
-}
+// A file that changed between the build's two readings of it.
+struct ChangedWhileRead {};
 
 std::uint64_t load64(const char* p) {
     std::uint64_t w;
     std::memcpy(&w, p, sizeof w);
     return w;
-}
-
-// The 128-bit product of two words folded to one.
-std::uint64_t foldedProduct(std::uint64_t a, std::uint64_t b) {
-    const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
-    return static_cast<std::uint64_t>(p) ^ static_cast<std::uint64_t>(p >> 64);
-}
-
-// A hash of a whole item record, its 60 bytes read as words and multiplied in pairs, each pair
-// apart from the others.
-std::uint64_t recordHash(const char* p) {
-    std::uint32_t tail;
-    std::memcpy(&tail, p + 56, sizeof tail);
-    const std::uint64_t h =
-        foldedProduct(load64(p) ^ 0xA0761D6478BD642FULL, load64(p + 8) ^ 0xE7037ED1A0B428DBULL) ^
-        foldedProduct(load64(p + 16) ^ 0x8EBC6AF09C88C6E3ULL,
-                      load64(p + 24) ^ 0x589965CC75374CC3ULL) ^
-        foldedProduct(load64(p + 32) ^ 0x1D8E4E27C47D124FULL,
-                      load64(p + 40) ^ 0xA0761D6478BD642FULL) ^
-        foldedProduct(load64(p + 48) ^ 0xE7037ED1A0B428DBULL, tail ^ 0x8EBC6AF09C88C6E3ULL);
-    return foldedProduct(h ^ 0x589965CC75374CC3ULL, 0x1D8E4E27C47D124FULL);
 }
 
 // The categories' 30-byte fields and a value for each, looked up by a hash of the whole field
@@ -196,7 +180,8 @@ int compareJoined(std::string_view a1, std::string_view a2, std::string_view b1,
 
 }  // namespace
 
-FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view itemBytes) {
+FindIndex FindIndex::buildFrom(std::string_view categoryBytes, std::size_t records, bool stable,
+                               const RecordWalk& walk) {
     const Table& upper = upperTable();
     // An item shows under a category when its category field is that record's name exactly, all
     // 30 characters; one that stands twice shows its items once. An entry of today's list starts
@@ -238,178 +223,359 @@ FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view item
     for (std::size_t k = 1; k < groups; ++k)
         interleave = interleave || rankKeys[k].starts_with(rankKeys[k - 1]);
 
-    // Each record's rank, and the records counted into their groups in file order.
+    // Each record's category field by its number, or none: the records counted into their
+    // groups, and their names' bytes, in file order.
     constexpr std::uint32_t kOrphan = static_cast<std::uint32_t>(-1);
-    const std::size_t records = recordsIn(itemBytes, kItemRecordLength);
-    std::vector<std::uint32_t> rankOfRecord(records, kOrphan);
-    std::vector<std::uint32_t> firstOfRank(groups + 1, 0);
-    FieldTable rankOfField(groupOfField.size());
-    for (const auto& [field, group] : groupOfField) rankOfField.add(field, rankOf[group]);
-    const char* lastField = nullptr;
-    std::uint32_t lastRank = kOrphan;
-    index.recordHashes_.resize(records);
-    for (std::size_t k = 0; k < records; ++k) {
-        const char* field = itemBytes.data() + k * kItemRecordLength;
-        index.recordHashes_[k] = recordHash(field);
-        // Neighbouring records often share their category: one comparison then, not a lookup.
-        if (lastField == nullptr || std::memcmp(field, lastField, kName) != 0) {
-            lastRank = rankOfField.find(field, kOrphan);
-            lastField = field;
-        }
-        rankOfRecord[k] = lastRank;
-        if (lastRank != kOrphan)
-            ++firstOfRank[lastRank + 1];
+    FieldTable numberOfField(groupOfField.size());
+    std::vector<std::uint32_t> rankOfNumber;
+    rankOfNumber.reserve(groupOfField.size());
+    for (const auto& [field, group] : groupOfField) {
+        const auto number = static_cast<std::uint32_t>(rankOfNumber.size());
+        index.fields_.append(field);
+        index.fieldNumbers_.emplace(std::string(field), number);
+        numberOfField.add(field, number);
+        rankOfNumber.push_back(rankOf[group]);
     }
-    for (std::size_t k = 0; k < groups; ++k) firstOfRank[k + 1] += firstOfRank[k];
-    const std::size_t keyCount = firstOfRank[groups];
-    // Every key is written below: no need to clear them first.
-    const std::unique_ptr<SortKey[]> keyStore(new SortKey[keyCount]);
-    SortKey* const keys = keyStore.get();
-    {
-        std::vector<std::uint32_t> next(firstOfRank.begin(), firstOfRank.end() - 1);
-        for (std::size_t k = 0; k < records; ++k) {
-            const std::uint32_t rank = rankOfRecord[k];
-            if (rank == kOrphan)
-                continue;
-            SortKey& key = keys[next[rank]++];
-            const char* name = itemBytes.data() + k * kItemRecordLength + kName;
-            key.head = upperWord(name, upper);
-            key.next = upperWord(name + 8, upper);
-            key.rank = rank;
-            key.record = static_cast<std::uint32_t>(k);
-        }
-    }
-    const auto recordAtSlot = [&](const SortKey& k) {
-        return itemBytes.data() + static_cast<std::size_t>(k.record) * kItemRecordLength;
+    std::vector<std::size_t> firstOfRank(groups + 1, 0), byteOfRank(groups + 1, 0);
+    // The field of a group's records when they all have one, as most groups do; the records of
+    // a group of more are told their fields one by one (multiFields, below).
+    std::vector<std::uint32_t> soleField(groups, kOrphan);
+    std::vector<char> manyFields(groups, 0);
+    index.recordCount_ = records;
+    // A filed record's category field by its number, and the length of its name without its
+    // trailing blanks; kOrphan for a record filed under no category of category.lst.
+    struct Filed {
+        std::uint32_t number;
+        std::size_t length;
     };
-    const auto nameAt = [&](const SortKey& k) { return recordAtSlot(k) + kName; };
-    // Two names in upper case, as bytes.
+    const auto filedIn = [&](const char* bytes, std::size_t count, const auto& each) {
+        // Neighbouring records often share their category: one comparison then, not a lookup.
+        const char* lastField = nullptr;
+        std::uint32_t lastNumber = kOrphan;
+        for (std::size_t i = 0; i < count; ++i) {
+            const char* rec = bytes + i * kItemRecordLength;
+            if (lastField == nullptr || std::memcmp(rec, lastField, kName) != 0) {
+                lastNumber = numberOfField.find(rec, kOrphan);
+                lastField = rec;
+            }
+            std::size_t length = kName;
+            while (length > 0 && rec[kName + length - 1] == ' ') --length;
+            each(i, rec, Filed{lastNumber, length});
+        }
+    };
+    // Where the file is read twice, a hash of each piece read tells whether the second reading
+    // read the same bytes.
+    std::vector<std::size_t> pieceHashes;
+    const auto pieceHash = [](const char* bytes, std::size_t count) {
+        return std::hash<std::string_view>{}(std::string_view(bytes, count * kItemRecordLength));
+    };
+    walk([&](const char* bytes, std::size_t first, std::size_t count) {
+        if (!stable)
+            pieceHashes.push_back(pieceHash(bytes, count));
+        filedIn(bytes, count, [&](std::size_t i, const char* rec, Filed f) {
+            if (f.number == kOrphan) {
+                index.hide(std::string_view(rec, kItemRecordLength),
+                           static_cast<std::uint32_t>(first + i));
+                return;
+            }
+            const std::uint32_t rank = rankOfNumber[f.number];
+            if (soleField[rank] == kOrphan)
+                soleField[rank] = f.number;
+            manyFields[rank] = static_cast<char>(manyFields[rank] || soleField[rank] != f.number);
+            ++firstOfRank[rank + 1];
+            byteOfRank[rank + 1] += f.length;
+        });
+    });
+    for (std::size_t g = 0; g < groups; ++g) {
+        firstOfRank[g + 1] += firstOfRank[g];
+        byteOfRank[g + 1] += byteOfRank[g];
+    }
+    // Room for a few rows more, so that the rows a command adds later move the others in place.
+    constexpr std::size_t kRoom = 64;
+    const std::size_t rowCount = firstOfRank[groups];
+    index.names_.reserve(byteOfRank[groups] + kRoom * kName);
+    index.starts_.reserve(rowCount + 1 + kRoom);
+    index.positions_.reserve(rowCount + kRoom);
+    index.names_.resize(byteOfRank[groups]);
+    index.starts_.resize(rowCount + 1);
+    index.positions_.resize(rowCount);
+    std::vector<std::size_t> multiBase(groups, 0);
+    std::size_t multiRows = 0;
+    for (std::size_t g = 0; g < groups; ++g) {
+        multiBase[g] = multiRows;
+        if (manyFields[g] != 0)
+            multiRows += firstOfRank[g + 1] - firstOfRank[g];
+    }
+    std::vector<std::uint32_t> multiFields(multiRows);
+    // The field of the row `row` of the group `rank` as the second reading left it.
+    const auto fieldAtRow = [&](std::size_t row, std::uint32_t rank) {
+        return manyFields[rank] != 0 ? multiFields[multiBase[rank] + row - firstOfRank[rank]]
+                                     : soleField[rank];
+    };
+    // The second reading: each filed record's name into its group's rows, in file order. A
+    // record that reads otherwise than the first time tells that the file changed between them.
+    {
+        std::vector<std::size_t> nextRow(firstOfRank.begin(), firstOfRank.end() - 1);
+        std::vector<std::size_t> nextByte(byteOfRank.begin(), byteOfRank.end() - 1);
+        std::size_t piece = 0;
+        walk([&](const char* bytes, std::size_t first, std::size_t count) {
+            if (!stable &&
+                (piece >= pieceHashes.size() || pieceHashes[piece++] != pieceHash(bytes, count)))
+                throw ChangedWhileRead{};
+            filedIn(bytes, count, [&](std::size_t i, const char* rec, Filed f) {
+                if (f.number == kOrphan)
+                    return;
+                const std::uint32_t rank = rankOfNumber[f.number];
+                const std::size_t row = nextRow[rank]++;
+                const std::size_t at = nextByte[rank];
+                std::memcpy(index.names_.data() + at, rec + kName, f.length);
+                nextByte[rank] += f.length;
+                index.starts_[row] = static_cast<std::uint32_t>(at);
+                index.positions_[row] = static_cast<std::uint32_t>(first + i);
+                if (manyFields[rank] != 0)
+                    multiFields[multiBase[rank] + row - firstOfRank[rank]] = f.number;
+            });
+        });
+    }
+    index.starts_[rowCount] = static_cast<std::uint32_t>(index.names_.size());
+
+    // Each group's rows are sorted, then written back in their order where they stood; an entry
+    // that shows already is left out (see below), so the rows close up as they are written. A
+    // group's rows are copied aside first, which costs the room of one group, not of them all.
+    // Where groups interleave, all the rows are one group.
+    struct Aside {
+        std::string names;
+        std::vector<std::uint32_t> starts;
+    } aside;
+    const auto nameOf = [&](std::uint32_t slot) {
+        return std::string_view(aside.names)
+            .substr(aside.starts[slot], aside.starts[slot + 1] - aside.starts[slot]);
+    };
+    // The name's byte `i` of the whole 30-character field.
+    const auto fieldByte = [](std::string_view name, std::size_t i) {
+        return i < name.size() ? name[i] : ' ';
+    };
+    const auto upperWordOf = [&](std::string_view name, std::size_t from) {
+        std::uint64_t w = 0;
+        for (std::size_t i = from; i < from + 8; ++i)
+            w = (w << 8) | upper[static_cast<unsigned char>(fieldByte(name, i))];
+        return w;
+    };
     const auto compareNames = [&](const SortKey& a, const SortKey& b) {
         if (a.head != b.head)
             return a.head < b.head ? -1 : 1;
         if (a.next != b.next)
             return a.next < b.next ? -1 : 1;
-        const char* na = nameAt(a);
-        const char* nb = nameAt(b);
+        const std::string_view na = nameOf(a.slot), nb = nameOf(b.slot);
         for (std::size_t i = 16; i < kName; ++i) {
-            const unsigned char ca = upper[static_cast<unsigned char>(na[i])];
-            const unsigned char cb = upper[static_cast<unsigned char>(nb[i])];
+            const unsigned char ca = upper[static_cast<unsigned char>(fieldByte(na, i))];
+            const unsigned char cb = upper[static_cast<unsigned char>(fieldByte(nb, i))];
             if (ca != cb)
                 return ca < cb ? -1 : 1;
         }
         return 0;
     };
+    const auto paddedName = [&](std::uint32_t slot) {
+        std::string name(nameOf(slot));
+        name.resize(kName, ' ');
+        return name;
+    };
     // The order of the entries' upper case: within a group the names decide.
     const auto compareKeys = [&](const SortKey& a, const SortKey& b) {
         if (a.rank == b.rank)
             return compareNames(a, b);
-        const std::string na = upperCase(std::string_view(nameAt(a), kName));
-        const std::string nb = upperCase(std::string_view(nameAt(b), kName));
-        return compareJoined(rankKeys[a.rank], na, rankKeys[b.rank], nb);
+        return compareJoined(rankKeys[a.rank], upperCase(paddedName(a.slot)), rankKeys[b.rank],
+                             upperCase(paddedName(b.slot)));
     };
-    if (interleave) {
-        std::sort(keys, keys + keyCount, [&](const SortKey& a, const SortKey& b) {
-            const int c = compareKeys(a, b);
-            return c != 0 ? c < 0 : a.record < b.record;
-        });
-    } else {
-        const auto before = [&](const SortKey& a, const SortKey& b) {
-            const int c = compareNames(a, b);
-            return c != 0 ? c < 0 : a.record < b.record;
-        };
-        for (std::size_t g = 0; g < groups; ++g)
-            std::sort(keys + firstOfRank[g], keys + firstOfRank[g + 1], before);
-    }
     // Keys of two groups are never equal: the group's start is part of the entry.
     const auto sameKey = [&](const SortKey& a, const SortKey& b) {
         return a.rank == b.rank && compareNames(a, b) == 0;
     };
-
-    const auto recordOf = [&](const SortKey& k) {
-        return RecordView(std::string_view(recordAtSlot(k), kItemRecordLength));
+    const auto fieldOfKey = [&](const SortKey& k) {
+        return std::string_view(index.fields_).substr(std::size_t{k.field} * kName, kName);
     };
     const auto trimmedEntry = [&](const SortKey& k) {
-        const RecordView r = recordOf(k);
-        return trim(catalogueEntry(r.category(), r.item()));
+        return trim(catalogueEntry(fieldOfKey(k), paddedName(k.slot)));
     };
-    // Room for a few rows more, so that the rows a command adds later move the others in place.
-    constexpr std::size_t kRoom = 64;
-    index.positions_.reserve(keyCount + kRoom);
-    index.records_.reserve((keyCount + kRoom) * kItemRecordLength);
-    index.folded_.reserve((keyCount + kRoom) * (kName + 1));
-    index.starts_.reserve(keyCount + 1 + kRoom);
-    const Table& fold = foldTable();
-    // The buffers are sized for every row at once and written through pointers: no growth and no
-    // check per byte.
-    index.records_.resize(keyCount * kItemRecordLength);
-    index.positions_.resize(keyCount);
-    index.starts_.resize(keyCount + 1);
-    char* recordOut = index.records_.data();
-    std::uint32_t* positionOut = index.positions_.data();
-    std::uint32_t* startOut = index.starts_.data();
-    const auto add = [&](const SortKey& k) {
-        const char* from = recordAtSlot(k);
-        std::memcpy(recordOut, from, kItemRecordLength);
-        recordOut += kItemRecordLength;
-        *positionOut++ = k.record;
-        *startOut++ = static_cast<std::uint32_t>(index.folded_.size());
-        const char* name = from + kName;
-        std::size_t first = 0, last = kName;
-        while (first < last && name[first] == ' ') ++first;
-        while (last > first && name[last - 1] == ' ') --last;
-        char folded[kName + 1];
-        for (std::size_t i = first; i < last; ++i)
-            folded[i - first] = static_cast<char>(fold[static_cast<unsigned char>(name[i])]);
-        folded[last - first] = '\n';
-        index.folded_.append(folded, last - first + 1);
-    };
-    // The same entry twice (an item filed twice, or the same name under categories that differ
-    // only in blanks at their ends) would add the same entry to today's list: it shows once.
-    // Equal entries have equal keys, so they stand in one run, which is rarely longer than one.
-    // The records are read in the keys' order, all over the file: each is asked for a few keys
-    // ahead.
-    constexpr std::size_t kAhead = 16;
-    for (std::size_t run = 0; run < keyCount;) {
-        if (run + kAhead < keyCount) {
-            const char* ahead = recordAtSlot(keys[run + kAhead]);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + kItemRecordLength - 1);
+    std::size_t outRow = 0;
+    std::size_t outByte = 0;
+    std::vector<SortKey> keys;
+    const auto writeBack = [&](std::size_t from, std::size_t to) {
+        const std::size_t n = to - from;
+        if (n == 0)
+            return;
+        const std::uint32_t base = index.starts_[from];
+        aside.names.assign(index.names_, base, index.starts_[to] - base);
+        aside.starts.resize(n + 1);
+        for (std::size_t i = 0; i <= n; ++i) aside.starts[i] = index.starts_[from + i] - base;
+        auto rank = static_cast<std::uint32_t>(
+            std::upper_bound(firstOfRank.begin(), firstOfRank.end(), from) - firstOfRank.begin() -
+            1);
+        keys.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            while (firstOfRank[rank + 1] <= from + i) ++rank;
+            const std::uint32_t field = fieldAtRow(from + i, rank);
+            const auto slot = static_cast<std::uint32_t>(i);
+            const std::string_view name = nameOf(slot);
+            keys[i] = {upperWordOf(name, 0),
+                       upperWordOf(name, 8),
+                       rankOfNumber[field],
+                       index.positions_[from + i],
+                       slot,
+                       field};
         }
-        std::size_t end = run + 1;
-        while (end < keyCount && sameKey(keys[end], keys[run])) ++end;
-        if (end == run + 1) {
-            add(keys[run]);
+        if (interleave) {
+            std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
+                const int c = compareKeys(a, b);
+                return c != 0 ? c < 0 : a.record < b.record;
+            });
         } else {
-            std::vector<std::string> kept;
-            for (std::size_t i = run; i < end; ++i) {
-                std::string entry = trimmedEntry(keys[i]);
-                if (std::find(kept.begin(), kept.end(), entry) != kept.end()) {
-                    index.hide(recordOf(keys[i]).bytes(), keys[i].record);
-                    continue;
-                }
-                kept.push_back(std::move(entry));
-                add(keys[i]);
-            }
+            std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
+                const int c = compareNames(a, b);
+                return c != 0 ? c < 0 : a.record < b.record;
+            });
         }
-        run = end;
+        const auto add = [&](const SortKey& k) {
+            const std::string_view name = nameOf(k.slot);
+            std::memcpy(index.names_.data() + outByte, name.data(), name.size());
+            index.starts_[outRow] = static_cast<std::uint32_t>(outByte);
+            index.positions_[outRow] = k.record;
+            index.appendField(static_cast<std::uint32_t>(outRow), k.field);
+            outByte += name.size();
+            ++outRow;
+        };
+        // The same entry twice (an item filed twice, or the same name under categories that
+        // differ only in blanks at their ends) would add the same entry to today's list: it shows
+        // once. Equal entries have equal keys, so they stand in one run, which is rarely longer
+        // than one.
+        for (std::size_t run = 0; run < n;) {
+            std::size_t end = run + 1;
+            while (end < n && sameKey(keys[end], keys[run])) ++end;
+            if (end == run + 1) {
+                add(keys[run]);
+            } else {
+                std::vector<std::string> kept;
+                for (std::size_t i = run; i < end; ++i) {
+                    std::string entry = trimmedEntry(keys[i]);
+                    if (std::find(kept.begin(), kept.end(), entry) != kept.end()) {
+                        index.hide(std::string(fieldOfKey(keys[i])) + paddedName(keys[i].slot),
+                                   keys[i].record);
+                        continue;
+                    }
+                    kept.push_back(std::move(entry));
+                    add(keys[i]);
+                }
+            }
+            run = end;
+        }
+    };
+    if (interleave) {
+        writeBack(0, rowCount);
+    } else {
+        for (std::size_t g = 0; g < groups; ++g) writeBack(firstOfRank[g], firstOfRank[g + 1]);
     }
-    for (std::size_t k = 0; k < records; ++k)
-        if (rankOfRecord[k] == kOrphan)
-            index.hide(recordAt(itemBytes, kItemRecordLength, k).bytes(),
-                       static_cast<std::uint32_t>(k));
-    const auto rows = static_cast<std::size_t>(positionOut - index.positions_.data());
-    index.records_.resize(rows * kItemRecordLength);
-    index.positions_.resize(rows);
-    index.starts_.resize(rows + 1);
-    index.starts_[rows] = static_cast<std::uint32_t>(index.folded_.size());
+    index.names_.resize(outByte);
+    index.starts_.resize(outRow + 1);
+    index.starts_[outRow] = static_cast<std::uint32_t>(outByte);
+    index.positions_.resize(outRow);
     return index;
 }
 
-std::string_view FindIndex::record(int row) const {
+FindIndex FindIndex::build(std::string_view categoryBytes, std::string_view itemBytes) {
+    const std::size_t records = recordsIn(itemBytes, kItemRecordLength);
+    return buildFrom(categoryBytes, records, true,
+                     [&](const auto& each) { each(itemBytes.data(), 0, records); });
+}
+
+FindIndex FindIndex::buildFromFile(std::string_view categoryBytes, const std::string& itemPath) {
+    const auto failed = [&](int err) {
+        return FileError(FileOperation::Read, itemPath, cfile::reasonOf(err));
+    };
+    // A file that another program changes while it is read twice is read again; one that changes
+    // every time is read whole.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = ::open(itemPath.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            throw failed(errno);
+        const std::unique_ptr<int, void (*)(int*)> closer(new int(fd), [](int* f) {
+            ::close(*f);
+            delete f;
+        });
+        struct stat st {};
+        if (::fstat(fd, &st) != 0)
+            throw failed(errno);
+        const std::size_t records = static_cast<std::size_t>(st.st_size) / kItemRecordLength;
+        // A piece of whole records, read into the same room each time.
+        constexpr std::size_t kPiece = 1024;
+        std::string room(std::min(records, kPiece) * kItemRecordLength, '\0');
+        const auto walk = [&](const auto& each) {
+            for (std::size_t k = 0; k < records;) {
+                const std::size_t count = std::min(kPiece, records - k);
+                const std::size_t want = count * kItemRecordLength;
+                std::size_t got = 0;
+                while (got < want) {
+                    const ssize_t n = ::pread(fd, room.data() + got, want - got,
+                                              static_cast<off_t>(k * kItemRecordLength + got));
+                    if (n < 0 && errno == EINTR)
+                        continue;
+                    if (n < 0)
+                        throw failed(errno);
+                    if (n == 0)
+                        throw ChangedWhileRead{};
+                    got += static_cast<std::size_t>(n);
+                }
+                each(room.data(), k, count);
+                k += count;
+            }
+        };
+        try {
+            return buildFrom(categoryBytes, records, false, walk);
+        } catch (const ChangedWhileRead&) {
+            continue;
+        }
+    }
+    return build(categoryBytes, readFile(itemPath));
+}
+
+void FindIndex::checkRow(int row) const {
     if (row < 0 || row >= size())
         throw std::out_of_range("FindIndex: no row " + std::to_string(row));
-    return std::string_view(records_).substr(static_cast<std::size_t>(row) * kItemRecordLength,
-                                             kItemRecordLength);
+}
+
+std::string_view FindIndex::category(int row) const {
+    checkRow(row);
+    return std::string_view(fields_).substr(
+        static_cast<std::size_t>(fieldOf(static_cast<std::size_t>(row))) * kFieldLength,
+        kFieldLength);
+}
+
+std::string FindIndex::item(int row) const {
+    checkRow(row);
+    const auto r = static_cast<std::size_t>(row);
+    std::string out = names_.substr(starts_[r], starts_[r + 1] - starts_[r]);
+    out.resize(kFieldLength, ' ');
+    return out;
+}
+
+std::string FindIndex::record(int row) const {
+    std::string out(category(row));
+    out += item(row);
+    return out;
+}
+
+std::pair<std::size_t, std::size_t> FindIndex::trimmedName(std::size_t row) const {
+    std::size_t at = starts_[row];
+    const std::size_t end = starts_[row + 1];
+    while (at < end && names_[at] == ' ') ++at;
+    return {at, end - at};
+}
+
+std::uint32_t FindIndex::fieldNumber(std::string_view field) {
+    const auto [it, added] =
+        fieldNumbers_.emplace(std::string(field), static_cast<std::uint32_t>(fieldNumbers_.size()));
+    if (added)
+        fields_.append(field);
+    return it->second;
 }
 
 std::string FindIndex::shown(int row) const {
@@ -418,28 +584,6 @@ std::string FindIndex::shown(int row) const {
     out += ' ';
     out += trimmedView(item(row));
     return out;
-}
-
-bool FindIndex::listsFields(std::string_view categoryBytes) const {
-    std::unordered_map<std::string_view, int> fields;
-    forEachRecord(categoryBytes, kCategoryRecordLength,
-                  [&](RecordView r) { ++fields[r.category()]; });
-    if (fields.size() != listed_.size())
-        return false;
-    return std::all_of(fields.begin(), fields.end(), [&](const auto& field) {
-        const auto it = listed_.find(field.first);
-        return it != listed_.end() && it->second == field.second;
-    });
-}
-
-bool FindIndex::madeFrom(std::string_view categoryBytes, std::string_view itemBytes) const {
-    const std::size_t records = recordsIn(itemBytes, kItemRecordLength);
-    if (records != recordHashes_.size())
-        return false;
-    for (std::size_t k = 0; k < records; ++k)
-        if (recordHash(itemBytes.data() + k * kItemRecordLength) != recordHashes_[k])
-            return false;
-    return listsFields(categoryBytes);
 }
 
 namespace {
@@ -465,24 +609,158 @@ auto inPieces(std::size_t records, Walk walk) {
     return results;
 }
 
-// The first of the records before `to` of `itemBytes` whose hash is not the one `hashes` holds
-// for it, `to` if none.
-std::size_t firstChanged(std::string_view itemBytes, const std::vector<std::uint64_t>& hashes,
-                         std::size_t to) {
-    const auto walk = [&](std::size_t from, std::size_t end) {
-        for (std::size_t k = from; k < end; ++k)
-            if (recordHash(itemBytes.data() + k * kItemRecordLength) != hashes[k])
+// The first record in [from, to) for which `differs` holds, `to` if none; in pieces side by side.
+template <typename Differs>
+std::size_t firstWhere(std::size_t from, std::size_t to, const Differs& differs) {
+    const auto walk = [&](std::size_t a, std::size_t b) {
+        for (std::size_t k = from + a; k < from + b; ++k)
+            if (differs(k))
                 return k;
-        return end;
+        return to;
     };
-    // A piece that holds none gives its end, which is where the next starts.
-    for (const std::size_t first : inPieces(to, walk))
-        if (first < to && recordHash(itemBytes.data() + first * kItemRecordLength) != hashes[first])
+    for (const std::size_t first : inPieces(to - from, walk))
+        if (first < to)
             return first;
     return to;
 }
 
+// The records in [from, to) for which `differs` holds, in order; more than `most` of them (not
+// all) when more than `most` hold it. The pieces count together, so that all stop once there are
+// too many.
+template <typename Differs>
+std::vector<std::size_t> allWhere(std::size_t from, std::size_t to, std::size_t most,
+                                  const Differs& differs) {
+    std::atomic<std::size_t> count{0};
+    const auto walk = [&](std::size_t a, std::size_t b) {
+        std::vector<std::size_t> found;
+        for (std::size_t k = from + a; k < from + b; ++k) {
+            if (!differs(k))
+                continue;
+            found.push_back(k);
+            if (count.fetch_add(1, std::memory_order_relaxed) >= most)
+                break;
+        }
+        return found;
+    };
+    std::vector<std::size_t> all;
+    for (const auto& piece : inPieces(to - from, walk))
+        all.insert(all.end(), piece.begin(), piece.end());
+    return all;
+}
+
 }  // namespace
+
+bool FindIndex::listsFields(std::string_view categoryBytes) const {
+    std::unordered_map<std::string_view, int> fields;
+    forEachRecord(categoryBytes, kCategoryRecordLength,
+                  [&](RecordView r) { ++fields[r.category()]; });
+    if (fields.size() != listed_.size())
+        return false;
+    return std::all_of(fields.begin(), fields.end(), [&](const auto& field) {
+        const auto it = listed_.find(field.first);
+        return it != listed_.end() && it->second == field.second;
+    });
+}
+
+std::vector<std::uint32_t> FindIndex::placesOfRecords() const {
+    // Each record number stands once among the rows and the hidden records; none stays at a
+    // place no record has.
+    std::vector<std::uint32_t> places(recordCount_, static_cast<std::uint32_t>(-1));
+    for (std::size_t r = 0; r < positions_.size(); ++r)
+        if (positions_[r] < recordCount_)
+            places[positions_[r]] = static_cast<std::uint32_t>(r);
+    for (std::size_t h = 0; h < hiddenPositions_.size(); ++h)
+        if (hiddenPositions_[h] < recordCount_)
+            places[hiddenPositions_[h]] = static_cast<std::uint32_t>(h) | kHiddenBit;
+    return places;
+}
+
+std::uint32_t FindIndex::fieldOf(std::size_t row) const {
+    const auto run = std::upper_bound(runFirst_.begin(), runFirst_.end(), row) - runFirst_.begin();
+    return runField_[static_cast<std::size_t>(run) - 1];
+}
+
+std::vector<std::uint32_t> FindIndex::fieldsOfRows() const {
+    std::vector<std::uint32_t> fields;
+    fields.reserve(positions_.size());
+    for (std::size_t run = 0; run < runFirst_.size(); ++run) {
+        const std::size_t end = run + 1 < runFirst_.size() ? runFirst_[run + 1] : positions_.size();
+        fields.resize(end, runField_[run]);
+    }
+    return fields;
+}
+
+void FindIndex::setFieldsOfRows(const std::vector<std::uint32_t>& fields) {
+    runFirst_.clear();
+    runField_.clear();
+    for (std::size_t r = 0; r < fields.size(); ++r)
+        appendField(static_cast<std::uint32_t>(r), fields[r]);
+}
+
+bool FindIndex::knownAs(std::uint32_t place, const char* bytes,
+                        const std::vector<std::uint32_t>& fields) const {
+    if (place == static_cast<std::uint32_t>(-1))
+        return false;
+    if ((place & kHiddenBit) != 0)
+        return std::memcmp(hidden_.data() +
+                               static_cast<std::size_t>(place & ~kHiddenBit) * kItemRecordLength,
+                           bytes, kItemRecordLength) == 0;
+    return rowIs(place, fields[place], bytes);
+}
+
+bool FindIndex::rowIs(std::size_t r, std::uint32_t field, const char* bytes) const {
+    const std::size_t at = starts_[r];
+    const std::size_t length = starts_[r + 1] - at;
+    if (std::memcmp(bytes, fields_.data() + static_cast<std::size_t>(field) * kName, kName) != 0 ||
+        std::memcmp(bytes + kName, names_.data() + at, length) != 0)
+        return false;
+    for (std::size_t i = kName + length; i < kItemRecordLength; ++i)
+        if (bytes[i] != ' ')
+            return false;
+    return true;
+}
+
+std::vector<std::pair<std::uint32_t, std::uint32_t>> FindIndex::unlike(
+    const std::function<const char*(std::uint32_t)>& bytesOf, std::size_t most) const {
+    using Found = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+    std::atomic<std::size_t> count{0};
+    const auto walk = [&](std::size_t from, std::size_t to) {
+        Found found;
+        std::size_t run = static_cast<std::size_t>(
+            std::upper_bound(runFirst_.begin(), runFirst_.end(), from) - runFirst_.begin());
+        for (std::size_t r = from; r < to; ++r) {
+            while (run < runFirst_.size() && runFirst_[run] <= r) ++run;
+            const char* bytes = bytesOf(positions_[r]);
+            if (bytes == nullptr || rowIs(r, runField_[run - 1], bytes))
+                continue;
+            found.emplace_back(positions_[r], static_cast<std::uint32_t>(r));
+            if (count.fetch_add(1, std::memory_order_relaxed) >= most)
+                break;
+        }
+        return found;
+    };
+    Found all;
+    for (const Found& piece : inPieces(positions_.size(), walk))
+        all.insert(all.end(), piece.begin(), piece.end());
+    for (std::size_t h = 0; h < hiddenPositions_.size() && all.size() <= most; ++h) {
+        const char* bytes = bytesOf(hiddenPositions_[h]);
+        if (bytes != nullptr &&
+            std::memcmp(bytes, hidden_.data() + h * kItemRecordLength, kItemRecordLength) != 0)
+            all.emplace_back(hiddenPositions_[h], static_cast<std::uint32_t>(h) | kHiddenBit);
+    }
+    return all;
+}
+
+bool FindIndex::madeFrom(std::string_view categoryBytes, std::string_view itemBytes) const {
+    // Each record of the file is compared with the row or hidden record of its number.
+    const std::size_t records = recordsIn(itemBytes, kItemRecordLength);
+    if (records != recordCount_)
+        return false;
+    const auto bytesOf = [&](std::uint32_t k) {
+        return k < records ? itemBytes.data() + std::size_t{k} * kItemRecordLength : nullptr;
+    };
+    return unlike(bytesOf, 0).empty() && listsFields(categoryBytes);
+}
 
 namespace {
 
@@ -556,62 +834,55 @@ bool FindIndex::catchUp(std::string_view categoryBytes, std::string_view itemByt
                         std::size_t most) {
     if (!listsFields(categoryBytes))
         return false;
-    const std::size_t was = recordHashes_.size();
+    const std::size_t was = recordCount_;
     const std::size_t now = recordsIn(itemBytes, kItemRecordLength);
-    const auto hashAt = [&](std::size_t k) {
-        return recordHash(itemBytes.data() + k * kItemRecordLength);
-    };
-    // The records alike at the start and at the end; what lies between differs.
-    const std::size_t head = firstChanged(itemBytes, recordHashes_, std::min(was, now));
-    std::size_t tail = 0;
-    while (tail < was - head && tail < now - head &&
-           recordHashes_[was - 1 - tail] == hashAt(now - 1 - tail))
-        ++tail;
-    const std::size_t oldEnd = was - tail, newEnd = now - tail;
-    if (head == oldEnd && head == newEnd)
-        return true;
-    // The numbers of the records that differ: those between the two ends, but where as many
-    // stand between them in both, only those of them whose hashes differ.
-    std::vector<std::size_t> differ;
-    if (oldEnd == newEnd) {
-        for (std::size_t k = head; k < oldEnd && differ.size() <= most; ++k)
-            if (recordHashes_[k] != hashAt(k))
-                differ.push_back(k);
-    } else {
-        for (std::size_t k = head; k < std::max(oldEnd, newEnd) && differ.size() <= most; ++k)
-            differ.push_back(k);
-    }
-    if (differ.size() > most)
-        return false;
     const auto recordNow = [&](std::size_t k) {
         return std::string(itemBytes.substr(k * kItemRecordLength, kItemRecordLength));
     };
-    // The records the index knows at those numbers, from its rows and the records that show in
-    // none.
-    std::map<std::size_t, std::string> before;
-    for (const std::size_t k : differ)
-        if (k < oldEnd)
-            before[k];
-    const auto take = [&](const std::vector<std::uint32_t>& positions, const std::string& bytes) {
-        for (std::size_t i = 0; i < positions.size(); ++i) {
-            const auto it = before.find(positions[i]);
-            if (it != before.end())
-                it->second = bytes.substr(i * kItemRecordLength, kItemRecordLength);
-        }
+    // The record the index knows at a place of placesOfRecords.
+    const auto knownAt = [&](std::uint32_t place) {
+        if ((place & kHiddenBit) != 0)
+            return hidden_.substr(static_cast<std::size_t>(place & ~kHiddenBit) * kItemRecordLength,
+                                  kItemRecordLength);
+        return record(static_cast<int>(place));
     };
-    take(positions_, records_);
-    take(hiddenPositions_, hidden_);
     CatalogueChange change;
     RecordsChange& items = change.items;
-    if (oldEnd == newEnd) {
-        for (auto& [k, bytes] : before)
-            items.changed.push_back({k, std::move(bytes), recordNow(k)});
-    } else if (head == oldEnd && tail == 0) {
-        for (std::size_t k = head; k < newEnd; ++k) items.added.push_back(recordNow(k));
-    } else if (head == newEnd) {
-        for (auto& [k, bytes] : before) items.removed.push_back(std::move(bytes));
+    if (now >= was) {
+        // Records overwritten where they stand, or records appended after all those there were:
+        // each record the index knows is compared with the file's of its number, row by row.
+        if (now - was > most)
+            return false;
+        const auto bytesOf = [&](std::uint32_t k) {
+            return itemBytes.data() + std::size_t{k} * kItemRecordLength;
+        };
+        auto changed = unlike(bytesOf, now == was ? most : 0);
+        if (changed.size() > (now == was ? most : 0))
+            return false;
+        std::sort(changed.begin(), changed.end());
+        for (const auto& [k, place] : changed)
+            items.changed.push_back({k, knownAt(place), recordNow(k)});
+        for (std::size_t k = was; k < now; ++k) items.added.push_back(recordNow(k));
     } else {
-        return false;
+        // Records taken out, one run of them: those before it stand where they stood, those
+        // after it moved up by as many. The records are compared in file order with those the
+        // index knows at their numbers, or at the numbers they had before the run.
+        const std::size_t gone = was - now;
+        if (gone > most)
+            return false;
+        const std::vector<std::uint32_t> places = placesOfRecords();
+        const std::vector<std::uint32_t> fields = fieldsOfRows();
+        const auto differs = [&](std::size_t shift) {
+            return [&, shift](std::size_t k) {
+                return !knownAs(places[k + shift], itemBytes.data() + k * kItemRecordLength,
+                                fields);
+            };
+        };
+        const std::size_t head = firstWhere(0, now, differs(0));
+        if (!allWhere(head, now, 0, differs(gone)).empty())
+            return false;
+        for (std::size_t k = head; k < head + gone; ++k)
+            items.removed.push_back(knownAt(places[k]));
     }
     return update(change);
 }
@@ -632,38 +903,76 @@ std::vector<int> FindIndex::find(std::string_view text, std::string_view before,
 
 namespace {
 
-// The first place at or after `from` where `want` (two bytes or more) starts, `end` if none. Its
-// first and last bytes are looked for sixteen places at once; only where both stand are the bytes
-// between compared.
-const char* searchFrom(const char* from, const char* end, const std::string& want) {
+// A byte of a folded text, as the names are searched for it before they are folded: the bytes
+// whose fold it is are told sixteen at a time, some more where that is quicker (every byte from
+// 0x80 on, where an accented letter folds to it), and each place found is then folded and
+// compared.
+struct FoldedByte {
+    unsigned char want;
+    bool letter;  // a to z: the byte or its upper case
+    bool blank;   // a control character, the space or DEL
+    bool high;    // some byte from 0x80 on folds to it
+};
+
+FoldedByte foldedByte(char c) {
+    const auto want = static_cast<unsigned char>(c);
+    const Table& t = foldTable();
+    bool high = false;
+    for (std::size_t b = 0x80; b < 0x100; ++b) high = high || t[b] == want;
+    return {want, want >= 'a' && want <= 'z', want == ' ', high};
+}
+
+#if defined(__SSE2__)
+__m128i candidates(__m128i v, const FoldedByte& b) {
+    __m128i m;
+    if (b.letter) {
+        m = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x20)),
+                           _mm_set1_epi8(static_cast<char>(b.want)));
+    } else if (b.blank) {
+        m = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x20)), v),
+                         _mm_cmpeq_epi8(v, _mm_set1_epi8(0x7F)));
+    } else {
+        m = _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(b.want)));
+    }
+    if (b.high)
+        m = _mm_or_si128(m, _mm_cmplt_epi8(v, _mm_setzero_si128()));
+    return m;
+}
+#endif
+
+// The first place at or after `from` where the names, folded, hold `want` whole before `end`;
+// `end` if none. Its first and last bytes are looked for sixteen places at once; only where both
+// may stand is the place folded and compared.
+const char* searchFrom(const char* from, const char* end, const std::string& want,
+                       const FoldedByte& first, const FoldedByte& last) {
     const std::size_t m = want.size();
     if (static_cast<std::size_t>(end - from) < m)
         return end;
-    const char* last = end - m;  // the last place a match can start
+    const Table& t = foldTable();
+    const auto holdsAt = [&](const char* p) {
+        for (std::size_t i = 0; i < m; ++i)
+            if (t[static_cast<unsigned char>(p[i])] != static_cast<unsigned char>(want[i]))
+                return false;
+        return true;
+    };
+    const char* lastStart = end - m;  // the last place a match can start
 #if defined(__SSE2__)
-    const __m128i first = _mm_set1_epi8(want.front());
-    const __m128i final = _mm_set1_epi8(want.back());
-    for (; from + 16 <= last + 1; from += 16) {
+    for (; from + 16 <= lastStart + 1; from += 16) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + m - 1));
         auto mask = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, final))));
+            _mm_movemask_epi8(_mm_and_si128(candidates(a, first), candidates(b, last))));
         while (mask != 0) {
             const int bit = __builtin_ctz(mask);
-            if (std::memcmp(from + bit + 1, want.data() + 1, m - 2) == 0)
+            if (holdsAt(from + bit))
                 return from + bit;
             mask &= mask - 1;
         }
     }
 #endif
-    for (; from <= last; ++from) {
-        from = static_cast<const char*>(
-            std::memchr(from, want.front(), static_cast<std::size_t>(last - from) + 1));
-        if (from == nullptr)
-            return end;
-        if (std::memcmp(from + 1, want.data() + 1, m - 1) == 0)
+    for (; from <= lastStart; ++from)
+        if (holdsAt(from))
             return from;
-    }
     return end;
 }
 
@@ -673,34 +982,35 @@ std::vector<int> FindIndex::findIn(const std::string& want, const std::vector<in
     std::vector<int> rows;
     if (want.empty() || size() == 0)
         return rows;
-    const char* text = folded_.data();
+    const FoldedByte first = foldedByte(want.front());
+    const FoldedByte last = foldedByte(want.back());
+    const char* text = names_.data();
     const std::size_t m = want.size();
     if (within != nullptr) {
         rows.reserve(within->size());
         for (const int r : *within) {
-            record(r);
-            const char* name = text + starts_[static_cast<std::size_t>(r)];
-            const char* end = text + starts_[static_cast<std::size_t>(r) + 1] - 1;
-            if (m == 1 ? std::memchr(name, want[0], static_cast<std::size_t>(end - name)) != nullptr
-                       : searchFrom(name, end, want) != end)
+            checkRow(r);
+            const auto [at, length] = trimmedName(static_cast<std::size_t>(r));
+            const char* name = text + at;
+            if (searchFrom(name, name + length, want, first, last) != name + length)
                 rows.push_back(r);
         }
         return rows;
     }
     // One pass over all names: each hit names its row, and the search goes on from the next
     // row, so a row is listed once however often its name holds the text. The hits come in row
-    // order, so each row is found onward from the last, in steps that double.
+    // order, so each row is found onward from the last, in steps that double. A hit counts where
+    // it stands in one row's name, trimmed: not across the end of a name into the next, nor in
+    // a name's leading blanks (a text that folds to one starting with a blank).
     rows.reserve(static_cast<std::size_t>(size()));
-    const char* const end = text + folded_.size();
+    const char* const end = text + names_.size();
     const std::uint32_t* const starts = starts_.data();
     const std::size_t rowCount = starts_.size() - 1;
     std::size_t row = 0;
     const char* from = text;
     while (from < end) {
-        const char* hit = m == 1 ? static_cast<const char*>(std::memchr(
-                                       from, want[0], static_cast<std::size_t>(end - from)))
-                                 : searchFrom(from, end, want);
-        if (hit == nullptr || hit == end)
+        const char* hit = searchFrom(from, end, want, first, last);
+        if (hit == end)
             break;
         const auto at = static_cast<std::uint32_t>(hit - text);
         // The row is the last whose start is not after the hit.
@@ -713,6 +1023,12 @@ std::vector<int> FindIndex::findIn(const std::string& want, const std::vector<in
         const std::size_t high = std::min(low + step, rowCount);
         row = static_cast<std::size_t>(std::upper_bound(starts + low, starts + high, at) - starts) -
               1;
+        const bool inName =
+            at + m <= starts[row + 1] && (first.want != ' ' || at >= trimmedName(row).first);
+        if (!inName) {
+            from = hit + 1;
+            continue;
+        }
         rows.push_back(static_cast<int>(row));
         ++row;
         from = text + starts[row];
@@ -722,11 +1038,17 @@ std::vector<int> FindIndex::findIn(const std::string& want, const std::vector<in
 
 bool FindIndex::namesItem(const std::vector<int>& rows, std::string_view text) const {
     const std::string want = foldFind(trimmedView(text));
+    const Table& t = foldTable();
     return std::any_of(rows.begin(), rows.end(), [&](int row) {
-        record(row);
-        const std::uint32_t at = starts_[static_cast<std::size_t>(row)];
-        const std::uint32_t length = starts_[static_cast<std::size_t>(row) + 1] - at - 1;
-        return std::string_view(folded_).substr(at, length) == want;
+        checkRow(row);
+        const auto [at, length] = trimmedName(static_cast<std::size_t>(row));
+        if (length != want.size())
+            return false;
+        for (std::size_t i = 0; i < length; ++i)
+            if (t[static_cast<unsigned char>(names_[at + i])] !=
+                static_cast<unsigned char>(want[i]))
+                return false;
+        return true;
     });
 }
 
@@ -753,7 +1075,7 @@ std::string entryOf(std::string_view record) {
 struct Candidate {
     std::string key;
     std::string entry;
-    std::string_view record;
+    std::string record;
     std::uint32_t position = 0;
 };
 
@@ -775,12 +1097,10 @@ bool FindIndex::update(const CatalogueChange& change) {
         return false;
 
     // Everything is looked up first: nothing changes until the change is known to fit.
-    using Record = std::pair<std::string_view, std::uint32_t>;  // bytes and record number
+    using Record = std::pair<std::string, std::uint32_t>;  // bytes and record number
     const std::size_t rowCount = static_cast<std::size_t>(size());
     const std::size_t hiddenCount = hiddenPositions_.size();
-    const auto rowRecord = [&](std::size_t r) {
-        return std::string_view(records_).substr(r * kItemRecordLength, kItemRecordLength);
-    };
+    const auto rowRecord = [&](std::size_t r) { return record(static_cast<int>(r)); };
     const auto hiddenRecord = [&](std::size_t h) {
         return std::string_view(hidden_).substr(h * kItemRecordLength, kItemRecordLength);
     };
@@ -880,7 +1200,7 @@ bool FindIndex::update(const CatalogueChange& change) {
     // ---- records overwritten where they stand.
     for (const RecordChange& rc : items.changed) {
         if (rc.before.size() != kItemRecordLength || rc.after.size() != kItemRecordLength ||
-            rc.record >= recordHashes_.size())
+            rc.record >= recordCount_)
             return false;
         if (rc.before == rc.after)
             continue;
@@ -906,12 +1226,12 @@ bool FindIndex::update(const CatalogueChange& change) {
     for (std::size_t i = 0; i < items.added.size(); ++i) {
         if (items.added[i].size() != kItemRecordLength)
             return false;
-        incoming.emplace_back(items.added[i], static_cast<std::uint32_t>(recordHashes_.size() + i));
+        incoming.emplace_back(items.added[i], static_cast<std::uint32_t>(recordCount_ + i));
     }
     // ---- the items of a category that stands no more, and of one that stands now.
     if (!goes.empty()) {
         for (std::size_t r = 0; r < rowCount; ++r) {
-            if (!dropRow[r] && isIn(goes, field(rowRecord(r)))) {
+            if (!dropRow[r] && isIn(goes, category(static_cast<int>(r)))) {
                 dropRowAt(r);
                 nowHidden.emplace_back(rowRecord(r), positions_[r]);
             }
@@ -1010,14 +1330,14 @@ bool FindIndex::update(const CatalogueChange& change) {
         hiddenPositions.push_back(renumber(at));
     }
 
-    const Table& fold = foldTable();
-    const auto foldedName = [&](std::string_view record) {
-        std::string out;
-        for (const char ch : trimmedView(record.substr(kName, kName)))
-            out += static_cast<char>(fold[static_cast<unsigned char>(ch)]);
-        out += '\n';
-        return out;
+    // A row's name as names_ holds it: the item field without its trailing blanks.
+    const auto nameOf = [](std::string_view record) {
+        std::string_view name = record.substr(kName, kName);
+        while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+        return name;
     };
+    // The rows' fields one by one while rows move, made runs again once they have.
+    std::vector<std::uint32_t> rowFields = fieldsOfRows();
     std::vector<std::size_t> dropped;
     for (std::size_t r = 0; r < rowCount; ++r)
         if (dropRow[r])
@@ -1028,46 +1348,48 @@ bool FindIndex::update(const CatalogueChange& change) {
         std::size_t d = dropped.size(), i = inserts.size();
         while (d > 0 || i > 0) {
             const bool drop = d > 0 && (i == 0 || dropped[d - 1] >= inserts[i - 1].slot);
+            const auto at = [](std::size_t r) { return static_cast<std::ptrdiff_t>(r); };
             if (drop) {
                 const std::size_t r = dropped[--d];
                 const std::uint32_t length = starts_[r + 1] - starts_[r];
-                records_.erase(r * kItemRecordLength, kItemRecordLength);
-                folded_.erase(starts_[r], length);
-                starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(r));
+                names_.erase(starts_[r], length);
+                starts_.erase(starts_.begin() + at(r));
                 for (std::size_t j = r; j < starts_.size(); ++j) starts_[j] -= length;
-                positions_.erase(positions_.begin() + static_cast<std::ptrdiff_t>(r));
+                positions_.erase(positions_.begin() + at(r));
+                rowFields.erase(rowFields.begin() + at(r));
             } else {
                 const Candidate& c = *inserts[--i].candidate;
                 const std::size_t r = inserts[i].slot;
-                const std::string name = foldedName(c.record);
+                const std::string_view name = nameOf(c.record);
                 const auto length = static_cast<std::uint32_t>(name.size());
-                records_.insert(r * kItemRecordLength, c.record);
-                folded_.insert(starts_[r], name);
-                starts_.insert(starts_.begin() + static_cast<std::ptrdiff_t>(r), starts_[r]);
+                names_.insert(starts_[r], name);
+                starts_.insert(starts_.begin() + at(r), starts_[r]);
                 for (std::size_t j = r + 1; j < starts_.size(); ++j) starts_[j] += length;
-                positions_.insert(positions_.begin() + static_cast<std::ptrdiff_t>(r), c.position);
+                positions_.insert(positions_.begin() + at(r), c.position);
+                rowFields.insert(rowFields.begin() + at(r), fieldNumber(field(c.record)));
             }
         }
         if (!gone.empty())
-            for (std::uint32_t& at : positions_) at = renumber(at);
+            for (std::uint32_t& p : positions_) p = renumber(p);
     } else {
         // Many: one pass over the old rows, copying the runs between them whole.
         const std::size_t newCount = rowCount - dropped.size() + inserts.size();
-        std::string records, folded;
-        std::vector<std::uint32_t> starts, positions;
-        records.reserve(newCount * kItemRecordLength);
-        folded.reserve(folded_.size() + inserts.size() * (kName + 1));
+        std::string names;
+        std::vector<std::uint32_t> starts, positions, fields;
+        names.reserve(names_.size() + inserts.size() * kName);
         starts.reserve(newCount + 1);
         positions.reserve(newCount);
+        fields.reserve(newCount);
         const auto copyRows = [&](std::size_t from, std::size_t to) {
             if (from >= to)
                 return;
-            records.append(records_, from * kItemRecordLength, (to - from) * kItemRecordLength);
-            const auto shift = static_cast<std::uint32_t>(folded.size()) - starts_[from];
-            folded.append(folded_, starts_[from], starts_[to] - starts_[from]);
+            const auto shift = static_cast<std::uint32_t>(names.size()) - starts_[from];
+            names.append(names_, starts_[from], starts_[to] - starts_[from]);
             for (std::size_t r = from; r < to; ++r) starts.push_back(starts_[r] + shift);
             for (std::size_t r = from; r < to; ++r)
                 positions.push_back(gone.empty() ? positions_[r] : renumber(positions_[r]));
+            fields.insert(fields.end(), rowFields.begin() + static_cast<std::ptrdiff_t>(from),
+                          rowFields.begin() + static_cast<std::ptrdiff_t>(to));
         };
         std::size_t from = 0, d = 0;
         for (std::size_t i = 0; i <= inserts.size(); ++i) {
@@ -1081,16 +1403,16 @@ bool FindIndex::update(const CatalogueChange& change) {
             if (i == inserts.size())
                 break;
             const Candidate& c = *inserts[i].candidate;
-            records.append(c.record);
-            starts.push_back(static_cast<std::uint32_t>(folded.size()));
-            folded += foldedName(c.record);
+            starts.push_back(static_cast<std::uint32_t>(names.size()));
+            names += nameOf(c.record);
             positions.push_back(renumber(c.position));
+            fields.push_back(fieldNumber(field(c.record)));
         }
-        starts.push_back(static_cast<std::uint32_t>(folded.size()));
-        records_ = std::move(records);
-        folded_ = std::move(folded);
+        starts.push_back(static_cast<std::uint32_t>(names.size()));
+        names_ = std::move(names);
         starts_ = std::move(starts);
         positions_ = std::move(positions);
+        rowFields = std::move(fields);
     }
 
     for (const auto& [name, by] : counted) {
@@ -1103,20 +1425,8 @@ bool FindIndex::update(const CatalogueChange& change) {
             listed_.erase(it);
         }
     }
-    for (const RecordChange& rc : items.changed)
-        recordHashes_[rc.record] = recordHash(rc.after.data());
-    if (!gone.empty()) {
-        std::size_t to = 0, g = 0;
-        for (std::size_t k = 0; k < recordHashes_.size(); ++k) {
-            if (g < gone.size() && gone[g] == k) {
-                ++g;
-                continue;
-            }
-            recordHashes_[to++] = recordHashes_[k];
-        }
-        recordHashes_.resize(to);
-    }
-    for (const std::string& rec : items.added) recordHashes_.push_back(recordHash(rec.data()));
+    setFieldsOfRows(rowFields);
+    recordCount_ = recordCount_ - gone.size() + items.added.size();
     hidden_ = std::move(hidden);
     hiddenPositions_ = std::move(hiddenPositions);
     return true;
@@ -1137,6 +1447,25 @@ void BackgroundFindIndex::start(std::string categoryBytes, std::string itemBytes
                 landed();
             return index;
         });
+}
+
+void BackgroundFindIndex::startFromFile(std::string categoryBytes, std::string itemPath,
+                                        std::uint64_t stamp, std::function<void()> landed) {
+    drop();
+    stamp_ = stamp;
+    result_ = std::async(std::launch::async, [c = std::move(categoryBytes), p = std::move(itemPath),
+                                              landed = std::move(landed)] {
+        // A read that fails is told too: the landing rows then come from the read the window
+        // makes of the file itself.
+        struct Tell {
+            const std::function<void()>& landed;
+            ~Tell() {
+                if (landed)
+                    landed();
+            }
+        } tell{landed};
+        return FindIndex::buildFromFile(c, p);
+    });
 }
 
 void BackgroundFindIndex::forgetEnded() {

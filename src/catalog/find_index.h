@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace pv {
@@ -28,12 +29,15 @@ class FindIndex {
     // today's list. `categoryBytes` and `itemBytes` are the bytes of category.lst and
     // std_item.lst. Time linear in the records but for sorting each category's items.
     static FindIndex build(std::string_view categoryBytes, std::string_view itemBytes);
+    // The same from the file at `itemPath`, read twice piece by piece rather than held whole.
+    // FileError when it cannot be read.
+    static FindIndex buildFromFile(std::string_view categoryBytes, const std::string& itemPath);
 
     int size() const { return static_cast<int>(starts_.empty() ? 0 : starts_.size() - 1); }
     // The category as the category list shows it: the whole 30-character field.
-    std::string_view category(int row) const { return record(row).substr(0, kFieldLength); }
+    std::string_view category(int row) const;
     // The item as the item list shows it: the whole 30-character field.
-    std::string_view item(int row) const { return record(row).substr(kFieldLength, kFieldLength); }
+    std::string item(int row) const;
     // What the find box shows: "Category° Item", both names trimmed.
     std::string shown(int row) const;
 
@@ -44,18 +48,19 @@ class FindIndex {
     // does not hold); it is to be built again then.
     bool update(const CatalogueChange& change);
 
-    // Whether the index is the one built from these bytes: each record of std_item.lst, by a hash
-    // of its bytes, and each field of category.lst as it was made from or brought up to date
-    // with. Time linear in the records, with no record sorted.
+    // Whether the index is the one built from these bytes: each record of std_item.lst compared
+    // with the row or hidden record of its number, and each field of category.lst counted as it
+    // was made from or brought up to date with. Time linear in the records, with no record sorted.
     bool madeFrom(std::string_view categoryBytes, std::string_view itemBytes) const;
 
     // Brings the index up to date with files that differ from those it was made from (or last
-    // brought up to date with) in at most `most` records of std_item.lst, told apart by the
-    // records' hashes as madeFrom tells them: records overwritten where they stand, records
-    // appended, or records taken out, as another program may have left the file. The index is
-    // then the one built from these bytes, row for row. False, and the index as it was, for any
-    // other difference (category.lst changed too, more records, changes of two kinds). Time linear
-    // in the records, with no record sorted; a large file is hashed in pieces side by side.
+    // brought up to date with) in at most `most` records of std_item.lst, each record compared
+    // exactly with the row or hidden record of its number: records overwritten where they stand,
+    // records appended, or records taken out, as another program may have left the file. The
+    // index is then the one built from these bytes, row for row. False, and the index as it was,
+    // for any other difference (category.lst changed too, more records, changes of two kinds).
+    // Time linear in the records, with no record sorted; a large file is compared in pieces side
+    // by side.
     bool catchUp(std::string_view categoryBytes, std::string_view itemBytes, std::size_t most);
 
     // The index of only the records whose trimmed item name holds the trimmed `text`, folded: its
@@ -82,33 +87,76 @@ class FindIndex {
 
   private:
     static constexpr std::size_t kFieldLength = 30;
-    std::string_view record(int row) const;
-    std::vector<int> findIn(const std::string& want, const std::vector<int>* rows) const;
+    using RecordWalk = std::function<void(
+        const std::function<void(const char* records, std::size_t first, std::size_t count)>&)>;
+    // `stable`: the records cannot change between two walks (they are in memory).
+    static FindIndex buildFrom(std::string_view categoryBytes, std::size_t records, bool stable,
+                               const RecordWalk& walk);
+    // The row's whole item record, as std_item.lst holds it.
+    std::string record(int row) const;
+    void checkRow(int row) const;
     // Whether category.lst holds each field as often as the index knows it.
     bool listsFields(std::string_view categoryBytes) const;
+    // Where each record of the file the index knows stands: its row, or kHiddenBit and its place
+    // among the hidden records. Made when asked, for comparing records in file order.
+    static constexpr std::uint32_t kHiddenBit = 0x80000000U;
+    std::vector<std::uint32_t> placesOfRecords() const;
+    // Whether the record known at `place` (see placesOfRecords) is the 60 bytes at `bytes`;
+    // `fields` are fieldsOfRows().
+    bool knownAs(std::uint32_t place, const char* bytes,
+                 const std::vector<std::uint32_t>& fields) const;
+    // Whether row `r`, of the field numbered `field`, is the 60 bytes at `bytes`.
+    bool rowIs(std::size_t r, std::uint32_t field, const char* bytes) const;
+    // The records the index knows that are not the 60 bytes `bytesOf` gives for their record
+    // numbers (nullptr: not asked), as their numbers and places (see placesOfRecords), in no
+    // order; more than `most` of them, not all, when more differ. The rows go in row order, in
+    // pieces side by side.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> unlike(
+        const std::function<const char*(std::uint32_t)>& bytesOf, std::size_t most) const;
+    // The number of the row's category field.
+    std::uint32_t fieldOf(std::size_t row) const;
+    // Each row's field number, row by row; and the runs made again from such numbers.
+    std::vector<std::uint32_t> fieldsOfRows() const;
+    void setFieldsOfRows(const std::vector<std::uint32_t>& fields);
+    // Adds the next row's field number, in row order.
+    void appendField(std::uint32_t row, std::uint32_t field) {
+        if (runField_.empty() || runField_.back() != field) {
+            runFirst_.push_back(row);
+            runField_.push_back(field);
+        }
+    }
+    // The row's name, trimmed: where it starts in names_, and its length.
+    std::pair<std::size_t, std::size_t> trimmedName(std::size_t row) const;
+    // The number of the category field in fields_, added when it is not there.
+    std::uint32_t fieldNumber(std::string_view field);
+    std::vector<int> findIn(const std::string& want, const std::vector<int>* rows) const;
     void hide(std::string_view record, std::uint32_t position) {
         hidden_.append(record);
         hiddenPositions_.push_back(position);
     }
 
-    // The item records of the rows, one after another in row order, 60 bytes each: no string of
-    // its own per row.
-    std::string records_;
-    // The folded names one after another, each followed by a line break, so that a search of the
-    // whole text finds no match across two names.
-    std::string folded_;
-    // Where each row's name starts in folded_, and one past the end.
+    // The rows hold no copy of their records: each row's item field without its trailing blanks,
+    // one after another in row order (a search folds them as it reads them), and the number of
+    // its category field among fields_, each field once.
+    std::string names_;
+    // Where each row's name starts in names_, and one past the end.
     std::vector<std::uint32_t> starts_;
+    // The rows' category fields: rows of one category stand together, so the rows are held as
+    // runs of one field each, by the first row of each run and the field's number.
+    std::vector<std::uint32_t> runFirst_;
+    std::vector<std::uint32_t> runField_;
+    std::string fields_;
+    std::unordered_map<std::string, std::uint32_t> fieldNumbers_;
     // Each row's record number in std_item.lst.
     std::vector<std::uint32_t> positions_;
 
     // What a change needs besides the rows: the records of std_item.lst that show in no row (an
     // orphan, or an entry that a record before it shows already), 60 bytes each, and their
-    // record numbers; a hash of each whole record in file order; and how often each category
-    // field stands in category.lst.
+    // record numbers; the number of records in the file; and how often each category field
+    // stands in category.lst.
     std::string hidden_;
     std::vector<std::uint32_t> hiddenPositions_;
-    std::vector<std::uint64_t> recordHashes_;
+    std::size_t recordCount_ = 0;
     struct FieldHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const {
@@ -133,6 +181,10 @@ class BackgroundFindIndex {
     // called on the build's own thread once the index is built.
     void start(std::string categoryBytes, std::string itemBytes, std::uint64_t stamp,
                std::function<void()> landed = {});
+    // The same with std_item.lst read by the build from `itemPath`, piece by piece: its bytes are
+    // never held whole. take() throws the FileError of a read that failed.
+    void startFromFile(std::string categoryBytes, std::string itemPath, std::uint64_t stamp,
+                       std::function<void()> landed = {});
     // Whether a build from the catalogue as it stood at `stamp` is under way, or done and not
     // yet taken.
     bool holds(std::uint64_t stamp) const { return result_.valid() && stamp_ == stamp; }

@@ -3,6 +3,7 @@
 // the upgrade merge, import and export.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -146,6 +147,10 @@ class CatalogueCommands {
     const FindIndex* findIndexNow(bool wait, std::string_view text = {});
     // The build numbered `build` has ended: rows a scan found while it ran give way to its own.
     void findBuildLanded(std::uint64_t build);
+    // The changes to follow start from the build just started.
+    void followFromBuild();
+    // What the build just started calls on its thread when it ends: it numbers the build.
+    std::function<void()> buildLanded();
 
     FindIndex findIndex_;
     std::uint64_t findIndexGeneration_ = 0;

@@ -73,15 +73,23 @@ void CatalogueCommands::startFindBuild() {
     findIndexFailed_ = !readCatalogue(svc, cat, categories, items);
     findBuildGeneration_ = cat.generation();
     findBuildStamps_ = stampsNow();
+    findIndexBuild_.start(std::move(categories), std::move(items), findBuildGeneration_,
+                          buildLanded());
+    followFromBuild();
+}
+
+std::function<void()> CatalogueCommands::buildLanded() {
     const std::uint64_t build = ++findBuildNumber_;
     // Told on the build's thread; the window hears of it when it waits for the user again.
-    findIndexBuild_.start(std::move(categories), std::move(items), findBuildGeneration_,
-                          [&events = svc.events, alive = std::weak_ptr(alive_), build] {
-                              events.post([alive, build] {
-                                  if (const auto self = alive.lock())
-                                      (*self)->findBuildLanded(build);
-                              });
-                          });
+    return [&events = svc.events, alive = std::weak_ptr(alive_), build] {
+        events.post([alive, build] {
+            if (const auto self = alive.lock())
+                (*self)->findBuildLanded(build);
+        });
+    };
+}
+
+void CatalogueCommands::followFromBuild() {
     findChanges_.clear();
     findFollowing_ = !findIndexFailed_;
     findFollowedTo_ = findBuildStamps_;
@@ -116,9 +124,14 @@ const FindIndex* CatalogueCommands::findIndexNow(bool wait, std::string_view tex
         if (!findFollowing_ && findBuildStamps_ != now) {
             findIndexBuild_.drop();
         } else if (wait || findIndexBuild_.ready()) {
-            findIndex_ = findIndexBuild_.take();
-            findIndexStamps_ = findBuildStamps_;
-            findIndexBuilt_ = true;
+            try {
+                findIndex_ = findIndexBuild_.take();
+                findIndexStamps_ = findBuildStamps_;
+                findIndexBuilt_ = true;
+            } catch (const FileError&) {
+                // std_item.lst, read by the build itself, failed: it is read below, and told.
+                findIndexBuilt_ = false;
+            }
         } else {
             return nullptr;
         }
@@ -174,13 +187,18 @@ const FindIndex* CatalogueCommands::findIndexNow(bool wait, std::string_view tex
 }
 
 void CatalogueCommands::prepareFind() {
+    // The build reads std_item.lst itself, piece by piece: the start holds no copy of the file,
+    // only the index. A file it cannot read is told at the first key, which reads it again.
     Catalogue& cat = model();
-    if (fileFailure([&] {
-            (void)cat.categoryBytes();
-            (void)cat.itemBytes();
-        }))
+    std::string categories;
+    if (fileFailure([&] { categories = cat.categoryBytes(); }))
         return;
-    startFindBuild();
+    findIndexFailed_ = false;
+    findBuildGeneration_ = cat.generation();
+    findBuildStamps_ = stampsNow();
+    findIndexBuild_.startFromFile(std::move(categories), cat.itemPath(), findBuildGeneration_,
+                                  buildLanded());
+    followFromBuild();
 }
 
 void CatalogueCommands::findItem() {

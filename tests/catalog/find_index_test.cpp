@@ -166,7 +166,11 @@ void expectSameAs(const PlainIndex& want, const FindIndex& got) {
         ASSERT_EQ(got.category(r), category) << "row " << r;
         ASSERT_EQ(got.item(r), item) << "row " << r;
     }
-    for (const char* text : {"x", "X ", "milk", "cr\xC9me", "b\xB0", "\xB0", "zz", " "})
+    // Besides parts of names: texts that stand only across the end of one name and the start of
+    // the next ("kx", "xm"), and one that folds to a blank before a name ("\x01x"), which only
+    // its leading blanks could hold.
+    for (const char* text :
+         {"x", "X ", "milk", "cr\xC9me", "b\xB0", "\xB0", "zz", " ", "kx", "xm", "\x01x"})
         EXPECT_EQ(found(got, text), want.find(text)) << text;
 }
 
@@ -220,6 +224,29 @@ TEST(FindIndexBuild, NamesAlikeInTheirFirstSixteenBytesSortByTheRest) {
     }
     const std::string categories = test::categories({"Tins", "tins"});
     expectSameAs(PlainIndex(categories, items), FindIndex::build(categories, items));
+}
+
+TEST(FindIndexBuild, FromTheFileGivesTheIndexOfItsBytes) {
+    // Read piece by piece, in pieces of thousands of records: enough records for several.
+    test::TempFolder dir;
+    std::string categories, items;
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        const auto [c, i] = collidingCatalogue(seed, true);
+        categories += c;
+        items += i;
+    }
+    dir.write("std_item.lst", items + "Partial");
+    expectSameAs(PlainIndex(categories, items),
+                 FindIndex::buildFromFile(categories, (dir.path() / "std_item.lst").string()));
+    EXPECT_THROW(FindIndex::buildFromFile(categories, (dir.path() / "missing.lst").string()),
+                 FileError);
+
+    BackgroundFindIndex background;
+    background.startFromFile(categories, (dir.path() / "std_item.lst").string(), 4);
+    expectSameAs(PlainIndex(categories, items), background.take());
+    background.startFromFile(categories, (dir.path() / "missing.lst").string(), 5);
+    ASSERT_TRUE(background.holds(5));
+    EXPECT_THROW(background.take(), FileError);
 }
 
 TEST(FindIndexBuild, OnAThreadOfItsOwnGivesTheSameIndex) {
