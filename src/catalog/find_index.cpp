@@ -242,6 +242,8 @@ FindIndex FindIndex::buildFrom(std::string_view categoryBytes, std::size_t recor
     std::vector<std::uint32_t> soleField(groups, kOrphan);
     std::vector<char> manyFields(groups, 0);
     index.recordCount_ = records;
+    index.pieceHashes_.assign(piecesOf(records), 0);
+    index.staleFrom_ = index.pieceHashes_.size();
     // A filed record's category field by its number, and the length of its name without its
     // trailing blanks; kOrphan for a record filed under no category of category.lst.
     struct Filed {
@@ -272,6 +274,9 @@ FindIndex FindIndex::buildFrom(std::string_view categoryBytes, std::size_t recor
     walk([&](const char* bytes, std::size_t first, std::size_t count) {
         if (!stable)
             pieceHashes.push_back(pieceHash(bytes, count));
+        for (std::size_t i = 0; i < count; ++i)
+            index.pieceHashes_[(first + i) / kHashedRecords] +=
+                recordHash(bytes + i * kItemRecordLength, first + i);
         filedIn(bytes, count, [&](std::size_t i, const char* rec, Filed f) {
             if (f.number == kOrphan) {
                 index.hide(std::string_view(rec, kItemRecordLength),
@@ -756,10 +761,88 @@ bool FindIndex::madeFrom(std::string_view categoryBytes, std::string_view itemBy
     const std::size_t records = recordsIn(itemBytes, kItemRecordLength);
     if (records != recordCount_)
         return false;
-    const auto bytesOf = [&](std::uint32_t k) {
-        return k < records ? itemBytes.data() + std::size_t{k} * kItemRecordLength : nullptr;
+    const std::vector<char> differs = piecesUnlike(itemBytes.data(), records);
+    return std::find(differs.begin(), differs.end(), 1) == differs.end() &&
+           listsFields(categoryBytes);
+}
+
+std::uint64_t FindIndex::recordHash(const char* bytes, std::size_t number) {
+    // Seven words and the last four bytes, each mixed in by a multiplication; the number seeds
+    // it, so that two records that change places change the piece's sum.
+    constexpr std::uint64_t kMix = 0xff51afd7ed558ccdULL;
+    std::uint64_t h = (number + 1) * 0x9e3779b97f4a7c15ULL;
+    for (std::size_t i = 0; i + 8 <= kItemRecordLength; i += 8) {
+        h = (h ^ load64(bytes + i)) * kMix;
+        h ^= h >> 29;
+    }
+    std::uint32_t tail;
+    std::memcpy(&tail, bytes + kItemRecordLength - 4, sizeof tail);
+    h = (h ^ tail) * kMix;
+    return h ^ (h >> 32);
+}
+
+std::vector<std::uint64_t> FindIndex::hashPieces(const char* bytes, std::size_t records) {
+    const std::size_t pieces = piecesOf(records);
+    std::vector<std::uint64_t> hashes(pieces, 0);
+    const auto walk = [&](std::size_t from, std::size_t to) {
+        for (std::size_t j = from; j < to; ++j) {
+            const std::size_t end = std::min(records, (j + 1) * kHashedRecords);
+            std::uint64_t sum = 0;
+            for (std::size_t k = j * kHashedRecords; k < end; ++k)
+                sum += recordHash(bytes + k * kItemRecordLength, k);
+            hashes[j] = sum;
+        }
+        return 0;
     };
-    return unlike(bytesOf, 0).empty() && listsFields(categoryBytes);
+    // inPieces counts in records; here each unit is a piece of records.
+    (void)inPieces(pieces * kHashedRecords, [&](std::size_t from, std::size_t to) {
+        return walk(from / kHashedRecords, std::min(pieces, to / kHashedRecords));
+    });
+    return hashes;
+}
+
+void FindIndex::freshenPieceHashes() const {
+    const std::size_t pieces = piecesOf(recordCount_);
+    pieceHashes_.resize(pieces, 0);
+    if (staleFrom_ >= pieces) {
+        staleFrom_ = pieces;
+        return;
+    }
+    std::fill(pieceHashes_.begin() + static_cast<std::ptrdiff_t>(staleFrom_), pieceHashes_.end(),
+              0);
+    const std::size_t first = staleFrom_ * kHashedRecords;
+    // The rows' records made again from their fields and names, in row order.
+    char rec[kItemRecordLength];
+    for (std::size_t run = 0; run < runFirst_.size(); ++run) {
+        const std::size_t end = run + 1 < runFirst_.size() ? runFirst_[run + 1] : positions_.size();
+        std::memcpy(rec, fields_.data() + static_cast<std::size_t>(runField_[run]) * kName, kName);
+        for (std::size_t r = runFirst_[run]; r < end; ++r) {
+            const std::size_t k = positions_[r];
+            if (k < first || k >= recordCount_)
+                continue;
+            const std::size_t at = starts_[r];
+            const std::size_t length = starts_[r + 1] - at;
+            std::memcpy(rec + kName, names_.data() + at, length);
+            std::memset(rec + kName + length, ' ', kItemRecordLength - kName - length);
+            pieceHashes_[k / kHashedRecords] += recordHash(rec, k);
+        }
+    }
+    for (std::size_t h = 0; h < hiddenPositions_.size(); ++h) {
+        const std::size_t k = hiddenPositions_[h];
+        if (k >= first && k < recordCount_)
+            pieceHashes_[k / kHashedRecords] +=
+                recordHash(hidden_.data() + h * kItemRecordLength, k);
+    }
+    staleFrom_ = pieces;
+}
+
+std::vector<char> FindIndex::piecesUnlike(const char* bytes, std::size_t records) const {
+    freshenPieceHashes();
+    const std::vector<std::uint64_t> file = hashPieces(bytes, records);
+    std::vector<char> differs(file.size(), 0);
+    for (std::size_t j = 0; j < file.size(); ++j)
+        differs[j] = static_cast<char>(j >= pieceHashes_.size() || file[j] != pieceHashes_[j]);
+    return differs;
 }
 
 namespace {
@@ -853,10 +936,17 @@ bool FindIndex::catchUp(std::string_view categoryBytes, std::string_view itemByt
         // each record the index knows is compared with the file's of its number, row by row.
         if (now - was > most)
             return false;
-        const auto bytesOf = [&](std::uint32_t k) {
-            return itemBytes.data() + std::size_t{k} * kItemRecordLength;
-        };
-        auto changed = unlike(bytesOf, now == was ? most : 0);
+        // Only the records of a piece whose hash differs are compared.
+        const std::vector<char> differs = piecesUnlike(itemBytes.data(), was);
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> changed;
+        if (std::find(differs.begin(), differs.end(), 1) != differs.end()) {
+            const auto bytesOf = [&](std::uint32_t k) -> const char* {
+                return differs[k / kHashedRecords] != 0
+                           ? itemBytes.data() + std::size_t{k} * kItemRecordLength
+                           : nullptr;
+            };
+            changed = unlike(bytesOf, now == was ? most : 0);
+        }
         if (changed.size() > (now == was ? most : 0))
             return false;
         std::sort(changed.begin(), changed.end());
@@ -1426,7 +1516,21 @@ bool FindIndex::update(const CatalogueChange& change) {
         }
     }
     setFieldsOfRows(rowFields);
-    recordCount_ = recordCount_ - gone.size() + items.added.size();
+    // The pieces' hashes: a record overwritten or appended changes its own piece's; records
+    // taken out move all after them, whose pieces are worked out again when next needed.
+    const std::size_t newCount = recordCount_ - gone.size() + items.added.size();
+    pieceHashes_.resize(std::max(pieceHashes_.size(), piecesOf(newCount)), 0);
+    for (const RecordChange& rc : items.changed)
+        pieceHashes_[rc.record / kHashedRecords] +=
+            recordHash(rc.after.data(), rc.record) - recordHash(rc.before.data(), rc.record);
+    for (std::size_t i = 0; i < items.added.size(); ++i)
+        pieceHashes_[(recordCount_ + i) / kHashedRecords] +=
+            recordHash(items.added[i].data(), recordCount_ + i);
+    if (!gone.empty())
+        staleFrom_ = std::min(staleFrom_, std::size_t{gone.front()} / kHashedRecords);
+    pieceHashes_.resize(piecesOf(newCount));
+    staleFrom_ = std::min(staleFrom_, pieceHashes_.size());
+    recordCount_ = newCount;
     hidden_ = std::move(hidden);
     hiddenPositions_ = std::move(hiddenPositions);
     return true;

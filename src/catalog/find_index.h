@@ -164,6 +164,26 @@ class FindIndex {
         }
     };
     std::unordered_map<std::string, int, FieldHash, std::equal_to<>> listed_;
+
+    // A hash of each piece of kHashedRecords records of std_item.lst, in file order: the sum of
+    // each record's hash with its number (recordHash), so that a change overwrites or appends
+    // a record's share. A check of the file against the index compares the file's pieces with
+    // these and records only in a piece that differs. Records taken out move those after them:
+    // the pieces from staleFrom_ on are then worked out again from the rows when next needed.
+    static constexpr std::size_t kHashedRecords = 64;
+    static std::uint64_t recordHash(const char* bytes, std::size_t number);
+    static std::size_t piecesOf(std::size_t records) {
+        return (records + kHashedRecords - 1) / kHashedRecords;
+    }
+    // The pieces' hashes of the first `records` records at `bytes`; in pieces side by side.
+    static std::vector<std::uint64_t> hashPieces(const char* bytes, std::size_t records);
+    // Works out the pieces from staleFrom_ on again.
+    void freshenPieceHashes() const;
+    // The pieces of the first `records` records at `bytes` whose hashes differ from the index's
+    // (the last one compared as far as `records` reaches), one flag each.
+    std::vector<char> piecesUnlike(const char* bytes, std::size_t records) const;
+    mutable std::vector<std::uint64_t> pieceHashes_;
+    mutable std::size_t staleFrom_ = 0;
 };
 
 // A FindIndex built on a thread of its own, so that the thread that asks for it goes on meanwhile.
