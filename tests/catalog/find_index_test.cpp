@@ -542,6 +542,37 @@ TEST(FindIndexCatchUp, FindsTheChangeInEachPieceOfALargeFile) {
         EXPECT_TRUE(index.madeFrom(categories, changed));
     }
 }
+// The hashes of the pieces of records a check compares stay the file's through the index's own
+// changes, records taken out (which move all after them) included; a record changed in any
+// piece after them, or two records that change places within one, are told.
+TEST(FindIndexCatchUp, TellsARecordChangedInAnyPieceAfterTheIndexFollowedARemoval) {
+    const std::string categories = test::categories({"Tins", "Jars"});
+    Records records;
+    for (int k = 0; k < 200; ++k)
+        records.push_back({k % 3 ? "Tins" : "Jars", "Item " + std::to_string(k)});
+    FindIndex followed = FindIndex::build(categories, recordBytes(records));
+    CatalogueChange change;
+    change.items.removed.push_back(recordBytes({records[70]}));
+    records.erase(records.begin() + 70);
+    ASSERT_TRUE(followed.update(change));
+    const std::string items = recordBytes(records);
+    ASSERT_TRUE(followed.madeFrom(categories, items));
+    for (const std::size_t k : {0, 63, 64, 69, 70, 130, 198}) {
+        SCOPED_TRACE(k);
+        Records edited = records;
+        edited[k].second += " changed";
+        const std::string changed = recordBytes(edited);
+        FindIndex index = followed;
+        EXPECT_FALSE(index.madeFrom(categories, changed));
+        ASSERT_TRUE(index.catchUp(categories, changed, 32));
+        expectSameIndex(FindIndex::build(categories, changed), index);
+        EXPECT_TRUE(index.madeFrom(categories, changed));
+    }
+    Records swapped = records;
+    std::swap(swapped[130], swapped[131]);
+    EXPECT_FALSE(followed.madeFrom(categories, recordBytes(swapped)));
+}
+
 
 TEST(FindIndexMatching, GivesTheRowsTheWholeIndexFinds) {
     const std::string categories =
@@ -850,3 +881,4 @@ TEST_F(FindBoxTest, EscapeClosesTheBoxAndTheRecipeViewHidesIt) {
 
 }  // namespace
 }  // namespace pv
+
