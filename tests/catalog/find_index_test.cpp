@@ -573,7 +573,6 @@ TEST(FindIndexCatchUp, TellsARecordChangedInAnyPieceAfterTheIndexFollowedARemova
     EXPECT_FALSE(followed.madeFrom(categories, recordBytes(swapped)));
 }
 
-
 TEST(FindIndexMatching, GivesTheRowsTheWholeIndexFinds) {
     const std::string categories =
         test::categories({"Dairy", "Produce", "Dairy", "dairy", "  Spices", "Dairy  "});
@@ -881,4 +880,3 @@ TEST_F(FindBoxTest, EscapeClosesTheBoxAndTheRecipeViewHidesIt) {
 
 }  // namespace
 }  // namespace pv
-
