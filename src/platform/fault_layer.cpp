@@ -20,7 +20,7 @@ namespace {
 thread_local FaultPlan* installed = nullptr;
 
 // What the plan, if any, makes of the operation. Pass means: make the real call.
-FaultPlan::Action planned(FaultOp op, const std::string& path, int& error) {
+FaultPlan::Action planned(FaultOp op, const std::filesystem::path& path, int& error) {
     if (!installed)
         return FaultPlan::Action::Pass;
     const FaultPlan::Action a = installed->next(op, path, error);
@@ -39,7 +39,7 @@ void recordDone(FileRecord r) {
         installed->record(std::move(r));
 }
 
-bool present(const std::string& path) {
+bool present(const std::filesystem::path& path) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(path, ec));
 }
@@ -57,13 +57,14 @@ std::uintmax_t writeOffset(std::FILE* f) {
     return at < 0 ? 0 : static_cast<std::uintmax_t>(at);
 }
 
-std::string folderOfFile(const std::string& path) {
+std::string folderOfFile(const std::filesystem::path& path) {
     const fs::path folder = fs::path(path).parent_path();
     return folder.empty() ? std::string(".") : folder.string();
 }
 
-void syncFolderUnplanned(const std::string& folder) {
-    recordDone({.op = FaultOp::SyncFolder, .path = folder.empty() ? std::string(".") : folder});
+void syncFolderUnplanned(const std::filesystem::path& folder) {
+    recordDone(
+        {.op = FaultOp::SyncFolder, .path = folder.empty() ? std::string(".") : folder.string()});
 #if defined(__unix__) || defined(__APPLE__)
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
@@ -128,9 +129,9 @@ void FaultPlan::stopAt(std::uint64_t n) {
     action_ = Action::Stop;
 }
 
-FaultPlan::Action FaultPlan::next(FaultOp op, const std::string& path, int& error) {
+FaultPlan::Action FaultPlan::next(FaultOp op, const std::filesystem::path& path, int& error) {
     ++count_;
-    log_.push_back(std::string(faultOpName(op)) + " " + path);
+    log_.push_back(std::string(faultOpName(op)) + " " + path.string());
     if (stopped_)
         return Action::Stop;
     if (at_ == 0 || count_ < at_ || (count_ > at_ && !from_))
@@ -144,7 +145,7 @@ FaultPlan::Action FaultPlan::next(FaultOp op, const std::string& path, int& erro
 
 namespace fault {
 
-std::FILE* open(const std::string& path, const char* mode) {
+std::FILE* open(const std::filesystem::path& path, const char* mode) {
     int error = 0;
     if (planned(FaultOp::Open, path, error) == FaultPlan::Action::Fail) {
         errno = error;
@@ -156,17 +157,18 @@ std::FILE* open(const std::string& path, const char* mode) {
         std::setvbuf(f, nullptr, _IONBF, 0);
     if (f)
         recordDone({.op = FaultOp::Open,
-                    .path = path,
+                    .path = path.string(),
                     .created = !existed && writeMode(mode),
                     .truncated = existed && std::strchr(mode, 'w') != nullptr});
     return f;
 }
 
-std::size_t read(std::FILE* f, void* buffer, std::size_t n, const std::string& path, int& error) {
+std::size_t read(std::FILE* f, void* buffer, std::size_t n, const std::filesystem::path& path,
+                 int& error) {
     error = 0;
     if (planned(FaultOp::Read, path, error) == FaultPlan::Action::Fail)
         return 0;
-    recordDone({.op = FaultOp::Read, .path = path});
+    recordDone({.op = FaultOp::Read, .path = path.string()});
     errno = 0;
     const std::size_t got = std::fread(buffer, 1, n, f);
     if (got < n && std::ferror(f))
@@ -174,7 +176,8 @@ std::size_t read(std::FILE* f, void* buffer, std::size_t n, const std::string& p
     return got;
 }
 
-std::size_t write(std::FILE* f, const void* bytes, std::size_t n, const std::string& path) {
+std::size_t write(std::FILE* f, const void* bytes, std::size_t n,
+                  const std::filesystem::path& path) {
     int error = 0;
     const FaultPlan::Action a = planned(FaultOp::Write, path, error);
     const std::uintmax_t offset = installed ? writeOffset(f) : 0;
@@ -185,7 +188,7 @@ std::size_t write(std::FILE* f, const void* bytes, std::size_t n, const std::str
     // copy of them all.
     if (done && installed)
         recordDone({.op = FaultOp::Write,
-                    .path = path,
+                    .path = path.string(),
                     .offset = offset,
                     .bytes = std::string(static_cast<const char*>(bytes), done)});
     if (a == FaultPlan::Action::Fail)
@@ -193,17 +196,17 @@ std::size_t write(std::FILE* f, const void* bytes, std::size_t n, const std::str
     return done;
 }
 
-int flush(std::FILE* f, const std::string& path) {
+int flush(std::FILE* f, const std::filesystem::path& path) {
     int error = 0;
     if (planned(FaultOp::Flush, path, error) == FaultPlan::Action::Fail) {
         errno = error;
         return EOF;
     }
-    recordDone({.op = FaultOp::Flush, .path = path});
+    recordDone({.op = FaultOp::Flush, .path = path.string()});
     return std::fflush(f);
 }
 
-int sync(std::FILE* f, const std::string& path) {
+int sync(std::FILE* f, const std::filesystem::path& path) {
     int error = 0;
     if (planned(FaultOp::Sync, path, error) == FaultPlan::Action::Fail) {
         errno = error;
@@ -216,11 +219,11 @@ int sync(std::FILE* f, const std::string& path) {
     const int r = 0;
 #endif
     if (r == 0)
-        recordDone({.op = FaultOp::Sync, .path = path});
+        recordDone({.op = FaultOp::Sync, .path = path.string()});
     return r;
 }
 
-int close(std::FILE* f, const std::string& path) {
+int close(std::FILE* f, const std::filesystem::path& path) {
     int error = 0;
     const FaultPlan::Action a = [&] {
         try {
@@ -232,7 +235,7 @@ int close(std::FILE* f, const std::string& path) {
         }
     }();
     const int r = std::fclose(f);
-    recordDone({.op = FaultOp::Close, .path = path});
+    recordDone({.op = FaultOp::Close, .path = path.string()});
     if (a == FaultPlan::Action::Fail) {
         errno = error;
         return EOF;
@@ -240,7 +243,8 @@ int close(std::FILE* f, const std::string& path) {
     return r;
 }
 
-void rename(const std::string& from, const std::string& to, std::error_code& ec) {
+void rename(const std::filesystem::path& from, const std::filesystem::path& to,
+            std::error_code& ec) {
     int error = 0;
     if (planned(FaultOp::Rename, from, error) == FaultPlan::Action::Fail) {
         ec = std::error_code(error, std::generic_category());
@@ -248,10 +252,10 @@ void rename(const std::string& from, const std::string& to, std::error_code& ec)
     }
     fs::rename(from, to, ec);
     if (!ec)
-        recordDone({.op = FaultOp::Rename, .path = from, .to = to});
+        recordDone({.op = FaultOp::Rename, .path = from.string(), .to = to.string()});
 }
 
-bool remove(const std::string& path, std::error_code& ec) {
+bool remove(const std::filesystem::path& path, std::error_code& ec) {
     int error = 0;
     if (planned(FaultOp::Remove, path, error) == FaultPlan::Action::Fail) {
         ec = std::error_code(error, std::generic_category());
@@ -259,11 +263,11 @@ bool remove(const std::string& path, std::error_code& ec) {
     }
     const bool removed = fs::remove(path, ec);
     if (removed)
-        recordDone({.op = FaultOp::Remove, .path = path});
+        recordDone({.op = FaultOp::Remove, .path = path.string()});
     return removed;
 }
 
-void resize(const std::string& path, std::uintmax_t size, std::error_code& ec) {
+void resize(const std::filesystem::path& path, std::uintmax_t size, std::error_code& ec) {
     int error = 0;
     if (planned(FaultOp::Resize, path, error) == FaultPlan::Action::Fail) {
         ec = std::error_code(error, std::generic_category());
@@ -271,25 +275,26 @@ void resize(const std::string& path, std::uintmax_t size, std::error_code& ec) {
     }
     fs::resize_file(path, size, ec);
     if (!ec)
-        recordDone({.op = FaultOp::Resize, .path = path, .offset = size});
+        recordDone({.op = FaultOp::Resize, .path = path.string(), .offset = size});
 }
 
-void syncFolder(const std::string& folder) {
+void syncFolder(const std::filesystem::path& folder) {
     int error = 0;
     if (planned(FaultOp::SyncFolder, folder, error) == FaultPlan::Action::Fail)
         return;
     syncFolderUnplanned(folder);
 }
 
-bool removeLastingly(const std::string& path, std::error_code& ec) {
-    const bool removed = remove(path, ec);
+bool removeLastingly(const std::filesystem::path& path, std::error_code& ec) {
+    const bool removed = fault::remove(path, ec);
     if (removed)
         syncFolderUnplanned(folderOfFile(path));
     return removed;
 }
 
-void renameLastingly(const std::string& from, const std::string& to, std::error_code& ec) {
-    rename(from, to, ec);
+void renameLastingly(const std::filesystem::path& from, const std::filesystem::path& to,
+                     std::error_code& ec) {
+    fault::rename(from, to, ec);
     if (ec)
         return;
     syncFolderUnplanned(folderOfFile(to));

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -73,7 +74,7 @@ class FaultPlan {
     const std::vector<FileRecord>& records() const { return records_; }
 
     // For the fault layer: what the next operation does.
-    Action next(FaultOp op, const std::string& path, int& error);
+    Action next(FaultOp op, const std::filesystem::path& path, int& error);
     void record(FileRecord r) { records_.push_back(std::move(r)); }
 
   private:
@@ -92,29 +93,33 @@ namespace fault {
 
 // std::fopen. A file opened for writing is unbuffered: every write reaches the system at once, so
 // that what is on disk at a stop is what was written before it.
-std::FILE* open(const std::string& path, const char* mode);
+std::FILE* open(const std::filesystem::path& path, const char* mode);
 // std::fread; `error` is set to errno when the stream fails, else 0.
-std::size_t read(std::FILE* f, void* buffer, std::size_t n, const std::string& path, int& error);
+std::size_t read(std::FILE* f, void* buffer, std::size_t n, const std::filesystem::path& path,
+                 int& error);
 // std::fwrite. A failure for a full disk (ENOSPC, EFBIG) writes part of the bytes first, as the
 // system does; any other failure writes nothing.
-std::size_t write(std::FILE* f, const void* bytes, std::size_t n, const std::string& path);
-int flush(std::FILE* f, const std::string& path);
+std::size_t write(std::FILE* f, const void* bytes, std::size_t n,
+                  const std::filesystem::path& path);
+int flush(std::FILE* f, const std::filesystem::path& path);
 // fsync of the stream's file; 0 where the system has no such call.
-int sync(std::FILE* f, const std::string& path);
+int sync(std::FILE* f, const std::filesystem::path& path);
 // std::fclose; the stream is gone afterwards whatever the result.
-int close(std::FILE* f, const std::string& path);
-void rename(const std::string& from, const std::string& to, std::error_code& ec);
-bool remove(const std::string& path, std::error_code& ec);
-void resize(const std::string& path, std::uintmax_t size, std::error_code& ec);
+int close(std::FILE* f, const std::filesystem::path& path);
+void rename(const std::filesystem::path& from, const std::filesystem::path& to,
+            std::error_code& ec);
+bool remove(const std::filesystem::path& path, std::error_code& ec);
+void resize(const std::filesystem::path& path, std::uintmax_t size, std::error_code& ec);
 // remove and rename, each followed by a sync of the folders whose entries it changed, so that the
 // change survives a power cut. The sync is part of the one operation a plan counts: it is best
 // effort, so a kill or a failure there leaves the files as the change alone does, and there is
 // nothing a caller could do differently.
-bool removeLastingly(const std::string& path, std::error_code& ec);
-void renameLastingly(const std::string& from, const std::string& to, std::error_code& ec);
+bool removeLastingly(const std::filesystem::path& path, std::error_code& ec);
+void renameLastingly(const std::filesystem::path& from, const std::filesystem::path& to,
+                     std::error_code& ec);
 // Syncs a folder, so that the renames and removals in it are on disk. Best effort: a file system
 // that cannot sync folders keeps its own order, and there is nothing the caller could do.
-void syncFolder(const std::string& folder);
+void syncFolder(const std::filesystem::path& folder);
 
 }  // namespace fault
 

@@ -53,13 +53,13 @@ FileStamp stampOf(const struct stat& st) {
 
 using FilePtr = cfile::Ptr;
 
-void throwIfFolder(Op op, const std::string& path) {
+void throwIfFolder(Op op, const std::filesystem::path& path) {
     std::error_code ec;
     if (fs::is_directory(path, ec))
         throw folderInTheWay(op, path);
 }
 
-FilePtr openOrThrow(Op op, const std::string& path, const char* mode) {
+FilePtr openOrThrow(Op op, const std::filesystem::path& path, const char* mode) {
     throwIfFolder(op, path);
     errno = 0;
     FilePtr f(fault::open(path, mode));
@@ -71,7 +71,7 @@ FilePtr openOrThrow(Op op, const std::string& path, const char* mode) {
 // A missing file is made empty. `op` is what the caller was doing: the creating is part of a
 // write, say, and then a failure there is a failed write.
 // Whether it made the file.
-bool createIfMissing(Op op, const std::string& path) {
+bool createIfMissing(Op op, const std::filesystem::path& path) {
     throwIfFolder(op, path);
     std::error_code ec;
     if (fs::exists(path, ec))
@@ -82,12 +82,12 @@ bool createIfMissing(Op op, const std::string& path) {
 }
 
 // The folder a file's name is in, so that a new name, a rename or a removal there lasts.
-void syncFolderOf(const std::string& path) {
+void syncFolderOf(const std::filesystem::path& path) {
     const fs::path folder = fs::path(path).parent_path();
     fault::syncFolder(folder.empty() ? std::string(".") : folder.string());
 }
 
-void writeAll(std::FILE* f, std::string_view bytes, const std::string& path) {
+void writeAll(std::FILE* f, std::string_view bytes, const std::filesystem::path& path) {
     errno = 0;
     if (!bytes.empty() && fault::write(f, bytes.data(), bytes.size(), path) != bytes.size())
         throw FileError(Op::Write, path, errnoCode(errno));
@@ -98,19 +98,19 @@ void writeAll(std::FILE* f, std::string_view bytes, const std::string& path) {
 // Waits until the bytes written through `f` are on disk: an append or an in-place write is done
 // only then, or a power cut after the command has told the user it is done can undo it, and a file
 // system that writes a file's length before its data can bring an append back as zeros.
-void syncWritten(std::FILE* f, const std::string& path) {
+void syncWritten(std::FILE* f, const std::filesystem::path& path) {
     errno = 0;
     if (fault::sync(f, path) != 0)
         throw FileError(Op::Write, path, errnoCode(errno));
 }
 
-void closeWritten(FilePtr f, const std::string& path) {
+void closeWritten(FilePtr f, const std::filesystem::path& path) {
     errno = 0;
     if (fault::close(f.release(), path) != 0)
         throw FileError(Op::Write, path, errnoCode(errno));
 }
 
-void seekTo(std::FILE* f, std::uintmax_t offset, const std::string& path) {
+void seekTo(std::FILE* f, std::uintmax_t offset, const std::filesystem::path& path) {
     errno = 0;
     if (std::fseek(f, static_cast<long>(offset), SEEK_SET) != 0)
         throw FileError(Op::Write, path, errnoCode(errno));
@@ -119,7 +119,7 @@ void seekTo(std::FILE* f, std::uintmax_t offset, const std::string& path) {
 // After a failed write: the bytes that stood at `offset` go back and the file is cut to its old
 // length, so that no partial record or line is left behind. Best effort: the write has failed
 // already, and that is what the user is told.
-void putBack(const std::string& path, std::uintmax_t offset, std::string_view old,
+void putBack(const std::filesystem::path& path, std::uintmax_t offset, std::string_view old,
              std::uintmax_t oldLength) {
     if (!old.empty()) {
         if (std::FILE* f = fault::open(path, "r+b")) {
@@ -165,7 +165,7 @@ std::optional<FileError> fileFailure(const std::function<void()>& step) {
     return std::nullopt;
 }
 
-std::optional<FileStamp> fileStamp(const std::string& path) {
+std::optional<FileStamp> fileStamp(const std::filesystem::path& path) {
 #ifdef PROVENDLE_POSIX_FILES
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
@@ -185,16 +185,16 @@ std::uint64_t fileChanges() {
     return changes.load(std::memory_order_relaxed);
 }
 
-void syncFolder(const std::string& folder) {
+void syncFolder(const std::filesystem::path& folder) {
     fault::syncFolder(folder);
 }
 
-bool fileExists(const std::string& path) {
+bool fileExists(const std::filesystem::path& path) {
     std::error_code ec;
     return fs::exists(path, ec);
 }
 
-std::uintmax_t fileLength(const std::string& path) {
+std::uintmax_t fileLength(const std::filesystem::path& path) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec))
         return 0;
@@ -202,11 +202,11 @@ std::uintmax_t fileLength(const std::string& path) {
     return ec ? 0 : n;
 }
 
-void ensureFile(const std::string& path) {
+void ensureFile(const std::filesystem::path& path) {
     createIfMissing(Op::Create, path);
 }
 
-void deleteFile(const std::string& path) {
+void deleteFile(const std::filesystem::path& path) {
     throwIfFolder(Op::Delete, path);
     std::error_code ec;
     changed();
@@ -214,7 +214,7 @@ void deleteFile(const std::string& path) {
         throw FileError(Op::Delete, path, ec);
 }
 
-void deleteFileUnsynced(const std::string& path) {
+void deleteFileUnsynced(const std::filesystem::path& path) {
     if (!fileExists(path))
         return;
     throwIfFolder(Op::Delete, path);
@@ -224,7 +224,7 @@ void deleteFileUnsynced(const std::string& path) {
         throw FileError(Op::Delete, path, ec);
 }
 
-void renameFileUnsynced(const std::string& from, const std::string& to) {
+void renameFileUnsynced(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::error_code ec;
     changed();
     fault::rename(from, to, ec);
@@ -232,7 +232,7 @@ void renameFileUnsynced(const std::string& from, const std::string& to) {
         throw FileError(Op::Rename, from, ec);
 }
 
-void renameFile(const std::string& from, const std::string& to) {
+void renameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::error_code ec;
     changed();
     fault::renameLastingly(from, to, ec);
@@ -240,20 +240,21 @@ void renameFile(const std::string& from, const std::string& to) {
         throw FileError(Op::Rename, from, ec);
 }
 
-void makeCurrentFolder(const std::string& folder) {
+void makeCurrentFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     fs::current_path(folder, ec);
     if (ec)
         throw FileError(Op::MakeCurrent, folder, ec);
 }
 
-std::string readFile(const std::string& path, bool create, std::optional<FileStamp>* stamp) {
+std::string readFile(const std::filesystem::path& path, bool create,
+                     std::optional<FileStamp>* stamp) {
     std::string out;
     readFileInto(path, out, create, stamp);
     return out;
 }
 
-std::string readFileHead(const std::string& path, std::size_t most, bool& whole) {
+std::string readFileHead(const std::filesystem::path& path, std::size_t most, bool& whole) {
     auto f = openOrThrow(Op::Read, path, "rb");
     // One byte more than is kept tells whether the file goes on.
     std::string out(most + 1, '\0');
@@ -266,12 +267,12 @@ std::string readFileHead(const std::string& path, std::size_t most, bool& whole)
     return out;
 }
 
-void readFileInto(const std::string& path, std::string& out, bool create,
+void readFileInto(const std::filesystem::path& path, std::string& out, bool create,
                   std::optional<FileStamp>* stamp) {
     readFileInto(path, out, create, stamp, ReadSteps{});
 }
 
-void readFileInto(const std::string& path, std::string& out, bool create,
+void readFileInto(const std::filesystem::path& path, std::string& out, bool create,
                   std::optional<FileStamp>* stamp, const ReadSteps& steps) {
     throwIfFolder(Op::Read, path);
     if (create)
@@ -330,7 +331,7 @@ void readFileInto(const std::string& path, std::string& out, bool create,
     seen(out.size());
 }
 
-void appendFile(const std::string& path, std::string_view bytes) {
+void appendFile(const std::filesystem::path& path, std::string_view bytes) {
     const bool made = !fileExists(path);
     auto f = openOrThrow(Op::Write, path, "ab");
     const std::uintmax_t oldLength = fileLength(path);
@@ -348,17 +349,17 @@ void appendFile(const std::string& path, std::string_view bytes) {
         syncFolderOf(path);
 }
 
-std::uintmax_t recordCount(const std::string& path, std::size_t recordLength) {
+std::uintmax_t recordCount(const std::filesystem::path& path, std::size_t recordLength) {
     throwIfFolder(Op::Read, path);
     createIfMissing(Op::Create, path);
     return fileLength(path) / recordLength;
 }
 
-void appendRecord(const std::string& path, std::string_view record) {
+void appendRecord(const std::filesystem::path& path, std::string_view record) {
     appendFile(path, record);
 }
 
-bool cutZeroRecordTail(const std::string& path, std::size_t recordLength) {
+bool cutZeroRecordTail(const std::filesystem::path& path, std::size_t recordLength) {
     const std::uintmax_t size = fileLength(path);
     if (size == 0 || recordLength == 0)
         return false;
@@ -404,7 +405,7 @@ namespace {
 
 // Writes `record` at record k. With `putOldBack`, the bytes it covers are read first and written
 // back should the write fail; either way a file the write made longer is cut to its old length.
-void writeAtRecord(const std::string& path, std::size_t recordLength, std::uintmax_t k,
+void writeAtRecord(const std::filesystem::path& path, std::size_t recordLength, std::uintmax_t k,
                    std::string_view record, bool putOldBack) {
     const bool made = createIfMissing(Op::Write, path);
     auto f = openOrThrow(Op::Write, path, "r+b");
@@ -438,12 +439,12 @@ void writeAtRecord(const std::string& path, std::size_t recordLength, std::uintm
 
 }  // namespace
 
-void writeRecord(const std::string& path, std::size_t recordLength, std::uintmax_t k,
+void writeRecord(const std::filesystem::path& path, std::size_t recordLength, std::uintmax_t k,
                  std::string_view record) {
     writeAtRecord(path, recordLength, k, record, true);
 }
 
-void writeRecordsOver(const std::string& path, std::size_t recordLength, std::uintmax_t k,
+void writeRecordsOver(const std::filesystem::path& path, std::size_t recordLength, std::uintmax_t k,
                       std::string_view records) {
     writeAtRecord(path, recordLength, k, records, false);
 }

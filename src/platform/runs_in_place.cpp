@@ -15,13 +15,13 @@ namespace {
 
 using Op = FileOperation;
 
-[[noreturn]] void failed(const std::string& path, int error) {
+[[noreturn]] void failed(const std::filesystem::path& path, int error) {
     throw FileError(Op::Write, path, errnoCode(error));
 }
 
 }  // namespace
 
-void writeRunsInPlace(const std::string& path, std::span<const ByteRun> runs,
+void writeRunsInPlace(const std::filesystem::path& path, std::span<const ByteRun> runs,
                       std::string_view bytes) {
     if (runs.empty())
         return;

@@ -4,6 +4,7 @@
 // not the span between the first and the last.
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ struct ByteRun {
 // A caller that knows what stood there writes it back itself should this fail: the bytes under
 // the runs are not read first. A file the writes made longer is cut back to its old length. Throws
 // FileError (Write).
-void writeRunsInPlace(const std::string& path, std::span<const ByteRun> runs,
+void writeRunsInPlace(const std::filesystem::path& path, std::span<const ByteRun> runs,
                       std::string_view bytes);
 
 }  // namespace pv

@@ -33,7 +33,7 @@ using FilePtr = cfile::Ptr;
 
 // The file that `path` names, through every symbolic link; the last link's target when it leads
 // nowhere yet, so that the save creates the file the link expects.
-fs::path targetOf(const std::string& path) {
+fs::path targetOf(const std::filesystem::path& path) {
     fs::path p(path);
     for (int hops = 0; hops < kMaxLinks; ++hops) {
         std::error_code ec;
@@ -87,8 +87,9 @@ std::function<std::string_view()> piecesOf(std::span<const std::string_view> pie
 // Writes the pieces `nextPiece` gives, one after another until an empty one, to the open
 // temporary file `tmp`, syncs it and renames it over `target`. A failure removes the temporary
 // file and names `path`, the file the caller knows.
-void finishReplace(const std::string& path, const fs::path& target, const std::string& tmp,
-                   FilePtr f, const std::function<std::string_view()>& nextPiece) {
+void finishReplace(const std::filesystem::path& path, const fs::path& target,
+                   const std::string& tmp, FilePtr f,
+                   const std::function<std::string_view()>& nextPiece) {
     std::error_code ec;
     noteFileChange();
     try {
@@ -112,7 +113,7 @@ void finishReplace(const std::string& path, const fs::path& target, const std::s
     fault::syncFolder(folderOf(target));
 }
 
-void throwIfFolder(const std::string& path) {
+void throwIfFolder(const std::filesystem::path& path) {
     std::error_code ec;
     if (fs::is_directory(path, ec))
         throw folderInTheWay(Op::Write, path);
@@ -120,7 +121,7 @@ void throwIfFolder(const std::string& path) {
 
 }  // namespace
 
-void replaceFile(const std::string& path, std::string_view bytes) {
+void replaceFile(const std::filesystem::path& path, std::string_view bytes) {
     throwIfFolder(path);
     const fs::path target = targetOf(path);
     const fs::path folder = target.parent_path();
@@ -148,17 +149,17 @@ void replaceFile(const std::string& path, std::string_view bytes) {
     finishReplace(path, target, tmp, std::move(f), piecesOf(std::span(&bytes, 1)));
 }
 
-void replaceThrough(const std::string& path, const std::string& companionName,
+void replaceThrough(const std::filesystem::path& path, const std::string& companionName,
                     std::string_view bytes) {
     replaceThrough(path, companionName, std::span(&bytes, 1));
 }
 
-void replaceThrough(const std::string& path, const std::string& companionName,
+void replaceThrough(const std::filesystem::path& path, const std::string& companionName,
                     std::span<const std::string_view> pieces) {
     replaceThrough(path, companionName, piecesOf(pieces));
 }
 
-void replaceThrough(const std::string& path, const std::string& companionName,
+void replaceThrough(const std::filesystem::path& path, const std::string& companionName,
                     const std::function<std::string_view()>& nextPiece) {
     throwIfFolder(path);
     const fs::path target = targetOf(path);
@@ -176,7 +177,7 @@ void replaceThrough(const std::string& path, const std::string& companionName,
     finishReplace(path, target, companion, std::move(f), nextPiece);
 }
 
-void syncFile(const std::string& path) {
+void syncFile(const std::filesystem::path& path) {
     errno = 0;
     std::FILE* f = fault::open(path, "rb");
     if (!f)
@@ -188,9 +189,9 @@ void syncFile(const std::string& path) {
         throw FileError(Op::Write, path, errnoCode(error));
 }
 
-void deleteThroughLink(const std::string& path) {
+void deleteThroughLink(const std::filesystem::path& path) {
     std::error_code ec;
-    deleteFile(fs::is_symlink(path, ec) ? targetOf(path).string() : path);
+    deleteFile(fs::is_symlink(path, ec) ? targetOf(path) : path);
 }
 
 }  // namespace pv

@@ -7,8 +7,8 @@
 
 namespace pv {
 
-std::string setJournalAside(const std::filesystem::path& folder, const char* name) {
-    std::string from = (folder / name).string();
+std::filesystem::path setJournalAside(const std::filesystem::path& folder, const char* name) {
+    const std::string from = (folder / name).string();
     for (int n = 1; n < 1000; ++n) {
         std::string to = from + ".aside" + (n == 1 ? std::string() : std::to_string(n));
         if (fileExists(to))
@@ -17,7 +17,7 @@ std::string setJournalAside(const std::filesystem::path& folder, const char* nam
         fault::rename(from, to, ec);
         if (ec)
             return from;
-        fault::syncFolder(folder.string());
+        fault::syncFolder(folder);
         return to;
     }
     return from;
