@@ -12,8 +12,8 @@ namespace {
 // Record n + 1 of a file of n records. A partial record at the end is overwritten rather than
 // appended to, so that the new record starts where the readers look for it; the held bytes lose
 // the partial record the same way.
-void writeNextRecord(const std::string& path, std::size_t recordLength, std::string& bytes,
-                     const std::string& record) {
+void writeNextRecord(const std::filesystem::path& path, std::size_t recordLength,
+                     std::string& bytes, const std::string& record) {
     if (bytes.size() % recordLength == 0) {
         appendRecord(path, record);
     } else {
@@ -24,7 +24,8 @@ void writeNextRecord(const std::string& path, std::size_t recordLength, std::str
 }
 
 // Record k of std_item.lst becomes `change.after`, in the file and in its bytes.
-void overwriteItem(const std::string& path, std::string& bytes, const RecordChange& change) {
+void overwriteItem(const std::filesystem::path& path, std::string& bytes,
+                   const RecordChange& change) {
     writeRecord(path, kItemRecordLength, change.record + 1, change.after);
     bytes.replace(change.record * kItemRecordLength, kItemRecordLength, change.after);
 }
@@ -38,26 +39,26 @@ void Catalogue::setFolder(const std::filesystem::path& folder) {
     forget();
 }
 
-std::string Catalogue::pathOf(const char* name) const {
-    return (folder_ / name).string();
+std::filesystem::path Catalogue::pathOf(const char* name) const {
+    return folder_ / name;
 }
 
-std::string Catalogue::categoryPath() const {
+std::filesystem::path Catalogue::categoryPath() const {
     return pathOf(kCategoryFile);
 }
 
-std::string Catalogue::itemPath() const {
+std::filesystem::path Catalogue::itemPath() const {
     return pathOf(kItemFile);
 }
 
 // ---- the held bytes ----
 
-bool Catalogue::stillHeld(const Held& h, const std::string& path) const {
+bool Catalogue::stillHeld(const Held& h, const std::filesystem::path& path) const {
     return h.held && h.fileChanges == fileChanges() && fileStamp(path) == h.stamp;
 }
 
-const std::string& Catalogue::readInto(Held& h, const std::string& path, RecordsChange* change,
-                                       const ReadSteps& steps) {
+const std::string& Catalogue::readInto(Held& h, const std::filesystem::path& path,
+                                       RecordsChange* change, const ReadSteps& steps) {
     h.held = false;
     // Read into the same room: a file read again at the same size costs no new memory. The bytes
     // are not compared with those held before; whatever was built from them is built again.
@@ -70,19 +71,21 @@ const std::string& Catalogue::readInto(Held& h, const std::string& path, Records
     return h.bytes;
 }
 
-const std::string& Catalogue::bytesOf(Held& h, const std::string& path, RecordsChange* change) {
+const std::string& Catalogue::bytesOf(Held& h, const std::filesystem::path& path,
+                                      RecordsChange* change) {
     if (stillHeld(h, path))
         return h.bytes;
     return readInto(h, path, change);
 }
 
-void Catalogue::startChange(Held& h, const std::string& path, RecordsChange& change) {
+void Catalogue::startChange(Held& h, const std::filesystem::path& path, RecordsChange& change) {
     bytesOf(h, path, &change);
     change.from = h.changedAt;
     change.worked = true;
 }
 
-void Catalogue::overwriteFound(const std::string& path, RecordChange rc, RecordsChange& change) {
+void Catalogue::overwriteFound(const std::filesystem::path& path, RecordChange rc,
+                               RecordsChange& change) {
     if (rc.record == kNoRecord)
         return;
     overwriteItem(path, items_.bytes, rc);
@@ -110,7 +113,7 @@ const std::string& Catalogue::readItems(const ReadSteps& steps) {
     return readInto(items_, itemPath(), nullptr, steps);
 }
 
-void Catalogue::wrote(Held& h, const std::string& path) {
+void Catalogue::wrote(Held& h, const std::filesystem::path& path) {
     h.stamp = fileStamp(path);
     h.fileChanges = fileChanges();
     h.held = h.stamp.has_value();
@@ -157,7 +160,7 @@ auto Catalogue::writing(Write&& write) -> decltype(write()) {
 CatalogueChange Catalogue::addCategory(std::string_view name) {
     return writing([&] {
         CatalogueChange change;
-        const std::string path = categoryPath();
+        const std::filesystem::path path = categoryPath();
         startChange(categories_, path, change.categories);
         if (const auto record = categoryToAdd(categories_.bytes, name)) {
             writeNextRecord(path, kCategoryRecordLength, categories_.bytes, *record);
@@ -196,7 +199,7 @@ Counted<CategoryRename> Catalogue::renameCategory(std::string_view oldName,
 CatalogueChange Catalogue::deleteCategory(std::string_view name) {
     return writing([&] {
         CatalogueChange change;
-        const std::string path = categoryPath();
+        const std::filesystem::path path = categoryPath();
         startChange(categories_, path, change.categories);
         std::string kept = withoutCategory(categories_.bytes, name);
         replaceThrough(path, kCategoryTmpFile, kept);
@@ -216,7 +219,7 @@ CatalogueChange Catalogue::deleteCategory(std::string_view name) {
 CatalogueChange Catalogue::addItem(const ItemRecord& record) {
     return writing([&] {
         CatalogueChange change;
-        const std::string path = itemPath();
+        const std::filesystem::path path = itemPath();
         startChange(items_, path, change.items);
         if (!holdsItem(items_.bytes, record)) {
             const std::string rec = record.bytes();
@@ -232,7 +235,7 @@ CatalogueChange Catalogue::renameItem(std::string_view category, std::string_vie
                                       std::string_view newItem) {
     return writing([&] {
         CatalogueChange change;
-        const std::string path = itemPath();
+        const std::filesystem::path path = itemPath();
         startChange(items_, path, change.items);
         overwriteFound(path, itemRenamed(items_.bytes, category, oldItem, newItem), change.items);
         return change;
@@ -243,7 +246,7 @@ CatalogueChange Catalogue::moveItem(std::string_view fromCategory, std::string_v
                                     std::string_view category) {
     return writing([&] {
         CatalogueChange change;
-        const std::string path = itemPath();
+        const std::filesystem::path path = itemPath();
         startChange(items_, path, change.items);
         overwriteFound(path, itemMoved(items_.bytes, fromCategory, item, category), change.items);
         return change;
@@ -253,7 +256,7 @@ CatalogueChange Catalogue::moveItem(std::string_view fromCategory, std::string_v
 CatalogueChange Catalogue::deleteItem(std::string_view category, std::string_view item) {
     return writing([&] {
         CatalogueChange change;
-        const std::string path = itemPath();
+        const std::filesystem::path path = itemPath();
         std::string& bytes = items_.bytes;
         startChange(items_, path, change.items);
 
@@ -306,7 +309,7 @@ CatalogueChange Catalogue::deleteItem(std::string_view category, std::string_vie
 Counted<PurgeCounts> Catalogue::purgeOrphans() {
     return writing([&] {
         Counted<PurgeCounts> out;
-        const std::string path = itemPath();
+        const std::filesystem::path path = itemPath();
         // The item file first, as the command always has read it.
         startChange(items_, path, out.change.items);
         // The category list is not the purge's to follow.
@@ -364,15 +367,15 @@ void Catalogue::writeImportFiles() {
 }
 
 ImportCounts Catalogue::writeNewFiles() {
-    const std::string path = findImportFile(folder_);
+    const std::filesystem::path path = findImportFile(folder_);
     if (path.empty())
         throw ImportFileMissing();
     // Both files are written beside their places first (names the start-up clean-up knows), and
     // put in place together under the merge's journal: the next merge takes both or neither.
-    const std::string categoryNew = pathOf(kCategoryNewFile);
-    const std::string itemNew = pathOf(kItemNewFile);
-    const std::string categoryPart = pathOf(".category.new.1.part");
-    const std::string itemPart = pathOf(".std_item.new.1.part");
+    const std::filesystem::path categoryNew = pathOf(kCategoryNewFile);
+    const std::filesystem::path itemNew = pathOf(kItemNewFile);
+    const std::filesystem::path categoryPart = pathOf(".category.new.1.part");
+    const std::filesystem::path itemPart = pathOf(".std_item.new.1.part");
     bool journalWritten = false;
     try {
         const StreamedImport written =
@@ -384,7 +387,7 @@ ImportCounts Catalogue::writeNewFiles() {
         // journal finishes whichever rename a crash undoes.
         renameFileUnsynced(categoryPart, categoryNew);
         renameFileUnsynced(itemPart, itemNew);
-        syncFolder(folder_.string());
+        syncFolder(folder_);
         return {written.categories.bytes / kCategoryRecordLength,
                 written.items.bytes / kItemRecordLength};
     } catch (const FileError&) {
@@ -392,7 +395,7 @@ ImportCounts Catalogue::writeNewFiles() {
         // the merge that follows finds no new items and leaves the catalogue as it is. Should
         // this fail as well, the journal finishes it at the next merge.
         try {
-            for (const std::string& p : {categoryPart, itemPart})
+            for (const std::filesystem::path& p : {categoryPart, itemPart})
                 if (fileExists(p))
                     deleteFile(p);
             if (!journalWritten && fileExists(itemNew))
@@ -412,7 +415,7 @@ bool Catalogue::importMergesAsRead() {
 
 Counted<ImportMerged> Catalogue::mergeImportFile() {
     return writing([&] {
-        const std::string path = findImportFile(folder_);
+        const std::filesystem::path path = findImportFile(folder_);
         if (path.empty())
             throw ImportFileMissing();
         Counted<ImportMerged> out;

@@ -62,8 +62,8 @@ class Catalogue {
   public:
     // The data folder; a new one drops whatever was held of the old.
     void setFolder(const std::filesystem::path& folder);
-    std::string categoryPath() const;
-    std::string itemPath() const;
+    std::filesystem::path categoryPath() const;
+    std::filesystem::path itemPath() const;
 
     // ---- reading
     // The bytes of each file as it stands: those held while they still are, else read (a
@@ -149,20 +149,20 @@ class Catalogue {
         std::uint64_t changedAt = 0;
     };
 
-    std::string pathOf(const char* name) const;
-    [[nodiscard]] bool stillHeld(const Held& h, const std::string& path) const;
+    std::filesystem::path pathOf(const char* name) const;
+    [[nodiscard]] bool stillHeld(const Held& h, const std::filesystem::path& path) const;
     // The held bytes, read when they may no longer be the file's; `change` is told when the
     // bytes read differ from those held.
-    const std::string& bytesOf(Held& h, const std::string& path, RecordsChange* change);
-    const std::string& readInto(Held& h, const std::string& path, RecordsChange* change,
+    const std::string& bytesOf(Held& h, const std::filesystem::path& path, RecordsChange* change);
+    const std::string& readInto(Held& h, const std::filesystem::path& path, RecordsChange* change,
                                 const ReadSteps& steps = {});
     // Starts `change` of the file: its held bytes made current, and the generation they were
     // last changed at as what the change applies to.
-    void startChange(Held& h, const std::string& path, RecordsChange& change);
+    void startChange(Held& h, const std::filesystem::path& path, RecordsChange& change);
     // Writes the one record `rc` found in place, if one was found, and tells `change` of it.
-    void overwriteFound(const std::string& path, RecordChange rc, RecordsChange& change);
+    void overwriteFound(const std::filesystem::path& path, RecordChange rc, RecordsChange& change);
     // The program has just written the file, and changed the held bytes as it did.
-    void wrote(Held& h, const std::string& path);
+    void wrote(Held& h, const std::filesystem::path& path);
     [[nodiscard]] ImportCounts writeNewFiles();
     // Runs an operation that writes; whatever it throws leaves nothing held, and what it wrote
     // besides a file whose bytes are held leaves them held.

@@ -309,8 +309,9 @@ void ImportReader::endLine(std::string_view line) {
     }
 }
 
-StreamedImport streamImport(const std::string& importPath, const std::string& categoryPath,
-                            const std::string& categoryName, const std::string& itemPath,
+StreamedImport streamImport(const std::filesystem::path& importPath,
+                            const std::filesystem::path& categoryPath,
+                            const std::string& categoryName, const std::filesystem::path& itemPath,
                             const std::string& itemName) {
     PieceReader in(importPath);
     RecordWriter categories(categoryPath, categoryName);
@@ -325,8 +326,8 @@ StreamedImport streamImport(const std::string& importPath, const std::string& ca
     return out;
 }
 
-std::string findImportFile(const fs::path& folder) {
-    std::string exact = (folder / kImportFile).string();
+fs::path findImportFile(const fs::path& folder) {
+    fs::path exact = folder / kImportFile;
     if (fileExists(exact))
         return exact;
     std::string found;
@@ -336,7 +337,7 @@ std::string findImportFile(const fs::path& folder) {
         if (upperCase(name) == "IMPORT.TXT" && (found.empty() || name < found))
             found = name;
     }
-    return found.empty() ? std::string() : (folder / found).string();
+    return found.empty() ? fs::path() : folder / found;
 }
 
 }  // namespace pv

@@ -105,15 +105,16 @@ struct StreamedImport {
 // Reads the import file `importPath` in pieces and writes its category records to `categoryPath`
 // and its item records to `itemPath` as it goes, each file synced to disk. A failure to write
 // either is a FileError naming `categoryName` or `itemName`, the files the user knows of.
-StreamedImport streamImport(const std::string& importPath, const std::string& categoryPath,
-                            const std::string& categoryName, const std::string& itemPath,
+StreamedImport streamImport(const std::filesystem::path& importPath,
+                            const std::filesystem::path& categoryPath,
+                            const std::string& categoryName, const std::filesystem::path& itemPath,
                             const std::string& itemName);
 
 // ---- in the data folder ----
 
 // The import file in `folder` whatever the case of its name ("IMPORT.TXT", "Import.txt"); of
 // several, the exact name "import.txt", else the first by name. Empty when there is none.
-std::string findImportFile(const std::filesystem::path& folder);
+std::filesystem::path findImportFile(const std::filesystem::path& folder);
 
 class ImportFileMissing : public std::runtime_error {
   public:

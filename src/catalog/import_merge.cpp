@@ -45,7 +45,7 @@ class AsReadMerge {
         batch_.reserve(kAppend + kBatch + kItemRecordLength);
     }
 
-    ImportMerged run(const std::string& importPath) {
+    ImportMerged run(const std::filesystem::path& importPath) {
         try {
             return merge(importPath);
         } catch (const FileError&) {
@@ -72,7 +72,7 @@ class AsReadMerge {
   private:
     std::string path(const char* name) const { return (folder_ / name).string(); }
 
-    ImportMerged merge(const std::string& importPath) {
+    ImportMerged merge(const std::filesystem::path& importPath) {
         PieceReader in(importPath);
         partOut_.emplace(part_, path(kCategoryNewFile));
         ImportReader reader(
@@ -193,7 +193,8 @@ bool mergesAsRead(std::string_view categoryBytes, std::string_view itemBytes) {
            categoryBytes.size() % kCategoryRecordLength == 0;
 }
 
-ImportMerged mergeImportAsRead(const std::filesystem::path& folder, const std::string& importPath,
+ImportMerged mergeImportAsRead(const std::filesystem::path& folder,
+                               const std::filesystem::path& importPath,
                                std::string_view categoryBytes, std::string_view itemBytes) {
     AsReadMerge merge(folder, categoryBytes, itemBytes);
     return merge.run(importPath);

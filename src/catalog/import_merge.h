@@ -33,7 +33,8 @@ bool mergesAsRead(std::string_view categoryBytes, std::string_view itemBytes);
 // The import file at `importPath` merged into the catalogue of `folder`, whose files hold
 // `categoryBytes` and `itemBytes` (mergesAsRead of them true). A failure is a FileError; the
 // catalogue is then as before.
-ImportMerged mergeImportAsRead(const std::filesystem::path& folder, const std::string& importPath,
+ImportMerged mergeImportAsRead(const std::filesystem::path& folder,
+                               const std::filesystem::path& importPath,
                                std::string_view categoryBytes, std::string_view itemBytes);
 
 }  // namespace pv

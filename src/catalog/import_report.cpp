@@ -17,7 +17,7 @@ namespace pv {
 
 namespace {
 
-std::string readOrEmpty(const std::string& path) {
+std::string readOrEmpty(const std::filesystem::path& path) {
     std::string bytes;
     if (!path.empty())
         (void)fileFailure([&] { bytes = readFile(path); });
@@ -67,7 +67,7 @@ void StrayLines::endLine() {
 }
 
 StrayLines readStrayLines(const std::filesystem::path& folder) {
-    const std::string path = findImportFile(folder);
+    const std::filesystem::path path = findImportFile(folder);
     StrayLines strays;
     if (path.empty())
         return strays;
@@ -127,7 +127,7 @@ ImportTally tallyImport(const CatalogueSnapshot& before, const CatalogueSnapshot
     return t;
 }
 
-RecordHashes RecordHashes::of(const std::string& path, std::size_t length) {
+RecordHashes RecordHashes::of(const std::filesystem::path& path, std::size_t length) {
     RecordHashes out;
     std::FILE* in = fileExists(path) ? fault::open(path, "rb") : nullptr;
     if (!in)
@@ -156,8 +156,8 @@ RecordHashes RecordHashes::of(const std::string& path, std::size_t length) {
 }
 
 CatalogueHashes CatalogueHashes::of(const std::filesystem::path& folder) {
-    return {RecordHashes::of((folder / kCategoryFile).string(), kCategoryRecordLength),
-            RecordHashes::of((folder / kItemFile).string(), kItemRecordLength)};
+    return {RecordHashes::of(folder / kCategoryFile, kCategoryRecordLength),
+            RecordHashes::of(folder / kItemFile, kItemRecordLength)};
 }
 
 std::size_t addedRecords(const RecordHashes& before, const RecordHashes& after) {

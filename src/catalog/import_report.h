@@ -50,7 +50,7 @@ struct CatalogueSnapshot {
 struct RecordHashes {
     std::vector<std::uint64_t> hashes;
     // A file that cannot be read counts as empty.
-    static RecordHashes of(const std::string& path, std::size_t length);
+    static RecordHashes of(const std::filesystem::path& path, std::size_t length);
 };
 
 struct CatalogueHashes {

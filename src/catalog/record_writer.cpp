@@ -19,7 +19,7 @@ constexpr std::size_t kReadPiece = 1 << 16;
 
 }  // namespace
 
-RecordWriter::RecordWriter(const std::string& path, std::string name)
+RecordWriter::RecordWriter(const std::filesystem::path& path, std::string name)
     : path_(path), name_(std::move(name)) {
     std::error_code ec;
     if (fs::is_directory(name_, ec))
@@ -31,7 +31,7 @@ RecordWriter::RecordWriter(const std::string& path, std::string name)
     buffer_.reserve(kPiece);
 }
 
-RecordWriter::RecordWriter(const std::string& path, std::string name, std::uintmax_t at)
+RecordWriter::RecordWriter(const std::filesystem::path& path, std::string name, std::uintmax_t at)
     : path_(path), name_(std::move(name)) {
     std::error_code ec;
     if (fs::file_size(path_, ec) != at) {
@@ -84,7 +84,8 @@ void RecordWriter::flushPiece() {
     buffer_.clear();
 }
 
-PieceReader::PieceReader(const std::string& path) : path_(path), piece_(kReadPiece, '\0') {
+PieceReader::PieceReader(const std::filesystem::path& path)
+    : path_(path), piece_(kReadPiece, '\0') {
     std::error_code ec;
     if (fs::is_directory(path_, ec))
         throw folderInTheWay(FileOperation::Read, path_);

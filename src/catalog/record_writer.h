@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -19,9 +20,9 @@ struct WrittenRecords {
 class RecordWriter {
   public:
     // A new file at `path`, replacing one of that name.
-    RecordWriter(const std::string& path, std::string name);
+    RecordWriter(const std::filesystem::path& path, std::string name);
     // The file at `path` as it stands, written from byte `at` on (what follows is cut off first).
-    RecordWriter(const std::string& path, std::string name, std::uintmax_t at);
+    RecordWriter(const std::filesystem::path& path, std::string name, std::uintmax_t at);
     ~RecordWriter();
     RecordWriter(const RecordWriter&) = delete;
     RecordWriter& operator=(const RecordWriter&) = delete;
@@ -35,7 +36,8 @@ class RecordWriter {
     static constexpr std::size_t kPiece = 1 << 16;
     [[noreturn]] void fail() const;
     void flushPiece();
-    std::string path_, name_;
+    std::filesystem::path path_;
+    std::string name_;
     std::FILE* file_ = nullptr;
     std::string buffer_;
     WrittenRecords written_;
@@ -44,7 +46,7 @@ class RecordWriter {
 // A file read in pieces of 64 KiB. A failure is a FileError naming `path`.
 class PieceReader {
   public:
-    explicit PieceReader(const std::string& path);
+    explicit PieceReader(const std::filesystem::path& path);
     ~PieceReader();
     PieceReader(const PieceReader&) = delete;
     PieceReader& operator=(const PieceReader&) = delete;
@@ -52,7 +54,7 @@ class PieceReader {
     std::string_view next();
 
   private:
-    std::string path_;
+    std::filesystem::path path_;
     std::FILE* file_ = nullptr;
     std::string piece_;
 };
