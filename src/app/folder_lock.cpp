@@ -63,12 +63,12 @@ Taken lockDescriptor(int& fd) {
 }  // namespace
 #endif
 
-FolderLock FolderLock::take(const std::string& folder) {
+FolderLock FolderLock::take(const std::filesystem::path& folder) {
     FolderLock lock;
     lock.state_ = State::Unavailable;
 #if defined(__unix__) || defined(__APPLE__)
     lock.folderFd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const std::string path = folder + kFolderLockFile;
+    const std::string path = folder.string() + kFolderLockFile;
     // Never through a link: the lock must be on a file of this folder. A read-only folder may
     // still hold the file from an earlier run, and a lock needs no write access.
     lock.fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);

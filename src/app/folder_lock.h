@@ -10,6 +10,7 @@
 // file's is the one copies that lock only the file see. The lock file itself stays behind; it is
 // empty, and its presence means nothing.
 
+#include <filesystem>
 #include <string>
 
 namespace pv {
@@ -38,7 +39,7 @@ class FolderLock {
     FolderLock& operator=(const FolderLock&) = delete;
 
     // Tries to take the lock of `folder` (ending in its separator) without waiting.
-    static FolderLock take(const std::string& folder);
+    static FolderLock take(const std::filesystem::path& folder);
 
     State state() const { return state_; }
     bool held() const { return state_ == State::Held; }

@@ -42,7 +42,7 @@ bool isLeftoverName(std::string_view name) {
     return dot != std::string_view::npos && dot > 0 && allDigits(inner.substr(dot + 1));
 }
 
-std::vector<std::string> removeLeftovers(const std::string& folder) {
+std::vector<std::string> removeLeftovers(const std::filesystem::path& folder) {
     // Listed first, removed after: a folder changed while it is read may be listed incompletely.
     std::vector<fs::path> found;
     std::error_code ec;
@@ -55,7 +55,7 @@ std::vector<std::string> removeLeftovers(const std::string& folder) {
     std::vector<std::string> removed;
     for (const auto& p : found) {
         std::error_code removeEc;
-        if (fault::remove(p.string(), removeEc))
+        if (fault::remove(p, removeEc))
             removed.push_back(p.filename().string());
     }
     std::sort(removed.begin(), removed.end());

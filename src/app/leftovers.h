@@ -4,6 +4,7 @@
 // std_item.tmp) and the desktop layer's writability probe (".provendle-probe-<uuid>"). None of them
 // holds anything the program would read: the file they were to replace is still whole.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,6 @@ bool isLeftoverName(std::string_view name);
 // Removes the leftovers from `folder` (ending in its separator) and gives their names. Only for a
 // program that holds the folder's lock: another copy's leftovers may still be in use. A leftover
 // that cannot be removed stays; it is harmless.
-std::vector<std::string> removeLeftovers(const std::string& folder);
+std::vector<std::string> removeLeftovers(const std::filesystem::path& folder);
 
 }  // namespace pv

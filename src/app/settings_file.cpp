@@ -4,14 +4,14 @@
 
 namespace pv {
 
-std::optional<SettingsRecord> readSettingsFile(const std::string& path) {
+std::optional<SettingsRecord> readSettingsFile(const std::filesystem::path& path) {
     const std::string bytes = readFile(path, true);
     if (bytes.empty())
         return std::nullopt;
     return SettingsRecord::fromBytes(bytes);
 }
 
-void writeSettingsFile(const std::string& path, const SettingsRecord& record) {
+void writeSettingsFile(const std::filesystem::path& path, const SettingsRecord& record) {
     // The whole file is replaced, so that a failed or stopped write leaves the old record whole;
     // whatever follows record 1 goes with it unchanged.
     std::string bytes = readFile(path, true);
@@ -20,8 +20,8 @@ void writeSettingsFile(const std::string& path, const SettingsRecord& record) {
     replaceFile(path, bytes);
 }
 
-std::optional<FileError> changeSettingsInFile(const std::string& path, SettingsRecord& record,
-                                              bool readFirst,
+std::optional<FileError> changeSettingsInFile(const std::filesystem::path& path,
+                                              SettingsRecord& record, bool readFirst,
                                               const std::function<void(SettingsRecord&)>& change) {
     std::optional<FileError> failure;
     if (readFirst) {

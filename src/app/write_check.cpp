@@ -15,7 +15,7 @@ namespace pv {
 namespace {
 
 // Opens `path` with `mode` and closes it again; the reason when it cannot be opened.
-std::optional<std::string> openFails(const std::string& path, const char* mode) {
+std::optional<std::string> openFails(const std::filesystem::path& path, const char* mode) {
     errno = 0;
     std::FILE* f = fault::open(path, mode);
     if (!f)
@@ -28,16 +28,16 @@ std::optional<std::string> openFails(const std::string& path, const char* mode) 
 
 }  // namespace
 
-std::optional<WriteProblem> firstUnwritable(const std::string& folder,
+std::optional<WriteProblem> firstUnwritable(const std::filesystem::path& folder,
                                             const std::vector<std::string>& files) {
     // Every save makes a new file beside the old one and renames it into place, so a folder that
     // takes no new file takes no save at all. The system is asked rather than a file made to try,
     // which a stop could leave behind; it answers for this user, read-only mounts included.
     errno = 0;
     if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-        return WriteProblem{folder, true, cfile::reasonOf(errno)};
+        return WriteProblem{folder.string(), true, cfile::reasonOf(errno)};
     for (const std::string& name : files) {
-        const std::string path = folder + name;
+        const std::string path = folder.string() + name;
         // A missing file is made in the folder, tried above; something else in a file's place is
         // named by the reader that meets it, at once.
         std::error_code ec;
