@@ -62,8 +62,9 @@ bool isListFileName(std::string_view path) {
     return path.size() >= ext.size() && path.substr(path.size() - ext.size()) == ext;
 }
 
-std::string listNameOf(const std::string& path) {
-    const std::string stem = path.substr(0, path.size() >= 4 ? path.size() - 4 : 0);
+std::string listNameOf(const std::filesystem::path& path) {
+    const std::string name = path.string();
+    const std::string stem = name.substr(0, name.size() >= 4 ? name.size() - 4 : 0);
     // The platform's own rule for where the folder part ends (a backslash on Windows).
     return std::filesystem::path(stem).filename().string();
 }

@@ -2,6 +2,7 @@
 // The text of a list file, without the window: one line per entry of today's list, trimmed,
 // "*" in front of a checked entry, every line ended by CR LF.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,6 @@ std::vector<ListBox::EntryView> listFileEntryViews(std::string_view bytes);
 bool isListFileName(std::string_view path);
 
 // The display name of a list file: its bare file name without the four-character extension.
-std::string listNameOf(const std::string& path);
+std::string listNameOf(const std::filesystem::path& path);
 
 }  // namespace pv

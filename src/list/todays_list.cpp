@@ -46,7 +46,7 @@ void TodaysList::load() {
 }
 
 void TodaysList::open(const std::filesystem::path& file) {
-    setFile(file, listNameOf(file.string()));
+    setFile(file, listNameOf(file));
     entries_.clear();
     load();
 }

@@ -8,7 +8,7 @@
 
 namespace pv {
 
-void FileListBox::setPath(std::string folder) {
+void FileListBox::setPath(std::filesystem::path folder) {
     path_ = std::move(folder);
     refresh();
 }

@@ -2,6 +2,7 @@
 // A file list box: the names of the files of one folder that match a pattern such as "*.rcp",
 // sorted, with a current entry.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,9 @@ class FileListBox : public Control, public ListEvents {
   public:
     explicit FileListBox(std::string name) : Control(std::move(name)) {}
 
-    const std::string& path() const { return path_; }
+    const std::filesystem::path& path() const { return path_; }
     // Setting the folder or the pattern re-reads the folder.
-    void setPath(std::string folder);
+    void setPath(std::filesystem::path folder);
     const std::string& pattern() const { return pattern_; }
     void setPattern(std::string pattern);
     // Re-reads the folder.
@@ -35,7 +36,7 @@ class FileListBox : public Control, public ListEvents {
     static bool matches(const std::string& pattern, const std::string& name);
 
   private:
-    std::string path_;
+    std::filesystem::path path_;
     std::string pattern_ = "*.*";
     std::vector<std::string> files_;
     int listIndex_ = -1;

@@ -12,7 +12,7 @@ constexpr std::size_t kExtensionLength = 4;
 }  // namespace
 
 void RecipeBook::setFolder(const std::filesystem::path& folder) {
-    listing_.setPath(folder.string());
+    listing_.setPath(folder);
 }
 
 void RecipeBook::refresh() {
@@ -47,7 +47,7 @@ std::filesystem::path RecipeBook::notesFile(const std::string& name) const {
 }
 
 bool RecipeBook::exists(const std::string& name) const {
-    return fileExists(ingredientFile(name).string());
+    return fileExists(ingredientFile(name));
 }
 
 std::string RecipeBook::readNotes() const {

@@ -94,16 +94,16 @@ std::string formatIngredients(const std::vector<ListBox::Entry>& entries) {
 
 void saveIngredients(const std::filesystem::path& folder, const std::string& name,
                      const std::vector<ListBox::Entry>& entries) {
-    replaceFile(ingredientFile(folder, name).string(), formatIngredients(entries));
+    replaceFile(ingredientFile(folder, name), formatIngredients(entries));
 }
 
 std::vector<std::string> readIngredients(const std::filesystem::path& folder,
                                          const std::string& name) {
-    return splitLines(readFile(ingredientFile(folder, name).string(), true));
+    return splitLines(readFile(ingredientFile(folder, name), true));
 }
 
 std::string loadNotes(const std::filesystem::path& folder, const std::string& name) {
-    return readFile(notesFile(folder, name).string(), true);
+    return readFile(notesFile(folder, name), true);
 }
 
 void saveNotes(const std::filesystem::path& folder, const std::string& name,
@@ -112,7 +112,7 @@ void saveNotes(const std::filesystem::path& folder, const std::string& name,
     bytes.reserve(text.size() + 2);
     bytes += text;
     bytes += kCrLf;
-    replaceFile(notesFile(folder, name).string(), bytes);
+    replaceFile(notesFile(folder, name), bytes);
 }
 
 }  // namespace pv

@@ -15,8 +15,8 @@ namespace pv {
 
 namespace {
 
-std::string in(const std::filesystem::path& folder, const std::string& name) {
-    return (folder / name).string();
+std::filesystem::path in(const std::filesystem::path& folder, const std::string& name) {
+    return folder / name;
 }
 
 // Names may hold blanks and any byte a file name can, so they are written as hex digits.
@@ -66,17 +66,17 @@ bool recipeFileName(const std::string& name, std::string_view extension) {
 
 // Whether `path` and `other` are one file (a name differing only in case, where case is
 // ignored).
-bool sameFile(const std::string& path, const std::string& other) {
+bool sameFile(const std::filesystem::path& path, const std::filesystem::path& other) {
     std::error_code ec;
     return std::filesystem::equivalent(path, other, ec) && !ec;
 }
 
-bool takenBy(const std::string& target, const std::string& own) {
+bool takenBy(const std::filesystem::path& target, const std::filesystem::path& own) {
     return fileExists(target) && !sameFile(target, own);
 }
 
 // The inode of the file `path` when it is on `device`; 0 when it is not there.
-std::uintmax_t inodeOf(const std::string& path, std::uintmax_t& device) {
+std::uintmax_t inodeOf(const std::filesystem::path& path, std::uintmax_t& device) {
     const auto stamp = fileStamp(path);
     if (!stamp)
         return 0;
@@ -85,7 +85,7 @@ std::uintmax_t inodeOf(const std::string& path, std::uintmax_t& device) {
 }
 
 // Whether `path` is the file the record names (an inode of 0 names none).
-bool isThe(const std::string& path, std::uintmax_t device, std::uintmax_t inode) {
+bool isThe(const std::filesystem::path& path, std::uintmax_t device, std::uintmax_t inode) {
     if (inode == 0)
         return false;
     const auto stamp = fileStamp(path);
@@ -93,16 +93,16 @@ bool isThe(const std::string& path, std::uintmax_t device, std::uintmax_t inode)
 }
 
 void finish(const std::filesystem::path& folder, const RecipeIntent& r) {
-    const std::string fromRecipe = in(folder, r.fromRecipe);
-    const std::string fromNotes = in(folder, r.fromNotes);
+    const std::filesystem::path fromRecipe = in(folder, r.fromRecipe);
+    const std::filesystem::path fromNotes = in(folder, r.fromNotes);
     if (r.kind == RecipeIntent::Kind::Delete) {
         // The ingredient file still there: the delete never began, and nothing is to be undone.
         if (!isThe(fromRecipe, r.device, r.recipeInode) && isThe(fromNotes, r.device, r.notesInode))
             deleteFile(fromNotes);
         return;
     }
-    const std::string toRecipe = in(folder, r.toRecipe);
-    const std::string toNotes = in(folder, r.toNotes);
+    const std::filesystem::path toRecipe = in(folder, r.toRecipe);
+    const std::filesystem::path toNotes = in(folder, r.toNotes);
     const bool renamed = isThe(toRecipe, r.device, r.recipeInode);
     const bool stayed = isThe(fromRecipe, r.device, r.recipeInode);
     if (renamed && !stayed && isThe(fromNotes, r.device, r.notesInode) && !fileExists(toNotes))
@@ -170,7 +170,7 @@ void dropRecipeIntent(const std::filesystem::path& folder) {
 bool finishRecipeChange(const std::filesystem::path& folder, std::string* setAside) {
     if (setAside)
         setAside->clear();
-    const std::string path = in(folder, kRecipeIntentFile);
+    const std::filesystem::path path = in(folder, kRecipeIntentFile);
     if (!fileExists(path))
         return false;
     const auto intent = parseIntent(readFile(path));
@@ -184,7 +184,7 @@ bool finishRecipeChange(const std::filesystem::path& folder, std::string* setAsi
         return true;
     }
     finish(folder, *intent);
-    syncFolder(folder.string());
+    syncFolder(folder);
     dropRecipeIntent(folder);
     return true;
 }
@@ -193,20 +193,20 @@ RenameResult renameRecipe(const std::filesystem::path& folder, const std::string
                           const std::string& to) {
     // A change left unfinished goes first: there is one intent record.
     finishRecipeChange(folder);
-    const std::string oldRecipe = ingredientFile(folder, from).string();
-    const std::string newRecipe = ingredientFile(folder, to).string();
-    const std::string oldNotes = notesFile(folder, from).string();
-    const std::string newNotes = notesFile(folder, to).string();
+    const std::filesystem::path oldRecipe = ingredientFile(folder, from);
+    const std::filesystem::path newRecipe = ingredientFile(folder, to);
+    const std::filesystem::path oldNotes = notesFile(folder, from);
+    const std::filesystem::path newNotes = notesFile(folder, to);
     if (takenBy(newRecipe, oldRecipe) || takenBy(newNotes, oldNotes))
         return RenameResult::Taken;
     // The notes file is made before anything moves, so a failure there changes nothing.
     ensureFile(oldNotes);
     RecipeIntent intent;
     intent.kind = RecipeIntent::Kind::Rename;
-    intent.fromRecipe = std::filesystem::path(oldRecipe).filename().string();
-    intent.fromNotes = std::filesystem::path(oldNotes).filename().string();
-    intent.toRecipe = std::filesystem::path(newRecipe).filename().string();
-    intent.toNotes = std::filesystem::path(newNotes).filename().string();
+    intent.fromRecipe = oldRecipe.filename().string();
+    intent.fromNotes = oldNotes.filename().string();
+    intent.toRecipe = newRecipe.filename().string();
+    intent.toNotes = newNotes.filename().string();
     intent.recipeInode = inodeOf(oldRecipe, intent.device);
     intent.notesInode = inodeOf(oldNotes, intent.device);
     writeRecipeIntent(folder, intent);
@@ -225,7 +225,7 @@ RenameResult renameRecipe(const std::filesystem::path& folder, const std::string
         std::error_code ec;
         fault::rename(newRecipe, oldRecipe, ec);
         if (!ec) {
-            syncFolder(folder.string());
+            syncFolder(folder);
             dropRecipeIntent(folder);
         }
         throw;
@@ -238,12 +238,12 @@ RenameResult renameRecipe(const std::filesystem::path& folder, const std::string
 std::optional<FileError> deleteRecipe(const std::filesystem::path& folder,
                                       const std::string& name) {
     finishRecipeChange(folder);
-    const std::string recipe = ingredientFile(folder, name).string();
-    const std::string notes = notesFile(folder, name).string();
+    const std::filesystem::path recipe = ingredientFile(folder, name);
+    const std::filesystem::path notes = notesFile(folder, name);
     RecipeIntent intent;
     intent.kind = RecipeIntent::Kind::Delete;
-    intent.fromRecipe = std::filesystem::path(recipe).filename().string();
-    intent.fromNotes = std::filesystem::path(notes).filename().string();
+    intent.fromRecipe = recipe.filename().string();
+    intent.fromNotes = notes.filename().string();
     intent.recipeInode = inodeOf(recipe, intent.device);
     intent.notesInode = inodeOf(notes, intent.device);
     writeRecipeIntent(folder, intent);
