@@ -23,8 +23,8 @@ namespace pv {
 
 namespace {
 
-std::string in(const std::filesystem::path& folder, const char* name) {
-    return (folder / name).string();
+std::filesystem::path in(const std::filesystem::path& folder, const char* name) {
+    return folder / name;
 }
 
 // The forms of the intent record: 2 without checksums, 3 with those of both whole files, 4 with
@@ -459,7 +459,7 @@ CategoryRename writeCategoryRename(const std::filesystem::path& folder, std::str
 bool finishCategoryRename(const std::filesystem::path& folder, std::string* setAside) {
     if (setAside)
         setAside->clear();
-    const std::string path = in(folder, kCategoryIntentFile);
+    const std::filesystem::path path = in(folder, kCategoryIntentFile);
     if (!fileExists(path))
         return false;
     RenamePlan plan;

@@ -122,8 +122,8 @@ ShopOrder::Read ShopOrder::load(const std::filesystem::path& folder) {
     folder_ = folder;
     loaded_ = true;
     arrangedValid_ = false;
-    const std::string orderPath = (folder_ / kShopOrderFile).string();
-    const std::string flagPath = (folder_ / kShopOrderFlagFile).string();
+    const std::filesystem::path orderPath = folder_ / kShopOrderFile;
+    const std::filesystem::path flagPath = folder_ / kShopOrderFlagFile;
     try {
         sortOn_ = fileExists(flagPath) && parseShopOrderFlag(readFile(flagPath));
     } catch (const FileError&) {

@@ -49,8 +49,8 @@ namespace pv {
 
 namespace {
 
-std::string in(const std::filesystem::path& folder, const char* name) {
-    return (folder / name).string();
+std::filesystem::path in(const std::filesystem::path& folder, const char* name) {
+    return folder / name;
 }
 
 constexpr const char* kJournalWrittenStep = "journal written";
@@ -169,7 +169,7 @@ class FileBytes {
   public:
     FileBytes() = default;
     // As readFile reads it (the same calls, the same failures), `create` making a missing one.
-    static FileBytes read(const std::string& path, bool create) {
+    static FileBytes read(const std::filesystem::path& path, bool create) {
         if (create)
             ensureFile(path);
         std::error_code ec;
@@ -222,18 +222,18 @@ class FileBytes {
     std::size_t size_ = 0;
 };
 
-FileBytes readCatalog(const std::string& path) {
+FileBytes readCatalog(const std::filesystem::path& path) {
     return FileBytes::read(path, true);
 }
 
 // The content of a .new file; a missing one is empty and stays missing.
-FileBytes readNew(const std::string& path) {
+FileBytes readNew(const std::filesystem::path& path) {
     return fileExists(path) ? FileBytes::read(path, false) : FileBytes();
 }
 
 // The length and checksum of the file's first `limit` bytes (all of them unless given), read in
 // pieces: the files summed may be far larger than what the merge keeps of them.
-WrittenRecords fileSum(const std::string& path, std::uintmax_t limit = UINTMAX_MAX) {
+WrittenRecords fileSum(const std::filesystem::path& path, std::uintmax_t limit = UINTMAX_MAX) {
     WrittenRecords out;
     PieceReader in(path);
     for (std::string_view piece = in.next(); !piece.empty() && out.bytes < limit;
@@ -248,12 +248,12 @@ WrittenRecords fileSum(const std::string& path, std::uintmax_t limit = UINTMAX_M
 
 // A file that is not there is not deleted again: on a read-only disk even that would fail, and
 // the user would be told of a file that does not exist.
-void removeFile(const std::string& path) {
+void removeFile(const std::filesystem::path& path) {
     if (fileExists(path))
         deleteFile(path);
 }
 
-void renameOver(const std::string& from, const std::string& to) {
+void renameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::error_code ec;
     fault::rename(from, to, ec);
     if (ec)
@@ -261,7 +261,7 @@ void renameOver(const std::string& from, const std::string& to) {
 }
 
 // Cuts the file to `keep` bytes, writes `bytes` after them in one piece and syncs it to disk.
-void writeFrom(const std::string& path, std::uintmax_t keep, std::string_view bytes) {
+void writeFrom(const std::filesystem::path& path, std::uintmax_t keep, std::string_view bytes) {
     auto fail = [&](std::error_code code) { throw FileError(FileOperation::Write, path, code); };
     std::error_code ec;
     if (fs::file_size(path, ec) != keep) {
@@ -454,7 +454,7 @@ std::size_t keepUnmatched(std::string_view existing, char* fresh, std::size_t m,
 
 // What finishing one .lst file takes, worked out before anything is written.
 struct PairPlan {
-    std::string lstPath;
+    std::filesystem::path lstPath;
     // The .new file is the one the journal names; one changed since is not merged.
     bool newMatches = false;
     // The journal proves that the .lst file is the one it was written for, and that whatever
@@ -597,8 +597,8 @@ MergeResult runMerge(const std::filesystem::path& folder, const Journal& j, Load
     MergeResult r;
     r.which = UpgradeCase::Upgrade;
     r.merged = true;
-    const std::string itemNewPath = in(folder, kItemNewFile);
-    const std::string categoryNewPath = in(folder, kCategoryNewFile);
+    const std::filesystem::path itemNewPath = in(folder, kItemNewFile);
+    const std::filesystem::path categoryNewPath = in(folder, kCategoryNewFile);
     bool changedSince = false;
     // std_item.new is deleted first, and only once both appends are on disk.
     if (loaded || fileExists(itemNewPath)) {
@@ -653,8 +653,8 @@ MergeResult runMerge(const std::filesystem::path& folder, const Journal& j, Load
 }
 
 // Whether `path` holds the bytes the journal names, or else `instead` does (the rename done).
-bool holds(const std::string& path, const std::string& instead, std::uintmax_t size,
-           std::uint32_t sum) {
+bool holds(const std::filesystem::path& path, const std::filesystem::path& instead,
+           std::uintmax_t size, std::uint32_t sum) {
     const std::string& at = fileExists(path) ? path : instead;
     if (!fileExists(at) || fileLength(at) != size)
         return false;
@@ -663,8 +663,8 @@ bool holds(const std::string& path, const std::string& instead, std::uintmax_t s
 
 MergeResult runReplace(const std::filesystem::path& folder, const Journal& j,
                        const MergeStepProbe& probe, Pending* pending = nullptr) {
-    const std::string categoryNewPath = in(folder, kCategoryNewFile);
-    const std::string itemNewPath = in(folder, kItemNewFile);
+    const std::filesystem::path categoryNewPath = in(folder, kCategoryNewFile);
+    const std::filesystem::path itemNewPath = in(folder, kItemNewFile);
     MergeResult r;
     r.which = UpgradeCase::FirstInstallation;
     // The older form names no sizes: it is only followed where the files show the first
@@ -702,9 +702,9 @@ MergeResult runReplace(const std::filesystem::path& folder, const Journal& j,
 // An import stopped after its journal: with both .new files whole it goes on to the merge;
 // otherwise neither is kept, as if the import had not begun.
 void runImport(const std::filesystem::path& folder, const Journal& j, Pending& pending) {
-    const std::string itemNewPath = in(folder, kItemNewFile);
-    const std::string categoryNewPath = in(folder, kCategoryNewFile);
-    auto whole = [](const std::string& path, std::uintmax_t size, std::uint32_t sum) {
+    const std::filesystem::path itemNewPath = in(folder, kItemNewFile);
+    const std::filesystem::path categoryNewPath = in(folder, kCategoryNewFile);
+    auto whole = [](const std::filesystem::path& path, std::uintmax_t size, std::uint32_t sum) {
         return fileExists(path) && fileLength(path) == size && fileSum(path).sum == sum;
     };
     if (whole(itemNewPath, j.itemNewBytes, j.itemNewSum) &&
@@ -757,7 +757,7 @@ void writeJournal(const std::filesystem::path& folder, const Journal& j,
 // The length of a file that measuring creates empty when it is missing. A file that cannot be
 // created is as empty as one that was: the choice of case is the same, and the step that needs
 // the file will say what is wrong with it.
-std::uintmax_t measure(const std::string& path) {
+std::uintmax_t measure(const std::filesystem::path& path) {
     try {
         ensureFile(path);
     } catch (const FileError&) {
@@ -779,7 +779,7 @@ namespace {
 
 Pending finishJournal(const std::filesystem::path& folder, const MergeStepProbe& probe) {
     Pending pending;
-    const std::string path = in(folder, kMergeJournalFile);
+    const std::filesystem::path path = in(folder, kMergeJournalFile);
     if (!fileExists(path))
         return pending;
     Journal j;
@@ -806,8 +806,8 @@ constexpr std::size_t kSumApartFrom = std::size_t{1} << 20;
 // The merge proper, on the .lst and .new files as they stand, no journal pending.
 MergeResult mergeNewFiles(const std::filesystem::path& folder, int automerge, const AskToMerge& ask,
                           const MergeStepProbe& probe) {
-    const std::string itemNewPath = in(folder, kItemNewFile);
-    const std::string categoryNewPath = in(folder, kCategoryNewFile);
+    const std::filesystem::path itemNewPath = in(folder, kItemNewFile);
+    const std::filesystem::path categoryNewPath = in(folder, kCategoryNewFile);
     const std::uintmax_t l1 = measure(in(folder, kItemFile));
     const std::uintmax_t l2 = measure(itemNewPath);
     // An import's journal, when its files are merged now, goes with the case that writes none.
