@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fault_layer.h"
 #include "platform/file_list_box.h"
 #include "platform/files.h"
 #include "support/fake_services.h"
@@ -123,6 +124,35 @@ TEST(ReplaceFile, AFailedReplaceLeavesTheOldFileWhole) {
         EXPECT_FALSE(e.reason().empty());
     }
     EXPECT_EQ(f.read("list.pvl"), "old\r\n");
+}
+
+// A path reaches the system, the error texts and the fault layer's records spelled as the caller
+// wrote it: messages name the file as the user knows it, and the crash-state tests compare the
+// records with the names they built.
+TEST(RecordFiles, APathKeepsItsSpellingInErrorsAndRecords) {
+    TempFolder f;
+    const std::string spelled = f.path().string() + "//./list.pvl";
+    {
+        FaultPlan plan;
+        appendFile(spelled, "x\r\n");
+        ASSERT_FALSE(plan.records().empty());
+        for (const FileRecord& r : plan.records()) {
+            if (r.op != FaultOp::SyncFolder) {
+                EXPECT_EQ(r.path, spelled) << faultOpName(r.op);
+            }
+        }
+        EXPECT_EQ(plan.log().front(), "open " + spelled);
+    }
+    EXPECT_EQ(f.read("list.pvl"), "x\r\n");
+
+    const std::string missing = f.path().string() + "/./gone//list.pvl";
+    try {
+        (void)readFile(missing);
+        ADD_FAILURE() << "reading a file in a missing folder succeeded";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.path(), missing);
+        EXPECT_EQ(std::string(e.what()), missing + ": " + e.reason());
+    }
 }
 
 // Each helper's failure says what it was doing, for the message; the path is the file's.
