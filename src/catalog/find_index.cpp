@@ -1129,17 +1129,21 @@ std::vector<int> FindIndex::findIn(const std::string& want, const std::vector<in
 bool FindIndex::namesItem(const std::vector<int>& rows, std::string_view text) const {
     const std::string want = foldFind(trimmedView(text));
     const Table& t = foldTable();
-    return std::any_of(rows.begin(), rows.end(), [&](int row) {
+    // A plain loop rather than a lambda: it runs once per row found, and stays in one piece of
+    // code however the compiler weighs the rest of this file.
+    for (const int row : rows) {
         checkRow(row);
         const auto [at, length] = trimmedName(static_cast<std::size_t>(row));
         if (length != want.size())
-            return false;
-        for (std::size_t i = 0; i < length; ++i)
-            if (t[static_cast<unsigned char>(names_[at + i])] !=
-                static_cast<unsigned char>(want[i]))
-                return false;
-        return true;
-    });
+            continue;
+        std::size_t i = 0;
+        while (i < length &&
+               t[static_cast<unsigned char>(names_[at + i])] == static_cast<unsigned char>(want[i]))
+            ++i;
+        if (i == length)
+            return true;
+    }
+    return false;
 }
 
 namespace {
