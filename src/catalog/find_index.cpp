@@ -1129,17 +1129,21 @@ std::vector<int> FindIndex::findIn(const std::string& want, const std::vector<in
 bool FindIndex::namesItem(const std::vector<int>& rows, std::string_view text) const {
     const std::string want = foldFind(trimmedView(text));
     const Table& t = foldTable();
-    return std::any_of(rows.begin(), rows.end(), [&](int row) {
+    // A plain loop rather than a lambda: it runs once per row found, and stays in one piece of
+    // code however the compiler weighs the rest of this file.
+    for (const int row : rows) {
         checkRow(row);
         const auto [at, length] = trimmedName(static_cast<std::size_t>(row));
         if (length != want.size())
-            return false;
-        for (std::size_t i = 0; i < length; ++i)
-            if (t[static_cast<unsigned char>(names_[at + i])] !=
-                static_cast<unsigned char>(want[i]))
-                return false;
-        return true;
-    });
+            continue;
+        std::size_t i = 0;
+        while (i < length &&
+               t[static_cast<unsigned char>(names_[at + i])] == static_cast<unsigned char>(want[i]))
+            ++i;
+        if (i == length)
+            return true;
+    }
+    return false;
 }
 
 namespace {
@@ -1169,54 +1173,85 @@ struct Candidate {
     std::uint32_t position = 0;
 };
 
+// The category field of an item record.
+std::string_view fieldOfRecord(std::string_view record) {
+    return record.substr(0, kName);
+}
+
+// A row's name as names_ holds it: the item field without its trailing blanks.
+std::string_view nameOf(std::string_view record) {
+    std::string_view name = record.substr(kName, kName);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    return name;
+}
+
+bool isIn(const std::vector<std::string_view>& fields, std::string_view f) {
+    return std::find(fields.begin(), fields.end(), f) != fields.end();
+}
+
 }  // namespace
 
-bool FindIndex::update(const CatalogueChange& change) {
-    const RecordsChange& cats = change.categories;
-    const RecordsChange& items = change.items;
-    if (cats.whole || items.whole)
-        return false;
-    const auto kinds = [](const RecordsChange& c) {
-        return int(!c.added.empty()) + int(!c.changed.empty()) + int(!c.removed.empty());
-    };
-    const int kindCount = kinds(cats) + kinds(items);
-    if (kindCount == 0)
-        return true;
-    // Each command changes the records of one file in one way; anything else is built again.
-    if (kindCount > 1)
-        return false;
-
-    // Everything is looked up first: nothing changes until the change is known to fit.
+struct FindIndex::Update {
     using Record = std::pair<std::string, std::uint32_t>;  // bytes and record number
-    const std::size_t rowCount = static_cast<std::size_t>(size());
-    const std::size_t hiddenCount = hiddenPositions_.size();
-    const auto rowRecord = [&](std::size_t r) { return record(static_cast<int>(r)); };
-    const auto hiddenRecord = [&](std::size_t h) {
-        return std::string_view(hidden_).substr(h * kItemRecordLength, kItemRecordLength);
-    };
-    const auto field = [](std::string_view record) { return record.substr(0, kName); };
-    // The rows of one key: [first, last).
-    const auto rowsOf = [&](const std::string& key) {
-        std::size_t lo = 0, hi = rowCount;
-        while (lo < hi) {
-            const std::size_t mid = lo + (hi - lo) / 2;
-            if (orderKey(rowRecord(mid)) < key) {
-                lo = mid + 1;
-            } else {
-                hi = mid;
-            }
-        }
-        std::size_t end = lo;
-        while (end < rowCount && orderKey(rowRecord(end)) == key) ++end;
-        return std::pair(lo, end);
-    };
-
-    // ---- category.lst: the fields that come to stand in it, and those that stand no more.
+    // How often each field of category.lst comes to stand in it more (or less); the fields that
+    // come to stand in it, and those that stand no more.
     std::unordered_map<std::string, int, FieldHash, std::equal_to<>> counted;
+    std::vector<std::string_view> comes, goes;
+    std::vector<char> dropRow, dropHidden;
+    std::vector<std::size_t> vacated;  // rows taken out whose entry another record may show
+    std::vector<Record> incoming;      // records that may show in a row now
+    std::vector<Record> nowHidden;     // records of the file that show in no row now
+    std::vector<std::uint32_t> gone;   // record numbers taken out of the file, in order
+    // The records that take a row, each before the row `slot` of the rows as they stand, in
+    // slot order.
+    std::vector<Candidate> candidates;
+    struct Insert {
+        std::size_t slot;
+        const Candidate* candidate;
+    };
+    std::vector<Insert> inserts;
+
+    void dropRowAt(std::size_t r) {
+        dropRow[r] = 1;
+        vacated.push_back(r);
+    }
+    bool listedAfter(std::string_view f, const FindIndex& index) const {
+        if (isIn(comes, f))
+            return true;
+        return !isIn(goes, f) && index.listed_.contains(f);
+    }
+    // Record numbers close up over those gone.
+    std::uint32_t renumbered(std::uint32_t at) const {
+        return at - static_cast<std::uint32_t>(std::lower_bound(gone.begin(), gone.end(), at) -
+                                               gone.begin());
+    }
+};
+
+std::pair<std::size_t, std::size_t> FindIndex::rowsOfKey(const std::string& key) const {
+    const auto rowCount = static_cast<std::size_t>(size());
+    std::size_t lo = 0, hi = rowCount;
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (orderKey(record(static_cast<int>(mid))) < key) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+        }
+    }
+    std::size_t end = lo;
+    while (end < rowCount && orderKey(record(static_cast<int>(end))) == key) ++end;
+    return {lo, end};
+}
+
+std::string_view FindIndex::hiddenRecord(std::size_t h) const {
+    return std::string_view(hidden_).substr(h * kItemRecordLength, kItemRecordLength);
+}
+
+bool FindIndex::countFields(const RecordsChange& cats, Update& u) const {
     const auto count = [&](const std::string& rec, int by) {
         if (rec.size() != kCategoryRecordLength)
             return false;
-        counted[rec] += by;
+        u.counted[rec] += by;
         return true;
     };
     for (const std::string& rec : cats.added)
@@ -1228,67 +1263,52 @@ bool FindIndex::update(const CatalogueChange& change) {
     for (const RecordChange& rc : cats.changed)
         if (!count(rc.before, -1) || !count(rc.after, 1))
             return false;
-    std::vector<std::string_view> comes, goes;
-    for (const auto& [name, by] : counted) {
+    for (const auto& [name, by] : u.counted) {
         const auto it = listed_.find(name);
         const int before = it == listed_.end() ? 0 : it->second;
         if (before + by < 0)
             return false;
         if (before == 0 && before + by > 0)
-            comes.push_back(name);
+            u.comes.push_back(name);
         if (before > 0 && before + by == 0)
-            goes.push_back(name);
+            u.goes.push_back(name);
     }
-    const auto isIn = [](const std::vector<std::string_view>& fields, std::string_view f) {
-        return std::find(fields.begin(), fields.end(), f) != fields.end();
-    };
-    const auto listedAfter = [&](std::string_view f) {
-        if (isIn(comes, f))
-            return true;
-        return !isIn(goes, f) && listed_.contains(f);
-    };
+    return true;
+}
 
-    std::vector<char> dropRow(rowCount, 0), dropHidden(hiddenCount, 0);
-    std::vector<std::size_t> vacated;  // rows taken out whose entry another record may show
-    std::vector<Record> incoming;      // records that may show in a row now
-    std::vector<Record> nowHidden;     // records of the file that show in no row now
-    std::vector<std::uint32_t> gone;   // record numbers taken out of the file
-    const auto dropRowAt = [&](std::size_t r) {
-        dropRow[r] = 1;
-        vacated.push_back(r);
-    };
-
-    // ---- std_item.lst: records taken out. Each is every record of its bytes, in rows or not.
-    for (const std::string& rec : items.removed)
+bool FindIndex::takeRemoved(const std::vector<std::string>& removedRecords, Update& u) const {
+    // Each is every record of its bytes, in rows or not.
+    for (const std::string& rec : removedRecords)
         if (rec.size() != kItemRecordLength)
             return false;
-    {
-        std::map<std::string_view, int> removed;
-        for (const std::string& rec : items.removed) ++removed[rec];
-        for (const auto& [rec, times] : removed) {
-            int found = 0;
-            const auto [first, last] = rowsOf(orderKey(rec));
-            for (std::size_t r = first; r < last; ++r) {
-                if (!dropRow[r] && rowRecord(r) == rec) {
-                    dropRowAt(r);
-                    gone.push_back(positions_[r]);
-                    ++found;
-                }
+    std::map<std::string_view, int> removed;
+    for (const std::string& rec : removedRecords) ++removed[rec];
+    for (const auto& [rec, times] : removed) {
+        int found = 0;
+        const auto [first, last] = rowsOfKey(orderKey(rec));
+        for (std::size_t r = first; r < last; ++r) {
+            if (!u.dropRow[r] && record(static_cast<int>(r)) == rec) {
+                u.dropRowAt(r);
+                u.gone.push_back(positions_[r]);
+                ++found;
             }
-            for (std::size_t h = 0; h < hiddenCount; ++h) {
-                if (!dropHidden[h] && hiddenRecord(h) == rec) {
-                    dropHidden[h] = 1;
-                    gone.push_back(hiddenPositions_[h]);
-                    ++found;
-                }
-            }
-            if (found != times)
-                return false;
         }
-        std::sort(gone.begin(), gone.end());
+        for (std::size_t h = 0; h < hiddenPositions_.size(); ++h) {
+            if (!u.dropHidden[h] && hiddenRecord(h) == rec) {
+                u.dropHidden[h] = 1;
+                u.gone.push_back(hiddenPositions_[h]);
+                ++found;
+            }
+        }
+        if (found != times)
+            return false;
     }
-    // ---- records overwritten where they stand.
-    for (const RecordChange& rc : items.changed) {
+    std::sort(u.gone.begin(), u.gone.end());
+    return true;
+}
+
+bool FindIndex::takeChanged(const std::vector<RecordChange>& changed, Update& u) const {
+    for (const RecordChange& rc : changed) {
         if (rc.before.size() != kItemRecordLength || rc.after.size() != kItemRecordLength ||
             rc.record >= recordCount_)
             return false;
@@ -1298,139 +1318,123 @@ bool FindIndex::update(const CatalogueChange& change) {
         const auto row = std::find(positions_.begin(), positions_.end(), at);
         if (row != positions_.end()) {
             const auto r = static_cast<std::size_t>(row - positions_.begin());
-            if (dropRow[r] || rowRecord(r) != rc.before)
+            if (u.dropRow[r] || record(static_cast<int>(r)) != rc.before)
                 return false;
-            dropRowAt(r);
+            u.dropRowAt(r);
         } else {
             const auto h = std::find(hiddenPositions_.begin(), hiddenPositions_.end(), at);
             if (h == hiddenPositions_.end())
                 return false;
             const auto k = static_cast<std::size_t>(h - hiddenPositions_.begin());
-            if (dropHidden[k] || hiddenRecord(k) != rc.before)
+            if (u.dropHidden[k] || hiddenRecord(k) != rc.before)
                 return false;
-            dropHidden[k] = 1;
+            u.dropHidden[k] = 1;
         }
-        incoming.emplace_back(rc.after, at);
+        u.incoming.emplace_back(rc.after, at);
     }
-    // ---- records appended.
-    for (std::size_t i = 0; i < items.added.size(); ++i) {
-        if (items.added[i].size() != kItemRecordLength)
-            return false;
-        incoming.emplace_back(items.added[i], static_cast<std::uint32_t>(recordCount_ + i));
-    }
-    // ---- the items of a category that stands no more, and of one that stands now.
-    if (!goes.empty()) {
-        for (std::size_t r = 0; r < rowCount; ++r) {
-            if (!dropRow[r] && isIn(goes, category(static_cast<int>(r)))) {
-                dropRowAt(r);
-                nowHidden.emplace_back(rowRecord(r), positions_[r]);
-            }
-        }
-    }
-    if (!comes.empty()) {
-        for (std::size_t h = 0; h < hiddenCount; ++h) {
-            if (!dropHidden[h] && isIn(comes, field(hiddenRecord(h)))) {
-                dropHidden[h] = 1;
-                incoming.emplace_back(hiddenRecord(h), hiddenPositions_[h]);
-            }
-        }
-    }
+    return true;
+}
 
+bool FindIndex::takeAdded(const std::vector<std::string>& added, Update& u) const {
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        if (added[i].size() != kItemRecordLength)
+            return false;
+        u.incoming.emplace_back(added[i], static_cast<std::uint32_t>(recordCount_ + i));
+    }
+    return true;
+}
+
+void FindIndex::takeFieldsComingAndGoing(Update& u) const {
+    if (!u.goes.empty()) {
+        for (std::size_t r = 0; r < u.dropRow.size(); ++r) {
+            if (!u.dropRow[r] && isIn(u.goes, category(static_cast<int>(r)))) {
+                u.dropRowAt(r);
+                u.nowHidden.emplace_back(record(static_cast<int>(r)), positions_[r]);
+            }
+        }
+    }
+    if (!u.comes.empty()) {
+        for (std::size_t h = 0; h < u.dropHidden.size(); ++h) {
+            if (!u.dropHidden[h] && isIn(u.comes, fieldOfRecord(hiddenRecord(h)))) {
+                u.dropHidden[h] = 1;
+                u.incoming.emplace_back(hiddenRecord(h), hiddenPositions_[h]);
+            }
+        }
+    }
+}
+
+void FindIndex::placeIncoming(Update& u) const {
     // The records that may take a row: those coming under a category, and those that showed in
     // no row only because a row now gone showed their entry.
-    std::vector<Record> pool;
-    for (const Record& rec : incoming)
-        (listedAfter(field(rec.first)) ? pool : nowHidden).push_back(rec);
-    if (!vacated.empty()) {
+    std::vector<Update::Record> pool;
+    for (const Update::Record& rec : u.incoming)
+        (u.listedAfter(fieldOfRecord(rec.first), *this) ? pool : u.nowHidden).push_back(rec);
+    if (!u.vacated.empty()) {
         std::set<std::pair<std::string, std::string>> entries;
-        for (const std::size_t r : vacated)
-            entries.emplace(orderKey(rowRecord(r)), entryOf(rowRecord(r)));
-        for (std::size_t h = 0; h < hiddenCount; ++h) {
-            if (dropHidden[h] || !listedAfter(field(hiddenRecord(h))))
+        for (const std::size_t r : u.vacated) {
+            const std::string rec = record(static_cast<int>(r));
+            entries.emplace(orderKey(rec), entryOf(rec));
+        }
+        for (std::size_t h = 0; h < u.dropHidden.size(); ++h) {
+            if (u.dropHidden[h] || !u.listedAfter(fieldOfRecord(hiddenRecord(h)), *this))
                 continue;
             if (entries.contains({orderKey(hiddenRecord(h)), entryOf(hiddenRecord(h))})) {
-                dropHidden[h] = 1;
+                u.dropHidden[h] = 1;
                 pool.emplace_back(hiddenRecord(h), hiddenPositions_[h]);
             }
         }
     }
 
     // Of the records of one entry, the first in the file shows.
-    std::vector<Candidate> candidates;
+    std::vector<Candidate>& candidates = u.candidates;
     candidates.reserve(pool.size());
     for (const auto& [rec, at] : pool) candidates.push_back({orderKey(rec), entryOf(rec), rec, at});
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         return a.key != b.key ? a.key < b.key : a.position < b.position;
     });
-    struct Insert {
-        std::size_t slot;  // the row it goes before
-        const Candidate* candidate;
-    };
-    std::vector<Insert> inserts;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const Candidate& c = candidates[i];
         bool shownBefore = false;
         for (std::size_t j = i; j-- > 0 && candidates[j].key == c.key;)
             shownBefore = shownBefore || candidates[j].entry == c.entry;
         if (shownBefore) {
-            nowHidden.emplace_back(c.record, c.position);
+            u.nowHidden.emplace_back(c.record, c.position);
             continue;
         }
-        const auto [first, last] = rowsOf(c.key);
+        const auto [first, last] = rowsOfKey(c.key);
         std::size_t slot = first;
         bool hide = false;
         for (std::size_t r = first; r < last; ++r) {
             if (positions_[r] < c.position)
                 slot = r + 1;
-            if (dropRow[r] || entryOf(rowRecord(r)) != c.entry)
+            if (u.dropRow[r] || entryOf(record(static_cast<int>(r))) != c.entry)
                 continue;
             if (positions_[r] < c.position) {
                 hide = true;
             } else {
-                dropRow[r] = 1;
-                nowHidden.emplace_back(rowRecord(r), positions_[r]);
+                u.dropRow[r] = 1;
+                u.nowHidden.emplace_back(record(static_cast<int>(r)), positions_[r]);
             }
         }
         if (hide) {
-            nowHidden.emplace_back(c.record, c.position);
+            u.nowHidden.emplace_back(c.record, c.position);
         } else {
-            inserts.push_back({slot, &c});
+            u.inserts.push_back({slot, &c});
         }
     }
-    std::stable_sort(inserts.begin(), inserts.end(),
-                     [](const Insert& a, const Insert& b) { return a.slot < b.slot; });
+    std::stable_sort(
+        u.inserts.begin(), u.inserts.end(),
+        [](const Update::Insert& a, const Update::Insert& b) { return a.slot < b.slot; });
+}
 
-    // Record numbers close up over those gone.
-    const auto renumber = [&](std::uint32_t at) {
-        return at - static_cast<std::uint32_t>(std::lower_bound(gone.begin(), gone.end(), at) -
-                                               gone.begin());
-    };
-    // The records that show in no row, first: some are seen in the rows as they stand.
-    std::string hidden;
-    std::vector<std::uint32_t> hiddenPositions;
-    hidden.reserve((hiddenCount + nowHidden.size()) * kItemRecordLength);
-    for (std::size_t h = 0; h < hiddenCount; ++h) {
-        if (dropHidden[h])
-            continue;
-        hidden.append(hiddenRecord(h));
-        hiddenPositions.push_back(renumber(hiddenPositions_[h]));
-    }
-    for (const auto& [rec, at] : nowHidden) {
-        hidden.append(rec);
-        hiddenPositions.push_back(renumber(at));
-    }
-
-    // A row's name as names_ holds it: the item field without its trailing blanks.
-    const auto nameOf = [](std::string_view record) {
-        std::string_view name = record.substr(kName, kName);
-        while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-        return name;
-    };
+void FindIndex::moveRows(const Update& u) {
+    const std::size_t rowCount = u.dropRow.size();
+    const auto& inserts = u.inserts;
     // The rows' fields one by one while rows move, made runs again once they have.
     std::vector<std::uint32_t> rowFields = fieldsOfRows();
     std::vector<std::size_t> dropped;
     for (std::size_t r = 0; r < rowCount; ++r)
-        if (dropRow[r])
+        if (u.dropRow[r])
             dropped.push_back(r);
     if (dropped.size() + inserts.size() <= 8) {
         // A few rows in or out: each moves the rows after it in place, from the last one back so
@@ -1456,11 +1460,11 @@ bool FindIndex::update(const CatalogueChange& change) {
                 starts_.insert(starts_.begin() + at(r), starts_[r]);
                 for (std::size_t j = r + 1; j < starts_.size(); ++j) starts_[j] += length;
                 positions_.insert(positions_.begin() + at(r), c.position);
-                rowFields.insert(rowFields.begin() + at(r), fieldNumber(field(c.record)));
+                rowFields.insert(rowFields.begin() + at(r), fieldNumber(fieldOfRecord(c.record)));
             }
         }
-        if (!gone.empty())
-            for (std::uint32_t& p : positions_) p = renumber(p);
+        if (!u.gone.empty())
+            for (std::uint32_t& p : positions_) p = u.renumbered(p);
     } else {
         // Many: one pass over the old rows, copying the runs between them whole.
         const std::size_t newCount = rowCount - dropped.size() + inserts.size();
@@ -1477,7 +1481,7 @@ bool FindIndex::update(const CatalogueChange& change) {
             names.append(names_, starts_[from], starts_[to] - starts_[from]);
             for (std::size_t r = from; r < to; ++r) starts.push_back(starts_[r] + shift);
             for (std::size_t r = from; r < to; ++r)
-                positions.push_back(gone.empty() ? positions_[r] : renumber(positions_[r]));
+                positions.push_back(u.gone.empty() ? positions_[r] : u.renumbered(positions_[r]));
             fields.insert(fields.end(), rowFields.begin() + static_cast<std::ptrdiff_t>(from),
                           rowFields.begin() + static_cast<std::ptrdiff_t>(to));
         };
@@ -1495,8 +1499,8 @@ bool FindIndex::update(const CatalogueChange& change) {
             const Candidate& c = *inserts[i].candidate;
             starts.push_back(static_cast<std::uint32_t>(names.size()));
             names += nameOf(c.record);
-            positions.push_back(renumber(c.position));
-            fields.push_back(fieldNumber(field(c.record)));
+            positions.push_back(u.renumbered(c.position));
+            fields.push_back(fieldNumber(fieldOfRecord(c.record)));
         }
         starts.push_back(static_cast<std::uint32_t>(names.size()));
         names_ = std::move(names);
@@ -1504,8 +1508,53 @@ bool FindIndex::update(const CatalogueChange& change) {
         positions_ = std::move(positions);
         rowFields = std::move(fields);
     }
+    setFieldsOfRows(rowFields);
+}
 
-    for (const auto& [name, by] : counted) {
+bool FindIndex::update(const CatalogueChange& change) {
+    const RecordsChange& cats = change.categories;
+    const RecordsChange& items = change.items;
+    if (cats.whole || items.whole)
+        return false;
+    const auto kinds = [](const RecordsChange& c) {
+        return int(!c.added.empty()) + int(!c.changed.empty()) + int(!c.removed.empty());
+    };
+    const int kindCount = kinds(cats) + kinds(items);
+    if (kindCount == 0)
+        return true;
+    // Each command changes the records of one file in one way; anything else is built again.
+    if (kindCount > 1)
+        return false;
+
+    // Everything is looked up first: nothing changes until the change is known to fit.
+    const std::size_t hiddenCount = hiddenPositions_.size();
+    Update u;
+    u.dropRow.assign(static_cast<std::size_t>(size()), 0);
+    u.dropHidden.assign(hiddenCount, 0);
+    if (!countFields(cats, u) || !takeRemoved(items.removed, u) || !takeChanged(items.changed, u) ||
+        !takeAdded(items.added, u))
+        return false;
+    // The items of a category that stands no more, and of one that stands now.
+    takeFieldsComingAndGoing(u);
+    placeIncoming(u);
+
+    // The records that show in no row, first: some are seen in the rows as they stand.
+    std::string hidden;
+    std::vector<std::uint32_t> hiddenPositions;
+    hidden.reserve((hiddenCount + u.nowHidden.size()) * kItemRecordLength);
+    for (std::size_t h = 0; h < hiddenCount; ++h) {
+        if (u.dropHidden[h])
+            continue;
+        hidden.append(hiddenRecord(h));
+        hiddenPositions.push_back(u.renumbered(hiddenPositions_[h]));
+    }
+    for (const auto& [rec, at] : u.nowHidden) {
+        hidden.append(rec);
+        hiddenPositions.push_back(u.renumbered(at));
+    }
+    moveRows(u);
+
+    for (const auto& [name, by] : u.counted) {
         if (by == 0)
             continue;
         const auto it = listed_.find(name);
@@ -1515,10 +1564,9 @@ bool FindIndex::update(const CatalogueChange& change) {
             listed_.erase(it);
         }
     }
-    setFieldsOfRows(rowFields);
     // The pieces' hashes: a record overwritten or appended changes its own piece's; records
     // taken out move all after them, whose pieces are worked out again when next needed.
-    const std::size_t newCount = recordCount_ - gone.size() + items.added.size();
+    const std::size_t newCount = recordCount_ - u.gone.size() + items.added.size();
     pieceHashes_.resize(std::max(pieceHashes_.size(), piecesOf(newCount)), 0);
     for (const RecordChange& rc : items.changed)
         pieceHashes_[rc.record / kHashedRecords] +=
@@ -1526,8 +1574,8 @@ bool FindIndex::update(const CatalogueChange& change) {
     for (std::size_t i = 0; i < items.added.size(); ++i)
         pieceHashes_[(recordCount_ + i) / kHashedRecords] +=
             recordHash(items.added[i].data(), recordCount_ + i);
-    if (!gone.empty())
-        staleFrom_ = std::min(staleFrom_, std::size_t{gone.front()} / kHashedRecords);
+    if (!u.gone.empty())
+        staleFrom_ = std::min(staleFrom_, std::size_t{u.gone.front()} / kHashedRecords);
     pieceHashes_.resize(piecesOf(newCount));
     staleFrom_ = std::min(staleFrom_, pieceHashes_.size());
     recordCount_ = newCount;

@@ -16,6 +16,8 @@
 namespace pv {
 
 struct CatalogueChange;
+struct RecordChange;
+struct RecordsChange;
 
 // A Windows-1252 character without case or accent: "É", "é" and "E" all give "e". Control
 // characters give a space, so that no folded text holds a line break.
@@ -113,6 +115,25 @@ class FindIndex {
     // pieces side by side.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> unlike(
         const std::function<const char*(std::uint32_t)>& bytesOf, std::size_t most) const;
+    // What update() works out before it changes anything, pass by pass: the fields of
+    // category.lst that come and go, the records of std_item.lst taken out, overwritten and
+    // appended, and the rows they take. Each pass gives false when the change does not fit the
+    // index (records it does not hold, records of the wrong length).
+    struct Update;
+    bool countFields(const RecordsChange& categories, Update& u) const;
+    bool takeRemoved(const std::vector<std::string>& removed, Update& u) const;
+    bool takeChanged(const std::vector<RecordChange>& changed, Update& u) const;
+    bool takeAdded(const std::vector<std::string>& added, Update& u) const;
+    // The rows of a category that stands no more, and the hidden records of one that stands now.
+    void takeFieldsComingAndGoing(Update& u) const;
+    // Which records that may show take a row, and before which row; the others hide.
+    void placeIncoming(Update& u) const;
+    // Takes out the rows dropped and puts in those placed.
+    void moveRows(const Update& u);
+    // The rows of one sort key: [first, last).
+    std::pair<std::size_t, std::size_t> rowsOfKey(const std::string& key) const;
+    // The hidden record at `h` among hidden_.
+    std::string_view hiddenRecord(std::size_t h) const;
     // The number of the row's category field.
     std::uint32_t fieldOf(std::size_t row) const;
     // Each row's field number, row by row; and the runs made again from such numbers.

@@ -8,6 +8,7 @@
 
 #include "app/installation.h"
 #include "catalog/catalogue.h"
+#include "catalog/catalogue_finder.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
 #include "ui/main_screen.h"
@@ -27,7 +28,13 @@ CatalogueCommands::CatalogueCommands(Catalogue& theCatalogue, Selection& theSele
       shop(theShop),
       place(thePlace),
       screen(theScreen),
-      svc(theSvc) {}
+      svc(theSvc),
+      finder_(std::make_unique<CatalogueFinder>(
+          theCatalogue,
+          // Told on a build's thread; the window hears of it when it waits for the user again.
+          [&events = theSvc.events](std::function<void()> due) { events.post(std::move(due)); },
+          [this] { findBuildLanded(); },
+          [&dialogs = theSvc.dialogs](const FileError& e) { showFileError(dialogs, e); })) {}
 
 CatalogueCommands::~CatalogueCommands() = default;
 
@@ -117,8 +124,13 @@ void CatalogueCommands::show(const CatalogueChange& change) {
     }
     if (change.items.worked)
         showItems(change.items);
-    // The find index follows record by record, when Find Item is next used (findIndex).
-    followForFind(change);
+    // The find index follows record by record, when Find Item is next used (findIndex). Where
+    // the box stands open, a change it cannot follow has it built again off this thread at once,
+    // so that the next key finds it built, or nearly.
+    if (finder_->follow(change) && screen.findBox.visible()) {
+        model();
+        finder_->startBuild();
+    }
 }
 
 void CatalogueCommands::showCategories(const RecordsChange& change) {

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "catalog/catalog_files.h"
-#include "catalog/find_index.h"
 #include "catalog/records.h"
 
 namespace pv {
 
 class Catalogue;
+class CatalogueFinder;
+class FindIndex;
 class ListBox;
 class ListCommands;
 class MainScreen;
@@ -64,9 +65,7 @@ class CatalogueCommands {
     // Find Item tells of that.
     void prepareFind();
     // A build of the index from the catalogue as it stands is under way or done, not yet taken.
-    bool findIndexUnderWay() const {
-        return findIndexBuild_.holds(findBuildGeneration_) && findBuildStamps_ == stampsNow();
-    }
+    bool findIndexUnderWay() const;
     // Whether the find box's rows were found by a scan of the files while the index is built.
     bool findRowsScanned() const { return findShowsScan_; }
     void findItem();
@@ -103,7 +102,7 @@ class CatalogueCommands {
     Services& svc;
 
     // The catalogue change the find box's rows were found in.
-    std::uint64_t catalogueGenerationShown() const { return findIndexGeneration_; }
+    std::uint64_t catalogueGenerationShown() const;
 
   private:
     // The catalogue in the data folder.
@@ -130,53 +129,12 @@ class CatalogueCommands {
     // Gathers the picked category's items for the item list, its room kept from fill to fill.
     ItemGather itemGather_;
 
-    // The held bytes of both files, by the generation each was last changed at.
-    struct FileStamps {
-        std::uint64_t categories = 0;
-        std::uint64_t items = 0;
-        friend bool operator==(const FileStamps&, const FileStamps&) = default;
-    };
-    FileStamps stampsNow() const;
-    // Keeps the change for the find index, if it follows on from what the index knows.
-    void followForFind(const CatalogueChange& change);
-    // Reads both files and starts building the find index from them off this thread.
-    void startFindBuild();
-    // The find index of the catalogue as it stands, as findIndex() gives it; with `wait` unset,
-    // none while it is being built off this thread (the build is started if need be), unless
-    // most items hold `text`, which is to wait for the whole index in any case.
-    const FindIndex* findIndexNow(bool wait, std::string_view text = {});
-    // The build numbered `build` has ended: rows a scan found while it ran give way to its own.
-    void findBuildLanded(std::uint64_t build);
-    // The changes to follow start from the build just started.
-    void followFromBuild();
-    // What the build just started calls on its thread when it ends: it numbers the build.
-    std::function<void()> buildLanded();
-
-    FindIndex findIndex_;
-    std::uint64_t findIndexGeneration_ = 0;
-    bool findIndexBuilt_ = false;
-    bool findIndexFailed_ = false;
-    FileStamps findIndexStamps_;
-    // The index being built off the window's thread since the box opened, and from what.
-    BackgroundFindIndex findIndexBuild_;
-    std::uint64_t findBuildGeneration_ = 0;
-    FileStamps findBuildStamps_;
-    // Counts the builds started, so that the end of one dropped since tells nothing.
-    std::uint64_t findBuildNumber_ = 0;
-    // What the last text finds in the files as they stand, while the index is being built, and
-    // whether the find box's rows are its.
-    std::optional<FindIndex> findScan_;
+    // A build of the find index has ended: rows a scan found while it ran give way to its own.
+    void findBuildLanded();
+    // The find index, following the catalogue; the box's rows are found in what it gives.
+    std::unique_ptr<CatalogueFinder> finder_;
+    // Whether the find box's rows were found by a scan of the files while the index is built.
     bool findShowsScan_ = false;
-    // Told of a build's end, on the window's thread, only while these commands are there.
-    std::shared_ptr<CatalogueCommands*> alive_ = std::make_shared<CatalogueCommands*>(this);
-    // The catalogue's changes since the index (or the build under way, if any) was made, told
-    // record by record, and the files they bring it to; none followed once one is not.
-    std::vector<CatalogueChange> findChanges_;
-    bool findFollowing_ = false;
-    FileStamps findFollowedTo_;
-    // A change was made to bytes read again since: the index brought up to date is checked
-    // against the files before it is used.
-    bool findCheck_ = false;
     // The text the box's rows were last found for, in the index as it then stood.
     std::string findText_;
     bool findTextValid_ = false;

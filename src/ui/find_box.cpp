@@ -1,5 +1,7 @@
 #include "ui/find_box.h"
 
+#include "catalog/find_index.h"
+
 namespace pv {
 
 void FindBox::setRows(const FindIndex& index, std::vector<int> matches, bool offer) {

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "catalog/find_index.h"
 #include "platform/control.h"
 #include "platform/events.h"
 
 namespace pv {
+
+class FindIndex;
 
 inline constexpr const char* kOfferOneTime = "Add as a one-time item";
 inline constexpr int kKeyEscape = 27;
