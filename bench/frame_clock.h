@@ -101,6 +101,19 @@ inline bool presented(const PaintWatch& watch, int paintsBefore,
     return true;
 }
 
+// The window benchmarks stop their clock on the X server: each asks for the xcb platform before
+// it makes its application, and `onXcb` tells, once the application is made, whether it got it.
+inline void askForXcb() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+inline bool onXcb() {
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return true;
+    std::fprintf(stderr, "run this on the xcb platform, under xvfb-run -a\n");
+    return false;
+}
+
 // Everything pending done and on screen, before a timed gesture starts.
 inline void settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);

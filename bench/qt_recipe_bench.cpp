@@ -277,13 +277,10 @@ void measure(int recipes, int runs) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    pv::bench::askForXcb();
     QApplication app(argc, argv);
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        std::fprintf(stderr, "run this on the xcb platform, under xvfb-run -a\n");
+    if (!pv::bench::onXcb())
         return 1;
-    }
     const int runs = argc > 1 ? std::max(4, std::atoi(argv[1])) : 40;
     measure(5'000, runs);
     return 0;

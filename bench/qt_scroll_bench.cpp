@@ -197,13 +197,10 @@ int measure(int items, int runs) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    pv::bench::askForXcb();
     QApplication app(argc, argv);
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        std::fprintf(stderr, "run this on the xcb platform, under xvfb-run -a\n");
+    if (!pv::bench::onXcb())
         return 1;
-    }
     const int runs = argc > 1 ? std::max(4, std::atoi(argv[1])) : 20;
     const int failures = measure(200'000, runs);
     if (failures > 0)
