@@ -46,6 +46,7 @@
 #include "qt/main_window.h"
 #include "qt/text_codec.h"
 #include "quiet_services.h"
+#include "window_start.h"
 
 namespace {
 
@@ -154,14 +155,7 @@ void measure(int items, int runs) {
     program.place.programFolder = folder.string();
     {
         qt::MainWindow window(program);
-        window.handle([&] {
-            screen.form.move(450, 825, 9015, 5910);
-            screen.form.setClientSize(8895, 5220);
-            program.startupCommands.startUp();
-        });
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            std::fprintf(stderr, "the window was not shown\n");
+        startWindow(window, program);
         settle();
         auto* cats = qobject_cast<qt::ListView*>(window.widgetOf(screen.categoryList));
         auto* itemView = qobject_cast<qt::ListView*>(window.widgetOf(screen.itemList));

@@ -29,6 +29,7 @@
 #include "qt/main_window.h"
 #include "qt/print_preview.h"
 #include "quiet_services.h"
+#include "window_start.h"
 
 namespace {
 
@@ -61,15 +62,8 @@ void measure(int runs) {
     KeptPreview kept;
     {
         qt::MainWindow window(program);
-        window.handle([&] {
-            screen.form.move(450, 825, 9015, 5910);
-            screen.form.setClientSize(8895, 5220);
-            program.startupCommands.startUp();
-        });
         program.printCommands.preview = &kept;
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            std::fprintf(stderr, "the window was not shown\n");
+        startWindow(window, program);
         settle();
         std::printf("\ntoday's list %d entries\n", screen.todaysList.count());
 

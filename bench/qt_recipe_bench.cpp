@@ -36,6 +36,7 @@
 #include "qt/list_view.h"
 #include "qt/main_window.h"
 #include "quiet_services.h"
+#include "window_start.h"
 
 namespace {
 
@@ -168,14 +169,7 @@ void measure(int recipes, int runs) {
     program.place.programFolder = folder.string();
     {
         qt::MainWindow window(program);
-        window.handle([&] {
-            screen.form.move(450, 825, 9015, 5910);
-            screen.form.setClientSize(8895, 5220);
-            program.startupCommands.startUp();
-        });
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            std::fprintf(stderr, "the window was not shown\n");
+        startWindow(window, program);
         window.handle([&] { program.viewCommands.showRecipeCollection(); });
         settle();
         auto* list = qobject_cast<qt::ListView*>(window.widgetOf(screen.recipeList));

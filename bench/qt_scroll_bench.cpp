@@ -34,6 +34,7 @@
 #include "qt/main_window.h"
 #include "quiet_services.h"
 #include "support/scroll_gestures.h"
+#include "window_start.h"
 
 namespace {
 
@@ -135,14 +136,7 @@ int measure(int items, int runs) {
     int failures = 0;
     {
         qt::MainWindow window(program);
-        window.handle([&] {
-            screen.form.move(450, 825, 9015, 5910);
-            screen.form.setClientSize(8895, 5220);
-            program.startupCommands.startUp();
-        });
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            std::fprintf(stderr, "the window was not shown\n");
+        startWindow(window, program);
         settle();
         const auto list = [&](const Control& c) {
             return qobject_cast<qt::ListView*>(window.widgetOf(c));

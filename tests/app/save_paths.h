@@ -100,6 +100,12 @@ inline void addToList(Harness& h) {
     h.screen.todaysList.addItem("*starred", 0);
 }
 
+// Import, its question answered Yes.
+inline void importAnsweredYes(Harness& h, const fs::path&) {
+    h.dialogs.answer(Answer::Yes);
+    h.program.catalogueCommands.importCatalogue();
+}
+
 inline std::vector<SavePath> savePaths() {
     using H = Harness;
     using D = const fs::path&;
@@ -272,11 +278,7 @@ inline std::vector<SavePath> savePaths() {
                          f.write("import.txt",
                                  "[!]Dairy\r\nMilk\r\nYoghurt\r\n[!]Spices\r\nPepper\r\n");
                      },
-                 .command =
-                     [](H& h, D) {
-                         h.dialogs.answer(Answer::Yes);
-                         h.program.catalogueCommands.importCatalogue();
-                     },
+                 .command = importAnsweredYes,
                  .together = {"category.lst", "std_item.lst", "std_item.new"},
                  .finishedAtNextStart = true,
                  // Stopped before the merge began, the .new files bring up the question of an
@@ -287,11 +289,7 @@ inline std::vector<SavePath> savePaths() {
     p.push_back(
         {.name = "Import (categories alone)",
          .fixture = [](const TempFolder& f) { f.write("import.txt", "[!]Spices\r\n[!]Tea\r\n"); },
-         .command =
-             [](H& h, D) {
-                 h.dialogs.answer(Answer::Yes);
-                 h.program.catalogueCommands.importCatalogue();
-             },
+         .command = importAnsweredYes,
          .together = {"category.lst", "std_item.lst", "std_item.new"}});
     // Into a catalogue without items Import writes the .new files, which the merge puts in place
     // of the catalogue's.
@@ -301,11 +299,7 @@ inline std::vector<SavePath> savePaths() {
                          f.write("std_item.lst", "");
                          f.write("import.txt", "[!]Dairy\r\nMilk\r\n[!]Spices\r\nPepper\r\n");
                      },
-                 .command =
-                     [](H& h, D) {
-                         h.dialogs.answer(Answer::Yes);
-                         h.program.catalogueCommands.importCatalogue();
-                     },
+                 .command = importAnsweredYes,
                  .together = {"category.lst", "std_item.lst", "std_item.new"},
                  .finishedAtNextStart = true,
                  .mayRemain = "category.new"});
