@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/task_server.h"
+
 namespace pv {
 
 enum class Buttons { OK, YesNo, YesNoCancel };
@@ -19,6 +21,16 @@ struct MessageBoxRequest {
     Icon icon = Icon::None;
     // 1 for the first button of the set, 2 for the second, 3 for the third.
     int defaultButton = 1;
+};
+
+// Where a list is shared: the account and one of its task lists.
+struct ShareSetup {
+    TaskAccount account;
+    // The task list chosen; its url empty with newListName set for one to be made.
+    TaskListInfo list;
+    std::string newListName;
+    // The password is to be kept by the desktop's secret service.
+    bool keepPassword = true;
 };
 
 struct OpenFileRequest {
@@ -53,6 +65,13 @@ class Dialogs {
     // "Send List to Phone...": serves `pageHtml` (UTF-8) on the local network while the box is
     // open and stops the moment it closes; returns then.
     virtual void phoneBox(const std::string& pageHtml) = 0;
+    // "Share List...": asks for the server's address, user name and password starting from
+    // `proposed`, connects, and lets the user pick one of the account's task lists or name a new
+    // one. Nothing when cancelled.
+    virtual std::optional<ShareSetup> shareListBox(const ShareSetup& proposed) {
+        (void)proposed;
+        return std::nullopt;
+    }
 };
 
 }  // namespace pv

@@ -63,7 +63,7 @@ void radixSortByKey(Slot* first, Slot* last, Slot* scratch) {
 
 }  // namespace
 
-ListBox::Slot ListBox::slotFor(std::string_view text, bool checked) {
+ListBox::Slot ListBox::slotFor(std::string_view text, bool checked, bool bought) {
     if (text_.size() + text.size() > UINT32_MAX)
         throw std::length_error("ListBox: too much text");
     Slot s{packedKey(text, 0),
@@ -71,6 +71,7 @@ ListBox::Slot ListBox::slotFor(std::string_view text, bool checked) {
            static_cast<std::uint32_t>(text_.size()),
            static_cast<std::uint32_t>(text.size()),
            checked,
+           bought,
            sorted_ && rank_ ? rank_(text) : 0};
     text_.append(text);
     return s;
@@ -109,10 +110,19 @@ void ListBox::setChecked(int i, bool on) {
     notify(Change::Entry, i);
 }
 
+void ListBox::setBought(int i, bool on) {
+    auto& s = slots_.at(static_cast<std::size_t>(i));
+    if (s.bought == on)
+        return;
+    s.bought = on;
+    entriesChanged();
+    notify(Change::Entry, i);
+}
+
 std::vector<ListBox::Entry> ListBox::entries() const {
     std::vector<Entry> out;
     out.reserve(slots_.size());
-    for (const Slot& s : slots_) out.push_back(Entry{std::string(textOf(s)), s.checked});
+    for (const Slot& s : slots_) out.push_back(Entry{std::string(textOf(s)), s.checked, s.bought});
     return out;
 }
 
@@ -139,7 +149,8 @@ int ListBox::sortedPosition(std::string_view text) const {
         }
         return lo;
     }
-    const Slot probe{packedKey(text, 0), packedKey(text, 8), 0, 0, false, rank_ ? rank_(text) : 0};
+    const Slot probe{packedKey(text, 0),     packedKey(text, 8), 0, 0, false, false,
+                     rank_ ? rank_(text) : 0};
     const auto it =
         std::upper_bound(slots_.begin(), slots_.end(), probe, [&](const Slot& p, const Slot& s) {
             if (p.group != s.group)
@@ -325,7 +336,7 @@ void ListBox::addAll(std::size_t n, std::size_t bytes, Each each) {
     text_.reserve(text_.size() + bytes);
     for (std::size_t i = 0; i < n; ++i) {
         const EntryView e = each(i);
-        slots_.push_back(slotFor(e.text, e.checked));
+        slots_.push_back(slotFor(e.text, e.checked, e.bought));
     }
     if (sorted_) {
         const auto less = [this](const Slot& a, const Slot& b) { return before(a, b); };
@@ -364,7 +375,7 @@ void ListBox::addItems(const std::vector<Entry>& added) {
     std::size_t bytes = 0;
     for (const auto& e : added) bytes += e.text.size();
     addAll(added.size(), bytes, [&](std::size_t i) {
-        return EntryView{added[i].text, added[i].checked};
+        return EntryView{added[i].text, added[i].checked, added[i].bought};
     });
 }
 

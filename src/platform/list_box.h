@@ -19,12 +19,15 @@ class ListBox : public Control, public ListEvents {
     struct Entry {
         std::string text;
         bool checked = false;
+        // Bought in the shop: today's list strikes it through. Not part of a list file.
+        bool bought = false;
         friend bool operator==(const Entry&, const Entry&) = default;
     };
     // An entry whose text lives elsewhere, for filling the list without a string per entry.
     struct EntryView {
         std::string_view text;
         bool checked = false;
+        bool bought = false;
     };
 
     // A group number for an entry's text: a sorted list with a rank keeps lower groups first
@@ -44,6 +47,14 @@ class ListBox : public Control, public ListEvents {
     // The check mark of entry i (the list box's "Selected" of a check-box list).
     bool checked(int i) const { return slots_.at(static_cast<std::size_t>(i)).checked; }
     void setChecked(int i, bool on);
+    // The bought mark of entry i; setting it tells the observer as a change of the entry.
+    bool bought(int i) const { return slots_.at(static_cast<std::size_t>(i)).bought; }
+    void setBought(int i, bool on);
+    // Entry i with its marks.
+    Entry entryAt(int i) const {
+        const Slot& s = slots_.at(static_cast<std::size_t>(i));
+        return Entry{std::string(textOf(s)), s.checked, s.bought};
+    }
     // A copy of the entries, in order.
     std::vector<Entry> entries() const;
 
@@ -99,11 +110,12 @@ class ListBox : public Control, public ListEvents {
         std::uint32_t at;
         std::uint32_t size;
         bool checked;
+        bool bought;
         std::uint32_t group = 0;  // from rank_, 0 without one
     };
 
     std::string_view textOf(const Slot& s) const { return {text_.data() + s.at, s.size}; }
-    Slot slotFor(std::string_view text, bool checked);
+    Slot slotFor(std::string_view text, bool checked, bool bought = false);
     bool before(const Slot& a, const Slot& b) const;
     void sortRunByKeys(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last);
     void sortSlots(std::vector<Slot>::iterator first, std::vector<Slot>::iterator last);
