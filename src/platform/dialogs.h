@@ -56,6 +56,12 @@ class Dialogs {
         (void)maxLength;
         return inputBox(prompt, title, defaultText);
     }
+    // A password box: the typing is not shown. Empty when cancelled.
+    virtual std::string passwordBox(const std::string& prompt, const std::string& title) {
+        (void)prompt;
+        (void)title;
+        return {};
+    }
     // The chosen path, which need not exist (a typed new name); empty when cancelled.
     virtual std::string openFile(const OpenFileRequest& request) = 0;
     // "Shop Order...": the categories in their shop order, to be moved about; the order chosen,
