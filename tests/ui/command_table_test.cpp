@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -427,6 +429,50 @@ TEST(CommandTable, TheBindingTableHasACaseForEveryCommand) {
                                        [&](const Case& c) { return isKey(c, b.key); });
         EXPECT_TRUE(found) << "no case for the toolbar button " << b.key;
     }
+}
+
+// ---- access keys
+
+// The letter after a caption's lone "&", lower case; none when it has none ("&&" is an ampersand).
+std::optional<char> accessKey(const std::string& caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        if (caption[i + 1] != '&')
+            return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[i + 1])));
+        ++i;
+    }
+    return std::nullopt;
+}
+
+// Two items of one menu (or two menus of the bar) with one key would make the key pick one of
+// them at random; every File command has its own, so none is reached only by arrow presses.
+// Checked after start-up and once an entry is added, as Undo then names the step in its caption.
+TEST(CommandTable, NoTwoItemsOfAMenuShareAnAccessKey) {
+    Harness h;
+    start(h);
+    const auto check = [&h] {
+        std::vector<std::vector<MenuItem*>> groups{h.screen.menuBar};
+        for (MenuItem* menu : h.screen.menuBar) groups.push_back(menu->children());
+        for (const auto& group : groups) {
+            std::map<char, std::string> taken;
+            for (MenuItem* item : group) {
+                const std::optional<char> key = accessKey(item->caption());
+                if (!key)
+                    continue;
+                const auto [at, fresh] = taken.emplace(*key, item->caption());
+                EXPECT_TRUE(fresh) << "\"" << item->caption() << "\" and \"" << at->second
+                                   << "\" share the key " << *key;
+            }
+        }
+        for (MenuItem* item : h.screen.menuTitle(Menu::File).children()) {
+            EXPECT_TRUE(item->isSeparator() || accessKey(item->caption()))
+                << item->caption() << " has no key";
+        }
+    };
+    check();
+    milkAdded(h);
+    check();
 }
 
 // ---- disabled commands and the enabled states
