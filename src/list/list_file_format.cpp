@@ -62,6 +62,14 @@ bool isListFileName(std::string_view path) {
     return path.size() >= ext.size() && path.substr(path.size() - ext.size()) == ext;
 }
 
+std::string listFileNameFor(std::string_view chosen) {
+    std::string name(chosen);
+    const std::string file = std::filesystem::path(name).filename().string();
+    if (!file.empty() && file.find('.') == std::string::npos)
+        name += kListExtension;
+    return name;
+}
+
 std::string listNameOf(const std::filesystem::path& path) {
     const std::string name = path.string();
     const std::string stem = name.substr(0, name.size() >= 4 ? name.size() - 4 : 0);

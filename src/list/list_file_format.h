@@ -29,6 +29,12 @@ std::vector<ListBox::EntryView> listFileEntryViews(std::string_view bytes);
 // Whether a chosen path names a list file: its last four characters are ".pvl", exactly.
 bool isListFileName(std::string_view path);
 
+// The list file a chosen name stands for: a file name without any extension ("Party", or
+// "/home/u/lists/Party") gains ".pvl", which is what the user meant; any other name is returned as
+// it is, to be judged by isListFileName: one with an extension of its own or ending in a dot, and
+// one whose file name part is missing (a folder ending in its separator).
+std::string listFileNameFor(std::string_view chosen);
+
 // The display name of a list file: its bare file name without the four-character extension.
 std::string listNameOf(const std::filesystem::path& path);
 

@@ -45,7 +45,7 @@ void ListCommands::selectList() {
     const std::string chosen = svc.dialogs.openFile(request);
     if (chosen.empty())
         return;
-    const std::string path = trim(chosen);
+    const std::string path = listFileNameFor(trim(chosen));
     if (!isListFileName(path)) {
         svc.dialogs.msgBox(
             {"Not a valid Provendle! list file!", "Try again!", Buttons::OK, Icon::Information, 1});

@@ -270,6 +270,47 @@ TEST_F(ListFiles, SelectRefusesNamesWithoutTheExactExtension) {
     EXPECT_EQ(s.screen.todaysList.count(), 1);
 }
 
+// A name typed without an extension is taken with ".pvl", as the user meant; any other name is
+// judged as it stands.
+TEST(ListFileNames, ANameWithoutAnExtensionGetsTheListExtension) {
+    struct Case {
+        const char* typed;   // under the data folder
+        const char* listed;  // the list file made, or nullptr when the name is refused
+    };
+    const Case cases[] = {
+        {"Party", "Party.pvl"},
+        {"Party.pvl", "Party.pvl"},
+        {"Party.PVL", nullptr},
+        {"Party.txt", nullptr},
+        {"Party.", nullptr},
+        {"lists/Party", "lists/Party.pvl"},
+        {"my.lists/Party", "my.lists/Party.pvl"},
+        {"lists/", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Harness h;
+        h.load();
+        fs::create_directories(h.folder.file("lists"));
+        fs::create_directories(h.folder.file("my.lists"));
+        h.dialogs.openFileAnswer(h.folder.file(c.typed)).answer(Answer::Yes);
+        h.program.listCommands.selectList();
+        ASSERT_EQ(h.dialogs.shown.size(), 2u);
+        const MessageBoxRequest& box = h.dialogs.shown[1].box;
+        if (!c.listed) {
+            EXPECT_EQ(box.text, "Not a valid Provendle! list file!");
+            EXPECT_EQ(h.program.today.name(), "My Shopping List");
+            continue;
+        }
+        EXPECT_EQ(box.text, "Create new list file " + h.folder.file(c.listed) + " ?");
+        EXPECT_TRUE(h.folder.exists(c.listed));
+        EXPECT_FALSE(h.folder.exists(c.typed) && std::string(c.typed) != c.listed)
+            << "the bare name was made too";
+        EXPECT_EQ(h.program.today.file().string(), h.folder.file(c.listed));
+        EXPECT_EQ(h.program.today.name(), "Party");
+    }
+}
+
 TEST_F(ListFiles, SelectExistingListSavesTheOldOneAndLoadsTheNew) {
     start();
     addFromCatalogue(h, "Dairy", "Milk");
