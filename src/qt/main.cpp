@@ -81,6 +81,9 @@ int main(int argc, char* argv[]) {
         readCommandLine(console.arguments());
         return 0;
     }
+    // The launcher's activation token, taken before any window of this copy can use it up: a
+    // later start hands it on to the running copy, whose window is the one to come forward.
+    const QByteArray activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
     QApplication app(argc, argv);
     describeProgram();
     // The same id names the desktop entry, the icon and the AppStream data; Wayland matches the
@@ -142,10 +145,10 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<pv::qt::RunningCopyListener> listener;
     if (program.place.folderLock.state() == pv::FolderLock::State::HeldElsewhere) {
         // The user has read why this copy ends; the window to use instead comes to the front.
-        pv::qt::askRunningCopyToShow(folder);
+        pv::qt::askRunningCopyToShow(folder, activationToken);
     } else if (program.place.folderLock.held()) {
         listener = std::make_unique<pv::qt::RunningCopyListener>(
-            folder, [&window] { pv::qt::bringToFront(window); });
+            folder, [&window](const QByteArray& token) { pv::qt::bringToFront(window, token); });
     }
     pv::qt::closeOnTerminationRequest(window);
     return app.exec();

@@ -1,7 +1,11 @@
 #include "qt/running_copy.h"
 
+#include <algorithm>
+#include <memory>
+
 #include <QCryptographicHash>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -11,8 +15,18 @@ namespace pv::qt {
 
 namespace {
 
-// What a later start sends; anything else on the socket is ignored.
+// What a later start sends, optionally followed by "token " and its activation token on a line
+// of its own; anything else on the socket is ignored.
 const QByteArray kShowRequest = QByteArrayLiteral("show\n");
+const QByteArray kTokenLine = QByteArrayLiteral("token ");
+constexpr qsizetype kMostRequest = 1024;
+
+// A token is printable ASCII without blanks (the desktops make them so); anything else is not
+// handed to the desktop.
+bool isToken(const QByteArray& t) {
+    return !t.isEmpty() && t.size() <= 512 &&
+           std::all_of(t.begin(), t.end(), [](char c) { return c > ' ' && c < 127; });
+}
 
 }  // namespace
 
@@ -27,7 +41,8 @@ QString runningCopyAddress(const QString& dataFolder) {
     return runtime.isEmpty() ? name : runtime + QLatin1Char('/') + name;
 }
 
-RunningCopyListener::RunningCopyListener(const QString& dataFolder, std::function<void()> onAsked,
+RunningCopyListener::RunningCopyListener(const QString& dataFolder,
+                                         std::function<void(const QByteArray&)> onAsked,
                                          QObject* parent)
     : QObject(parent), server_(new QLocalServer(this)), onAsked_(std::move(onAsked)) {
     server_->setSocketOptions(QLocalServer::UserAccessOption);
@@ -38,10 +53,27 @@ RunningCopyListener::RunningCopyListener(const QString& dataFolder, std::functio
     }
     connect(server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server_->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().contains(kShowRequest) && onAsked_)
-                    onAsked_();
+            // The request is read whole once the later start has sent it and gone.
+            auto request = std::make_shared<QByteArray>();
+            connect(socket, &QLocalSocket::readyRead, this, [socket, request] {
+                request->append(socket->readAll());
+                if (request->size() > kMostRequest)
+                    socket->abort();
+            });
+            connect(socket, &QLocalSocket::disconnected, this, [this, socket, request] {
+                request->append(socket->readAll());
+                socket->deleteLater();
+                if (request->size() > kMostRequest)
+                    return;
+                const QList<QByteArray> lines = request->split('\n');
+                if (!lines.contains(kShowRequest.trimmed()) || !onAsked_)
+                    return;
+                QByteArray token;
+                for (const QByteArray& line : lines) {
+                    if (line.startsWith(kTokenLine) && isToken(line.mid(kTokenLine.size())))
+                        token = line.mid(kTokenLine.size());
+                }
+                onAsked_(token);
             });
         }
     });
@@ -55,12 +87,12 @@ bool RunningCopyListener::listening() const {
     return server_->isListening();
 }
 
-bool askRunningCopyToShow(const QString& dataFolder, int timeoutMs) {
+bool askRunningCopyToShow(const QString& dataFolder, const QByteArray& token, int timeoutMs) {
     QLocalSocket socket;
     socket.connectToServer(runningCopyAddress(dataFolder));
     if (!socket.waitForConnected(timeoutMs))
         return false;
-    socket.write(kShowRequest);
+    socket.write(isToken(token) ? kShowRequest + kTokenLine + token + '\n' : kShowRequest);
     const bool sent = socket.waitForBytesWritten(timeoutMs);
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState)
@@ -68,7 +100,10 @@ bool askRunningCopyToShow(const QString& dataFolder, int timeoutMs) {
     return sent;
 }
 
-void bringToFront(QWidget& window) {
+void bringToFront(QWidget& window, const QByteArray& token) {
+    // Qt's Wayland platform activates a window with the token it finds here, and uses it once.
+    if (!token.isEmpty() && QGuiApplication::platformName() == QLatin1String("wayland"))
+        qputenv("XDG_ACTIVATION_TOKEN", token);
     if (window.isMinimized())
         window.showNormal();
     window.show();
