@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-dev clang-tidy clang-format
   qt6-base-dev qt6-svg-dev libgl1-mesa-dev libxcb1-dev
   libgtest-dev libbenchmark-dev zlib1g-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick qt6-wayland weston
   cups cups-bsd printer-driver-cups-pdf poppler-utils
   fonts-dejavu-core fonts-liberation
   desktop-file-utils appstream dpkg-dev file libcups2-dev lintian

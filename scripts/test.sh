@@ -15,7 +15,7 @@ build="$here/build"
 asan="$here/build-asan"
 export PROVENDLE_WERROR="${PROVENDLE_WERROR:-ON}"
 
-stages=(format unit nobody sanitize tidy package fuzz print phone kill soak)
+stages=(format unit nobody sanitize tidy package fuzz print phone kill wayland soak)
 
 usage() {
   cat <<'TEXT'
@@ -37,6 +37,9 @@ Runs the given stages, or all of them in this order:
   kill      the real program killed with SIGKILL while its first start plants the starter
             catalogue, and after one-time items and typed notes, and started again: all are there
             (kill-check.sh, on its own Xvfb display)
+  wayland   the real program natively on Wayland under Weston's headless back end, no X server:
+            the splash, a box, Print Preview, a print onto the PDF queue, the phone box and a
+            second start asking the running copy to come forward (wayland-check.sh)
   soak      the core given a long random run of every user command, killed with SIGKILL at
             random file calls and started again; after every start each file must be as the
             killed command found it or left it (build/soak). 150 seconds unless a number of
@@ -158,6 +161,12 @@ stage_kill() {
   build_all
   echo "== Killed with SIGKILL, nothing typed is lost"
   bash "$here/scripts/kill-check.sh" "$build"
+}
+
+stage_wayland() {
+  build_all
+  echo "== On Wayland (Weston headless, no X server)"
+  bash "$here/scripts/wayland-check.sh" "$build"
 }
 
 soak_seconds="${PROVENDLE_SOAK_SECONDS:-150}"

@@ -21,6 +21,7 @@
 #include "qt/splash_window.h"
 #include "qt/starter.h"
 #include "qt/termination.h"
+#include "qt/test_control.h"
 #include "qt/text_codec.h"
 #include "qt/twips.h"
 #include "qt/window_state.h"
@@ -50,7 +51,9 @@ void readCommandLine(const QStringList& arguments) {
         "from it the list to take to the shop.\n\n"
         "For testing only, the environment variable PROVENDLE_PHONE_ADDRESS=127.0.0.1 makes "
         "File > Send List to Phone listen on and show that loopback address alone, instead of "
-        "the computer's local network address."));
+        "the computer's local network address. PROVENDLE_TEST_CONTROL=SOCKET makes the program "
+        "take a few commands on that local socket, for whole-program checks where no input "
+        "can be given (a headless Wayland compositor)."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.process(arguments);
@@ -140,6 +143,8 @@ int main(int argc, char* argv[]) {
     QObject::connect(&window, &pv::qt::MainWindow::programEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
 
+    // Before start-up, so that a whole-program check can follow the splash and its boxes.
+    pv::qt::TestControl::fromEnvironment(window);
     window.load();
     const QString folder = pv::qt::toQString(program.place.dataFolder.string());
     std::unique_ptr<pv::qt::RunningCopyListener> listener;
@@ -148,7 +153,10 @@ int main(int argc, char* argv[]) {
         pv::qt::askRunningCopyToShow(folder, activationToken);
     } else if (program.place.folderLock.held()) {
         listener = std::make_unique<pv::qt::RunningCopyListener>(
-            folder, [&window](const QByteArray& token) { pv::qt::bringToFront(window, token); });
+            folder, [&window](const QByteArray& token) {
+                pv::qt::bringToFront(window, token);
+                pv::qt::TestControl::note("brought to front, token: " + token);
+            });
     }
     pv::qt::closeOnTerminationRequest(window);
     return app.exec();
