@@ -202,6 +202,14 @@ done
 [ ${#chosen[@]} -eq 0 ] && chosen=("${stages[@]}")
 
 deps
+# Qt's programs want the user's private runtime folder; a run outside a desktop session (CI, a
+# root shell) gets one of its own for its length, so the tests neither warn nor share /tmp.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d "${TMPDIR:-/tmp}/provendle-runtime.XXXXXX")
+  chmod 0700 "$XDG_RUNTIME_DIR"
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 for stage in "${chosen[@]}"; do
   "stage_$stage"
 done

@@ -27,6 +27,27 @@
 
 namespace {
 
+// While it lives, Qt's message `text` is the expected outcome of the step and is not printed; any
+// other message is printed as usual.
+class ExpectedQtMessage {
+  public:
+    explicit ExpectedQtMessage(const char* text) {
+        expected = text;
+        previous = qInstallMessageHandler(&filter);
+    }
+    ~ExpectedQtMessage() { qInstallMessageHandler(previous); }
+    ExpectedQtMessage(const ExpectedQtMessage&) = delete;
+    ExpectedQtMessage& operator=(const ExpectedQtMessage&) = delete;
+
+  private:
+    static void filter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message != QLatin1String(expected))
+            previous(type, context, message);
+    }
+    static inline const char* expected = nullptr;
+    static inline QtMessageHandler previous = nullptr;
+};
+
 using namespace pv;
 
 int failures = 0;
@@ -302,12 +323,14 @@ void fallback(const QString& folder) {
         p.printer.forceNoPrinter = true;
         p.printer.pdfAnswer = QDir(folder).filePath("no such folder/list.pdf");
         p.addMany(80);
-        p.print(Answer::No, {Answer::OK});
+        {
+            // Qt says the painter could not start on the file; that is the failure asked for.
+            const ExpectedQtMessage expected("QPainter::begin(): Returned false");
+            p.print(Answer::No, {Answer::OK});
+        }
         if (p.dialogs.shown.size() != 2 ||
             p.dialogs.shown[1].text.find("could not be written") == std::string::npos)
             fail("an unwritable PDF was not reported");
-        else
-            std::printf("refused: %s\n", p.dialogs.shown[1].text.c_str());
     }
 }
 
