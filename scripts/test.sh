@@ -15,7 +15,7 @@ build="$here/build"
 asan="$here/build-asan"
 export PROVENDLE_WERROR="${PROVENDLE_WERROR:-ON}"
 
-stages=(format unit nobody sanitize tidy package fuzz print phone kill soak)
+stages=(format unit nobody sanitize tidy package fuzz print phone kill a11y soak)
 
 usage() {
   cat <<'TEXT'
@@ -37,6 +37,9 @@ Runs the given stages, or all of them in this order:
   kill      the real program killed with SIGKILL while its first start plants the starter
             catalogue, and after one-time items and typed notes, and started again: all are there
             (kill-check.sh, on its own Xvfb display)
+  a11y      the real program read through the desktop's accessibility bus (AT-SPI) on its own
+            Xvfb display and session bus: today's list, three entries added by keyboard, the
+            selection moved, an entry ticked and a box read back (a11y-check.sh)
   soak      the core given a long random run of every user command, killed with SIGKILL at
             random file calls and started again; after every start each file must be as the
             killed command found it or left it (build/soak). 150 seconds unless a number of
@@ -158,6 +161,12 @@ stage_kill() {
   build_all
   echo "== Killed with SIGKILL, nothing typed is lost"
   bash "$here/scripts/kill-check.sh" "$build"
+}
+
+stage_a11y() {
+  build_all
+  echo "== The accessibility tree, read through AT-SPI"
+  bash "$here/scripts/a11y-check.sh" "$build"
 }
 
 soak_seconds="${PROVENDLE_SOAK_SECONDS:-150}"
