@@ -252,6 +252,22 @@ def walk(app, win):
     pump(1)
     if len(texts_of(todays_list(app))) != len(rows):
         raise Failed("Escape in the box changed today's list")
+
+    # ---- a panel that comes and goes: in the tree while it is up, gone once it is down
+    def panel():
+        Atspi.Accessible.clear_cache(app)
+        return find(app, pyatspi.ROLE_PANEL, "Recipe collection") or find(
+            app, pyatspi.ROLE_GROUPING, "Recipe collection")
+
+    if panel() is not None:
+        raise Failed("the recipe collection is in the tree before it is shown")
+    activate(win)
+    xdo("key", "ctrl+r")
+    wait_for("the recipe collection in the tree once shown", panel)
+    keep_tree(app, "recipes")
+    xdo("key", "ctrl+i")
+    wait_for("the recipe collection gone from the tree once hidden", lambda: panel() is None)
+    print("a11y-check: the recipe collection is in the tree while it is shown, and only then")
     del frame
 
 
