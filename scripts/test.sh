@@ -15,7 +15,7 @@ build="$here/build"
 asan="$here/build-asan"
 export PROVENDLE_WERROR="${PROVENDLE_WERROR:-ON}"
 
-stages=(format unit nobody sanitize tidy package fuzz print phone kill wayland soak)
+stages=(format unit nobody sanitize tidy package fuzz print phone kill wayland a11y soak)
 
 usage() {
   cat <<'TEXT'
@@ -40,6 +40,9 @@ Runs the given stages, or all of them in this order:
   wayland   the real program natively on Wayland under Weston's headless back end, no X server:
             the splash, a box, Print Preview, a print onto the PDF queue, the phone box and a
             second start asking the running copy to come forward (wayland-check.sh)
+  a11y      the real program read through the desktop's accessibility bus (AT-SPI) on its own
+            Xvfb display and session bus: today's list, three entries added by keyboard, the
+            selection moved, an entry ticked and a box read back (a11y-check.sh)
   soak      the core given a long random run of every user command, killed with SIGKILL at
             random file calls and started again; after every start each file must be as the
             killed command found it or left it (build/soak). 150 seconds unless a number of
@@ -167,6 +170,12 @@ stage_wayland() {
   build_all
   echo "== On Wayland (Weston headless, no X server)"
   bash "$here/scripts/wayland-check.sh" "$build"
+}
+
+stage_a11y() {
+  build_all
+  echo "== The accessibility tree, read through AT-SPI"
+  bash "$here/scripts/a11y-check.sh" "$build"
 }
 
 soak_seconds="${PROVENDLE_SOAK_SECONDS:-150}"

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "qt/accessibility.h"
 #include "qt/list_binding.h"
 #include "qt/text_codec.h"
 #include "ui/find_box.h"
@@ -75,6 +76,7 @@ class TypingKeys : public QObject {
 
 QWidget* bindWidget(BindingHost& host, FindBox& box, QWidget* parent) {
     auto* frame = new QFrame(parent);
+    exposeShownChildrenOnly(*frame, QAccessible::Grouping);
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
     frame->setAutoFillBackground(true);
@@ -97,6 +99,11 @@ QWidget* bindWidget(BindingHost& host, FindBox& box, QWidget* parent) {
     layout->addWidget(edit);
     layout->addWidget(view, 1);
     frame->setFocusProxy(edit);
+    frame->setAccessibleName(QStringLiteral("Find an item by its name"));
+    view->setAccessibleName(QStringLiteral("Items found"));
+    // The line's clear button is a child widget of its own, with no text to be known by.
+    for (QWidget* button : edit->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        button->setAccessibleName(QStringLiteral("Clear"));
     // The box's own colours, not the window's blue text on the menu colour.
     QPalette pal = frame->palette();
     pal.setColor(QPalette::WindowText, QPalette().color(QPalette::WindowText));

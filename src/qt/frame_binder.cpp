@@ -2,6 +2,7 @@
 #include <QGroupBox>
 
 #include "platform/controls.h"
+#include "qt/accessibility.h"
 #include "qt/binders.h"
 #include "qt/text_codec.h"
 
@@ -16,6 +17,8 @@ QWidget* bindWidget(BindingHost& host, Frame& frame, QWidget* parent) {
                            [group, &frame] { group->setTitle(toQString(frame.caption())); });
     }
     auto* plain = new QFrame(parent);
+    // A panel of controls, some of which come and go within it.
+    exposeShownChildrenOnly(*plain, QAccessible::Grouping);
     plain->setFrameShape(QFrame::NoFrame);
     plain->setAutoFillBackground(true);
     return placeWidget(host, frame, plain);

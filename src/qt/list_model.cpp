@@ -20,8 +20,16 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::AccessibleTextRole:
             return text(row);
+        case Qt::AccessibleTextRole: {
+            // The catalogue's names fill fixed fields; a screen reader reads the name, not the
+            // spaces that pad it out to the field's width.
+            QString t = text(row);
+            qsizetype end = t.size();
+            while (end > 0 && t.at(end - 1).isSpace()) --end;
+            t.truncate(end);
+            return t;
+        }
         case Qt::CheckStateRole:
             if (checkable())
                 return checked(row) ? Qt::Checked : Qt::Unchecked;

@@ -1,5 +1,6 @@
 #include "qt/list_view.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -276,10 +277,49 @@ void ListView::showCurrent(int row) {
     scrollTo(i, QAbstractItemView::EnsureVisible);
 }
 
+// QListView tells assistive technology of a row by its place in the row layout, which this view
+// never builds: the report would name no row. These tell of the row itself (its child index in
+// the list's accessible interface is its row).
+void ListView::tellOfRow(QAccessible::Event type, int row) {
+    if (!QAccessible::isActive() || row < 0)
+        return;
+    QAccessibleEvent event(this, type);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
+}
+
 void ListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QListView::currentChanged(current, previous);
+    QAbstractItemView::currentChanged(current, previous);  // NOLINT(bugprone-parent-virtual-call)
+    if (current.isValid() && hasFocus())
+        tellOfRow(QAccessible::Focus, current.row());
     if (!quiet_ && current.isValid() && onChoose)
         onChoose(current.row());
+}
+
+void ListView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    QAbstractItemView::selectionChanged(selected,  // NOLINT(bugprone-parent-virtual-call)
+                                        deselected);
+    // One row at most is selected at a time.
+    if (!selected.isEmpty())
+        tellOfRow(QAccessible::SelectionAdd, selected.first().top());
+    if (!deselected.isEmpty())
+        tellOfRow(QAccessible::SelectionRemove, deselected.first().top());
+}
+
+void ListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                           const QList<int>& roles) {
+    QListView::dataChanged(topLeft, bottomRight, roles);
+    // A row of a list with check boxes changes alone when its marks do: the reader is told its
+    // check state, which it reads afresh.
+    if (!QAccessible::isActive() || topLeft != bottomRight || !topLeft.isValid() ||
+        !(model()->flags(topLeft) & Qt::ItemIsUserCheckable) ||
+        (!roles.isEmpty() && !roles.contains(Qt::CheckStateRole)))
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    event.setChild(topLeft.row());
+    QAccessible::updateAccessibility(&event);
 }
 
 void ListView::focusInEvent(QFocusEvent* e) {

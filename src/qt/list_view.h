@@ -7,6 +7,7 @@
 // screen are ever measured or painted. (QListView's own layout walks every row, even with
 // uniform item sizes, whenever the rows change or a row is made current.)
 
+#include <QAccessible>
 #include <QListView>
 #include <functional>
 
@@ -74,11 +75,16 @@ class ListView : public QListView {
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
   private:
+    void tellOfRow(QAccessible::Event type, int row);
     bool onCheckIndicator(const QModelIndex& index, QPoint pos) const;
     int rowCount() const;
     // The height of every row, measured on one row at each layout.

@@ -20,6 +20,7 @@
 
 #include "platform/gestures.h"
 #include "platform/text.h"
+#include "qt/accessibility.h"
 #include "qt/binders.h"
 #include "qt/colors.h"
 #include "qt/find_box.h"
@@ -111,6 +112,8 @@ MainWindow::~MainWindow() {
 void MainWindow::buildClient() {
     auto* client = new ClientArea(this);
     client_ = client;
+    // Only what is shown is read out: not the hidden edit boxes, not the panels that are not up.
+    exposeShownChildrenOnly(*client_, QAccessible::Client);
     setCentralWidget(client_);
     client_->setFont(baseFont_);
     // The window shows the system's menu colour with blue text.
@@ -192,6 +195,9 @@ void MainWindow::nameForAssistiveTechnology() {
         {&screen_.notesEditor, "Recipe notes"}, {&screen_.editItemName, "Item being edited"},
     };
     for (const auto& [control, name] : names) widgetOf(*control)->setAccessibleName(tr(name));
+    widgetOf(screen_.recipePanel)->setAccessibleName(tr("Recipe collection"));
+    toolbar_->setAccessibleName(tr("Toolbar"));
+    status_->setAccessibleName(tr("Status bar"));
     // A toolbar button is known by what its design tool tip says; the name stays when tool tips
     // are turned off.
     for (const auto& info : screen_.toolbar.buttons()) {
@@ -202,6 +208,9 @@ void MainWindow::nameForAssistiveTechnology() {
                 button->setAccessibleName(toQString(info.toolTip));
         }
     }
+    // The button the toolbar shows for the buttons that do not fit.
+    if (auto* more = toolbar_->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(tr("More toolbar buttons"));
 }
 
 void MainWindow::giveListsHints() {
@@ -252,6 +261,7 @@ void MainWindow::observe(Binding& b) {
 
 void MainWindow::buildToolbar() {
     toolbar_ = new QToolBar(client_);
+    exposeShownChildrenOnly(*toolbar_, QAccessible::ToolBar);
     toolbar_->setMovable(false);
     toolbar_->setFloatable(false);
     toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -276,6 +286,7 @@ void MainWindow::buildToolbar() {
 void MainWindow::buildStatusBar() {
     auto* bar = new QFrame(client_);
     status_ = bar;
+    exposeShownChildrenOnly(*bar, QAccessible::StatusBar);
     // The status bar keeps the system's text colour; only the window's own text is blue.
     QPalette pal = bar->palette();
     pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));

@@ -87,6 +87,9 @@ void SplashWindow::follow() {
         raise();
     } else {
         hide();
+        // A hidden window stays among the application's windows, and so in what assistive
+        // technology reads of it; without its native window it is gone from there.
+        destroy();
     }
 }
 
