@@ -23,6 +23,7 @@
 #include "qt/binders.h"
 #include "qt/colors.h"
 #include "qt/find_box.h"
+#include "qt/shop_chooser.h"
 #include "qt/icons.h"
 #include "qt/key_codes.h"
 #include "qt/list_model.h"
@@ -154,6 +155,7 @@ void MainWindow::buildClient() {
         widgetOf(*c)->raise();
     }
     bindWidget(*this, screen_.findBox, client_)->raise();
+    bindWidget(*this, screen_.shopChooser, client_)->raise();
     toolbar_->raise();
     status_->raise();
 
@@ -168,7 +170,8 @@ void MainWindow::buildClient() {
 void MainWindow::orderTabs() {
     // Where a list is built: the categories, their items, today's list; then the recipe panel.
     const std::vector<Control*> chain{&screen_.categoryList,         &screen_.itemList,
-                                      &screen_.todaysList,           &screen_.changeNameButton,
+                                      &screen_.shopChooser,          &screen_.todaysList,
+                                      &screen_.changeNameButton,
                                       &screen_.deleteItemButton,     &screen_.editItemCancelButton,
                                       &screen_.recipeList,           &screen_.newRecipeButton,
                                       &screen_.deleteRecipeButton,   &screen_.saveIngredientsButton,

@@ -49,6 +49,7 @@ enum class Command {
     BoldFonts,
     ShowToolbar,
     SortByShopOrder,
+    ChooseShop,
     PrintLonger,
     PrintShorter,
     // Help

@@ -71,6 +71,8 @@ inline const std::vector<std::vector<MenuRow>>& menuDesign() {
          {"mu_ToolbarToggle", "&Show Toolbar", "", true, true, true},
          // Off until the user turns it on; kept in shop_order.ini, not in pv20.ini.
          {"mu_SortByShopOrder", "Sort by Shop Or&der", "", false, true, true},
+         // Shown once there is more than one shop.
+         {"mu_ChooseShop", "Choose Sho&p...", "", false, true, false},
          {"optionsSep1", "-", "", false, true, true},
          {"mu_PrintLonger", "Print L&onger Page", "", false, true, true},
          {"mu_PrintShorter", "Print S&horter Page", "", false, true, true}},

@@ -46,6 +46,10 @@ void start(Harness& h) {
 // The item view as start-up leaves it.
 void asStarted(Harness&) {}
 
+void twoShops(Harness& h) {
+    ASSERT_FALSE(h.program.shopOrder.addShop("Corner Market").failure);
+}
+
 void pickCategory(Harness& h) {
     test::clickName(h.screen.categoryList, "Dairy");
 }
@@ -323,6 +327,12 @@ const std::vector<Case>& cases() {
          all({flips(std::nullopt),
               [](Harness& h, const Before&) {
                   EXPECT_TRUE(h.screen.menuItem(Command::SortByShopOrder).checked());
+              }})},
+        {"Choose Shop", Command::ChooseShop, twoShops,
+         [](FakeDialogs& d) { d.choiceAnswer(1); },
+         all({box(Kind::Choice, "Choose Shop", "Which shop"),
+              [](Harness& h, const Before&) {
+                  EXPECT_EQ(h.program.shopOrder.currentShop(), 1u);
               }})},
         {"Print Longer Page", Command::PrintLonger, asStarted, answerOk,
          box(Kind::Message, "Page Length Increased", "offset from default by 2 lines")},
