@@ -300,8 +300,8 @@ std::vector<bool> ShopOrder::eraseGone() {
 }
 
 std::string ShopOrder::flagBytes() const {
-    return formatShopOrderFlag(sortOn_, current_ == 0 ? std::string_view{}
-                                                      : std::string_view(shops_[current_].name));
+    return formatShopOrderFlag(
+        sortOn_, current_ == 0 ? std::string_view{} : std::string_view(shops_[current_].name));
 }
 
 std::string ShopOrder::shopsBytes(const std::vector<Shop>& shops) const {
@@ -315,8 +315,7 @@ void ShopOrder::saveChanged(const std::vector<Shop>& before, const std::string& 
                             ShopOrderChange& change, bool firstAlways) {
     const auto write = [&](const char* name, const std::string& bytes) {
         if (!change.failure)
-            change.failure =
-                fileFailure([&] { replaceFile((folder_ / name).string(), bytes); });
+            change.failure = fileFailure([&] { replaceFile((folder_ / name).string(), bytes); });
     };
     if (firstAlways || before.empty() || before[0].placed != shops_[0].placed)
         write(kShopOrderFile, formatShopOrder(shops_[0].placed));
@@ -377,19 +376,21 @@ ShopOrderChange ShopOrder::dropGone() {
 ShopOrderChange ShopOrder::setSortOn(bool on) {
     sortOn_ = on;
     ShopOrderChange change;
-    change.failure = fileFailure(
-        [&] { replaceFile((folder_ / kShopOrderFlagFile).string(), flagBytes()); });
+    change.failure =
+        fileFailure([&] { replaceFile((folder_ / kShopOrderFlagFile).string(), flagBytes()); });
     return change;
 }
 
-ShopOrderChange ShopOrder::chooseShop(std::size_t shop) {
+ShopOrderChange ShopOrder::chooseShop(std::size_t shop, bool sortOn) {
     ShopOrderChange change;
-    if (shop >= shops_.size() || shop == current_)
+    if (shop >= shops_.size())
         return change;
     const std::vector<Shop> before = shops_;
     const std::string flagBefore = flagBytes();
     change.orderChanged = shops_[shop].placed != placed();
     current_ = shop;
+    // The switch and the shop share their file: one write for both.
+    sortOn_ = sortOn_ || sortOn;
     arrangedValid_ = false;
     saveChanged(before, flagBefore, change);
     return change;

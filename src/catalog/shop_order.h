@@ -157,7 +157,8 @@ class ShopOrder {
     // The shops. A new shop starts with nothing placed, its categories alphabetical; a deleted
     // one takes its order with it, and the last one left cannot go; a copy gives shop `to` the
     // order of shop `from`. The shop chosen stays chosen (the first, when it is deleted).
-    ShopOrderChange chooseShop(std::size_t shop);
+    // Choosing a shop may switch the sort on with it.
+    ShopOrderChange chooseShop(std::size_t shop, bool sortOn = false);
     ShopOrderChange addShop(std::string_view name);
     ShopOrderChange renameShop(std::size_t shop, std::string_view name);
     ShopOrderChange deleteShop(std::size_t shop);

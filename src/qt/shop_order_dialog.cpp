@@ -28,8 +28,7 @@ QStringList qtNames(const std::vector<std::string>& names) {
 
 }  // namespace
 
-ShopOrderDialog::ShopOrderDialog(const QStringList& categories, QWidget* parent)
-    : QDialog(parent) {
+ShopOrderDialog::ShopOrderDialog(const QStringList& categories, QWidget* parent) : QDialog(parent) {
     ShopSetup only{kFirstShopName, {}};
     for (const QString& c : categories) only.categories.push_back(fromQString(c));
     setup_.shops.push_back(std::move(only));
@@ -79,9 +78,9 @@ ShopOrderDialog::ShopOrderDialog(ShopsSetup shops, QWidget* parent)
     });
     connect(rename_, &QPushButton::clicked, this, [this] {
         bool ok = false;
-        const QString name = QInputDialog::getText(
-            this, QStringLiteral("Rename Shop"), QStringLiteral("New name of the shop:"),
-            QLineEdit::Normal, shopBox_->currentText(), &ok);
+        const QString name = QInputDialog::getText(this, QStringLiteral("Rename Shop"),
+                                                   QStringLiteral("New name of the shop:"),
+                                                   QLineEdit::Normal, shopBox_->currentText(), &ok);
         if (ok)
             renameShop(name);
     });
@@ -102,9 +101,9 @@ ShopOrderDialog::ShopOrderDialog(ShopsSetup shops, QWidget* parent)
             index.push_back(i);
         }
         bool ok = false;
-        const QString from = QInputDialog::getItem(
-            this, QStringLiteral("Copy Order From"),
-            QStringLiteral("Give this shop the order of:"), others, 0, false, &ok);
+        const QString from = QInputDialog::getItem(this, QStringLiteral("Copy Order From"),
+                                                   QStringLiteral("Give this shop the order of:"),
+                                                   others, 0, false, &ok);
         if (ok && others.contains(from))
             copyOrderFrom(index[static_cast<std::size_t>(others.indexOf(from))]);
     });
@@ -302,8 +301,7 @@ std::optional<ShopsSetup> QtDialogs::shopOrderBox(const ShopsSetup& shops) {
     return box.shops();
 }
 
-std::optional<std::size_t> QtDialogs::choiceBox(const std::string& prompt,
-                                                const std::string& title,
+std::optional<std::size_t> QtDialogs::choiceBox(const std::string& prompt, const std::string& title,
                                                 const std::vector<std::string>& choices,
                                                 std::size_t current) {
     const QStringList names = qtNames(choices);

@@ -63,15 +63,9 @@ void ShopCommands::showShops() {
 }
 
 void ShopCommands::switchTo(std::size_t shop) {
-    ShopOrderChange change = order.chooseShop(shop);
     // Picking a shop means walking through it: the list follows its order.
-    if (!order.sortOn()) {
-        const ShopOrderChange sort = order.setSortOn(true);
-        if (!change.failure)
-            change.failure = sort.failure;
-        screen.menuItem(Command::SortByShopOrder).setChecked(true);
-    }
-    show(change);
+    show(order.chooseShop(shop, true));
+    screen.menuItem(Command::SortByShopOrder).setChecked(order.sortOn());
     showShops();
     follow();
 }

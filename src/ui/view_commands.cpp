@@ -30,7 +30,7 @@ void ViewCommands::arrangeControls() {
     const Layout current{screen.itemList.geometry(),     screen.todaysList.geometry(),
                          screen.categoryList.geometry(), screen.notesEditor.geometry(),
                          screen.recipePanel.geometry(),  screen.recipeList.geometry(),
-                         screen.editItemBox.geometry(),   screen.shopChooser.geometry()};
+                         screen.editItemBox.geometry(),  screen.shopChooser.geometry()};
     LayoutInput in;
     in.outerHeight = screen.form.minimized() ? 0 : screen.form.outerHeight();
     in.clientWidth = screen.form.scaleWidth();
