@@ -42,6 +42,7 @@ enum class Command {
     SaveIngredientList,
     GetIngredientList,
     RenameRecipe,
+    SetServingCount,
     // Options
     LargePrint,
     PrintTwoColumns,

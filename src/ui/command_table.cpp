@@ -158,6 +158,10 @@ std::vector<Definition> definitions(Program& p) {
          .item = {"mu_ReNameRecipe", "&Re-Name a Recipe"},
          .run = [&p] { p.recipeCommands.renameSelectedRecipe(); },
          .enabledWhen = recipeView},
+        {.id = Command::SetServingCount,
+         .item = {"mu_SetServingCount", "Set Serving &Count..."},
+         .run = [&p] { p.recipeCommands.setServingCount(); },
+         .enabledWhen = recipeView},
 
         // ---- Options
         {.id = Command::LargePrint,
@@ -280,6 +284,7 @@ const std::vector<MenuLayout>& menuBar() {
              Command::SaveIngredientList,
              Command::GetIngredientList,
              Command::RenameRecipe,
+             Command::SetServingCount,
          }},
         {Menu::Options,
          "MU_Options",
