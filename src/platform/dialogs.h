@@ -33,6 +33,21 @@ struct ShareSetup {
     bool keepPassword = true;
 };
 
+// The shops of the Shop Order box: each one's name and every category in its order, and the one
+// whose order today's list follows.
+struct ShopSetup {
+    std::string name;
+    std::vector<std::string> categories;
+    friend bool operator==(const ShopSetup&, const ShopSetup&) = default;
+};
+struct ShopsSetup {
+    std::vector<ShopSetup> shops;
+    std::size_t current = 0;
+    // Every category as the category list has them: the order of a shop just added.
+    std::vector<std::string> categories;
+    friend bool operator==(const ShopsSetup&, const ShopsSetup&) = default;
+};
+
 struct OpenFileRequest {
     std::string title;
     std::string fileName;           // proposed name
@@ -68,6 +83,28 @@ class Dialogs {
     // or nothing when cancelled.
     virtual std::optional<std::vector<std::string>> shopOrderBox(
         const std::vector<std::string>& categories) = 0;
+    // The same box with its shops: add, rename, delete, copy an order from another shop, each
+    // shop's order moved about. The shops as left, or nothing when cancelled. A box that knows
+    // no shops shows the order of the current one.
+    virtual std::optional<ShopsSetup> shopOrderBox(const ShopsSetup& shops) {
+        auto order = shopOrderBox(shops.shops.at(shops.current).categories);
+        if (!order)
+            return std::nullopt;
+        ShopsSetup out = shops;
+        out.shops[out.current].categories = std::move(*order);
+        return out;
+    }
+    // One of `choices`, picked from a list that opens on `current`; nothing when cancelled.
+    virtual std::optional<std::size_t> choiceBox(const std::string& prompt,
+                                                 const std::string& title,
+                                                 const std::vector<std::string>& choices,
+                                                 std::size_t current) {
+        (void)prompt;
+        (void)title;
+        (void)choices;
+        (void)current;
+        return std::nullopt;
+    }
     // "Send List to Phone...": serves `pageHtml` (UTF-8) on the local network while the box is
     // open and stops the moment it closes; returns then.
     virtual void phoneBox(const std::string& pageHtml) = 0;

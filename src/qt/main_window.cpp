@@ -28,6 +28,7 @@
 #include "qt/key_codes.h"
 #include "qt/list_model.h"
 #include "qt/list_view.h"
+#include "qt/shop_chooser.h"
 #include "qt/text_codec.h"
 #include "qt/twips.h"
 #include "ui/layout.h"
@@ -157,6 +158,7 @@ void MainWindow::buildClient() {
         widgetOf(*c)->raise();
     }
     bindWidget(*this, screen_.findBox, client_)->raise();
+    bindWidget(*this, screen_.shopChooser, client_)->raise();
     toolbar_->raise();
     status_->raise();
 
@@ -170,12 +172,19 @@ void MainWindow::buildClient() {
 
 void MainWindow::orderTabs() {
     // Where a list is built: the categories, their items, today's list; then the recipe panel.
-    const std::vector<Control*> chain{&screen_.categoryList,         &screen_.itemList,
-                                      &screen_.todaysList,           &screen_.changeNameButton,
-                                      &screen_.deleteItemButton,     &screen_.editItemCancelButton,
-                                      &screen_.recipeList,           &screen_.newRecipeButton,
-                                      &screen_.deleteRecipeButton,   &screen_.saveIngredientsButton,
-                                      &screen_.getIngredientsButton, &screen_.notesEditor};
+    const std::vector<Control*> chain{&screen_.categoryList,
+                                      &screen_.itemList,
+                                      &screen_.shopChooser,
+                                      &screen_.todaysList,
+                                      &screen_.changeNameButton,
+                                      &screen_.deleteItemButton,
+                                      &screen_.editItemCancelButton,
+                                      &screen_.recipeList,
+                                      &screen_.newRecipeButton,
+                                      &screen_.deleteRecipeButton,
+                                      &screen_.saveIngredientsButton,
+                                      &screen_.getIngredientsButton,
+                                      &screen_.notesEditor};
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(widgetOf(*chain[i - 1]), widgetOf(*chain[i]));
 }

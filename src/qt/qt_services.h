@@ -32,6 +32,10 @@ class QtDialogs : public Dialogs {
     // In shop_order_dialog.cpp and phone_dialog.cpp, beside their boxes.
     std::optional<std::vector<std::string>> shopOrderBox(
         const std::vector<std::string>& categories) override;
+    std::optional<ShopsSetup> shopOrderBox(const ShopsSetup& shops) override;
+    std::optional<std::size_t> choiceBox(const std::string& prompt, const std::string& title,
+                                         const std::vector<std::string>& choices,
+                                         std::size_t current) override;
     void phoneBox(const std::string& pageHtml) override;
 
   private:

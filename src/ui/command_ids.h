@@ -42,6 +42,7 @@ enum class Command {
     SaveIngredientList,
     GetIngredientList,
     RenameRecipe,
+    SetServingCount,
     // Options
     LargePrint,
     PrintTwoColumns,
@@ -49,6 +50,7 @@ enum class Command {
     BoldFonts,
     ShowToolbar,
     SortByShopOrder,
+    ChooseShop,
     PrintLonger,
     PrintShorter,
     // Help

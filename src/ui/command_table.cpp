@@ -158,6 +158,10 @@ std::vector<Definition> definitions(Program& p) {
          .item = {"mu_ReNameRecipe", "&Re-Name a Recipe"},
          .run = [&p] { p.recipeCommands.renameSelectedRecipe(); },
          .enabledWhen = recipeView},
+        {.id = Command::SetServingCount,
+         .item = {"mu_SetServingCount", "Set Serving &Count..."},
+         .run = [&p] { p.recipeCommands.setServingCount(); },
+         .enabledWhen = recipeView},
 
         // ---- Options
         {.id = Command::LargePrint,
@@ -182,6 +186,11 @@ std::vector<Definition> definitions(Program& p) {
         {.id = Command::SortByShopOrder,
          .item = {"mu_SortByShopOrder", "Sort by Shop Or&der"},
          .run = [&p] { p.shopCommands.toggleSortByShopOrder(); }},
+        // Shown by the shop commands once there is more than one shop.
+        {.id = Command::ChooseShop,
+         .item = {"mu_ChooseShop", "Choose Sho&p..."},
+         .run = [&p] { p.shopCommands.chooseShop(); },
+         .hidden = true},
         {.id = Command::PrintLonger,
          .item = {"mu_PrintLonger", "Print L&onger Page"},
          .run = [&p] { p.optionCommands.printLongerPage(); }},
@@ -275,6 +284,7 @@ const std::vector<MenuLayout>& menuBar() {
              Command::SaveIngredientList,
              Command::GetIngredientList,
              Command::RenameRecipe,
+             Command::SetServingCount,
          }},
         {Menu::Options,
          "MU_Options",
@@ -286,6 +296,7 @@ const std::vector<MenuLayout>& menuBar() {
              Command::BoldFonts,
              Command::ShowToolbar,
              Command::SortByShopOrder,
+             Command::ChooseShop,
              Separator{"optionsSep1"},
              Command::PrintLonger,
              Command::PrintShorter,

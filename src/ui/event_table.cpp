@@ -39,6 +39,7 @@ void Program::bindEvents() {
     on(s.todaysList.onItemCheck, listCommands, &ListCommands::onTodaysListItemCheck);
     on(s.todaysList.onEntriesChange, autosave, &Autosave::changed);
     on(s.findBox.onChange, catalogueCommands, &CatalogueCommands::onFindTextChange);
+    on(s.shopChooser.onChange, shopCommands, &ShopCommands::onShopChooserChange);
     on(s.findBox.onDoubleClick, catalogueCommands, &CatalogueCommands::onFindDoubleClick);
     on(s.findBox.onKeyPress, catalogueCommands, &CatalogueCommands::onFindKeyPress);
     on(s.recipeList.onClick, recipeCommands, &RecipeCommands::onRecipeClick);

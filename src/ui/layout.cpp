@@ -21,6 +21,14 @@ Layout computeLayout(const LayoutInput& in, const Layout& current) {
     out.recipeList = {0, kFile1Top, out.recipePanel.width,
                       std::max(0, out.recipePanel.height - (kFile1Top - T) - T)};
     out.editItemBox = out.itemList;
+    if (in.shopChooser) {
+        const int h = std::min(kShopChooserHeight, out.todaysList.height);
+        out.shopChooser = {out.todaysList.left, T, out.todaysList.width, h};
+        out.todaysList.top += h;
+        out.todaysList.height -= h;
+    } else {
+        out.shopChooser = {out.todaysList.left, T, out.todaysList.width, 0};
+    }
     return out;
 }
 

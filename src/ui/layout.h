@@ -12,11 +12,17 @@ struct LayoutInput {
     int toolbarHeight = 0;  // T: the toolbar's height when it is shown, else 0
     int statusHeight = 0;   // S
     bool recipeView = false;
+    // The shop chooser stands above today's list.
+    bool shopChooser = false;
 };
 
 struct Layout {
     Rect itemList, todaysList, categoryList, notesEditor, recipePanel, recipeList, editItemBox;
+    Rect shopChooser;
 };
+
+// The height of the shop chooser, which today's list gives up at its top while it is shown.
+inline constexpr int kShopChooserHeight = 360;
 
 inline constexpr int kStdListWidth = 3735;
 inline constexpr int kTmpListLeft = 3720;

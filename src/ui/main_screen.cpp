@@ -121,6 +121,8 @@ void MainScreen::buildControls() {
     itemList.setToolTip("Double-click to add to list, right-click to edit");
 
     findBox.setVisible(false);
+    shopChooser.setVisible(false);
+    shopChooser.setToolTip("The shop whose order today's list follows");
 
     // The window's own type is bold; the controls follow it until the display options say
     // otherwise.

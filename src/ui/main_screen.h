@@ -14,6 +14,7 @@
 #include "platform/list_box.h"
 #include "ui/command_ids.h"
 #include "ui/find_box.h"
+#include "ui/shop_chooser.h"
 #include "ui/splash.h"
 
 namespace pv {
@@ -51,6 +52,8 @@ class MainScreen {
     // Over the item view while the user looks for an item by name; not one of the window's
     // designed controls, so not in controls().
     FindBox findBox{"FindBox1"};
+    // Above today's list once there is more than one shop; not in controls() either.
+    ShopChooser shopChooser{"ShopChooser"};
 
     // Every control of the window, containers before their children; the menu items are apart.
     std::vector<Control*> controls();

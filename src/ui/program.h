@@ -63,7 +63,7 @@ class Program {
         today,        recipes,        selection,      autosave,     catalogueCommands,
         listCommands, recipeCommands, optionCommands, viewCommands, helpCommands,
         commands,     place,          screen,         svc};
-    ShopCommands shopCommands{shopOrder, today, listCommands, place, screen, svc};
+    ShopCommands shopCommands{shopOrder, today, listCommands, viewCommands, place, screen, svc};
 
     // ---- the menus and the toolbar, bound to the commands above
     CommandTable commands{*this};

@@ -2,6 +2,8 @@
 
 #include "ui/recipe_commands.h"
 
+#include "recipes/recipe_servings.h"
+
 #include "app/installation.h"
 #include "list/todays_list.h"
 #include "recipes/recipe_book.h"
@@ -145,8 +147,51 @@ void RecipeCommands::getIngredientList() {
     const Answer a =
         svc.dialogs.msgBox({"Add " + recipes.current() + " ingredients to " + today.name() + " ?",
                             "Confirm", Buttons::YesNo, Icon::Question, 1});
-    if (a == Answer::Yes)
-        addIngredientsFrom(recipes.current());
+    if (a != Answer::Yes)
+        return;
+    RecipeServings servings;
+    if (!fileStep(svc.dialogs,
+                  [&] { servings = readServings(place.dataFolder, recipes.current()); }))
+        return;
+    // Only a recipe that says how many it serves is asked for; Enter keeps its own count.
+    if (servings.serves > 0) {
+        const std::string typed = svc.dialogs.inputBox("For how many?", "Get Ingredient List",
+                                                       std::to_string(servings.serves));
+        if (trim(typed).empty())
+            return;
+        const auto forHowMany = parseServingCount(typed);
+        if (!forHowMany) {
+            tellNothingToDo(svc.dialogs, "Please give a whole number from 1 to 999.");
+            return;
+        }
+        // The scaled amounts go onto the entries once today's list carries amounts.
+        (void)scaledAmounts(servings, *forHowMany);
+    }
+    addIngredientsFrom(recipes.current());
+}
+
+void RecipeCommands::setServingCount() {
+    if (trim(recipes.current()).empty()) {
+        tellNothingToDo(svc.dialogs, "Please pick a recipe.");
+        return;
+    }
+    RecipeServings servings;
+    if (!fileStep(svc.dialogs,
+                  [&] { servings = readServings(place.dataFolder, recipes.current()); }))
+        return;
+    const std::string typed = svc.dialogs.inputBox(
+        "How many does " + recipes.current() + " serve? (0 for not said)", "Set Serving Count",
+        servings.serves > 0 ? std::to_string(servings.serves) : std::string());
+    if (trim(typed).empty())
+        return;
+    const auto count = trim(typed) == "0" ? std::optional<int>(0) : parseServingCount(typed);
+    if (!count) {
+        tellNothingToDo(svc.dialogs, "Please give a whole number from 1 to 999.");
+        return;
+    }
+    servings.serves = *count;
+    (void)fileStep(svc.dialogs,
+                   [&] { saveServings(place.dataFolder, recipes.current(), servings); });
 }
 
 void RecipeCommands::onNewRecipeButtonClick() {

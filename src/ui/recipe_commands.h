@@ -37,6 +37,8 @@ class RecipeCommands {
     void newRecipe();
     void saveIngredientList();
     void getIngredientList();
+    // Recipes > "Set Serving Count...": how many the current recipe serves.
+    void setServingCount();
     void renameSelectedRecipe();
     void deleteSelectedRecipe();
     void copyNotesToClipboard();

@@ -13,6 +13,7 @@
 #include "ui/list_commands.h"
 #include "ui/main_screen.h"
 #include "ui/services.h"
+#include "ui/view_commands.h"
 
 namespace pv {
 
@@ -24,10 +25,12 @@ constexpr const char* kMissingNote = "Shop order file missing: categories in A-Z
 }  // namespace
 
 ShopCommands::ShopCommands(ShopOrder& theOrder, TodaysList& theToday, ListCommands& theListCommands,
-                           const Installation& thePlace, MainScreen& theScreen, Services& theSvc)
+                           ViewCommands& theViewCommands, const Installation& thePlace,
+                           MainScreen& theScreen, Services& theSvc)
     : order(theOrder),
       today(theToday),
       listCommands(theListCommands),
+      viewCommands(theViewCommands),
       place(thePlace),
       screen(theScreen),
       svc(theSvc) {}
@@ -39,11 +42,32 @@ void ShopCommands::load() {
     else if (read == ShopOrder::Read::Missing)
         screen.statusBar.setPanelText("sb_cat", kMissingNote);
     screen.menuItem(Command::SortByShopOrder).setChecked(order.sortOn());
+    showShops();
 }
 
 void ShopCommands::show(const ShopOrderChange& change) {
     if (change.failure)
         showFileError(svc.dialogs, *change.failure);
+}
+
+void ShopCommands::showShops() {
+    std::vector<std::string> names;
+    for (const Shop& shop : order.shops()) names.push_back(shop.name);
+    const bool several = names.size() > 1;
+    screen.shopChooser.setShops(std::move(names), order.currentShop());
+    screen.menuItem(Command::ChooseShop).setVisible(several);
+    if (screen.shopChooser.visible() != several) {
+        screen.shopChooser.setVisible(several);
+        viewCommands.arrangeControls();
+    }
+}
+
+void ShopCommands::switchTo(std::size_t shop) {
+    // Picking a shop means walking through it: the list follows its order.
+    show(order.chooseShop(shop, true));
+    screen.menuItem(Command::SortByShopOrder).setChecked(order.sortOn());
+    showShops();
+    follow();
 }
 
 void ShopCommands::follow() {
@@ -89,11 +113,32 @@ void ShopCommands::categoryDeleted(const std::string& name) {
 }
 
 void ShopCommands::editShopOrder() {
-    const auto chosen = svc.dialogs.shopOrderBox(order.arranged());
-    if (!chosen)
+    ShopsSetup setup;
+    setup.current = order.currentShop();
+    setup.categories = order.arrangedFor(std::nullopt);
+    for (std::size_t i = 0; i < order.shops().size(); ++i)
+        setup.shops.push_back({order.shops()[i].name, order.arrangedFor(i)});
+    const auto chosen = svc.dialogs.shopOrderBox(setup);
+    if (!chosen || chosen->shops.empty())
         return;
-    show(order.arrange(*chosen));
+    std::vector<Shop> shops;
+    for (const ShopSetup& shop : chosen->shops) shops.push_back({shop.name, shop.categories});
+    show(order.setShops(std::move(shops), chosen->current));
+    showShops();
     follow();
+}
+
+void ShopCommands::chooseShop() {
+    std::vector<std::string> names;
+    for (const Shop& shop : order.shops()) names.push_back(shop.name);
+    const auto picked = svc.dialogs.choiceBox("Which shop's order should today's list follow?",
+                                              "Choose Shop", names, order.currentShop());
+    if (picked)
+        switchTo(*picked);
+}
+
+void ShopCommands::onShopChooserChange() {
+    switchTo(screen.shopChooser.current());
 }
 
 void ShopCommands::toggleSortByShopOrder() {

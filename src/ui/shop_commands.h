@@ -1,6 +1,7 @@
 #pragma once
 // The shop order and the phone: Items > "Shop Order...", Options > "Sort by Shop Order" and
-// File > "Send List to Phone...", and keeping the order in step with the category list.
+// "Choose Shop...", the shop chooser beside today's list, File > "Send List to Phone...", and
+// keeping the order in step with the category list.
 
 #include <string>
 
@@ -10,20 +11,27 @@ class ListCommands;
 class MainScreen;
 class ShopOrder;
 class TodaysList;
+class ViewCommands;
 struct Installation;
 struct Services;
 struct ShopOrderChange;
 
 class ShopCommands {
   public:
-    // `listCommands` starts today's list's history afresh once the list takes a new order.
+    // `listCommands` starts today's list's history afresh once the list takes a new order;
+    // `viewCommands` lays the window out again once the shop chooser comes or goes.
     ShopCommands(ShopOrder& order, TodaysList& today, ListCommands& listCommands,
-                 const Installation& place, MainScreen& screen, Services& svc);
+                 ViewCommands& viewCommands, const Installation& place, MainScreen& screen,
+                 Services& svc);
     ShopCommands(const ShopCommands&) = delete;
     ShopCommands& operator=(const ShopCommands&) = delete;
 
     void editShopOrder();
     void toggleSortByShopOrder();
+    // Options > "Choose Shop...": which shop's order today's list follows.
+    void chooseShop();
+    // The user picked a shop in the chooser beside today's list.
+    void onShopChooserChange();
     void sendListToPhone();
 
     // The category list has been filled anew. The first time (at start-up) the order and its
@@ -40,6 +48,7 @@ class ShopCommands {
     ShopOrder& order;
     TodaysList& today;
     ListCommands& listCommands;
+    ViewCommands& viewCommands;
     const Installation& place;
     MainScreen& screen;
     Services& svc;
@@ -51,6 +60,11 @@ class ShopCommands {
     // Today's list takes the order's arrangement, or its own alphabetical order when the sort is
     // off.
     void follow();
+    // The chooser and the Choose Shop menu item show the shops; both are hidden while there is
+    // one.
+    void showShops();
+    // Today's list follows shop `shop` from now on, and the sort is switched on.
+    void switchTo(std::size_t shop);
 };
 
 }  // namespace pv

@@ -30,7 +30,7 @@ void ViewCommands::arrangeControls() {
     const Layout current{screen.itemList.geometry(),     screen.todaysList.geometry(),
                          screen.categoryList.geometry(), screen.notesEditor.geometry(),
                          screen.recipePanel.geometry(),  screen.recipeList.geometry(),
-                         screen.editItemBox.geometry()};
+                         screen.editItemBox.geometry(),  screen.shopChooser.geometry()};
     LayoutInput in;
     in.outerHeight = screen.form.minimized() ? 0 : screen.form.outerHeight();
     in.clientWidth = screen.form.scaleWidth();
@@ -38,6 +38,7 @@ void ViewCommands::arrangeControls() {
     in.toolbarHeight = screen.toolbar.visible() ? screen.toolbar.height() : 0;
     in.statusHeight = screen.statusBar.height();
     in.recipeView = screen.recipeView();
+    in.shopChooser = screen.shopChooser.visible();
     const Layout l = computeLayout(in, current);
     screen.todaysList.setGeometry(l.todaysList);
     screen.notesEditor.setGeometry(l.notesEditor);
@@ -48,6 +49,7 @@ void ViewCommands::arrangeControls() {
     screen.editItemBox.setGeometry(l.editItemBox);
     // The find box stands over the item list.
     screen.findBox.setGeometry(l.itemList);
+    screen.shopChooser.setGeometry(l.shopChooser);
 }
 
 void ViewCommands::showItemLists() {

@@ -227,6 +227,30 @@ inline std::vector<SavePath> savePaths() {
                      h.dialogs.answer(Answer::Yes);
                      h.program.catalogueCommands.purgeOrphanItems();
                  }});
+    // The shops: a second one added in the Shop Order box, one picked beside today's list, and
+    // the first deleted, whose successor's order moves into the first shop's file.
+    const auto twoShops = [](const TempFolder& f) {
+        f.write("shop_order.lst", "Produce\r\nDairy\r\n");
+        f.write("shops.lst", "My Shop\r\nMarket\r\n\tBakery\r\n");
+    };
+    p.push_back(
+        {.name = "Shop Order box, a second shop",
+         .fixture = [](const TempFolder& f) { f.write("shop_order.lst", "Dairy\r\n"); },
+         .command =
+             [](H& h, D) {
+                 h.dialogs.shopsAnswer(ShopsSetup{
+                     {{"My Shop", {"Produce", "Dairy", "Bakery"}}, {"Market", {"Bakery"}}}, 0, {}});
+                 h.program.shopCommands.editShopOrder();
+             }});
+    p.push_back({.name = "pick a shop beside today's list",
+                 .fixture = twoShops,
+                 .command = [](H& h, D) { gesture::choose(h.screen.shopChooser, 1); }});
+    p.push_back({.name = "Shop Order box, the first shop deleted",
+                 .fixture = twoShops,
+                 .command = [](H& h, D) {
+                     h.dialogs.shopsAnswer(ShopsSetup{{{"Market", {"Bakery", "Dairy"}}}, 0, {}});
+                     h.program.shopCommands.editShopOrder();
+                 }});
     p.push_back({.name = "New Recipe (ingredient file)", .command = [](H& h, D) {
                      h.dialogs.input("Stew");
                      h.program.recipeCommands.newRecipe();

@@ -42,6 +42,35 @@ TEST(ShopOrderFile, TheFlagIsOnOnlyWhenItSaysSo) {
         EXPECT_FALSE(parseShopOrderFlag(other)) << other;
 }
 
+TEST(ShopsFile, ReadsBackWhatItWritesAndRefusesDamage) {
+    const std::vector<Shop> shops{
+        {"My Shop", {}}, {"Corner Market", {"Produce", "Caf\xe9"}}, {"Big Store", {}}};
+    const std::string bytes = formatShops(shops);
+    // The first shop's order lives in shop_order.lst.
+    EXPECT_EQ(bytes, "My Shop\r\nCorner Market\r\n\tProduce\r\n\tCaf\xe9\r\nBig Store\r\n");
+    EXPECT_EQ(parseShops(bytes), shops);
+
+    for (const char* damaged : {
+             "",                                        // no shop
+             "\tProduce\r\nMy Shop\r\n",                // an order before any shop
+             "My Shop\r\nOther",                        // no line end
+             "My Shop\r\nmy shop\r\n",                  // a name twice, in any case
+             "My Shop\r\n  \r\n",                       // an empty name
+             "My Shop\r\nB\r\n\tDairy\r\n\tDairy\r\n",  // an order naming a category twice
+         })
+        EXPECT_EQ(parseShops(damaged), std::nullopt) << damaged;
+}
+
+TEST(ShopsFile, TheChosenShopIsASecondLineOfTheFlagFile) {
+    EXPECT_EQ(formatShopOrderFlag(true), "SortByShopOrder=Y\r\n");
+    const std::string both = formatShopOrderFlag(true, "Corner Market");
+    EXPECT_EQ(both, "SortByShopOrder=Y\r\nShop=Corner Market\r\n");
+    // A reader of the switch alone still reads it.
+    EXPECT_TRUE(parseShopOrderFlag(both));
+    EXPECT_EQ(shopOfShopOrderFlag(both), "Corner Market");
+    EXPECT_EQ(shopOfShopOrderFlag("SortByShopOrder=N\r\n"), "");
+}
+
 TEST(ArrangeCategories, PlacedFirstThenTheRestAlphabeticallyAndGoneOnesLeftOut) {
     // The category list's labels: padded and sorted as the list box has them.
     const Names categories{"Bakery    ", "dairy", "Frozen", "Produce", "Zucchini corner"};
@@ -245,6 +274,104 @@ TEST_F(ShopOrderKept, AFailedWriteIsToldAndTheChangeStands) {
     ASSERT_TRUE(change.failure);
     EXPECT_EQ(change.failure->path(), folder.file(kShopOrderFlagFile));
     EXPECT_TRUE(order.sortOn());
+}
+
+TEST_F(ShopOrderKept, TheOneShopFileIsTheFirstShopAndStaysAsItWasWhileThereIsOne) {
+    folder.write(kShopOrderFile, "Produce\r\nDairy\r\n");
+    folder.write(kShopOrderFlagFile, "SortByShopOrder=Y\r\n");
+    ASSERT_EQ(order.load(folder.path()), ShopOrder::Read::Fine);
+    ASSERT_EQ(order.shops(), (std::vector<Shop>{{kFirstShopName, {"Produce", "Dairy"}}}));
+
+    // A second shop starts alphabetical and leaves the first shop's file alone.
+    ShopOrderChange change = order.addShop("  Corner Market ");
+    EXPECT_FALSE(change.failure);
+    EXPECT_FALSE(change.orderChanged);
+    EXPECT_EQ(folder.read(kShopsFile), "My Shop\r\nCorner Market\r\n");
+    EXPECT_EQ(folder.read(kShopOrderFile), "Produce\r\nDairy\r\n");
+    EXPECT_EQ(folder.read(kShopOrderFlagFile), "SortByShopOrder=Y\r\n");
+
+    // Choosing it re-sorts and names it in the flag file; its order goes to shops.lst.
+    change = order.chooseShop(1);
+    EXPECT_TRUE(change.orderChanged);
+    EXPECT_EQ(order.arranged(), (Names{"Bakery", "Dairy", "Frozen", "Produce"}));
+    EXPECT_EQ(folder.read(kShopOrderFlagFile), "SortByShopOrder=Y\r\nShop=Corner Market\r\n");
+    EXPECT_TRUE(order.arrange({"Frozen", "Bakery"}).orderChanged);
+    EXPECT_EQ(folder.read(kShopsFile), "My Shop\r\nCorner Market\r\n\tFrozen\r\n\tBakery\r\n");
+    EXPECT_EQ(folder.read(kShopOrderFile), "Produce\r\nDairy\r\n");
+
+    // Read again as it was left.
+    {
+        ShopOrder again(categories);
+        ASSERT_EQ(again.load(folder.path()), ShopOrder::Read::Fine);
+        EXPECT_EQ(again.shops(), order.shops());
+        EXPECT_EQ(again.currentShop(), 1u);
+    }
+
+    // Renamed: the flag file follows the name.
+    EXPECT_FALSE(order.renameShop(1, "Market").failure);
+    EXPECT_EQ(folder.read(kShopOrderFlagFile), "SortByShopOrder=Y\r\nShop=Market\r\n");
+
+    // Deleted down to one shop: the folder is as it was before the second came.
+    change = order.deleteShop(1);
+    EXPECT_TRUE(change.orderChanged);
+    EXPECT_EQ(order.currentShop(), 0u);
+    EXPECT_EQ(order.arranged(), (Names{"Produce", "Dairy", "Bakery", "Frozen"}));
+    EXPECT_FALSE(folder.exists(kShopsFile));
+    EXPECT_EQ(folder.read(kShopOrderFile), "Produce\r\nDairy\r\n");
+    EXPECT_EQ(folder.read(kShopOrderFlagFile), "SortByShopOrder=Y\r\n");
+    // The last shop cannot go.
+    order.deleteShop(0);
+    EXPECT_EQ(order.shops().size(), 1u);
+}
+
+TEST_F(ShopOrderKept, NamesAreRefusedEmptyOrTakenAndCopiesAndDeletesKeepEachOrder) {
+    ASSERT_EQ(order.load(folder.path()), ShopOrder::Read::Fine);
+    ASSERT_FALSE(order.addShop("Market").refused);
+    for (const char* refused : {"market", " MY SHOP", "   ", ""})
+        EXPECT_TRUE(order.addShop(refused).refused) << refused;
+    EXPECT_TRUE(order.renameShop(0, "MARKET").refused);
+    EXPECT_EQ(order.shops().size(), 2u);
+    EXPECT_EQ(order.shops()[0].name, kFirstShopName);
+    // A shop may take its own name in another case.
+    EXPECT_FALSE(order.renameShop(1, "MARKET").refused);
+
+    order.arrange({"Produce", "Frozen"});
+    // Copied into the shop chosen: the list re-sorts.
+    ASSERT_FALSE(order.chooseShop(1).failure);
+    EXPECT_TRUE(order.copyOrder(0, 1).orderChanged);
+    EXPECT_EQ(order.placed(), (Names{"Produce", "Frozen"}));
+    EXPECT_EQ(folder.read(kShopsFile), "My Shop\r\nMARKET\r\n\tProduce\r\n\tFrozen\r\n");
+
+    // Deleting the first shop makes the next one first: its order moves to shop_order.lst.
+    order.arrange({"Dairy"});
+    order.chooseShop(0);
+    ASSERT_FALSE(order.deleteShop(0).failure);
+    EXPECT_EQ(order.shops(), (std::vector<Shop>{{"MARKET", {"Dairy"}}}));
+    EXPECT_EQ(folder.read(kShopOrderFile), "Dairy\r\n");
+    EXPECT_EQ(folder.read(kShopsFile), "MARKET\r\n");
+}
+
+TEST_F(ShopOrderKept, CategoriesNoLongerThereLeaveEveryShopsOrder) {
+    folder.write(kShopOrderFile, "Produce\r\nDeli\r\n");
+    folder.write(kShopsFile, "My Shop\r\nMarket\r\n\tDeli\r\n\tFrozen\r\n");
+    ASSERT_EQ(order.load(folder.path()), ShopOrder::Read::Fine);
+    // Deli is no category: arranged without it, kept in the files until a change is written.
+    EXPECT_EQ(order.arrangedFor(1), (Names{"Frozen", "Bakery", "Dairy", "Produce"}));
+    EXPECT_EQ(folder.read(kShopsFile), "My Shop\r\nMarket\r\n\tDeli\r\n\tFrozen\r\n");
+    // Renaming Frozen keeps its place in the second shop too.
+    showCategories({"Bakery", "Dairy", "Ice", "Produce"});
+    order.renameCategory("Frozen", "Ice");
+    EXPECT_EQ(order.shops()[0].placed, Names{"Produce"});
+    EXPECT_EQ(order.shops()[1].placed, Names{"Ice"});
+    EXPECT_EQ(folder.read(kShopOrderFile), "Produce\r\n");
+    EXPECT_EQ(folder.read(kShopsFile), "My Shop\r\nMarket\r\n\tIce\r\n");
+
+    // A damaged shops file is left alone and the first shop's order still read.
+    folder.write(kShopsFile, "My Shop\r\nMarket");
+    ShopOrder again(categories);
+    EXPECT_EQ(again.load(folder.path()), ShopOrder::Read::Damaged);
+    EXPECT_EQ(again.shops(), (std::vector<Shop>{{kFirstShopName, {"Produce"}}}));
+    EXPECT_EQ(folder.read(kShopsFile), "My Shop\r\nMarket");
 }
 
 }  // namespace

@@ -28,6 +28,21 @@ FakeDialogs& FakeDialogs::shopOrderAnswer(std::optional<std::vector<std::string>
     return *this;
 }
 
+FakeDialogs& FakeDialogs::shopsAnswer(std::optional<ShopsSetup> shops) {
+    Reply r{Kind::ShopOrder, Answer::OK, {}};
+    r.withShops = true;
+    r.shops = std::move(shops);
+    script_.push_back(std::move(r));
+    return *this;
+}
+
+FakeDialogs& FakeDialogs::choiceAnswer(std::optional<std::size_t> choice) {
+    Reply r{Kind::Choice, Answer::OK, {}};
+    r.choice = choice;
+    script_.push_back(std::move(r));
+    return *this;
+}
+
 namespace {
 
 const char* nameOf(FakeDialogs::Kind k) {
@@ -42,6 +57,8 @@ const char* nameOf(FakeDialogs::Kind k) {
             return "the shop order box";
         case FakeDialogs::Kind::Phone:
             return "the phone box";
+        case FakeDialogs::Kind::Choice:
+            return "a choice box";
     }
     return "a box";
 }
@@ -101,6 +118,29 @@ std::optional<std::vector<std::string>> FakeDialogs::shopOrderBox(
     shown.push_back(std::move(s));
     const auto r = next(Kind::ShopOrder, "\"Shop Order\"");
     return r ? r->order : std::nullopt;
+}
+
+std::optional<ShopsSetup> FakeDialogs::shopOrderBox(const ShopsSetup& shops) {
+    if (script_.empty() || script_.front().kind != Kind::ShopOrder || !script_.front().withShops)
+        return Dialogs::shopOrderBox(shops);
+    Shown s{Kind::ShopOrder, {}, {}, "Shop Order", {}, {}};
+    s.categories = shops.shops.at(shops.current).categories;
+    s.shops = shops;
+    shown.push_back(std::move(s));
+    const auto r = next(Kind::ShopOrder, "\"Shop Order\"");
+    return r ? r->shops : std::nullopt;
+}
+
+std::optional<std::size_t> FakeDialogs::choiceBox(const std::string& prompt,
+                                                  const std::string& title,
+                                                  const std::vector<std::string>& choices,
+                                                  std::size_t current) {
+    Shown s{Kind::Choice, {}, prompt, title, {}, {}};
+    s.choices = choices;
+    s.current = current;
+    shown.push_back(std::move(s));
+    const auto r = next(Kind::Choice, "\"" + title + "\": " + prompt);
+    return r ? r->choice : std::nullopt;
 }
 
 void FakeDialogs::phoneBox(const std::string& pageHtml) {

@@ -26,7 +26,7 @@ namespace pv::test {
 // script, fails the test.
 class FakeDialogs : public Dialogs {
   public:
-    enum class Kind { Message, Input, OpenFile, ShopOrder, Phone };
+    enum class Kind { Message, Input, OpenFile, ShopOrder, Phone, Choice };
     struct Shown {
         Kind kind;
         MessageBoxRequest box;  // for messages
@@ -37,6 +37,9 @@ class FakeDialogs : public Dialogs {
         std::size_t maxLength = 0;                 // input box: the typing limit, 0 for none
         std::vector<std::string> categories = {};  // the shop order box: the order it opened with
         std::string pageHtml = {};                 // the phone box: the page it served
+        std::optional<ShopsSetup> shops = {};      // the shop order box with its shops
+        std::vector<std::string> choices = {};     // the choice box: its list, and where it opened
+        std::size_t current = 0;
     };
 
     // Queue answers, in the order the boxes will appear.
@@ -45,6 +48,11 @@ class FakeDialogs : public Dialogs {
     FakeDialogs& openFileAnswer(std::string path);
     // The shop order box's answer: the order chosen, or nothing for Cancel.
     FakeDialogs& shopOrderAnswer(std::optional<std::vector<std::string>> order);
+    // The same box with its shops: the shops as left, or nothing for Cancel. A box of one order,
+    // scripted by shopOrderAnswer, still answers where the shops are shown.
+    FakeDialogs& shopsAnswer(std::optional<ShopsSetup> shops);
+    // The choice box's answer: the choice picked, or nothing for Cancel.
+    FakeDialogs& choiceAnswer(std::optional<std::size_t> choice);
 
     Answer msgBox(const MessageBoxRequest& box) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
@@ -56,6 +64,10 @@ class FakeDialogs : public Dialogs {
     std::string openFile(const OpenFileRequest& request) override;
     std::optional<std::vector<std::string>> shopOrderBox(
         const std::vector<std::string>& categories) override;
+    std::optional<ShopsSetup> shopOrderBox(const ShopsSetup& shops) override;
+    std::optional<std::size_t> choiceBox(const std::string& prompt, const std::string& title,
+                                         const std::vector<std::string>& choices,
+                                         std::size_t current) override;
     // The phone box has nothing to answer but Close: it is recorded and closed at once.
     void phoneBox(const std::string& pageHtml) override;
 
@@ -74,6 +86,9 @@ class FakeDialogs : public Dialogs {
         Answer answer = Answer::OK;                          // for a message box
         std::string text;                                    // typed text or chosen path
         std::optional<std::vector<std::string>> order = {};  // for the shop order box
+        bool withShops = false;                              // ... answered with its shops
+        std::optional<ShopsSetup> shops = {};
+        std::optional<std::size_t> choice = {};  // for the choice box
     };
     // The next answer when it is for a box of `kind`; otherwise the test fails, the script stays
     // as it is and the box is answered as if cancelled.

@@ -62,7 +62,8 @@ inline const std::vector<std::vector<MenuRow>>& menuDesign() {
          {"mu_DeleteRecipe", "&Delete Recipe", "", false, false, true},
          {"mu_SaveIngredientList", "Sa&ve Ingredient List", "", false, false, true},
          {"mu_GetIngredientList", "&Get Ingredient List", "", false, false, true},
-         {"mu_ReNameRecipe", "&Re-Name a Recipe", "", false, false, true}},
+         {"mu_ReNameRecipe", "&Re-Name a Recipe", "", false, false, true},
+         {"mu_SetServingCount", "Set Serving &Count...", "", false, false, true}},
         {{"MU_Options", "&Options", "", false, true, true},
          {"MU_LP", "&Large Print", "", false, true, true},
          {"mu_Print2Columns", "Print 2 &Columns", "", false, true, true},
@@ -71,6 +72,8 @@ inline const std::vector<std::vector<MenuRow>>& menuDesign() {
          {"mu_ToolbarToggle", "&Show Toolbar", "", true, true, true},
          // Off until the user turns it on; kept in shop_order.ini, not in pv20.ini.
          {"mu_SortByShopOrder", "Sort by Shop Or&der", "", false, true, true},
+         // Shown once there is more than one shop.
+         {"mu_ChooseShop", "Choose Sho&p...", "", false, true, false},
          {"optionsSep1", "-", "", false, true, true},
          {"mu_PrintLonger", "Print L&onger Page", "", false, true, true},
          {"mu_PrintShorter", "Print S&horter Page", "", false, true, true}},

@@ -48,6 +48,10 @@ void start(Harness& h) {
 // The item view as start-up leaves it.
 void asStarted(Harness&) {}
 
+void twoShops(Harness& h) {
+    ASSERT_FALSE(h.program.shopOrder.addShop("Corner Market").failure);
+}
+
 void pickCategory(Harness& h) {
     test::clickName(h.screen.categoryList, "Dairy");
 }
@@ -311,6 +315,8 @@ const std::vector<Case>& cases() {
          box(Kind::Message, "Confirm", "Add Soup ingredients to My Shopping List ?")},
         {"Re-Name Recipe", Command::RenameRecipe, pickRecipe, typeNothing,
          box(Kind::Input, "New Name ", "New name for Soup")},
+        {"Set Serving Count", Command::SetServingCount, pickRecipe, typeNothing,
+         box(Kind::Input, "Set Serving Count", "How many does Soup serve?")},
         // ---- Options
         {"Large Print", Command::LargePrint, asStarted, noBoxes, flips(Command::LargePrint)},
         {"Print 2 Columns", Command::PrintTwoColumns, asStarted, noBoxes,
@@ -325,6 +331,11 @@ const std::vector<Case>& cases() {
          all({flips(std::nullopt),
               [](Harness& h, const Before&) {
                   EXPECT_TRUE(h.screen.menuItem(Command::SortByShopOrder).checked());
+              }})},
+        {"Choose Shop", Command::ChooseShop, twoShops, [](FakeDialogs& d) { d.choiceAnswer(1); },
+         all({box(Kind::Choice, "Choose Shop", "Which shop"),
+              [](Harness& h, const Before&) {
+                  EXPECT_EQ(h.program.shopOrder.currentShop(), 1u);
               }})},
         {"Print Longer Page", Command::PrintLonger, asStarted, answerOk,
          box(Kind::Message, "Page Length Increased", "offset from default by 2 lines")},
@@ -500,6 +511,7 @@ TEST(CommandTable, DisabledCommandsDoNothing) {
         {"Save Ingredient List, item view", Command::SaveIngredientList, recipePickedThenItems},
         {"Get Ingredient List, item view", Command::GetIngredientList, recipePickedThenItems},
         {"Re-Name Recipe, item view", Command::RenameRecipe, recipePickedThenItems},
+        {"Set Serving Count, item view", Command::SetServingCount, recipePickedThenItems},
         {"New Item, recipe view", Command::NewItem, itemPickedThenRecipes},
         {"Edit Item, recipe view", Command::EditItem, itemPickedThenRecipes},
         {"Delete Item, recipe view", Command::DeleteItem, itemPickedThenRecipes},
@@ -555,9 +567,9 @@ TEST(CommandTable, EnabledStatesFollowTheView) {
         &s.menuItem(Command::EditCategory), &s.menuItem(Command::DeleteCategory),
         &s.menuItem(Command::ShopOrder),    &s.menuItem(Command::FindItem)};
     const std::vector<MenuItem*> recipeOnly = {
-        &s.menuItem(Command::NewRecipe), &s.menuItem(Command::DeleteRecipe),
+        &s.menuItem(Command::NewRecipe),          &s.menuItem(Command::DeleteRecipe),
         &s.menuItem(Command::SaveIngredientList), &s.menuItem(Command::GetIngredientList),
-        &s.menuItem(Command::RenameRecipe)};
+        &s.menuItem(Command::RenameRecipe),       &s.menuItem(Command::SetServingCount)};
     const auto in = [](const std::vector<MenuItem*>& v, MenuItem* m) {
         return std::find(v.begin(), v.end(), m) != v.end();
     };

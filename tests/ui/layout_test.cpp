@@ -23,6 +23,21 @@ TEST(Layout, ItemAndRecipeViewOfA9000By5000Window) {
     EXPECT_EQ(recipe.recipeList, (Rect{0, 600, 3735, 1400}));
 }
 
+TEST(Layout, TheShopChooserTakesTheTopOfTodaysList) {
+    LayoutInput in{5910, 9000, 5000, 600, 400, false};
+    const Layout without = computeLayout(in, {});
+    in.shopChooser = true;
+    for (const bool recipe : {false, true}) {
+        in.recipeView = recipe;
+        const Layout with = computeLayout(in, {});
+        const Rect list = computeLayout({5910, 9000, 5000, 600, 400, recipe}, {}).todaysList;
+        EXPECT_EQ(with.shopChooser, (Rect{3720, 600, 5265, kShopChooserHeight}));
+        EXPECT_EQ(with.todaysList,
+                  (Rect{3720, 600 + kShopChooserHeight, 5265, list.height - kShopChooserHeight}));
+        EXPECT_EQ(with.itemList, without.itemList);
+    }
+}
+
 TEST(Layout, HiddenToolbarStartsTheListsAtTheTop) {
     const Layout l = computeLayout({5910, 9000, 5000, 0, 400, false}, {});
     EXPECT_EQ(l.itemList.top, 0);

@@ -166,6 +166,68 @@ TEST_F(ShopOrder, TodaysListPrintoutsAndClipboardFollowTheOrderWhileItIsOn) {
               oneColumnText(printEntries(alphabetical), "My Shopping List", "12-21-2026"));
 }
 
+TEST_F(ShopOrder, ASecondShopBringsItsChooserAndSwitchingShopsReSortsTheList) {
+    start();
+    chooseOrder(kWalk);
+    s.shopCommands.toggleSortByShopOrder();
+    const std::string firstShopsFile = h.folder.read(kShopOrderFile);
+    // One shop: no chooser, no Choose Shop, no file of shops.
+    EXPECT_FALSE(s.screen.shopChooser.visible());
+    EXPECT_FALSE(s.screen.menuItem(Command::ChooseShop).visible());
+    EXPECT_FALSE(h.folder.exists(kShopsFile));
+
+    const Names market{"Frozen", "Bakery", "Dairy", "Produce"};
+    h.dialogs.shopsAnswer(ShopsSetup{{{"My Shop", kWalk}, {"Market", market}}, 0, {}});
+    s.shopCommands.editShopOrder();
+    // The box opened on the one shop, with every category for a new one.
+    const auto& opened = h.dialogs.shown.back().shops;
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->shops, (std::vector<ShopSetup>{{"My Shop", kWalk}}));
+    EXPECT_EQ(opened->categories, (Names{"Bakery", "Dairy", "Frozen", "Produce"}));
+    EXPECT_TRUE(s.screen.shopChooser.visible());
+    EXPECT_TRUE(s.screen.menuItem(Command::ChooseShop).visible());
+    EXPECT_EQ(s.screen.shopChooser.shops(), (Names{"My Shop", "Market"}));
+    EXPECT_EQ(s.screen.shopChooser.current(), 0u);
+    EXPECT_EQ(test::texts(s.screen.todaysList), kWalked);
+    EXPECT_EQ(h.folder.read(kShopOrderFile), firstShopsFile);
+
+    // Picked in the chooser: the list takes the market's order, and so does every printout.
+    gesture::choose(s.screen.shopChooser, 1);
+    const Names inMarket{entry("Frozen", "Peas"),    entry("Bakery", "Rolls"),
+                         entry("Dairy", "Milk"),     entry("Produce", "Apples"),
+                         entry("Produce", "Pears"),  entry("Deli", "Ham"),
+                         entry("special", "candles")};
+    EXPECT_EQ(test::texts(s.screen.todaysList), inMarket);
+    EXPECT_EQ(h.folder.read(kShopOrderFlagFile), "SortByShopOrder=Y\r\nShop=Market\r\n");
+    h.dialogs.answer(Answer::No);
+    s.printCommands.printShoppingList();
+    ASSERT_EQ(h.printer.documents.size(), 1u);
+    EXPECT_EQ(h.printer.texts(0)[6], "     Peas");
+
+    // Options > Choose Shop goes back; picking a shop turns the sort on where it was off.
+    s.shopCommands.toggleSortByShopOrder();
+    h.dialogs.choiceAnswer(0);
+    s.shopCommands.chooseShop();
+    EXPECT_EQ(h.dialogs.shown.back().choices, (Names{"My Shop", "Market"}));
+    EXPECT_EQ(h.dialogs.shown.back().current, 1u);
+    EXPECT_TRUE(s.screen.menuItem(Command::SortByShopOrder).checked());
+    EXPECT_EQ(s.screen.shopChooser.current(), 0u);
+    EXPECT_EQ(test::texts(s.screen.todaysList), kWalked);
+    // Cancelled: nothing changes.
+    h.dialogs.choiceAnswer(std::nullopt);
+    s.shopCommands.chooseShop();
+    EXPECT_EQ(s.shopOrder.currentShop(), 0u);
+
+    // Back to one shop: the chooser goes and the folder is as before the second shop.
+    h.dialogs.shopsAnswer(ShopsSetup{{{"My Shop", kWalk}}, 0, {}});
+    s.shopCommands.editShopOrder();
+    EXPECT_FALSE(s.screen.shopChooser.visible());
+    EXPECT_FALSE(s.screen.menuItem(Command::ChooseShop).visible());
+    EXPECT_FALSE(h.folder.exists(kShopsFile));
+    EXPECT_EQ(h.folder.read(kShopOrderFile), firstShopsFile);
+    EXPECT_EQ(h.folder.read(kShopOrderFlagFile), "SortByShopOrder=Y\r\n");
+}
+
 TEST_F(ShopOrder, EntriesAddedLaterTakeTheirPlace) {
     start();
     chooseOrder(kWalk);
