@@ -43,6 +43,11 @@ def text_of(element):
     return out
 
 
+def has_access_key(text):
+    """A menu's or button's key letter: "&" before a letter ("&&" is an ampersand shown)."""
+    return re.search(r"&\w", text.replace("&&", "")) is not None
+
+
 def unescape(literal):
     out, i = [], 0
     while i < len(literal):
@@ -127,8 +132,8 @@ def main():
         for f in ts_files:
             shutil.copy(os.path.join(HERE, "translations", f), os.path.join(tmp, f))
             copies.append(os.path.join(tmp, f))
-        # The same options as scripts/update-translations.sh.
-        subprocess.run([LUPDATE, "-silent", "-locations", "relative", "-no-ui-lines",
+        # As scripts/update-translations.sh does, but with whole line numbers for the report.
+        subprocess.run([LUPDATE, "-silent", "-locations", "absolute", "-no-ui-lines",
                         "-tr-function-alias", "QT_TRANSLATE_NOOP+=PV_MARK", "src", "-ts", *copies],
                        cwd=HERE, check=True)
         for f, copy in zip(ts_files, copies):
@@ -139,8 +144,9 @@ def main():
                     source = text_of(msg.find("source"))
                     tr = msg.find("translation")
                     kind = tr.get("type") if tr is not None else None
-                    where = ", ".join(f'{l.get("filename")}:{l.get("line")}'
-                                      for l in msg.findall("location")) or "no longer in src/"
+                    where = ", ".join(
+                        os.path.relpath(os.path.join(tmp, l.get("filename")), HERE) + ":" +
+                        l.get("line") for l in msg.findall("location")) or "no longer in src/"
                     shown = source.replace("\r", "\\r").replace("\n", "\\n")
                     if kind in ("vanished", "obsolete"):
                         problems.append(f"{f}: gone from the sources: [{cname}] \"{shown}\"")
@@ -153,7 +159,7 @@ def main():
                     if sorted(set(re.findall(r"%\d", source))) != sorted(
                             set(re.findall(r"%\d", translation))):
                         problems.append(f"{f}: placeholders differ: [{cname}] \"{shown}\" ({where})")
-                    if ("&" in source.replace("&&", "")) != ("&" in translation.replace("&&", "")):
+                    if has_access_key(source) != has_access_key(translation):
                         problems.append(f"{f}: access key (&) differs: [{cname}] \"{shown}\" ({where})")
     all_texts = set().union(*known.values()) if known else set()
     for rel, line, context, text in marks_in_sources():

@@ -6,57 +6,61 @@
     <message>
         <location filename="../src/ui/boxes.cpp" line="+14"/>
         <source>The file %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht umbenannt werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 could not be made the current folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht zum aktuellen Ordner gemacht werden.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Nothing to do!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu tun!</translation>
     </message>
     <message>
         <location line="+11"/>
         <location filename="../src/ui/recipe_commands.cpp" line="+157"/>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The file %1 was left by a change that did not finish, but it does not match the files it names, or it is incomplete, so nothing was done from it.<byte value="xd"/>
 <byte value="xd"/>
 It could not be set aside and is left where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 stammt von einer Änderung, die nicht zu Ende kam. Sie passt aber nicht zu den Dateien, die sie nennt, oder ist unvollständig; deshalb wurde nichts nach ihr getan.<byte value="xd"/>
+<byte value="xd"/>
+Sie konnte nicht beiseitegelegt werden und bleibt, wo sie ist.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file %1 was left by a change that did not finish, but it does not match the files it names, or it is incomplete, so nothing was done from it.<byte value="xd"/>
 <byte value="xd"/>
 It has been set aside as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 stammt von einer Änderung, die nicht zu Ende kam. Sie passt aber nicht zu den Dateien, die sie nennt, oder ist unvollständig; deshalb wurde nichts nach ihr getan.<byte value="xd"/>
+<byte value="xd"/>
+Sie wurde als %2 beiseitegelegt.</translation>
     </message>
 </context>
 <context>
@@ -66,42 +70,48 @@ It has been set aside as %2.</source>
         <source>New category name...<byte value="xd"/>
 <byte value="xd"/>
 (maximum length of category limited to 30 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der neuen Kategorie...<byte value="xd"/>
+<byte value="xd"/>
+(eine Kategorie hat höchstens 30 Zeichen)</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+17"/>
         <source>New Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Kategorie</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Please pick a category to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die Kategorie, die Sie bearbeiten möchten.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Change category name...<byte value="xd"/>
 <byte value="xd"/>
 (maximum length of category limited to 30 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie umbenennen...<byte value="xd"/>
+<byte value="xd"/>
+(eine Kategorie hat höchstens 30 Zeichen)</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Please pick a category to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die Kategorie, die Sie löschen möchten.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Delete Category: %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie löschen: %1 ?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to delete category: %1 ?<byte value="xd"/>
 <byte value="xd"/>
 If you do, you will not be able to see any of the line items for the category anymore!</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Kategorie %1 wirklich löschen?<byte value="xd"/>
+<byte value="xd"/>
+Dann sehen Sie keinen der Artikel dieser Kategorie mehr!</translation>
     </message>
 </context>
 <context>
@@ -110,17 +120,17 @@ If you do, you will not be able to see any of the line items for the category an
         <location filename="../src/ui/clipboard_commands.cpp" line="+31"/>
         <location filename="../src/ui/recipe_notes.cpp" line="+98"/>
         <source>Copy %1 to the Windows Clipboard?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in die Zwischenablage kopieren?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy list to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <location filename="../src/ui/recipe_notes.cpp" line="+2"/>
         <source>Copy recipe to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept in die Zwischenablage kopieren</translation>
     </message>
 </context>
 <context>
@@ -130,7 +140,9 @@ If you do, you will not be able to see any of the line items for the category an
         <source>It looks like you are installing a new version over an older version.<byte value="xd"/>
 Would you like to merge together your existing category and item<byte value="xd"/>
 lists with the new data that came with this version?</source>
-        <translation type="unfinished"></translation>
+        <translation>Offenbar installieren Sie eine neue Version über eine ältere.<byte value="xd"/>
+Möchten Sie Ihre bisherigen Kategorien und Artikel<byte value="xd"/>
+mit den neuen Daten dieser Version zusammenführen?</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -138,52 +150,55 @@ lists with the new data that came with this version?</source>
 called EXPORT.TXT which has an identical format to a Provendle!<byte value="xd"/>
 import file. This file may be manually edited, renamed, and imported.<byte value="xd"/>
 Please read the help file for details on this ADVANCED procedure!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ihre Provendle!-Daten wurden in die Textdatei EXPORT.TXT exportiert.<byte value="xd"/>
+Sie hat dasselbe Format wie eine Provendle!-Importdatei<byte value="xd"/>
+und kann von Hand bearbeitet, umbenannt und importiert werden.<byte value="xd"/>
+Bitte lesen Sie in der Hilfe, wie dieses Verfahren für FORTGESCHRITTENE geht!</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Import file format: Categories are identified with preceeding [!]Category Name. Line items follow with no identifier. No blank lines. See help file for details. Import file -&gt; IMPORT.TXT ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Format der Importdatei: Eine Kategorie beginnt mit [!] vor ihrem Namen. Die Artikel folgen ohne Kennzeichen. Keine Leerzeilen. Einzelheiten in der Hilfe. Importdatei -&gt; IMPORT.TXT ?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Can&apos;t find file IMPORT.TXT - Please press F1 to run help, and review the import procedure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei IMPORT.TXT wurde nicht gefunden. Bitte drücken Sie F1 für die Hilfe und lesen Sie dort, wie der Import geht.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Upgrade Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version installieren</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Data will be exported to file EXPORT.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten werden in die Datei EXPORT.TXT exportiert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ready to export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit zum Export...</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Export complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Export abgeschlossen!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Ready to import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit zum Import...</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Import fehlgeschlagen!</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Import complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Import abgeschlossen!</translation>
     </message>
 </context>
 <context>
@@ -191,12 +206,12 @@ Please read the help file for details on this ADVANCED procedure!</source>
     <message>
         <location filename="../src/platform/files.cpp" line="+140"/>
         <source>is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ist ein Ordner, keine Datei</translation>
     </message>
     <message>
         <location filename="../src/platform/safe_replace.cpp" line="+149"/>
         <source>no temporary file could be made beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>daneben konnte keine vorläufige Datei angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -204,17 +219,17 @@ Please read the help file for details on this ADVANCED procedure!</source>
     <message>
         <location filename="../src/qt/find_box.cpp" line="+81"/>
         <source>&amp;Find an item by its name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel nach Namen &amp;suchen:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Part of the name; Enter adds, Esc closes</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil des Namens; Eingabe fügt hinzu, Esc schließt</translation>
     </message>
     <message>
         <location filename="../src/ui/find_box.h" line="+16"/>
         <source>Add as a one-time item</source>
-        <translation type="unfinished"></translation>
+        <translation>Als einmaligen Artikel hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -223,49 +238,51 @@ Please read the help file for details on this ADVANCED procedure!</source>
         <location filename="../src/ui/help_commands.cpp" line="+73"/>
         <source>Copyright %1 %2. All rights reserved.</source>
         <extracomment>%1 is the copyright sign, %2 the maker&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright %1 %2. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Distributed by %1.<byte value="xd"/>
 Visit %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertrieben von %1.<byte value="xd"/>
+Besuchen Sie %1 unter %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Please make sure your internet connection is active!<byte value="xd"/>
 Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte achten Sie darauf, dass Sie mit dem Internet verbunden sind!<byte value="xd"/>
+Fortfahren?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not find your Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Browser wurde nicht gefunden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Browser Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser nicht gefunden</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Web Page not Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Webseite wurde nicht geöffnet.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>URL Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse nicht geöffnet</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Visit our Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsere Website besuchen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Run default web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardbrowser starten</translation>
     </message>
 </context>
 <context>
@@ -273,44 +290,46 @@ Continue?</source>
     <message>
         <location filename="../src/catalog/import_report.cpp" line="+199"/>
         <source>Nothing new was imported from IMPORT.TXT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus IMPORT.TXT wurde nichts Neues importiert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imported %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiert: %1 und %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 category</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kategorie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 categories</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kategorien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 item</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Artikel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Artikel</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 item line stood before the first category line, the first of them: %2<byte value="xd"/>
 They belong to no category; start IMPORT.TXT with a [!]Category Name line to file them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Artikelzeile stand vor der ersten Kategoriezeile, und zwar: %2<byte value="xd"/>
+Sie gehört zu keiner Kategorie; beginnen Sie IMPORT.TXT mit einer Zeile [!]Kategoriename, um sie einzuordnen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 item lines stood before the first category line, the first of them: %2<byte value="xd"/>
 They belong to no category; start IMPORT.TXT with a [!]Category Name line to file them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Artikelzeilen standen vor der ersten Kategoriezeile, die erste davon: %2<byte value="xd"/>
+Sie gehören zu keiner Kategorie; beginnen Sie IMPORT.TXT mit einer Zeile [!]Kategoriename, um sie einzuordnen.</translation>
     </message>
 </context>
 <context>
@@ -318,42 +337,46 @@ They belong to no category; start IMPORT.TXT with a [!]Category Name line to fil
     <message>
         <location filename="../src/ui/item_commands.cpp" line="+21"/>
         <source>Please pick a category, then add an item to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine Kategorie und fügen Sie ihr dann einen Artikel hinzu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>New item for category: %1<byte value="xd"/>
 <byte value="xd"/>
 (maximum length of item limited to 30 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Artikel für die Kategorie: %1<byte value="xd"/>
+<byte value="xd"/>
+(ein Artikel hat höchstens 30 Zeichen)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New item</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Artikel</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Change item name...<byte value="xd"/>
 <byte value="xd"/>
 (maximum length of item limited to 30 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel umbenennen...<byte value="xd"/>
+<byte value="xd"/>
+(ein Artikel hat höchstens 30 Zeichen)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Change Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Please pick an item (on the left) to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie (links) den Artikel, den Sie löschen möchten.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete Item: %1 %2 ?</source>
         <extracomment>%1 is the category, %2 the item.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Artikel löschen: %1 %2 ?</translation>
     </message>
 </context>
 <context>
@@ -363,37 +386,39 @@ They belong to no category; start IMPORT.TXT with a [!]Category Name line to fil
         <source>The list file %1 could not be read when it was opened.<byte value="xd"/>
 <byte value="xd"/>
 Replace it with the list shown now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Listendatei %1 konnte beim Öffnen nicht gelesen werden.<byte value="xd"/>
+<byte value="xd"/>
+Soll sie durch die jetzt angezeigte Liste ersetzt werden?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Select a file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wählen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Provendle! list files</source>
-        <translation type="unfinished"></translation>
+        <translation>Provendle!-Listendateien</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Not a valid Provendle! list file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine gültige Provendle!-Listendatei!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte noch einmal!</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Create new list file %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Listendatei %1 anlegen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create new list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Liste anlegen?</translation>
     </message>
 </context>
 <context>
@@ -401,103 +426,103 @@ Replace it with the list shown now?</source>
     <message>
         <location filename="../src/ui/main_screen.cpp" line="+34"/>
         <source>Type recipe instructions here (right-click to cut &amp; paste)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier die Zubereitung eingeben (Rechtsklick zum Ausschneiden und Einfügen)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Edit Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel bearbeiten</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Double-click the category (on the list below) where you want this item to appear...</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicken Sie (in der Liste unten) auf die Kategorie, in der dieser Artikel stehen soll...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Artikel löschen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Change Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change the name of this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Namen dieses Artikels ändern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit with no changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Änderung schließen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Start a new recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Rezept beginnen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Delete recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept löschen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save your shopping list as ingredients for this recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Einkaufsliste als Zutaten dieses Rezepts speichern</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Paste the ingredients for this recipe to your shopping list</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zutaten dieses Rezepts in Ihre Einkaufsliste übernehmen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Right-click to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick zum Umbenennen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Available Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Rezepte</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../src/ui/recipe_notes.cpp" line="-16"/>
         <source>(No Recipe Selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Kein Rezept gewählt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Today&apos;s List</source>
-        <translation type="unfinished"></translation>
+        <translation>Heutige Liste</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Click a category to display the line items</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf eine Kategorie, um ihre Artikel zu sehen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Right-click to modify item, DEL to remove, check if special</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick zum Ändern, Entf zum Entfernen, abhaken für Besonderes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Double-click to add to list, right-click to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklick fügt zur Liste hinzu, Rechtsklick zum Bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -505,255 +530,255 @@ Replace it with the list shown now?</source>
     <message>
         <location filename="../src/ui/command_table.cpp" line="+40"/>
         <source>Clear List and Start Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leeren und neu beginnen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select / Create New List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste wählen / neu anlegen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Print Shopping List</source>
-        <translation type="unfinished"></translation>
+        <translation>Einkaufsliste drucken</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept drucken</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copy Current List to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Liste in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copy Current Recipe Notes to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen des aktuellen Rezepts in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Send List to Phone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste ans Handy senden...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Data Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenübersicht</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Purge Orphan Line Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaiste Artikel bereinigen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Show Item Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikellisten &amp;zeigen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;One-Time Item</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einmaliger Artikel</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;New Item</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer Artikel</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Edit Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel &amp;bearbeiten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel &amp;löschen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New &amp;Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue &amp;Kategorie</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Edi&amp;t Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie bearbei&amp;ten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>De&amp;lete Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie lö&amp;schen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Shop O&amp;rder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden-&amp;Reihenfolge...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Find Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel &amp;finden...</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../src/ui/undo_commands.cpp" line="+50"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../src/ui/undo_commands.cpp" line="+4"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Show Recipe Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptsammlung &amp;zeigen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;New Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Rezept</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Delete Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept &amp;löschen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sa&amp;ve Ingredient List</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutatenliste &amp;speichern</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Get Ingredient List</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutatenliste &amp;holen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Re-Name a Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept &amp;umbenennen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Large Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Großdruck</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Print 2 &amp;Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>In 2 &amp;Spalten drucken</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Tool Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tooltips</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Bold Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fette Schrift</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Show Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkzeugleiste zeigen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sort by Shop Or&amp;der</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Laden-&amp;Reihenfolge sortieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print L&amp;onger Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Längere Seite drucken</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print S&amp;horter Page</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;ürzere Seite drucken</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../src/ui/startup_commands.cpp" line="+88"/>
         <source>Visit %1 Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website von %1 besuchen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Visit (host) Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website (Anbieter) besuchen</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>&amp;Items</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Artikel</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rezepte</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location filename="../src/ui/undo_commands.cpp" line="-5"/>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen: %1</translation>
     </message>
 </context>
 <context>
@@ -763,34 +788,38 @@ Replace it with the list shown now?</source>
         <source>Page length is offset from default by %1 lines.<byte value="xd"/>
 <byte value="xd"/>
 This is the shortest page that can be printed; the offset did not change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seitenlänge weicht um %1 Zeilen vom Standard ab.<byte value="xd"/>
+<byte value="xd"/>
+Das ist die kürzeste Seite, die gedruckt werden kann; die Abweichung bleibt, wie sie war.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Page length is offset from default by %1 lines.<byte value="xd"/>
 <byte value="xd"/>
 This is the longest page that can be printed; the offset did not change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seitenlänge weicht um %1 Zeilen vom Standard ab.<byte value="xd"/>
+<byte value="xd"/>
+Das ist die längste Seite, die gedruckt werden kann; die Abweichung bleibt, wie sie war.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Page Length Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenlänge unverändert</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Page length is offset from default by %1 lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seitenlänge weicht um %1 Zeilen vom Standard ab.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Page Length Increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenlänge vergrößert</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Page Length Decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenlänge verkleinert</translation>
     </message>
 </context>
 <context>
@@ -799,64 +828,66 @@ This is the longest page that can be printed; the offset did not change.</source
         <location filename="../src/ui/clipboard_commands.cpp" line="-5"/>
         <location filename="../src/ui/print_commands.cpp" line="+88"/>
         <source>Please build a list to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte stellen Sie zuerst eine Liste zusammen.</translation>
     </message>
     <message>
         <location filename="../src/ui/print_commands.cpp" line="-54"/>
         <source>The shopping list could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einkaufsliste konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Page %1 of the shopping list could not be printed; the pages before it were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 der Einkaufsliste konnte nicht gedruckt werden; die Seiten davor wurden gedruckt.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Print Shopping List</source>
-        <translation type="unfinished"></translation>
+        <translation>Einkaufsliste drucken</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Include Category Names?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den Namen der Kategorien?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ready to print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit zum Drucken...</translation>
     </message>
     <message>
         <location filename="../src/ui/print_recipe.cpp" line="+19"/>
         <source>Please select a recipe to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie das Rezept, das Sie drucken möchten.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 ...do you want to print your shopping list too?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+...möchten Sie auch Ihre Einkaufsliste drucken?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ready to print recipe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit zum Drucken des Rezepts...</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The recipe %1 could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rezept %1 konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Page %1 of the recipe %2 could not be printed; the pages before it were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 des Rezepts %2 konnte nicht gedruckt werden; die Seiten davor wurden gedruckt.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Print Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept drucken</translation>
     </message>
 </context>
 <context>
@@ -866,13 +897,13 @@ This is the longest page that can be printed; the offset did not change.</source
         <location line="+135"/>
         <location line="+12"/>
         <source>Printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedruckt: %1</translation>
     </message>
     <message>
         <location line="-91"/>
         <source>%1-%2-%3</source>
         <extracomment>The date of a printout, in the order and with the marks of the language: %1 is the month, %2 the day and %3 the year, each with its leading zeros.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2.%1.%3</translation>
     </message>
 </context>
 <context>
@@ -880,31 +911,35 @@ This is the longest page that can be printed; the offset did not change.</source
     <message>
         <location filename="../src/ui/purge_commands.cpp" line="+19"/>
         <source>When you delete a category, the line items remain (but hidden from view). (You may recover items lost this way by adding the same name category back in.) This option, however, removes the orphan records altogether (possibly improving program speed). Proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie eine Kategorie löschen, bleiben ihre Artikel erhalten (nur nicht mehr sichtbar). (Sie bekommen sie zurück, indem Sie wieder eine Kategorie desselben Namens anlegen.) Diese Funktion dagegen entfernt die verwaisten Einträge ganz (was das Programm schneller machen kann). Fortfahren?</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>%1 items have been permanently removed.<byte value="xd"/>
 <byte value="xd"/>
 Your item file contains %2 unique items.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Artikel wurden endgültig entfernt.<byte value="xd"/>
+<byte value="xd"/>
+Ihre Artikeldatei enthält %2 verschiedene Artikel.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>You have %1 categories with a total of %2 unique line items!<byte value="xd"/>
 <byte value="xd"/>
 The data files are in folder %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben %1 Kategorien mit insgesamt %2 verschiedenen Artikeln!<byte value="xd"/>
+<byte value="xd"/>
+Die Datendateien liegen im Ordner %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Your Shopping List Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Einkaufsdaten...</translation>
     </message>
 </context>
 <context>
@@ -912,56 +947,58 @@ The data files are in folder %3</source>
     <message>
         <location filename="../src/qt/qt_printer.cpp" line="+214"/>
         <source>Provendle! printout</source>
-        <translation type="unfinished"></translation>
+        <translation>Provendle!-Ausdruck</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Drucker</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no printer set up on this computer.
 
 The printout will be saved as a PDF file instead; please choose where.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet.
+
+Der Ausdruck wird stattdessen als PDF-Datei gespeichert; bitte wählen Sie, wohin.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Save Printout as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdruck als PDF speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Provendle printout.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Provendle-Ausdruck.pdf</translation>
     </message>
     <message>
         <location line="+50"/>
         <location line="+66"/>
         <location line="+6"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>The printer %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The printer %1 did not take the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 hat den Auftrag nicht angenommen.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The file %1 could not be written completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht vollständig geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -969,17 +1006,17 @@ The printout will be saved as a PDF file instead; please choose where.</source>
     <message>
         <location filename="../src/recipes/recipe_files.cpp" line="+48"/>
         <source>File &gt; Export writes the catalogue to the file %1, where this recipe&apos;s notes would be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei &gt; Exportieren schreibt den Katalog in die Datei %1, in der die Notizen dieses Rezepts stünden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>File &gt; Import reads the catalogue from the file %1, where this recipe&apos;s notes would be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei &gt; Importieren liest den Katalog aus der Datei %1, in der die Notizen dieses Rezepts stünden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Names beginning with .provendle are kept for the program&apos;s own files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen, die mit .provendle beginnen, sind den eigenen Dateien des Programms vorbehalten.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipe_commands.cpp" line="-117"/>
@@ -989,55 +1026,62 @@ The printout will be saved as a PDF file instead; please choose where.</source>
 <byte value="xd"/>
 Open %4 anyway and lose the changes?</source>
         <extracomment>%1 is the recipe, %2 its notes file, %3 the reason, %4 the recipe to be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Notizen zu %1 konnten nicht in %2 gespeichert werden.<byte value="xd"/>
+<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+%4 trotzdem öffnen und die Änderungen verwerfen?</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>New recipe name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des neuen Rezepts...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Rezept</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A recipe named %1 already exists.<byte value="xd"/>
 <byte value="xd"/>
 Replace its ingredient list with the contents of %2 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt schon ein Rezept namens %1.<byte value="xd"/>
+<byte value="xd"/>
+Seine Zutatenliste durch den Inhalt von %2 ersetzen?</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Please provide a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Namen an.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please build a list to record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte stellen Sie zuerst eine Liste zum Speichern zusammen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save the current contents of %1 as <byte value="xd"/>
 the %2 ingredient list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den jetzigen Inhalt von %1 als <byte value="xd"/>
+Zutatenliste von %2 speichern?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Ready to record list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit zum Speichern der Liste...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Please pick a recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie ein Rezept.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add %1 ingredients to %2 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zutaten von %1 zu %2 hinzufügen?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipe_messages.h" line="+17"/>
@@ -1047,7 +1091,12 @@ the %2 ingredient list?</source>
 &quot;Desert - [your title], etc.<byte value="xd"/>
 <byte value="xd"/>
 If you do this they will be listed by category! Note that you can always rename recipes later on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: Um Rezepte zu ordnen, stellen Sie ihrem Namen eine Kategorie voran, etwa so: <byte value="xd"/>
+<byte value="xd"/>
+„Hauptgericht - [Ihr Titel]“,<byte value="xd"/>
+„Nachtisch - [Ihr Titel]“ usw.<byte value="xd"/>
+<byte value="xd"/>
+Dann werden sie nach Kategorien aufgelistet! Umbenennen können Sie Rezepte später jederzeit.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1057,58 +1106,68 @@ If you do this they will be listed by category! Note that you can always rename 
 <byte value="xd"/>
 Please choose another name.</source>
         <extracomment>%2 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rezept kann nicht %1 heißen.<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Unable to save %1<byte value="xd"/>
 <byte value="xd"/>
 Please try again, making sure the name contains only letters, numbers, or spaces, and does not contain any punctuation.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden.<byte value="xd"/>
+<byte value="xd"/>
+Bitte versuchen Sie es noch einmal mit einem Namen nur aus Buchstaben, Ziffern und Leerzeichen, ohne Satzzeichen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error saving recipe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern des Rezepts...</translation>
     </message>
     <message>
         <location filename="../src/ui/recipe_notes.cpp" line="-44"/>
         <source>New name for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name für %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New Name </source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Re-Name a Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept umbenennen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>There is already a recipe named %1.<byte value="xd"/>
 <byte value="xd"/>
 %2 keeps its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt schon ein Rezept namens %1.<byte value="xd"/>
+<byte value="xd"/>
+%2 behält seinen Namen.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 could not be renamed to %2.<byte value="xd"/>
 <byte value="xd"/>
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht in %2 umbenannt werden.<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Delete recipe: %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezept löschen: %1 ?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Please select a recipe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie ein Rezept...</translation>
     </message>
 </context>
 <context>
@@ -1116,17 +1175,17 @@ Please try again, making sure the name contains only letters, numbers, or spaces
     <message>
         <location filename="../src/ui/shop_commands.cpp" line="+23"/>
         <source>Shop order file unreadable: categories in A-Z order</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei der Laden-Reihenfolge unlesbar: Kategorien von A bis Z</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shop order file missing: categories in A-Z order</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei der Laden-Reihenfolge fehlt: Kategorien von A bis Z</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Please build a list to send to your phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte stellen Sie zuerst eine Liste für Ihr Handy zusammen.</translation>
     </message>
 </context>
 <context>
@@ -1135,7 +1194,7 @@ Please try again, making sure the name contains only letters, numbers, or spaces
         <location filename="../src/ui/splash.h" line="+17"/>
         <source>Provendle! 2.0 %1 %2. All rights reserved.</source>
         <extracomment>%1 is the copyright sign, %2 the maker&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Provendle! 2.0 %1 %2. Alle Rechte vorbehalten.</translation>
     </message>
 </context>
 <context>
@@ -1145,14 +1204,18 @@ Please try again, making sure the name contains only letters, numbers, or spaces
         <source>Provendle! is already running on the data folder %1<byte value="xd"/>
 <byte value="xd"/>
 Please use the window that is open already. Only one Provendle! at a time can work on a data folder, so this one closes now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provendle! läuft schon mit dem Datenordner %1<byte value="xd"/>
+<byte value="xd"/>
+Bitte benutzen Sie das Fenster, das schon offen ist. Es kann immer nur ein Provendle! zugleich mit einem Datenordner arbeiten; dieses hier schließt sich deshalb jetzt.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Provendle! could not lock the data folder %1<byte value="xd"/>
 <byte value="xd"/>
 Another Provendle! started on this folder would not be kept out. Please make sure that only one Provendle! at a time works on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provendle! konnte den Datenordner %1 nicht sperren.<byte value="xd"/>
+<byte value="xd"/>
+Ein weiteres Provendle!, das mit diesem Ordner startet, würde nicht abgewiesen. Bitte achten Sie darauf, dass immer nur ein Provendle! zugleich damit arbeitet.</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -1162,7 +1225,11 @@ Another Provendle! started on this folder would not be kept out. Please make sur
 <byte value="xd"/>
 Provendle! starts all the same, but the changes you make cannot be saved there; each save that fails will say so.</source>
         <extracomment>%1 is the data folder, %2 the reason; in the second form %1 is the file, %2 the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In den Datenordner %1 kann nicht geschrieben werden.<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Provendle! startet trotzdem, aber Ihre Änderungen können dort nicht gespeichert werden; jedes Speichern, das misslingt, meldet sich.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1171,7 +1238,11 @@ Provendle! starts all the same, but the changes you make cannot be saved there; 
 %3<byte value="xd"/>
 <byte value="xd"/>
 Provendle! starts all the same, but the changes you make cannot be saved there; each save that fails will say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 im Datenordner %2 kann nicht geschrieben werden.<byte value="xd"/>
+<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+Provendle! startet trotzdem, aber Ihre Änderungen können dort nicht gespeichert werden; jedes Speichern, das misslingt, meldet sich.</translation>
     </message>
 </context>
 <context>
@@ -1180,34 +1251,36 @@ Provendle! starts all the same, but the changes you make cannot be saved there; 
         <location filename="../src/ui/list_commands.cpp" line="+33"/>
         <source>%1 Items listed for: %2</source>
         <extracomment>%1 is the number of entries, %2 the list&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Artikel auf der Liste: %2</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Modify item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag ändern...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Special item...<byte value="xd"/>
 <byte value="xd"/>
 (maximum length of item limited to 30 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmaliger Artikel...<byte value="xd"/>
+<byte value="xd"/>
+(ein Artikel hat höchstens 30 Zeichen)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One-time item</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmaliger Artikel</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Clear %1 and Start Over ?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 leeren und neu beginnen?</translation>
     </message>
 </context>
 <context>
@@ -1215,57 +1288,57 @@ Provendle! starts all the same, but the changes you make cannot be saved there; 
     <message>
         <location filename="../src/ui/command_table.cpp" line="-259"/>
         <source>Erase your shopping list and start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Einkaufsliste leeren und neu beginnen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Select a shopping list to work with</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Einkaufsliste zum Bearbeiten wählen</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Show the categories and line items</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kategorien und Artikel zeigen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add a one-time item to your shopping list</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen einmaligen Artikel auf Ihre Einkaufsliste setzen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add a new item to this category</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Kategorie einen neuen Artikel hinzufügen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Create a new category</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Kategorie anlegen</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Show the recipe collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rezeptsammlung zeigen</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Help contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt der Hilfe</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Visit our website!</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchen Sie unsere Website!</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Print your shopping list or recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Einkaufsliste oder Ihr Rezept drucken</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copy your shopping list or recipe to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Einkaufsliste oder Ihr Rezept in die Zwischenablage kopieren</translation>
     </message>
 </context>
 <context>
@@ -1273,38 +1346,38 @@ Provendle! starts all the same, but the changes you make cannot be saved there; 
     <message>
         <location filename="../src/list/todays_list.cpp" line="+70"/>
         <source>Check %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 abhaken</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Uncheck %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Haken bei %1 entfernen</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+17"/>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hinzufügen</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Modify %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ändern</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Get Ingredient List</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutatenliste holen</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste leeren</translation>
     </message>
 </context>
 <context>
@@ -1314,12 +1387,14 @@ Provendle! starts all the same, but the changes you make cannot be saved there; 
         <source>Provendle! keeps a household&apos;s catalogue of shopping items by category and builds from it the list to take to the shop.
 
 For testing only, the environment variable PROVENDLE_PHONE_ADDRESS=127.0.0.1 makes File &gt; Send List to Phone listen on and show that loopback address alone, instead of the computer&apos;s local network address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provendle! führt den Katalog der Einkäufe eines Haushalts nach Kategorien und stellt daraus die Liste für den Einkauf zusammen.
+
+Nur zum Testen: Die Umgebungsvariable PROVENDLE_PHONE_ADDRESS=127.0.0.1 lässt Datei &gt; Liste ans Handy senden nur auf dieser Loopback-Adresse lauschen und nur sie zeigen statt der Adresse des Computers im lokalen Netz.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1: takes no arguments other than the options of --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nimmt keine Argumente außer den Optionen von --help.</translation>
     </message>
 </context>
 <context>
@@ -1328,67 +1403,67 @@ For testing only, the environment variable PROVENDLE_PHONE_ADDRESS=127.0.0.1 mak
         <location filename="../src/qt/help_window.cpp" line="+35"/>
         <location line="+119"/>
         <source>Provendle! Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Provendle!-Hilfe</translation>
     </message>
     <message>
         <location line="-108"/>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Show the contents of the help</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Inhaltsverzeichnis der Hilfe zeigen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Text on this page</source>
-        <translation type="unfinished"></translation>
+        <translation>Text auf dieser Seite</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Close the find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suchleiste schließen</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gefunden</translation>
     </message>
 </context>
 <context>
@@ -1396,66 +1471,70 @@ For testing only, the environment variable PROVENDLE_PHONE_ADDRESS=127.0.0.1 mak
     <message>
         <location filename="../src/qt/main_window.cpp" line="+190"/>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Line items</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Today&apos;s list</source>
-        <translation type="unfinished"></translation>
+        <translation>Heutige Liste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Available Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Rezepte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recipe notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptnotizen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Item being edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel in Bearbeitung</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No categories yet.
 Items &gt; New Category makes the first one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Kategorien.
+Artikel &gt; Neue Kategorie legt die erste an.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click a category below to see its items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie unten auf eine Kategorie, um ihre Artikel zu sehen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No items in this category yet.
 Items &gt; New Item adds one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Artikel in dieser Kategorie.
+Artikel &gt; Neuer Artikel fügt einen hinzu.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Today&apos;s list is empty.
 Double-click an item to put it on the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heutige Liste ist leer.
+Ein Doppelklick auf einen Artikel setzt ihn auf die Liste.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No recipes yet.
 Recipes &gt; New Recipe keeps today&apos;s list as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Rezepte.
+Rezepte &gt; Neues Rezept speichert die heutige Liste als eines.</translation>
     </message>
     <message>
         <location line="+184"/>
         <source>The command could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Befehl konnte nicht ausgeführt werden.</translation>
     </message>
 </context>
 <context>
@@ -1463,7 +1542,7 @@ Recipes &gt; New Recipe keeps today&apos;s list as one.</source>
     <message>
         <location filename="../src/qt/notes_editor.cpp" line="+154"/>
         <source>Select a recipe to read or write its notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Rezept, um seine Notizen zu lesen oder zu schreiben.</translation>
     </message>
 </context>
 <context>
@@ -1471,37 +1550,37 @@ Recipes &gt; New Recipe keeps today&apos;s list as one.</source>
     <message>
         <location filename="../src/qt/phone_dialog.cpp" line="+94"/>
         <source>Send List to Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste ans Handy senden</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Testing address (PROVENDLE_PHONE_ADDRESS): the list is served on this computer only, while this box is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testadresse (PROVENDLE_PHONE_ADDRESS): Die Liste ist nur auf diesem Computer abrufbar, solange dieses Fenster offen ist.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Scan the code with the phone&apos;s camera, on the same network as this computer. The list is there while this box is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannen Sie den Code mit der Kamera des Handys, im selben Netz wie dieser Computer. Die Liste ist abrufbar, solange dieses Fenster offen ist.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No local network was found: the address below works on this computer only. The list is there while this box is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein lokales Netz gefunden: Die Adresse unten funktioniert nur auf diesem Computer. Die Liste ist abrufbar, solange dieses Fenster offen ist.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The list could not be served: no free port was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste konnte nicht bereitgestellt werden: Es wurde kein freier Port gefunden.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Copy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse kopieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1511,72 +1590,72 @@ Recipes &gt; New Recipe keeps today&apos;s list as one.</source>
         <location line="+211"/>
         <location line="+30"/>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <location line="-220"/>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Seite</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Whole Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Seite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Seiten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seite</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;PDF speichern...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <location line="+121"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The printout could not be printed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ausdruck konnte nicht auf %1 gedruckt werden.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -1584,32 +1663,32 @@ Recipes &gt; New Recipe keeps today&apos;s list as one.</source>
     <message>
         <location filename="../src/qt/shop_order_dialog.cpp" line="+17"/>
         <source>Shop Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden-Reihenfolge</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The order you walk through the shop. Drag a category, or use Move Up and Move Down (Alt+Up, Alt+Down).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Reihenfolge, in der Sie durch den Laden gehen. Ziehen Sie eine Kategorie, oder nehmen Sie Nach oben und Nach unten (Alt+Pfeil nach oben, Alt+Pfeil nach unten).</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Alt+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Pfeil nach oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;unten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Alt+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Pfeil nach unten</translation>
     </message>
 </context>
 </TS>

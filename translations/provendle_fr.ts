@@ -6,57 +6,61 @@
     <message>
         <location filename="../src/ui/boxes.cpp" line="+14"/>
         <source>The file %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’a pas pu être lu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’a pas pu être écrit.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’a pas pu être créé.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’a pas pu être supprimé.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’a pas pu être renommé.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 could not be made the current folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n’a pas pu devenir le dossier courant.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Nothing to do!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à faire !</translation>
     </message>
     <message>
         <location line="+11"/>
         <location filename="../src/ui/recipe_commands.cpp" line="+157"/>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The file %1 was left by a change that did not finish, but it does not match the files it names, or it is incomplete, so nothing was done from it.<byte value="xd"/>
 <byte value="xd"/>
 It could not be set aside and is left where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 a été laissé par une modification inachevée, mais il ne correspond pas aux fichiers qu’il nomme, ou il est incomplet ; rien n’a donc été fait à partir de lui.<byte value="xd"/>
+<byte value="xd"/>
+Il n’a pas pu être mis de côté et reste où il est.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file %1 was left by a change that did not finish, but it does not match the files it names, or it is incomplete, so nothing was done from it.<byte value="xd"/>
 <byte value="xd"/>
 It has been set aside as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 a été laissé par une modification inachevée, mais il ne correspond pas aux fichiers qu’il nomme, ou il est incomplet ; rien n’a donc été fait à partir de lui.<byte value="xd"/>
+<byte value="xd"/>
+Il a été mis de côté sous le nom %2.</translation>
     </message>
 </context>
 <context>
@@ -66,42 +70,48 @@ It has been set aside as %2.</source>
         <source>New category name...<byte value="xd"/>
 <byte value="xd"/>
 (maximum length of category limited to 30 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la nouvelle catégorie...<byte value="xd"/>
+<byte value="xd"/>
+(30 caractères au plus pour une catégorie)</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+17"/>
         <source>New Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle catégorie</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Please pick a category to edit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir la catégorie à modifier.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Change category name...<byte value="xd"/>
 <byte value="xd"/>
 (maximum length of category limited to 30 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer la catégorie...<byte value="xd"/>
+<byte value="xd"/>
+(30 caractères au plus pour une catégorie)</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Please pick a category to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir la catégorie à supprimer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Delete Category: %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la catégorie : %1 ?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to delete category: %1 ?<byte value="xd"/>
 <byte value="xd"/>
 If you do, you will not be able to see any of the line items for the category anymore!</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la catégorie %1 ?<byte value="xd"/>
+<byte value="xd"/>
+Vous ne verrez alors plus aucun des articles de cette catégorie !</translation>
     </message>
 </context>
 <context>
@@ -110,17 +120,17 @@ If you do, you will not be able to see any of the line items for the category an
         <location filename="../src/ui/clipboard_commands.cpp" line="+31"/>
         <location filename="../src/ui/recipe_notes.cpp" line="+98"/>
         <source>Copy %1 to the Windows Clipboard?</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier %1 dans le presse-papiers ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy list to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la liste dans le presse-papiers</translation>
     </message>
     <message>
         <location filename="../src/ui/recipe_notes.cpp" line="+2"/>
         <source>Copy recipe to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la recette dans le presse-papiers</translation>
     </message>
 </context>
 <context>
@@ -130,7 +140,9 @@ If you do, you will not be able to see any of the line items for the category an
         <source>It looks like you are installing a new version over an older version.<byte value="xd"/>
 Would you like to merge together your existing category and item<byte value="xd"/>
 lists with the new data that came with this version?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il semble que vous installiez une nouvelle version par-dessus une ancienne.<byte value="xd"/>
+Voulez-vous fusionner vos catégories et articles existants<byte value="xd"/>
+avec les nouvelles données fournies avec cette version ?</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -138,52 +150,55 @@ lists with the new data that came with this version?</source>
 called EXPORT.TXT which has an identical format to a Provendle!<byte value="xd"/>
 import file. This file may be manually edited, renamed, and imported.<byte value="xd"/>
 Please read the help file for details on this ADVANCED procedure!</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes vos données Provendle! ont été exportées dans le fichier texte<byte value="xd"/>
+EXPORT.TXT, au même format qu’un fichier d’importation Provendle!.<byte value="xd"/>
+Ce fichier peut être modifié à la main, renommé et importé.<byte value="xd"/>
+Veuillez lire l’aide pour le détail de cette procédure AVANCÉE !</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Import file format: Categories are identified with preceeding [!]Category Name. Line items follow with no identifier. No blank lines. See help file for details. Import file -&gt; IMPORT.TXT ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du fichier d’importation : une catégorie est précédée de [!] devant son nom. Les articles suivent sans marque. Pas de lignes vides. Voir l’aide pour le détail. Fichier d’importation -&gt; IMPORT.TXT ?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Can&apos;t find file IMPORT.TXT - Please press F1 to run help, and review the import procedure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier IMPORT.TXT introuvable. Veuillez appuyer sur F1 pour ouvrir l’aide et relire la procédure d’importation.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Upgrade Installation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour de l’installation</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Data will be exported to file EXPORT.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données seront exportées dans le fichier EXPORT.TXT.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ready to export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt pour l’exportation...</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Export complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation terminée !</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Ready to import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt pour l’importation...</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Import failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’importation !</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Import complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation terminée !</translation>
     </message>
 </context>
 <context>
@@ -191,12 +206,12 @@ Please read the help file for details on this ADVANCED procedure!</source>
     <message>
         <location filename="../src/platform/files.cpp" line="+140"/>
         <source>is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>est un dossier, pas un fichier</translation>
     </message>
     <message>
         <location filename="../src/platform/safe_replace.cpp" line="+149"/>
         <source>no temporary file could be made beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier temporaire n’a pu être créé à côté</translation>
     </message>
 </context>
 <context>
@@ -204,17 +219,17 @@ Please read the help file for details on this ADVANCED procedure!</source>
     <message>
         <location filename="../src/qt/find_box.cpp" line="+81"/>
         <source>&amp;Find an item by its name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher un article par son nom :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Part of the name; Enter adds, Esc closes</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie du nom ; Entrée ajoute, Échap ferme</translation>
     </message>
     <message>
         <location filename="../src/ui/find_box.h" line="+16"/>
         <source>Add as a one-time item</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter comme article ponctuel</translation>
     </message>
 </context>
 <context>
@@ -223,49 +238,51 @@ Please read the help file for details on this ADVANCED procedure!</source>
         <location filename="../src/ui/help_commands.cpp" line="+73"/>
         <source>Copyright %1 %2. All rights reserved.</source>
         <extracomment>%1 is the copyright sign, %2 the maker&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright %1 %2. Tous droits réservés.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Distributed by %1.<byte value="xd"/>
 Visit %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribué par %1.<byte value="xd"/>
+Rendez visite à %1 sur %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Please make sure your internet connection is active!<byte value="xd"/>
 Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier que votre connexion à Internet est active !<byte value="xd"/>
+Continuer ?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not find your Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre navigateur est introuvable.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Browser Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur introuvable</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Web Page not Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>La page web n’a pas été ouverte.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>URL Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l’adresse</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Visit our Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter notre site</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Run default web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le navigateur par défaut</translation>
     </message>
 </context>
 <context>
@@ -273,44 +290,46 @@ Continue?</source>
     <message>
         <location filename="../src/catalog/import_report.cpp" line="+199"/>
         <source>Nothing new was imported from IMPORT.TXT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien de nouveau n’a été importé depuis IMPORT.TXT.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imported %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importé : %1 et %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 category</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 catégorie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 categories</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 catégories</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 item</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 article</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 articles</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 item line stood before the first category line, the first of them: %2<byte value="xd"/>
 They belong to no category; start IMPORT.TXT with a [!]Category Name line to file them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ligne d’article précédait la première ligne de catégorie : %2<byte value="xd"/>
+Elle n’appartient à aucune catégorie ; commencez IMPORT.TXT par une ligne [!]Nom de catégorie pour la classer.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 item lines stood before the first category line, the first of them: %2<byte value="xd"/>
 They belong to no category; start IMPORT.TXT with a [!]Category Name line to file them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes d’article précédaient la première ligne de catégorie, dont la première : %2<byte value="xd"/>
+Elles n’appartiennent à aucune catégorie ; commencez IMPORT.TXT par une ligne [!]Nom de catégorie pour les classer.</translation>
     </message>
 </context>
 <context>
@@ -318,42 +337,46 @@ They belong to no category; start IMPORT.TXT with a [!]Category Name line to fil
     <message>
         <location filename="../src/ui/item_commands.cpp" line="+21"/>
         <source>Please pick a category, then add an item to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir une catégorie, puis y ajouter un article.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>New item for category: %1<byte value="xd"/>
 <byte value="xd"/>
 (maximum length of item limited to 30 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel article pour la catégorie : %1<byte value="xd"/>
+<byte value="xd"/>
+(30 caractères au plus pour un article)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New item</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel article</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Change item name...<byte value="xd"/>
 <byte value="xd"/>
 (maximum length of item limited to 30 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l’article...<byte value="xd"/>
+<byte value="xd"/>
+(30 caractères au plus pour un article)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Change Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Please pick an item (on the left) to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir (à gauche) l’article à supprimer.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete Item: %1 %2 ?</source>
         <extracomment>%1 is the category, %2 the item.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l’article : %1 %2 ?</translation>
     </message>
 </context>
 <context>
@@ -363,37 +386,39 @@ They belong to no category; start IMPORT.TXT with a [!]Category Name line to fil
         <source>The list file %1 could not be read when it was opened.<byte value="xd"/>
 <byte value="xd"/>
 Replace it with the list shown now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de liste %1 n’a pas pu être lu à son ouverture.<byte value="xd"/>
+<byte value="xd"/>
+Le remplacer par la liste affichée maintenant ?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Select a file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Provendle! list files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de liste Provendle!</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Not a valid Provendle! list file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier de liste Provendle! valide !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez réessayer !</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Create new list file %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer le fichier de liste %1 ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create new list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle liste ?</translation>
     </message>
 </context>
 <context>
@@ -401,103 +426,103 @@ Replace it with the list shown now?</source>
     <message>
         <location filename="../src/ui/main_screen.cpp" line="+34"/>
         <source>Type recipe instructions here (right-click to cut &amp; paste)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ici les instructions de la recette (clic droit pour couper et coller)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Edit Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l’article</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Double-click the category (on the list below) where you want this item to appear...</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez (dans la liste ci-dessous) sur la catégorie où cet article doit figurer...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cet article</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Change Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change the name of this item</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le nom de cet article</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit with no changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer sans rien changer</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Start a new recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer une nouvelle recette</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Delete recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la recette</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save your shopping list as ingredients for this recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer votre liste de courses comme ingrédients de cette recette</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Paste the ingredients for this recipe to your shopping list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les ingrédients de cette recette à votre liste de courses</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Right-click to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit pour renommer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Available Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recettes disponibles</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../src/ui/recipe_notes.cpp" line="-16"/>
         <source>(No Recipe Selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Aucune recette choisie)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Today&apos;s List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste du jour</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Click a category to display the line items</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une catégorie pour afficher ses articles</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Right-click to modify item, DEL to remove, check if special</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit pour modifier, Suppr pour retirer, cocher si particulier</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Double-click to add to list, right-click to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-clic pour ajouter à la liste, clic droit pour modifier</translation>
     </message>
 </context>
 <context>
@@ -505,255 +530,255 @@ Replace it with the list shown now?</source>
     <message>
         <location filename="../src/ui/command_table.cpp" line="+40"/>
         <source>Clear List and Start Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste et recommencer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Select / Create New List</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir / créer une liste</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Print Shopping List</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la liste de courses</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la recette</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copy Current List to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la liste actuelle dans le presse-papiers</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copy Current Recipe Notes to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les notes de la recette actuelle dans le presse-papiers</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Send List to Phone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer la liste au téléphone...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Data Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur les données</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Purge Orphan Line Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Purger les articles orphelins</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Show Item Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher les listes d’articles</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;One-Time Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Article &amp;ponctuel</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;New Item</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvel article</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Edit Item</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier l’article</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Delete Item</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer l’article</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New &amp;Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle &amp;catégorie</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Edi&amp;t Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la ca&amp;tégorie</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>De&amp;lete Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la catégor&amp;ie</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Shop O&amp;rder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordre du magasin...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Find Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher un article...</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../src/ui/undo_commands.cpp" line="+50"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../src/ui/undo_commands.cpp" line="+4"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Show Recipe Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher les recettes</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;New Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle recette</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Delete Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer la recette</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sa&amp;ve Ingredient List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer la liste d’ingrédients</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Get Ingredient List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré&amp;cupérer la liste d’ingrédients</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Re-Name a Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renommer une recette</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Large Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grands caractères</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Print 2 &amp;Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer sur 2 &amp;colonnes</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Tool Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Infobulles</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Bold Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Polices en gra&amp;s</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Show Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la &amp;barre d’outils</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sort by Shop Or&amp;der</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier selon l’o&amp;rdre du magasin</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print L&amp;onger Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer une page plus &amp;longue</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print S&amp;horter Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer une page plus co&amp;urte</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../src/ui/startup_commands.cpp" line="+88"/>
         <source>Visit %1 Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter le site de %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Visit (host) Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter le site (distributeur)</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>&amp;Items</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Articles</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recettes</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <location filename="../src/ui/undo_commands.cpp" line="-5"/>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler : %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir : %1</translation>
     </message>
 </context>
 <context>
@@ -763,34 +788,38 @@ Replace it with the list shown now?</source>
         <source>Page length is offset from default by %1 lines.<byte value="xd"/>
 <byte value="xd"/>
 This is the shortest page that can be printed; the offset did not change.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur de page s’écarte de %1 lignes de la longueur par défaut.<byte value="xd"/>
+<byte value="xd"/>
+C’est la page la plus courte qui puisse être imprimée ; l’écart n’a pas changé.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Page length is offset from default by %1 lines.<byte value="xd"/>
 <byte value="xd"/>
 This is the longest page that can be printed; the offset did not change.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur de page s’écarte de %1 lignes de la longueur par défaut.<byte value="xd"/>
+<byte value="xd"/>
+C’est la page la plus longue qui puisse être imprimée ; l’écart n’a pas changé.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Page Length Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de page inchangée</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Page length is offset from default by %1 lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur de page s’écarte de %1 lignes de la longueur par défaut.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Page Length Increased</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de page augmentée</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Page Length Decreased</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de page réduite</translation>
     </message>
 </context>
 <context>
@@ -799,64 +828,66 @@ This is the longest page that can be printed; the offset did not change.</source
         <location filename="../src/ui/clipboard_commands.cpp" line="-5"/>
         <location filename="../src/ui/print_commands.cpp" line="+88"/>
         <source>Please build a list to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d’abord composer une liste.</translation>
     </message>
     <message>
         <location filename="../src/ui/print_commands.cpp" line="-54"/>
         <source>The shopping list could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de courses n’a pas pu être imprimée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Page %1 of the shopping list could not be printed; the pages before it were.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page %1 de la liste de courses n’a pas pu être imprimée ; les pages précédentes l’ont été.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Print Shopping List</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la liste de courses</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Include Category Names?</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les noms des catégories ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ready to print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt à imprimer...</translation>
     </message>
     <message>
         <location filename="../src/ui/print_recipe.cpp" line="+19"/>
         <source>Please select a recipe to print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir la recette à imprimer.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 ...do you want to print your shopping list too?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+...voulez-vous aussi imprimer votre liste de courses ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ready to print recipe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt à imprimer la recette...</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The recipe %1 could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recette %1 n’a pas pu être imprimée.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Page %1 of the recipe %2 could not be printed; the pages before it were.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page %1 de la recette %2 n’a pas pu être imprimée ; les pages précédentes l’ont été.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Print Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la recette</translation>
     </message>
 </context>
 <context>
@@ -866,13 +897,13 @@ This is the longest page that can be printed; the offset did not change.</source
         <location line="+135"/>
         <location line="+12"/>
         <source>Printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé le %1</translation>
     </message>
     <message>
         <location line="-91"/>
         <source>%1-%2-%3</source>
         <extracomment>The date of a printout, in the order and with the marks of the language: %1 is the month, %2 the day and %3 the year, each with its leading zeros.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2/%1/%3</translation>
     </message>
 </context>
 <context>
@@ -880,31 +911,35 @@ This is the longest page that can be printed; the offset did not change.</source
     <message>
         <location filename="../src/ui/purge_commands.cpp" line="+19"/>
         <source>When you delete a category, the line items remain (but hidden from view). (You may recover items lost this way by adding the same name category back in.) This option, however, removes the orphan records altogether (possibly improving program speed). Proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous supprimez une catégorie, ses articles restent (mais sont masqués). (Vous pouvez les retrouver en recréant une catégorie du même nom.) Cette option, elle, supprime définitivement ces enregistrements orphelins (ce qui peut accélérer le programme). Continuer ?</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>%1 items have been permanently removed.<byte value="xd"/>
 <byte value="xd"/>
 Your item file contains %2 unique items.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 articles ont été définitivement supprimés.<byte value="xd"/>
+<byte value="xd"/>
+Votre fichier d’articles contient %2 articles distincts.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>You have %1 categories with a total of %2 unique line items!<byte value="xd"/>
 <byte value="xd"/>
 The data files are in folder %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez %1 catégories avec en tout %2 articles distincts !<byte value="xd"/>
+<byte value="xd"/>
+Les fichiers de données sont dans le dossier %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Your Shopping List Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos données de courses...</translation>
     </message>
 </context>
 <context>
@@ -912,56 +947,58 @@ The data files are in folder %3</source>
     <message>
         <location filename="../src/qt/qt_printer.cpp" line="+214"/>
         <source>Provendle! printout</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression Provendle!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no printer set up on this computer.
 
 The printout will be saved as a PDF file instead; please choose where.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n’est configurée sur cet ordinateur.
+
+L’impression sera enregistrée dans un fichier PDF ; veuillez choisir où.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Save Printout as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l’impression en PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Provendle printout.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression Provendle.pdf</translation>
     </message>
     <message>
         <location line="+50"/>
         <location line="+66"/>
         <location line="+6"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’a pas pu être écrit.</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>The printer %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante %1 n’a pas pu être ouverte.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The printer %1 did not take the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’imprimante %1 n’a pas accepté la tâche.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The file %1 could not be written completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’a pas pu être écrit en entier.</translation>
     </message>
 </context>
 <context>
@@ -969,17 +1006,17 @@ The printout will be saved as a PDF file instead; please choose where.</source>
     <message>
         <location filename="../src/recipes/recipe_files.cpp" line="+48"/>
         <source>File &gt; Export writes the catalogue to the file %1, where this recipe&apos;s notes would be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier &gt; Exporter écrit le catalogue dans le fichier %1, où seraient rangées les notes de cette recette.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>File &gt; Import reads the catalogue from the file %1, where this recipe&apos;s notes would be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier &gt; Importer lit le catalogue dans le fichier %1, où seraient rangées les notes de cette recette.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Names beginning with .provendle are kept for the program&apos;s own files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms commençant par .provendle sont réservés aux fichiers du programme.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipe_commands.cpp" line="-117"/>
@@ -989,55 +1026,62 @@ The printout will be saved as a PDF file instead; please choose where.</source>
 <byte value="xd"/>
 Open %4 anyway and lose the changes?</source>
         <extracomment>%1 is the recipe, %2 its notes file, %3 the reason, %4 the recipe to be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les notes de %1 n’ont pas pu être enregistrées dans %2.<byte value="xd"/>
+<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+Ouvrir quand même %4 et perdre les modifications ?</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>New recipe name...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la nouvelle recette...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle recette</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A recipe named %1 already exists.<byte value="xd"/>
 <byte value="xd"/>
 Replace its ingredient list with the contents of %2 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une recette nommée %1 existe déjà.<byte value="xd"/>
+<byte value="xd"/>
+Remplacer sa liste d’ingrédients par le contenu de %2 ?</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Please provide a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez indiquer un nom.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please build a list to record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d’abord composer une liste à enregistrer.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save the current contents of %1 as <byte value="xd"/>
 the %2 ingredient list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le contenu actuel de %1 comme <byte value="xd"/>
+liste d’ingrédients de %2 ?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Ready to record list...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt à enregistrer la liste...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Please pick a recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir une recette.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add %1 ingredients to %2 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les ingrédients de %1 à %2 ?</translation>
     </message>
     <message>
         <location filename="../src/ui/recipe_messages.h" line="+17"/>
@@ -1047,7 +1091,12 @@ the %2 ingredient list?</source>
 &quot;Desert - [your title], etc.<byte value="xd"/>
 <byte value="xd"/>
 If you do this they will be listed by category! Note that you can always rename recipes later on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce : pour classer vos recettes, faites précéder leur nom d’une catégorie, comme ceci : <byte value="xd"/>
+<byte value="xd"/>
+« Plat principal - [votre titre] »,<byte value="xd"/>
+« Dessert - [votre titre] », etc.<byte value="xd"/>
+<byte value="xd"/>
+Elles seront alors rangées par catégorie ! Vous pourrez toujours renommer vos recettes plus tard.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1057,58 +1106,68 @@ If you do this they will be listed by category! Note that you can always rename 
 <byte value="xd"/>
 Please choose another name.</source>
         <extracomment>%2 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une recette ne peut pas s’appeler %1.<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Veuillez choisir un autre nom.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Unable to save %1<byte value="xd"/>
 <byte value="xd"/>
 Please try again, making sure the name contains only letters, numbers, or spaces, and does not contain any punctuation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer %1<byte value="xd"/>
+<byte value="xd"/>
+Veuillez réessayer avec un nom fait uniquement de lettres, de chiffres ou d’espaces, sans aucune ponctuation.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Error saving recipe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’enregistrement de la recette...</translation>
     </message>
     <message>
         <location filename="../src/ui/recipe_notes.cpp" line="-44"/>
         <source>New name for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom pour %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New Name </source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Re-Name a Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer une recette</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>There is already a recipe named %1.<byte value="xd"/>
 <byte value="xd"/>
 %2 keeps its name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il existe déjà une recette nommée %1.<byte value="xd"/>
+<byte value="xd"/>
+%2 garde son nom.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 could not be renamed to %2.<byte value="xd"/>
 <byte value="xd"/>
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu être renommé en %2.<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Delete recipe: %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la recette : %1 ?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Please select a recipe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir une recette...</translation>
     </message>
 </context>
 <context>
@@ -1116,17 +1175,17 @@ Please try again, making sure the name contains only letters, numbers, or spaces
     <message>
         <location filename="../src/ui/shop_commands.cpp" line="+23"/>
         <source>Shop order file unreadable: categories in A-Z order</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de l’ordre du magasin illisible : catégories de A à Z</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shop order file missing: categories in A-Z order</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de l’ordre du magasin absent : catégories de A à Z</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Please build a list to send to your phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d’abord composer une liste à envoyer sur votre téléphone.</translation>
     </message>
 </context>
 <context>
@@ -1135,7 +1194,7 @@ Please try again, making sure the name contains only letters, numbers, or spaces
         <location filename="../src/ui/splash.h" line="+17"/>
         <source>Provendle! 2.0 %1 %2. All rights reserved.</source>
         <extracomment>%1 is the copyright sign, %2 the maker&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Provendle! 2.0 %1 %2. Tous droits réservés.</translation>
     </message>
 </context>
 <context>
@@ -1145,14 +1204,18 @@ Please try again, making sure the name contains only letters, numbers, or spaces
         <source>Provendle! is already running on the data folder %1<byte value="xd"/>
 <byte value="xd"/>
 Please use the window that is open already. Only one Provendle! at a time can work on a data folder, so this one closes now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provendle! fonctionne déjà sur le dossier de données %1<byte value="xd"/>
+<byte value="xd"/>
+Veuillez utiliser la fenêtre déjà ouverte. Un seul Provendle! à la fois peut travailler sur un dossier de données ; celui-ci se ferme donc maintenant.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Provendle! could not lock the data folder %1<byte value="xd"/>
 <byte value="xd"/>
 Another Provendle! started on this folder would not be kept out. Please make sure that only one Provendle! at a time works on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provendle! n’a pas pu verrouiller le dossier de données %1<byte value="xd"/>
+<byte value="xd"/>
+Un autre Provendle! lancé sur ce dossier ne serait pas tenu à l’écart. Veillez à ce qu’un seul Provendle! à la fois y travaille.</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -1162,7 +1225,11 @@ Another Provendle! started on this folder would not be kept out. Please make sur
 <byte value="xd"/>
 Provendle! starts all the same, but the changes you make cannot be saved there; each save that fails will say so.</source>
         <extracomment>%1 is the data folder, %2 the reason; in the second form %1 is the file, %2 the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de données %1 n’est pas accessible en écriture.<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Provendle! démarre quand même, mais vos modifications ne pourront pas y être enregistrées ; chaque enregistrement qui échoue le signalera.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1171,7 +1238,11 @@ Provendle! starts all the same, but the changes you make cannot be saved there; 
 %3<byte value="xd"/>
 <byte value="xd"/>
 Provendle! starts all the same, but the changes you make cannot be saved there; each save that fails will say so.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 du dossier de données %2 n’est pas accessible en écriture.<byte value="xd"/>
+<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+Provendle! démarre quand même, mais vos modifications ne pourront pas y être enregistrées ; chaque enregistrement qui échoue le signalera.</translation>
     </message>
 </context>
 <context>
@@ -1180,34 +1251,36 @@ Provendle! starts all the same, but the changes you make cannot be saved there; 
         <location filename="../src/ui/list_commands.cpp" line="+33"/>
         <source>%1 Items listed for: %2</source>
         <extracomment>%1 is the number of entries, %2 the list&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 articles sur la liste : %2</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Modify item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l’article...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Special item...<byte value="xd"/>
 <byte value="xd"/>
 (maximum length of item limited to 30 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>Article ponctuel...<byte value="xd"/>
+<byte value="xd"/>
+(30 caractères au plus pour un article)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>One-time item</source>
-        <translation type="unfinished"></translation>
+        <translation>Article ponctuel</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Clear %1 and Start Over ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider %1 et recommencer ?</translation>
     </message>
 </context>
 <context>
@@ -1215,57 +1288,57 @@ Provendle! starts all the same, but the changes you make cannot be saved there; 
     <message>
         <location filename="../src/ui/command_table.cpp" line="-259"/>
         <source>Erase your shopping list and start over</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider votre liste de courses et recommencer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Select a shopping list to work with</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la liste de courses sur laquelle travailler</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Show the categories and line items</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les catégories et les articles</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add a one-time item to your shopping list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un article ponctuel à votre liste de courses</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add a new item to this category</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un nouvel article à cette catégorie</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Create a new category</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle catégorie</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Show the recipe collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les recettes</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Help contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire de l’aide</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Visit our website!</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitez notre site !</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Print your shopping list or recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer votre liste de courses ou votre recette</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copy your shopping list or recipe to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier votre liste de courses ou votre recette dans le presse-papiers</translation>
     </message>
 </context>
 <context>
@@ -1273,38 +1346,38 @@ Provendle! starts all the same, but the changes you make cannot be saved there; 
     <message>
         <location filename="../src/list/todays_list.cpp" line="+70"/>
         <source>Check %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocher %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Uncheck %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Décocher %1</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+17"/>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Modify %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Get Ingredient List</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer la liste d’ingrédients</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la liste</translation>
     </message>
 </context>
 <context>
@@ -1314,12 +1387,14 @@ Provendle! starts all the same, but the changes you make cannot be saved there; 
         <source>Provendle! keeps a household&apos;s catalogue of shopping items by category and builds from it the list to take to the shop.
 
 For testing only, the environment variable PROVENDLE_PHONE_ADDRESS=127.0.0.1 makes File &gt; Send List to Phone listen on and show that loopback address alone, instead of the computer&apos;s local network address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provendle! tient le catalogue des achats d’un foyer, rangé par catégorie, et en tire la liste à emporter au magasin.
+
+Pour les tests uniquement, la variable d’environnement PROVENDLE_PHONE_ADDRESS=127.0.0.1 fait que Fichier &gt; Envoyer la liste au téléphone écoute sur cette seule adresse de bouclage et l’affiche, au lieu de l’adresse de l’ordinateur sur le réseau local.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1: takes no arguments other than the options of --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : n’accepte pas d’autres arguments que les options de --help.</translation>
     </message>
 </context>
 <context>
@@ -1328,67 +1403,67 @@ For testing only, the environment variable PROVENDLE_PHONE_ADDRESS=127.0.0.1 mak
         <location filename="../src/qt/help_window.cpp" line="+35"/>
         <location line="+119"/>
         <source>Provendle! Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Provendle!</translation>
     </message>
     <message>
         <location line="-108"/>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Show the contents of the help</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le sommaire de l’aide</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Text on this page</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de cette page</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Close the find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la barre de recherche</translation>
     </message>
     <message>
         <location line="+101"/>
         <source>Not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable</translation>
     </message>
 </context>
 <context>
@@ -1396,66 +1471,70 @@ For testing only, the environment variable PROVENDLE_PHONE_ADDRESS=127.0.0.1 mak
     <message>
         <location filename="../src/qt/main_window.cpp" line="+190"/>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Line items</source>
-        <translation type="unfinished"></translation>
+        <translation>Articles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Today&apos;s list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste du jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Available Recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Recettes disponibles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recipe notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de la recette</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Item being edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Article en cours de modification</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No categories yet.
 Items &gt; New Category makes the first one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune catégorie pour l’instant.
+Articles &gt; Nouvelle catégorie crée la première.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Click a category below to see its items.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ci-dessous sur une catégorie pour voir ses articles.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No items in this category yet.
 Items &gt; New Item adds one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun article dans cette catégorie pour l’instant.
+Articles &gt; Nouvel article en ajoute un.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Today&apos;s list is empty.
 Double-click an item to put it on the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste du jour est vide.
+Double-cliquez sur un article pour l’y ajouter.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No recipes yet.
 Recipes &gt; New Recipe keeps today&apos;s list as one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune recette pour l’instant.
+Recettes &gt; Nouvelle recette enregistre la liste du jour comme recette.</translation>
     </message>
     <message>
         <location line="+184"/>
         <source>The command could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La commande n’a pas pu aboutir.</translation>
     </message>
 </context>
 <context>
@@ -1463,7 +1542,7 @@ Recipes &gt; New Recipe keeps today&apos;s list as one.</source>
     <message>
         <location filename="../src/qt/notes_editor.cpp" line="+154"/>
         <source>Select a recipe to read or write its notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une recette pour lire ou écrire ses notes.</translation>
     </message>
 </context>
 <context>
@@ -1471,37 +1550,37 @@ Recipes &gt; New Recipe keeps today&apos;s list as one.</source>
     <message>
         <location filename="../src/qt/phone_dialog.cpp" line="+94"/>
         <source>Send List to Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer la liste au téléphone</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Testing address (PROVENDLE_PHONE_ADDRESS): the list is served on this computer only, while this box is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de test (PROVENDLE_PHONE_ADDRESS) : la liste n’est servie que sur cet ordinateur, tant que cette fenêtre est ouverte.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Scan the code with the phone&apos;s camera, on the same network as this computer. The list is there while this box is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannez le code avec l’appareil photo du téléphone, sur le même réseau que cet ordinateur. La liste est disponible tant que cette fenêtre est ouverte.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No local network was found: the address below works on this computer only. The list is there while this box is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun réseau local n’a été trouvé : l’adresse ci-dessous ne fonctionne que sur cet ordinateur. La liste est disponible tant que cette fenêtre est ouverte.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The list could not be served: no free port was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste n’a pas pu être servie : aucun port libre n’a été trouvé.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Copy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’adresse</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1511,72 +1590,72 @@ Recipes &gt; New Recipe keeps today&apos;s list as one.</source>
         <location line="+211"/>
         <location line="+30"/>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <location line="-220"/>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page précédente</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suivante</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Whole Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page entière</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les pages</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Une page</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en P&amp;DF...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location line="+121"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The printout could not be printed on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’impression n’a pas pu se faire sur %1.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n’a pas pu être écrit.</translation>
     </message>
 </context>
 <context>
@@ -1584,32 +1663,32 @@ Recipes &gt; New Recipe keeps today&apos;s list as one.</source>
     <message>
         <location filename="../src/qt/shop_order_dialog.cpp" line="+17"/>
         <source>Shop Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre du magasin</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The order you walk through the shop. Drag a category, or use Move Up and Move Down (Alt+Up, Alt+Down).</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ordre dans lequel vous parcourez le magasin. Faites glisser une catégorie, ou utilisez Monter et Descendre (Alt+Haut, Alt+Bas).</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Alt+Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Haut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move &amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descendre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Alt+Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Bas</translation>
     </message>
 </context>
 </TS>
