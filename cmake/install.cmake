@@ -18,18 +18,33 @@ install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/resources/provendle.svg"
 find_program(PROVENDLE_GZIP gzip REQUIRED)
 set(PROVENDLE_MAN_GZ "${CMAKE_CURRENT_BINARY_DIR}/packaging/provendle.1.gz")
 set(PROVENDLE_CHANGELOG_GZ "${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.Debian.gz")
-foreach(pair "provendle.1|${PROVENDLE_MAN_GZ}" "changelog|${PROVENDLE_CHANGELOG_GZ}")
+# The translated manual pages, each in its language's folder of the manual.
+set(PROVENDLE_MAN_LANGUAGES de fr)
+set(PROVENDLE_MAN_PAIRS)
+foreach(lang IN LISTS PROVENDLE_MAN_LANGUAGES)
+  list(APPEND PROVENDLE_MAN_PAIRS
+    "provendle.${lang}.1|${CMAKE_CURRENT_BINARY_DIR}/packaging/${lang}/provendle.1.gz")
+endforeach()
+foreach(pair "provendle.1|${PROVENDLE_MAN_GZ}" "changelog|${PROVENDLE_CHANGELOG_GZ}"
+    ${PROVENDLE_MAN_PAIRS})
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 source)
   list(GET pair 1 output)
   add_custom_command(OUTPUT "${output}"
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/packaging"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/packaging/de"
+      "${CMAKE_CURRENT_BINARY_DIR}/packaging/fr"
     COMMAND ${PROVENDLE_GZIP} -9n -c "${PROVENDLE_PACKAGING}/${source}" > "${output}"
     DEPENDS "${PROVENDLE_PACKAGING}/${source}"
     COMMENT "Compressing ${source}" VERBATIM)
 endforeach()
+set(PROVENDLE_TRANSLATED_MAN_GZ)
+foreach(lang IN LISTS PROVENDLE_MAN_LANGUAGES)
+  set(gz "${CMAKE_CURRENT_BINARY_DIR}/packaging/${lang}/provendle.1.gz")
+  list(APPEND PROVENDLE_TRANSLATED_MAN_GZ "${gz}")
+  install(FILES "${gz}" DESTINATION ${CMAKE_INSTALL_MANDIR}/${lang}/man1)
+endforeach()
 add_custom_target(provendle_compressed_docs ALL
-  DEPENDS "${PROVENDLE_MAN_GZ}" "${PROVENDLE_CHANGELOG_GZ}")
+  DEPENDS "${PROVENDLE_MAN_GZ}" "${PROVENDLE_CHANGELOG_GZ}" ${PROVENDLE_TRANSLATED_MAN_GZ})
 install(FILES "${PROVENDLE_MAN_GZ}" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The lintian tags the package keeps on purpose, each with its reason.
 install(FILES "${PROVENDLE_PACKAGING}/provendle.lintian-overrides"

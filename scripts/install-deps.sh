@@ -13,7 +13,17 @@ packages=(
   desktop-file-utils appstream dpkg-dev file libcups2-dev lintian
   libqrencode-dev chromium zbar-tools python3-websocket
   dbus-daemon at-spi2-core python3-pyatspi
+  qt6-l10n-tools qt6-translations-l10n locales
 )
+
+# The locales the translations are tried in; generated once, without touching the system's own
+# list of locales.
+locales_missing() {
+  for l in de_DE fr_FR; do
+    locale -a 2>/dev/null | grep -qix "$l.utf8" || return 0
+  done
+  return 1
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -22,11 +32,16 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ] && ! locales_missing; then exit 0; fi
 
 echo "Installing: ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+for l in de_DE fr_FR; do
+  locale -a 2>/dev/null | grep -qix "$l.utf8" || "${sudo_cmd[@]}" localedef -i "$l" -f UTF-8 "$l.UTF-8"
+done

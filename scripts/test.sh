@@ -15,7 +15,7 @@ build="$here/build"
 asan="$here/build-asan"
 export PROVENDLE_WERROR="${PROVENDLE_WERROR:-ON}"
 
-stages=(format unit nobody sanitize tidy package fuzz print phone kill wayland a11y soak)
+stages=(format translations unit nobody sanitize tidy package fuzz print phone kill wayland a11y soak)
 
 usage() {
   cat <<'TEXT'
@@ -23,6 +23,10 @@ usage: scripts/test.sh [STAGE...]
 
 Runs the given stages, or all of them in this order:
   format    clang-format --dry-run --Werror over src/, tests/, bench/ and fuzz/
+  translations
+            lupdate over src/ into copies of translations/*.ts: fails naming each text that is
+            untranslated, gone from the sources, or marked where lupdate cannot read it
+            (translations-check.py; scripts/update-translations.sh brings the .ts up to date)
   unit      builds everything into build/ and runs the unit tests of the core and the desktop layer
             (among them every save path under injected faults)
   nobody    the core tests once more as an ordinary user, so that read-only folders stop them
@@ -82,6 +86,12 @@ stage_format() {
     return 1
   fi
   echo "${#files[@]} files formatted as .clang-format says"
+}
+
+stage_translations() {
+  deps
+  echo "== Translations (every marked text translated in each translations/*.ts)"
+  python3 "$here/scripts/translations-check.py"
 }
 
 stage_unit() {

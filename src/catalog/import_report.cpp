@@ -12,6 +12,7 @@
 #include "platform/fault_layer.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 
 namespace pv {
 
@@ -27,8 +28,9 @@ std::string readOrEmpty(const std::filesystem::path& path) {
 // The import file is read in pieces of this size.
 constexpr std::size_t kImportPiece = 1 << 16;
 
-std::string counted(std::size_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
+// `one` and `many` hold %1 where the number goes.
+std::string counted(std::size_t n, const std::string& one, const std::string& many) {
+    return fillIn(n == 1 ? one : many, {std::to_string(n)});
 }
 
 }  // namespace
@@ -194,15 +196,25 @@ ImportTally tallyImport(const CatalogueHashes& before, const CatalogueHashes& af
 
 std::string importReportText(const ImportTally& tally) {
     std::string text = tally.categories == 0 && tally.items == 0
-                           ? std::string("Nothing new was imported from IMPORT.TXT.")
-                           : "Imported " + counted(tally.categories, "category", "categories") +
-                                 " and " + counted(tally.items, "item", "items") + ".";
+                           ? translate("Import", "Nothing new was imported from IMPORT.TXT.")
+                           : fillIn(translate("Import", "Imported %1 and %2."),
+                                    {counted(tally.categories, translate("Import", "%1 category"),
+                                             translate("Import", "%1 categories")),
+                                     counted(tally.items, translate("Import", "%1 item"),
+                                             translate("Import", "%1 items"))});
     if (tally.strayItems > 0) {
-        text += std::string(kCrLf) + kCrLf +
-                counted(tally.strayItems, "item line stood", "item lines stood") +
-                " before the first category line, the first of them: " + tally.firstStray + kCrLf +
-                "They belong to no category; start IMPORT.TXT with a [!]Category Name line to "
-                "file them.";
+        text += std::string(kCrLf) + kCrLf;
+        text += fillIn(
+            tally.strayItems == 1
+                ? translate("Import",
+                            "%1 item line stood before the first category line, the first of "
+                            "them: %2\r\nThey belong to no category; start IMPORT.TXT with a "
+                            "[!]Category Name line to file them.")
+                : translate("Import",
+                            "%1 item lines stood before the first category line, the first of "
+                            "them: %2\r\nThey belong to no category; start IMPORT.TXT with a "
+                            "[!]Category Name line to file them."),
+            {std::to_string(tally.strayItems), tally.firstStray});
     }
     return text;
 }

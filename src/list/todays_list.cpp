@@ -6,6 +6,7 @@
 #include "list/list_file_format.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 
 namespace pv {
 
@@ -65,7 +66,8 @@ void TodaysList::deleteFile() {
 void TodaysList::recordCheck(int index) {
     const ListBox::Entry now{std::string(entries_.textAt(index)), entries_.checked(index)};
     ListHistory::Step step;
-    step.caption = (now.checked ? "Check " : "Uncheck ") + now.text;
+    step.caption = fillIn(
+        now.checked ? translate("Undo", "Check %1") : translate("Undo", "Uncheck %1"), {now.text});
     step.at = index;
     step.before = {{now.text, !now.checked}};
     step.after = {now};
@@ -100,7 +102,7 @@ ListChange TodaysList::addCatalogueEntry(std::string_view category, std::string_
     const std::string entry = catalogueEntry(category, item);
     ListChange out;
     {
-        Change change(*this, "Add " + entry, Change::ByEntries{});
+        Change change(*this, fillIn(translate("Undo", "Add %1"), {entry}), Change::ByEntries{});
         if (!scanForDuplicate(entry)) {
             change.add(entry);
             out.added.push_back(entry);
@@ -117,7 +119,7 @@ ListChange TodaysList::addOneTimeItem(std::string_view name) {
     entry += ' ';
     entry += firstChars(name, kOneTimeLength);
     {
-        Change change(*this, "Add " + entry, Change::ByEntries{});
+        Change change(*this, fillIn(translate("Undo", "Add %1"), {entry}), Change::ByEntries{});
         change.add(entry);
         centerOn(entry);
     }
@@ -133,7 +135,7 @@ ListChange TodaysList::modifyCurrent(std::string_view text) {
     if (current < 0)
         return out;
     ListBox::Entry was{std::string(entries_.textAt(current)), entries_.checked(current)};
-    Change change(*this, "Modify " + was.text, Change::ByEntries{});
+    Change change(*this, fillIn(translate("Undo", "Modify %1"), {was.text}), Change::ByEntries{});
     change.remove(current);
     out.removed.push_back(std::move(was));
     // Without a current entry "one after the current position" is position 0.
@@ -149,7 +151,7 @@ ListChange TodaysList::modifyCurrent(std::string_view text) {
 ListChange TodaysList::addIngredients(const std::vector<std::string>& lines) {
     NewIngredients add = newIngredients(entries_.entries(), lines);
     {
-        const Change change(*this, "Get Ingredient List");
+        const Change change(*this, translate("Undo", "Get Ingredient List"));
         if (!lines.empty()) {
             const auto lastAdded = add.lastLineAdded ? add.lines.end() - 1 : add.lines.end();
             entries_.addItems(std::vector<std::string>(add.lines.begin(), lastAdded));
@@ -168,7 +170,8 @@ ListChange TodaysList::remove(int index) {
     ListChange out;
     out.removed.push_back({std::string(entries_.textAt(index)), entries_.checked(index)});
     out.at = index;
-    Change change(*this, "Remove " + out.removed.back().text, Change::ByEntries{});
+    Change change(*this, fillIn(translate("Undo", "Remove %1"), {out.removed.back().text}),
+                  Change::ByEntries{});
     change.remove(index);
     return out;
 }
@@ -176,7 +179,7 @@ ListChange TodaysList::remove(int index) {
 ListChange TodaysList::clear() {
     ListChange out;
     // Only the entries can be undone; the list file is written again as at every save.
-    const Change change(*this, "Clear List");
+    const Change change(*this, translate("Undo", "Clear List"));
     out.removed = entries_.entries();
     entries_.clear();
     return out;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/text.h"
+#include "platform/translate.h"
 
 namespace pv {
 
@@ -64,7 +65,7 @@ void header(Pager& pager, const ListPrintout& p) {
     pager.line("");
     pager.line("");
     pager.line(p.title);
-    pager.line("Printed: " + p.date);
+    pager.line(fillIn(translate("Printout", "Printed: %1"), {p.date}));
     pager.line("");
 }
 
@@ -114,9 +115,13 @@ int pageLimit(int pageOffset, bool largePrint) {
 }
 
 std::string printDate(const Date& d) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", d.month, d.day, d.year);
-    return buf;
+    char month[16], day[16], year[16];
+    std::snprintf(month, sizeof month, "%02d", d.month);
+    std::snprintf(day, sizeof day, "%02d", d.day);
+    std::snprintf(year, sizeof year, "%04d", d.year);
+    //: The date of a printout, in the order and with the marks of the language: %1 is the
+    //: month, %2 the day and %3 the year, each with its leading zeros.
+    return fillIn(translate("Printout", "%1-%2-%3"), {month, day, year});
 }
 
 std::string listTitle(const std::string& distributorName, const std::string& currentListName) {
@@ -195,7 +200,7 @@ Documents twoColumnDocuments(const std::vector<PrintEntry>& entries, const ListP
 
 std::string oneColumnText(const std::vector<PrintEntry>& entries, const std::string& title,
                           const std::string& date) {
-    std::string text = title + kCrLf + "Printed: " + date;
+    std::string text = title + kCrLf + fillIn(translate("Printout", "Printed: %1"), {date});
     for (const auto& e : entries) {
         if (e.opensGroup)
             text += std::string(kCrLf) + kCrLf + oneColumnHeading(e.category);
@@ -206,7 +211,8 @@ std::string oneColumnText(const std::vector<PrintEntry>& entries, const std::str
 
 std::string twoColumnText(const std::vector<PrintEntry>& entries, const std::string& title,
                           const std::string& date) {
-    std::string text = title + kCrLf + "Printed: " + date + kCrLf + leadInRow();
+    std::string text =
+        title + kCrLf + fillIn(translate("Printout", "Printed: %1"), {date}) + kCrLf + leadInRow();
     for (const Row& r : rowsOf(entries)) {
         if (r.left->opensGroup)
             text += std::string(kCrLf) + kCrLf + twoColumnHeading(r.left->category);

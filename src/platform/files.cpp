@@ -12,6 +12,7 @@
 
 #include "platform/c_file.h"
 #include "platform/fault_layer.h"
+#include "platform/translate.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -136,7 +137,7 @@ void putBack(const std::filesystem::path& path, std::uintmax_t offset, std::stri
 }  // namespace
 
 FileError folderInTheWay(FileOperation operation, std::string path) {
-    return {operation, std::move(path), "is a folder, not a file",
+    return {operation, std::move(path), translate("Files", "is a folder, not a file"),
             std::make_error_code(std::errc::is_a_directory)};
 }
 

@@ -12,6 +12,7 @@
 #include "platform/c_file.h"
 #include "platform/fault_layer.h"
 #include "platform/files.h"
+#include "platform/translate.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/stat.h>
@@ -144,7 +145,8 @@ void replaceFile(const std::filesystem::path& path, std::string_view bytes) {
             throw FileError(Op::Write, path, errnoCode(errno));
     }
     if (!f)
-        throw FileError(Op::Write, path, "no temporary file could be made beside it",
+        throw FileError(Op::Write, path,
+                        translate("Files", "no temporary file could be made beside it"),
                         errnoCode(EEXIST));
     finishReplace(path, target, tmp, std::move(f), piecesOf(std::span(&bytes, 1)));
 }

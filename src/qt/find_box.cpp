@@ -80,10 +80,12 @@ QWidget* bindWidget(BindingHost& host, FindBox& box, QWidget* parent) {
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
     frame->setAutoFillBackground(true);
-    auto* title = new QLabel(QStringLiteral("&Find an item by its name:"), frame);
+    auto* title =
+        new QLabel(QCoreApplication::translate("FindBox", "&Find an item by its name:"), frame);
     auto* edit = new QLineEdit(frame);
     edit->setObjectName(QStringLiteral("FindText"));
-    edit->setPlaceholderText(QStringLiteral("Part of the name; Enter adds, Esc closes"));
+    edit->setPlaceholderText(
+        QCoreApplication::translate("FindBox", "Part of the name; Enter adds, Esc closes"));
     edit->setClearButtonEnabled(true);
     title->setBuddy(edit);
     auto* view = new ListView(frame);

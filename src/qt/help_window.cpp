@@ -24,12 +24,6 @@ static void initHelpResources() {
 
 namespace pv::qt {
 
-namespace {
-
-const QString kTitle = QStringLiteral("Provendle! Help");
-
-}  // namespace
-
 QUrl HelpWindow::pageUrl(const QString& page) {
     return QUrl(QStringLiteral("qrc:/help/") + page);
 }
@@ -38,7 +32,7 @@ HelpWindow::HelpWindow() {
     static const bool loaded = (initHelpResources(), true);
     (void)loaded;
 
-    setWindowTitle(kTitle);
+    setWindowTitle(tr("Provendle! Help"));
     // Closing the help never ends the program; the main window does that.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -49,7 +43,7 @@ HelpWindow::HelpWindow() {
     // Room between the page and the window's edge; kept for every page the browser loads.
     browser_->document()->setDocumentMargin(12);
 
-    auto* bar = addToolBar(QStringLiteral("Navigation"));
+    auto* bar = addToolBar(tr("Navigation"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QStyle* st = style();
@@ -157,7 +151,8 @@ QString HelpWindow::currentPage() const {
 
 void HelpWindow::followTitle() {
     const QString page = browser_->documentTitle();
-    setWindowTitle(page.isEmpty() ? kTitle : page + QStringLiteral(" - ") + kTitle);
+    const QString title = tr("Provendle! Help");
+    setWindowTitle(page.isEmpty() ? title : page + QStringLiteral(" - ") + title);
     findStatus_->clear();
 }
 

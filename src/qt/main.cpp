@@ -23,6 +23,7 @@
 #include "qt/termination.h"
 #include "qt/test_control.h"
 #include "qt/text_codec.h"
+#include "qt/translations.h"
 #include "qt/twips.h"
 #include "qt/window_state.h"
 #include "ui/program.h"
@@ -46,7 +47,8 @@ void describeProgram() {
 // window is made or any file touched. Anything else is refused.
 void readCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main",
         "Provendle! keeps a household's catalogue of shopping items by category and builds "
         "from it the list to take to the shop.\n\n"
         "For testing only, the environment variable PROVENDLE_PHONE_ADDRESS=127.0.0.1 makes "
@@ -58,8 +60,11 @@ void readCommandLine(const QStringList& arguments) {
     parser.addVersionOption();
     parser.process(arguments);
     if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "%s: takes no arguments other than the options of --help.\n",
-                     qPrintable(QCoreApplication::applicationName()));
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(QCoreApplication::translate(
+                           "main", "%1: takes no arguments other than the options of --help.")
+                           .arg(QCoreApplication::applicationName())));
         std::exit(1);
     }
 }
@@ -81,6 +86,7 @@ int main(int argc, char* argv[]) {
         // Without a display connection: the help must also print where no desktop runs.
         QCoreApplication console(argc, argv);
         describeProgram();
+        pv::qt::installTranslations();
         readCommandLine(console.arguments());
         return 0;
     }
@@ -89,6 +95,8 @@ int main(int argc, char* argv[]) {
     const QByteArray activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
     QApplication app(argc, argv);
     describeProgram();
+    // Before any window or text of the program is made.
+    pv::qt::installTranslations();
     // The same id names the desktop entry, the icon and the AppStream data; Wayland matches the
     // window to its entry by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(PROVENDLE_APP_ID));

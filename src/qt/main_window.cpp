@@ -30,6 +30,7 @@
 #include "qt/list_view.h"
 #include "qt/shop_chooser.h"
 #include "qt/text_codec.h"
+#include "qt/translations.h"
 #include "qt/twips.h"
 #include "ui/layout.h"
 #include "ui/program.h"
@@ -199,11 +200,15 @@ void MainWindow::closeEditItemBoxByEscape() {
 
 void MainWindow::nameForAssistiveTechnology() {
     const std::pair<Control*, const char*> names[] = {
-        {&screen_.categoryList, "Categories"},  {&screen_.itemList, "Line items"},
-        {&screen_.todaysList, "Today's list"},  {&screen_.recipeList, "Available Recipes"},
-        {&screen_.notesEditor, "Recipe notes"}, {&screen_.editItemName, "Item being edited"},
+        {&screen_.categoryList, QT_TR_NOOP("Categories")},
+        {&screen_.itemList, QT_TR_NOOP("Line items")},
+        {&screen_.todaysList, QT_TR_NOOP("Today's list")},
+        {&screen_.recipeList, QT_TR_NOOP("Available Recipes")},
+        {&screen_.notesEditor, QT_TR_NOOP("Recipe notes")},
+        {&screen_.editItemName, QT_TR_NOOP("Item being edited")},
     };
-    for (const auto& [control, name] : names) widgetOf(*control)->setAccessibleName(tr(name));
+    for (const auto& [control, name] : names)
+        widgetOf(*control)->setAccessibleName(translatedMark("pv::qt::MainWindow", name));
     widgetOf(screen_.recipePanel)->setAccessibleName(tr("Recipe collection"));
     toolbar_->setAccessibleName(tr("Toolbar"));
     status_->setAccessibleName(tr("Status bar"));
@@ -429,7 +434,7 @@ void MainWindow::handle(const std::function<void()>& handler) {
         handler();
     } catch (const std::exception& e) {
         program_.svc.dialogs.msgBox(
-            {std::string("The command could not be completed.") + kCrLf + kCrLf + e.what(),
+            {fromQString(tr("The command could not be completed.")) + kCrLf + kCrLf + e.what(),
              "Provendle!", Buttons::OK, Icon::Critical, 1});
     }
     --depth_;

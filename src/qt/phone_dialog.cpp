@@ -91,7 +91,7 @@ QImage qrCodeImage(const QByteArray& text, int scale) {
 
 PhoneDialog::PhoneDialog(const QByteArray& page, const PhoneHosts& hosts, QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Send List to Phone"));
+    setWindowTitle(tr("Send List to Phone"));
     setObjectName(QStringLiteral("PhoneDialog"));
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(10);
@@ -112,27 +112,26 @@ PhoneDialog::PhoneDialog(const QByteArray& page, const PhoneHosts& hosts, QWidge
         address_ = server_.url(hosts.shown);
         code->setPixmap(QPixmap::fromImage(qrCodeImage(address_.toLatin1(), kModulePixels)));
         address->setText(address_);
-        hint->setText(
-            hosts.forTesting
-                ? QStringLiteral("Testing address (PROVENDLE_PHONE_ADDRESS): the list is served "
-                                 "on this computer only, while this box is open.")
-            : hosts.localNetwork
-                ? QStringLiteral("Scan the code with the phone's camera, on the same network as "
-                                 "this computer. The list is there while this box is open.")
-                : QStringLiteral("No local network was found: the address below works on this "
-                                 "computer only. The list is there while this box is open."));
+        hint->setText(hosts.forTesting
+                          ? tr("Testing address (PROVENDLE_PHONE_ADDRESS): the list is served "
+                               "on this computer only, while this box is open.")
+                      : hosts.localNetwork
+                          ? tr("Scan the code with the phone's camera, on the same network as "
+                               "this computer. The list is there while this box is open.")
+                          : tr("No local network was found: the address below works on this "
+                               "computer only. The list is there while this box is open."));
     } else {
-        hint->setText(QStringLiteral("The list could not be served: no free port was found."));
+        hint->setText(tr("The list could not be served: no free port was found."));
     }
     layout->addWidget(hint);
     layout->addWidget(code);
     layout->addWidget(address);
 
     auto* buttons = new QHBoxLayout;
-    auto* copy = new QPushButton(QStringLiteral("Copy Address"), this);
+    auto* copy = new QPushButton(tr("Copy Address"), this);
     copy->setObjectName(QStringLiteral("CopyAddress"));
     copy->setEnabled(!address_.isEmpty());
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("Close"));
     // Enter closes the box, as its one answer; Copy Address is only ever clicked.
     copy->setAutoDefault(false);

@@ -110,7 +110,7 @@ PrintPreviewDialog::PrintPreviewDialog(std::vector<PrintedDocument> documents, Q
       documents_(std::move(documents)),
       sheet_(previewSheet()),
       pictureBudget_(kPictureBudget) {
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(tr("Print Preview"));
     setObjectName(QStringLiteral("PrintPreview"));
     setSizeGripEnabled(true);
 
@@ -131,13 +131,13 @@ PrintPreviewDialog::PrintPreviewDialog(std::vector<PrintedDocument> documents, Q
 
     auto* bar = new QToolBar(this);
     bar->setIconSize(QSize(20, 20));
-    QAction* previous = bar->addAction(QStringLiteral("Previous Page"));
+    QAction* previous = bar->addAction(tr("Previous Page"));
     previous->setShortcut(QKeySequence::MoveToPreviousPage);
     connect(previous, &QAction::triggered, this, [this] {
         preview_->setCurrentPage(preview_->currentPage() - 1);
         showPageNumber();
     });
-    QAction* next = bar->addAction(QStringLiteral("Next Page"));
+    QAction* next = bar->addAction(tr("Next Page"));
     next->setShortcut(QKeySequence::MoveToNextPage);
     connect(next, &QAction::triggered, this, [this] {
         preview_->setCurrentPage(preview_->currentPage() + 1);
@@ -148,31 +148,31 @@ PrintPreviewDialog::PrintPreviewDialog(std::vector<PrintedDocument> documents, Q
     pageLabel_->setContentsMargins(8, 0, 8, 0);
     bar->addWidget(pageLabel_);
     bar->addSeparator();
-    QAction* zoomIn = bar->addAction(QStringLiteral("Zoom In"));
+    QAction* zoomIn = bar->addAction(tr("Zoom In"));
     zoomIn->setShortcut(QKeySequence::ZoomIn);
     connect(zoomIn, &QAction::triggered, preview_, [this] { preview_->zoomIn(); });
-    QAction* zoomOut = bar->addAction(QStringLiteral("Zoom Out"));
+    QAction* zoomOut = bar->addAction(tr("Zoom Out"));
     zoomOut->setShortcut(QKeySequence::ZoomOut);
     connect(zoomOut, &QAction::triggered, preview_, [this] { preview_->zoomOut(); });
-    QAction* whole = bar->addAction(QStringLiteral("Whole Page"));
+    QAction* whole = bar->addAction(tr("Whole Page"));
     connect(whole, &QAction::triggered, preview_, &QPrintPreviewWidget::fitInView);
-    QAction* facing = bar->addAction(QStringLiteral("All Pages"));
+    QAction* facing = bar->addAction(tr("All Pages"));
     connect(facing, &QAction::triggered, preview_, &QPrintPreviewWidget::setAllPagesViewMode);
-    QAction* single = bar->addAction(QStringLiteral("One Page"));
+    QAction* single = bar->addAction(tr("One Page"));
     connect(single, &QAction::triggered, preview_, &QPrintPreviewWidget::setSinglePageViewMode);
 
-    auto* printButton = new QPushButton(pictureIcon("print"), QStringLiteral("&Print"), this);
+    auto* printButton = new QPushButton(pictureIcon("print"), tr("&Print"), this);
     printButton->setObjectName(QStringLiteral("PrintButton"));
     printButton->setDefault(true);
     connect(printButton, &QPushButton::clicked, this, &PrintPreviewDialog::print);
-    auto* pdfButton = new QPushButton(QStringLiteral("Save as P&DF..."), this);
+    auto* pdfButton = new QPushButton(tr("Save as P&DF..."), this);
     pdfButton->setObjectName(QStringLiteral("PdfButton"));
     connect(pdfButton, &QPushButton::clicked, this, [this] {
         const QString path = askPdfPath();
         if (!path.isEmpty())
             savePdf(path);
     });
-    auto* closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    auto* closeButton = new QPushButton(tr("&Close"), this);
     closeButton->setObjectName(QStringLiteral("CloseButton"));
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -293,9 +293,8 @@ int PrintPreviewDialog::pageCount() const {
 }
 
 void PrintPreviewDialog::showPageNumber() {
-    pageLabel_->setText(QStringLiteral("Page %1 of %2")
-                            .arg(std::max(preview_->currentPage(), 1))
-                            .arg(preview_->pageCount()));
+    pageLabel_->setText(
+        tr("Page %1 of %2").arg(std::max(preview_->currentPage(), 1)).arg(preview_->pageCount()));
 }
 
 void PrintPreviewDialog::print() {
@@ -321,8 +320,8 @@ void PrintPreviewDialog::print() {
         accept();
         return;
     }
-    QMessageBox::warning(this, QStringLiteral("Print Preview"),
-                         QStringLiteral("The printout could not be printed on %1.").arg(name));
+    QMessageBox::warning(this, tr("Print Preview"),
+                         tr("The printout could not be printed on %1.").arg(name));
 }
 
 bool PrintPreviewDialog::askPrinter(QPrinter& printer) {
@@ -351,9 +350,9 @@ bool PrintPreviewDialog::savePdf(const QString& path) {
         ok = painter.end() && ok;
     }
     if (!ok) {
-        QMessageBox::warning(this, QStringLiteral("Print Preview"),
-                             QStringLiteral("The file %1 could not be written.")
-                                 .arg(QDir::toNativeSeparators(path)));
+        QMessageBox::warning(
+            this, tr("Print Preview"),
+            tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
     }
     return ok;
 }

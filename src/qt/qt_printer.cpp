@@ -211,7 +211,7 @@ void QtPrinter::usePrinterDefaults(QPrinter& printer, const QPageSize& paper,
 }
 
 QString QtPrinter::jobName() {
-    return QStringLiteral("Provendle! printout");
+    return QCoreApplication::translate("QtPrinter", "Provendle! printout");
 }
 
 QPrinterInfo QtPrinter::systemPrinter() const {
@@ -219,10 +219,12 @@ QPrinterInfo QtPrinter::systemPrinter() const {
 }
 
 void QtPrinter::tellNoPrinter() {
-    QMessageBox::information(parent_, QStringLiteral("No Printer"),
-                             QStringLiteral("There is no printer set up on this computer.\n\n"
-                                            "The printout will be saved as a PDF file instead; "
-                                            "please choose where."));
+    QMessageBox::information(
+        parent_, QCoreApplication::translate("QtPrinter", "No Printer"),
+        QCoreApplication::translate("QtPrinter",
+                                    "There is no printer set up on this computer.\n\n"
+                                    "The printout will be saved as a PDF file instead; "
+                                    "please choose where."));
 }
 
 QString QtPrinter::askPdfPath() {
@@ -233,11 +235,11 @@ QString QtPrinter::askPdfPathFor(QWidget* parent) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    QFileDialog dialog(parent, QStringLiteral("Save Printout as PDF"), folder,
-                       QStringLiteral("PDF files (*.pdf)"));
+    QFileDialog dialog(parent, QCoreApplication::translate("QtPrinter", "Save Printout as PDF"),
+                       folder, QCoreApplication::translate("QtPrinter", "PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(QStringLiteral("Provendle printout.pdf"));
+    dialog.selectFile(QCoreApplication::translate("QtPrinter", "Provendle printout.pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -287,8 +289,9 @@ bool QtPrinter::endDoc() {
             break;
         case Output::Failed:
             ok = false;
-            error_ = fromQString(QStringLiteral("The file %1 could not be written.")
-                                     .arg(QDir::toNativeSeparators(pdfPath_)));
+            error_ = fromQString(
+                QCoreApplication::translate("QtPrinter", "The file %1 could not be written.")
+                    .arg(QDir::toNativeSeparators(pdfPath_)));
             break;
         case Output::Declined:
         case Output::Undecided:
@@ -337,14 +340,18 @@ bool QtPrinter::printJob(const std::vector<Line>& lines) {
     const QString name = printerInfo_.printerName();
     QPainter painter;
     if (!painter.begin(&printer)) {
-        error_ = fromQString(QStringLiteral("The printer %1 could not be opened.").arg(name));
+        error_ = fromQString(
+            QCoreApplication::translate("QtPrinter", "The printer %1 could not be opened.")
+                .arg(name));
         return false;
     }
     const bool drawn = drawLines(painter, printer, lines);
     const bool ended = painter.end();
     if (!drawn || !ended || printer.printerState() == QPrinter::Error ||
         printer.printerState() == QPrinter::Aborted) {
-        error_ = fromQString(QStringLiteral("The printer %1 did not take the job.").arg(name));
+        error_ = fromQString(
+            QCoreApplication::translate("QtPrinter", "The printer %1 did not take the job.")
+                .arg(name));
         return false;
     }
     return true;
@@ -353,14 +360,16 @@ bool QtPrinter::printJob(const std::vector<Line>& lines) {
 bool QtPrinter::addToPdf(const std::vector<Line>& lines) {
     // Each document is a job of its own on paper, so each starts on a sheet of its own here.
     if (pdfHasPage_ && !pdf_->newPage()) {
-        error_ = fromQString(QStringLiteral("The file %1 could not be written.")
-                                 .arg(QDir::toNativeSeparators(pdfPath_)));
+        error_ = fromQString(
+            QCoreApplication::translate("QtPrinter", "The file %1 could not be written.")
+                .arg(QDir::toNativeSeparators(pdfPath_)));
         return false;
     }
     pdfHasPage_ = true;
     if (!drawLines(*pdfPainter_, *pdf_, lines)) {
-        error_ = fromQString(QStringLiteral("The file %1 could not be written.")
-                                 .arg(QDir::toNativeSeparators(pdfPath_)));
+        error_ = fromQString(
+            QCoreApplication::translate("QtPrinter", "The file %1 could not be written.")
+                .arg(QDir::toNativeSeparators(pdfPath_)));
         return false;
     }
     return true;
@@ -371,9 +380,10 @@ void QtPrinter::closePdf(bool tellFailure) {
     const bool failed = pdfPainter_ && pdfPainter_->isActive() && !pdfPainter_->end();
     if (failed && tellFailure) {
         NormalCursor pointer;
-        QMessageBox::warning(parent_, QStringLiteral("Provendle!"),
-                             QStringLiteral("The file %1 could not be written completely.")
-                                 .arg(QDir::toNativeSeparators(pdfPath_)));
+        QMessageBox::warning(
+            parent_, QStringLiteral("Provendle!"),
+            QCoreApplication::translate("QtPrinter", "The file %1 could not be written completely.")
+                .arg(QDir::toNativeSeparators(pdfPath_)));
     }
     pdfPainter_.reset();
     pdf_.reset();

@@ -112,12 +112,12 @@ ShopOrderDialog::ShopOrderDialog(ShopsSetup shops, QWidget* parent)
 }
 
 void ShopOrderDialog::build(const QStringList& categories) {
-    setWindowTitle(QStringLiteral("Shop Order"));
+    setWindowTitle(tr("Shop Order"));
     setObjectName(QStringLiteral("ShopOrderDialog"));
     auto* layout = new QVBoxLayout(this);
-    auto* hint = new QLabel(QStringLiteral("The order you walk through the shop. Drag a "
-                                           "category, or use Move Up and Move Down "
-                                           "(Alt+Up, Alt+Down)."),
+    auto* hint = new QLabel(tr("The order you walk through the shop. Drag a "
+                               "category, or use Move Up and Move Down "
+                               "(Alt+Up, Alt+Down)."),
                             this);
     hint->setWordWrap(true);
     layout->addWidget(hint);
@@ -133,12 +133,12 @@ void ShopOrderDialog::build(const QStringList& categories) {
     row->addWidget(list_, 1);
 
     auto* side = new QVBoxLayout;
-    up_ = new QPushButton(QStringLiteral("Move &Up"), this);
+    up_ = new QPushButton(tr("Move &Up"), this);
     up_->setObjectName(QStringLiteral("MoveUp"));
-    up_->setToolTip(QStringLiteral("Alt+Up"));
-    down_ = new QPushButton(QStringLiteral("Move &Down"), this);
+    up_->setToolTip(tr("Alt+Up"));
+    down_ = new QPushButton(tr("Move &Down"), this);
     down_->setObjectName(QStringLiteral("MoveDown"));
-    down_->setToolTip(QStringLiteral("Alt+Down"));
+    down_->setToolTip(tr("Alt+Down"));
     side->addWidget(up_);
     side->addWidget(down_);
     side->addStretch();

@@ -5,6 +5,7 @@
 
 #include "list/list_entries.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 
 namespace pv {
 
@@ -44,13 +45,18 @@ bool usableRecipeName(std::string_view name) {
 std::string reservedRecipeName(std::string_view name) {
     const std::string upper = upperCase(name);
     if (upper == "EXPORT")
-        return "File > Export writes the catalogue to the file " + std::string(name) +
-               kNotesExtension + ", where this recipe's notes would be kept.";
+        return fillIn(translate("Recipes",
+                                "File > Export writes the catalogue to the file %1, where this "
+                                "recipe's notes would be kept."),
+                      {std::string(name) + kNotesExtension});
     if (upper == "IMPORT")
-        return "File > Import reads the catalogue from the file " + std::string(name) +
-               kNotesExtension + ", where this recipe's notes would be kept.";
+        return fillIn(translate("Recipes",
+                                "File > Import reads the catalogue from the file %1, where this "
+                                "recipe's notes would be kept."),
+                      {std::string(name) + kNotesExtension});
     if (upper.starts_with(".PROVENDLE"))
-        return "Names beginning with .provendle are kept for the program's own files.";
+        return translate("Recipes",
+                         "Names beginning with .provendle are kept for the program's own files.");
     return {};
 }
 

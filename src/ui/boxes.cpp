@@ -3,22 +3,27 @@
 #include <iterator>
 
 #include "platform/text.h"
+#include "platform/translate.h"
 
 namespace pv {
 
 namespace {
 
-// In the order of FileOperation.
+// The sentence of a failed file, in the order of FileOperation; %1 is the file.
 constexpr const char* kCouldNotBe[] = {
-    "could not be read",    "could not be written", "could not be created",
-    "could not be deleted", "could not be renamed", "could not be made the current folder",
+    PV_MARK("Boxes", "The file %1 could not be read."),
+    PV_MARK("Boxes", "The file %1 could not be written."),
+    PV_MARK("Boxes", "The file %1 could not be created."),
+    PV_MARK("Boxes", "The file %1 could not be deleted."),
+    PV_MARK("Boxes", "The file %1 could not be renamed."),
+    PV_MARK("Boxes", "The file %1 could not be made the current folder."),
 };
 static_assert(std::size(kCouldNotBe) == static_cast<std::size_t>(FileOperation::MakeCurrent) + 1);
 
 }  // namespace
 
 void tellNothingToDo(Dialogs& dialogs, const std::string& text) {
-    dialogs.msgBox({text, "Nothing to do!", Buttons::OK, Icon::Information, 1});
+    dialogs.msgBox({text, translate("Boxes", "Nothing to do!"), Buttons::OK, Icon::Information, 1});
 }
 
 bool selectionOrComplaint(Dialogs& dialogs, const std::string& selection,
@@ -29,12 +34,13 @@ bool selectionOrComplaint(Dialogs& dialogs, const std::string& selection,
 }
 
 bool confirmed(Dialogs& dialogs, const std::string& question, Icon icon) {
-    return dialogs.msgBox({question, "Confirm", Buttons::YesNo, icon, 2}) == Answer::Yes;
+    return dialogs.msgBox({question, translate("Boxes", "Confirm"), Buttons::YesNo, icon, 2}) ==
+           Answer::Yes;
 }
 
 MessageBoxRequest fileErrorBox(const FileError& e) {
-    return {"The file " + e.path() + " " + kCouldNotBe[static_cast<std::size_t>(e.operation())] +
-                "." + kCrLf + kCrLf + e.reason(),
+    const char* sentence = kCouldNotBe[static_cast<std::size_t>(e.operation())];
+    return {fillIn(translateMarked("Boxes", sentence), {e.path()}) + kCrLf + kCrLf + e.reason(),
             "Provendle!", Buttons::OK, Icon::Exclamation, 1};
 }
 
@@ -45,12 +51,19 @@ void showFileError(Dialogs& dialogs, const FileError& e) {
 void tellJournalSetAside(Dialogs& dialogs, const std::string& was, const std::string& now) {
     if (now.empty())
         return;
-    std::string text = "The file " + was +
-                       " was left by a change that did not finish, but it does not match the "
-                       "files it names, or it is incomplete, so nothing was done from it.";
-    text += "\r\n\r\n";
-    text += now == was ? std::string("It could not be set aside and is left where it is.")
-                       : "It has been set aside as " + now + ".";
+    const std::string text =
+        now == was ? fillIn(translate("Boxes",
+                                      "The file %1 was left by a change that did not finish, but "
+                                      "it does not match the files it names, or it is "
+                                      "incomplete, so nothing was done from it.\r\n\r\n"
+                                      "It could not be set aside and is left where it is."),
+                            {was})
+                   : fillIn(translate("Boxes",
+                                      "The file %1 was left by a change that did not finish, but "
+                                      "it does not match the files it names, or it is "
+                                      "incomplete, so nothing was done from it.\r\n\r\n"
+                                      "It has been set aside as %2."),
+                            {was, now});
     dialogs.msgBox({text, "Provendle!", Buttons::OK, Icon::Exclamation, 1});
 }
 

@@ -4,6 +4,7 @@
 #include "catalog/catalogue.h"
 #include "catalog/records.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 #include "ui/boxes.h"
 #include "ui/catalogue_commands.h"
 #include "ui/list_commands.h"
@@ -14,17 +15,14 @@
 
 namespace pv {
 
-namespace {
-
-std::string categoryPrompt(const std::string& firstLine) {
-    return firstLine + kCrLf + kCrLf + "(maximum length of category limited to 30 characters)";
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void CatalogueCommands::newCategory() {
-    const std::string answer = svc.dialogs.inputBox(categoryPrompt("New category name..."),
-                                                    "New Category", "", kNameLength);
+    const std::string answer = svc.dialogs.inputBox(
+        translate("Categories",
+                  "New category name...\r\n\r\n(maximum length of category limited to 30 "
+                  "characters)"),
+        translate("Categories", "New Category"), "", kNameLength);
     if (answer.empty())
         return;
     CatalogueChange change;
@@ -35,11 +33,13 @@ void CatalogueCommands::newCategory() {
 
 void CatalogueCommands::editSelectedCategory() {
     if (!selectionOrComplaint(svc.dialogs, selection.pickedCategory(),
-                              "Please pick a category to edit."))
+                              translate("Categories", "Please pick a category to edit.")))
         return;
-    const std::string answer =
-        svc.dialogs.inputBox(categoryPrompt("Change category name..."), "New Category",
-                             selection.pickedCategory(), kNameLength);
+    const std::string answer = svc.dialogs.inputBox(
+        translate("Categories",
+                  "Change category name...\r\n\r\n(maximum length of "
+                  "category limited to 30 characters)"),
+        translate("Categories", "New Category"), selection.pickedCategory(), kNameLength);
     if (answer.empty())
         return;
     CatalogueChange change;
@@ -62,15 +62,17 @@ void CatalogueCommands::editSelectedCategory() {
 
 void CatalogueCommands::deleteSelectedCategory() {
     if (!selectionOrComplaint(svc.dialogs, selection.pickedCategory(),
-                              "Please pick a category to delete."))
+                              translate("Categories", "Please pick a category to delete.")))
         return;
     const std::string name = trim(selection.pickedCategory());
-    if (!confirmed(svc.dialogs, "Delete Category: " + name + " ?"))
+    if (!confirmed(svc.dialogs, fillIn(translate("Categories", "Delete Category: %1 ?"), {name})))
         return;
     const std::string warning =
-        "Are you sure you want to delete category: " + name + " ?" + kCrLf + kCrLf +
-        "If you do, you will not be able to see any of the line items for the "
-        "category anymore!";
+        fillIn(translate("Categories",
+                         "Are you sure you want to delete category: %1 ?\r\n\r\nIf you do, you "
+                         "will not be able to see any of the line items for the category "
+                         "anymore!"),
+               {name});
     if (!confirmed(svc.dialogs, warning, Icon::Exclamation))
         return;
     CatalogueChange change;

@@ -4,6 +4,7 @@
 #include "app/options.h"
 #include "list/todays_list.h"
 #include "output/print_layout.h"
+#include "platform/translate.h"
 #include "ui/boxes.h"
 #include "ui/main_screen.h"
 #include "ui/print_commands.h"
@@ -23,12 +24,12 @@ void putOnClipboard(PrintCommands& s, const std::string& text) {
 
 void PrintCommands::copyListToClipboard() {
     if (today.entries().count() == 0) {
-        tellNothingToDo(svc.dialogs, "Please build a list to print.");
+        tellNothingToDo(svc.dialogs, translate("Print", "Please build a list to print."));
         return;
     }
-    const Answer answer =
-        svc.dialogs.msgBox({"Copy " + today.name() + " to the Windows Clipboard?",
-                            "Copy list to clipboard", Buttons::YesNo, Icon::Question, 1});
+    const Answer answer = svc.dialogs.msgBox(
+        {fillIn(translate("Clipboard", "Copy %1 to the Windows Clipboard?"), {today.name()}),
+         translate("Clipboard", "Copy list to clipboard"), Buttons::YesNo, Icon::Question, 1});
     if (answer != Answer::Yes)
         return;
     if (options.twoColumns()) {

@@ -11,6 +11,7 @@
 #include "catalog/import_report.h"
 #include "catalog/upgrade_merge.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 #include "ui/boxes.h"
 #include "ui/catalogue_commands.h"
 #include "ui/list_commands.h"
@@ -21,33 +22,35 @@ namespace pv {
 
 namespace {
 
-const std::string kUpgradeQuestion = std::string(
-                                         "It looks like you are installing a new version over an "
-                                         "older version.") +
-                                     kCrLf +
-                                     "Would you like to merge together your existing category "
-                                     "and item" +
-                                     kCrLf + "lists with the new data that came with this version?";
+const char* const kUpgradeQuestion = PV_MARK(
+    "Exchange",
+    "It looks like you are installing a new version over an older version.\r\nWould you like "
+    "to merge together your existing category and item\r\nlists with the new data that came "
+    "with this version?");
 
-const std::string kExportDone =
-    std::string("Your entire Provendle! data set has been exported to a plain text file") + kCrLf +
-    "called EXPORT.TXT which has an identical format to a Provendle!" + kCrLf +
-    "import file. This file may be manually edited, renamed, and imported." + kCrLf +
-    "Please read the help file for details on this ADVANCED procedure!";
+const char* const kExportDone = PV_MARK(
+    "Exchange",
+    "Your entire Provendle! data set has been exported to a plain text file\r\ncalled "
+    "EXPORT.TXT which has an identical format to a Provendle!\r\nimport file. This file may be "
+    "manually edited, renamed, and imported.\r\nPlease read the help file for details on this "
+    "ADVANCED procedure!");
 
-const char* const kImportQuestion =
+const char* const kImportQuestion = PV_MARK(
+    "Exchange",
     "Import file format: Categories are identified with preceeding [!]Category Name. Line items "
     "follow with no identifier. No blank lines. See help file for details. Import file -> "
-    "IMPORT.TXT ?";
+    "IMPORT.TXT ?");
 
-const char* const kImportFailed =
-    "Can't find file IMPORT.TXT - Please press F1 to run help, and review the import procedure.";
+const char* const kImportFailed = PV_MARK(
+    "Exchange",
+    "Can't find file IMPORT.TXT - Please press F1 to run help, and review the import procedure.");
 
 }  // namespace
 
 bool CatalogueCommands::mergeUpgrade(int automerge) {
     auto ask = [this] {
-        return svc.dialogs.msgBox({kUpgradeQuestion, "Upgrade Installation", Buttons::YesNo,
+        return svc.dialogs.msgBox({translateMarked("Exchange", kUpgradeQuestion),
+                                   translate("Exchange", "Upgrade Installation"), Buttons::YesNo,
                                    Icon::Question, 1}) == Answer::Yes;
     };
     // Start-up merges before the lists are filled, and fills them from the files afterwards: the
@@ -68,8 +71,9 @@ void CatalogueCommands::exportCatalogue() {
     // the user's idea of where the file went, so a failure here is no reason to stop.
     std::error_code ec;
     std::filesystem::current_path(place.dataFolder, ec);
-    if (svc.dialogs.msgBox({"Data will be exported to file EXPORT.TXT", "Ready to export...",
-                            Buttons::YesNo, Icon::Question, 2}) != Answer::Yes)
+    if (svc.dialogs.msgBox({translate("Exchange", "Data will be exported to file EXPORT.TXT"),
+                            translate("Exchange", "Ready to export..."), Buttons::YesNo,
+                            Icon::Question, 2}) != Answer::Yes)
         return;
     std::optional<FileError> failure;
     {
@@ -80,15 +84,17 @@ void CatalogueCommands::exportCatalogue() {
         showFileError(svc.dialogs, *failure);
         return;
     }
-    svc.dialogs.msgBox({kExportDone, "Export complete!", Buttons::OK, Icon::None, 1});
+    svc.dialogs.msgBox({translateMarked("Exchange", kExportDone),
+                        translate("Exchange", "Export complete!"), Buttons::OK, Icon::None, 1});
 }
 
 void CatalogueCommands::importCatalogue() {
     // As for the export: the current folder is for the user's sake only.
     std::error_code ec;
     std::filesystem::current_path(place.dataFolder, ec);
-    if (svc.dialogs.msgBox({kImportQuestion, "Ready to import...", Buttons::YesNo, Icon::Question,
-                            2}) != Answer::Yes)
+    if (svc.dialogs.msgBox({translateMarked("Exchange", kImportQuestion),
+                            translate("Exchange", "Ready to import..."), Buttons::YesNo,
+                            Icon::Question, 2}) != Answer::Yes)
         return;
 
     // Each box is shown with the normal cursor; the work between them with the wait cursor.
@@ -128,7 +134,9 @@ void CatalogueCommands::importCatalogue() {
     if (failure)
         showFileError(svc.dialogs, *failure);
     if (importFailed)
-        svc.dialogs.msgBox({kImportFailed, "Import failed!", Buttons::OK, Icon::Exclamation, 1});
+        svc.dialogs.msgBox({translateMarked("Exchange", kImportFailed),
+                            translate("Exchange", "Import failed!"), Buttons::OK, Icon::Exclamation,
+                            1});
 
     // What was built is merged even after a failure. A merge that could not be finished from
     // before would only fail again, and the user has just been told. An import merged as it was
@@ -166,8 +174,8 @@ void CatalogueCommands::importCatalogue() {
         } else {
             tally = tallyImport(*beforeMerge, CatalogueHashes::of(place.dataFolder), strays);
         }
-        svc.dialogs.msgBox(
-            {importReportText(tally), "Import complete!", Buttons::OK, Icon::Information, 1});
+        svc.dialogs.msgBox({importReportText(tally), translate("Exchange", "Import complete!"),
+                            Buttons::OK, Icon::Information, 1});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/find_box.h"
 
 #include "catalog/find_index.h"
+#include "platform/translate.h"
 
 namespace pv {
 
@@ -23,7 +24,7 @@ void FindBox::clearRows() {
 
 std::string FindBox::textAt(int row) const {
     if (offers(row))
-        return kOfferOneTime;
+        return translateMarked("FindBox", kOfferOneTime);
     return index_->shown(match(row));
 }
 

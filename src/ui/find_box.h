@@ -7,12 +7,13 @@
 
 #include "platform/control.h"
 #include "platform/events.h"
+#include "platform/translate.h"
 
 namespace pv {
 
 class FindIndex;
 
-inline constexpr const char* kOfferOneTime = "Add as a one-time item";
+inline constexpr const char* kOfferOneTime = PV_MARK("FindBox", "Add as a one-time item");
 inline constexpr int kKeyEscape = 27;
 
 class FindBox : public Control, public ListEvents {

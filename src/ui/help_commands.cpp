@@ -5,6 +5,7 @@
 #include "app/data_folder.h"
 #include "app/installation.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 #include "ui/boxes.h"
 #include "ui/help_context.h"
 #include "ui/main_screen.h"
@@ -67,11 +68,14 @@ void HelpCommands::onWindowKeyDown(Control& focused, int keyCode, int /*shift*/)
 }
 
 void HelpCommands::showAbout() {
-    std::string text = std::string("Provendle! 2.0") + kCrLf + "Copyright \xA9 " +
-                       place.build.makerName + ". All rights reserved.";
+    //: %1 is the copyright sign, %2 the maker's name.
+    std::string text = std::string("Provendle! 2.0") + kCrLf +
+                       fillIn(translate("Help", "Copyright %1 %2. All rights reserved."),
+                              {"\xA9", place.build.makerName});
     if (place.distributorName != place.build.makerName) {
-        text += std::string(kCrLf) + "Distributed by " + place.distributorName + "." + kCrLf +
-                "Visit " + place.distributorName + " at " + place.distributorUrl;
+        text +=
+            std::string(kCrLf) + fillIn(translate("Help", "Distributed by %1.\r\nVisit %1 at %2"),
+                                        {place.distributorName, place.distributorUrl});
     }
     svc.dialogs.msgBox({text, "Provendle!", Buttons::OK, Icon::Information, 1});
 }
@@ -82,29 +86,32 @@ namespace {
 // asked for by the address itself, so no page has to be written anywhere to find it.
 void visitWebsite(Services& svc, const std::string& url, Icon icon, const std::string& title) {
     const Answer a = svc.dialogs.msgBox(
-        {std::string("Please make sure your internet connection is active!") + kCrLf + "Continue?",
+        {translate("Help", "Please make sure your internet connection is active!\r\nContinue?"),
          title, Buttons::YesNo, icon, 1});
     if (a != Answer::Yes)
         return;
     const std::string browser = trim(svc.shell.findExecutable(url));
     if (browser.empty()) {
-        svc.dialogs.msgBox({"Could not find your Browser", "Browser Not Found", Buttons::OK,
-                            Icon::Exclamation, 1});
+        svc.dialogs.msgBox({translate("Help", "Could not find your Browser"),
+                            translate("Help", "Browser Not Found"), Buttons::OK, Icon::Exclamation,
+                            1});
         return;
     }
     if (!svc.shell.execute(browser, url))
-        svc.dialogs.msgBox(
-            {"Web Page not Opened", "URL Failed", Buttons::OK, Icon::Exclamation, 1});
+        svc.dialogs.msgBox({translate("Help", "Web Page not Opened"),
+                            translate("Help", "URL Failed"), Buttons::OK, Icon::Exclamation, 1});
 }
 
 }  // namespace
 
 void HelpCommands::visitMakerWebsite() {
-    visitWebsite(svc, place.build.homeUrl, Icon::Information, "Visit our Website");
+    visitWebsite(svc, place.build.homeUrl, Icon::Information,
+                 translate("Help", "Visit our Website"));
 }
 
 void HelpCommands::visitDistributorWebsite() {
-    visitWebsite(svc, place.distributorUrl, Icon::Exclamation, "Run default web browser");
+    visitWebsite(svc, place.distributorUrl, Icon::Exclamation,
+                 translate("Help", "Run default web browser"));
 }
 
 }  // namespace pv

@@ -5,6 +5,7 @@
 #include "catalog/catalogue.h"
 #include "catalog/records.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 #include "ui/boxes.h"
 #include "ui/catalogue_commands.h"
 #include "ui/list_commands.h"
@@ -14,21 +15,17 @@
 
 namespace pv {
 
-namespace {
-
-std::string itemPrompt(const std::string& firstLine) {
-    return firstLine + kCrLf + kCrLf + "(maximum length of item limited to 30 characters)";
-}
-
-}  // namespace
-
 void CatalogueCommands::newItem() {
-    if (!selectionOrComplaint(svc.dialogs, selection.pickedCategory(),
-                              "Please pick a category, then add an item to it."))
+    if (!selectionOrComplaint(
+            svc.dialogs, selection.pickedCategory(),
+            translate("Items", "Please pick a category, then add an item to it.")))
         return;
     const std::string answer =
-        svc.dialogs.inputBox(itemPrompt("New item for category: " + selection.pickedCategory()),
-                             "New item", "", kNameLength);
+        svc.dialogs.inputBox(fillIn(translate("Items",
+                                              "New item for category: %1\r\n\r\n(maximum length "
+                                              "of item limited to 30 characters)"),
+                                    {selection.pickedCategory()}),
+                             translate("Items", "New item"), "", kNameLength);
     if (trim(answer).empty())
         return;
     const ItemRecord record = ItemRecord::of(selection.pickedCategory(), answer);
@@ -57,9 +54,11 @@ void CatalogueCommands::onItemMouseDown(int button) {
 }
 
 void CatalogueCommands::onChangeNameButtonClick() {
-    const std::string answer =
-        svc.dialogs.inputBox(itemPrompt("Change item name..."), "Change Name",
-                             trim(selection.pickedItem()), kNameLength);
+    const std::string answer = svc.dialogs.inputBox(
+        translate("Items",
+                  "Change item name...\r\n\r\n(maximum length of item "
+                  "limited to 30 characters)"),
+        translate("Items", "Change Name"), trim(selection.pickedItem()), kNameLength);
     if (answer.empty())
         return;
     // The box is not modal: the rename goes by the selection as it is now, not as it was when
@@ -107,13 +106,16 @@ void CatalogueCommands::onCategoryKeyPress(int keyAscii) {
 
 void CatalogueCommands::deleteSelectedItem() {
     if (trim(selection.pickedItem()).empty()) {
-        tellNothingToDo(svc.dialogs, "Please pick an item (on the left) to delete.");
+        tellNothingToDo(svc.dialogs,
+                        translate("Items", "Please pick an item (on the left) to delete."));
         return;
     }
     // The question names the item as the boxes show it; the records go by the selection, which
     // a click on an item sets to the same names.
-    const std::string question = "Delete Item: " + trim(selection.pickedCategory()) + " " +
-                                 trim(selection.pickedItem()) + " ?";
+    //: %1 is the category, %2 the item.
+    const std::string question =
+        fillIn(translate("Items", "Delete Item: %1 %2 ?"),
+               {trim(selection.pickedCategory()), trim(selection.pickedItem())});
     if (!confirmed(svc.dialogs, question))
         return;
     CatalogueChange change;

@@ -6,6 +6,7 @@
 
 #include "list/todays_list.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 #include "ui/boxes.h"
 #include "ui/main_screen.h"
 #include "ui/selection.h"
@@ -27,8 +28,10 @@ void ListCommands::clearSelectionBoxes() {
 }
 
 void ListCommands::refreshStatusText() {
-    screen.statusBar.setPanelText(
-        "sb_today", std::to_string(today.entries().count()) + " Items listed for: " + today.name());
+    //: %1 is the number of entries, %2 the list's name.
+    screen.statusBar.setPanelText("sb_today",
+                                  fillIn(translate("TodaysList", "%1 Items listed for: %2"),
+                                         {std::to_string(today.entries().count()), today.name()}));
 }
 
 void ListCommands::onItemClick() {
@@ -75,7 +78,8 @@ void modifyCurrentEntry(ListCommands& s, bool byEnter) {
     if (list.currentIndex() < 0)
         return;
     const std::string answer =
-        s.svc.dialogs.inputBox("Modify item...", "Make changes", list.text());
+        s.svc.dialogs.inputBox(translate("TodaysList", "Modify item..."),
+                               translate("TodaysList", "Make changes"), list.text());
     if (!answer.empty()) {
         const ListChange change = s.today.modifyCurrent(answer);
         if (byEnter)
@@ -101,9 +105,10 @@ void ListCommands::onTodaysListMouseDown(int button) {
 
 void ListCommands::oneTimeItem() {
     const std::string answer =
-        svc.dialogs.inputBox(std::string("Special item...") + kCrLf + kCrLf +
-                                 "(maximum length of item limited to 30 characters)",
-                             "One-time item", "", kOneTimeLength);
+        svc.dialogs.inputBox(translate("TodaysList",
+                                       "Special item...\r\n\r\n(maximum length of item limited "
+                                       "to 30 characters)"),
+                             translate("TodaysList", "One-time item"), "", kOneTimeLength);
     if (answer.empty())
         return;
     addOneTimeItem(answer);
@@ -116,7 +121,8 @@ void ListCommands::addOneTimeItem(const std::string& name) {
 }
 
 void ListCommands::clearList() {
-    if (!confirmed(svc.dialogs, "Clear " + today.name() + " and Start Over ?"))
+    if (!confirmed(svc.dialogs,
+                   fillIn(translate("TodaysList", "Clear %1 and Start Over ?"), {today.name()})))
         return;
     today.clear();
     refreshUndoMenus();

@@ -3,6 +3,7 @@
 #include "list/list_file_format.h"
 #include "list/todays_list.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 #include "ui/boxes.h"
 #include "ui/list_commands.h"
 #include "ui/main_screen.h"
@@ -22,10 +23,12 @@ bool ListCommands::saveListFile() {
     // A list file that could not be read still holds a list nobody has seen; it is not replaced
     // without asking.
     if (today.fileUnread()) {
-        const Answer a = svc.dialogs.msgBox({"The list file " + today.file().string() +
-                                                 " could not be read when it was opened." + kCrLf +
-                                                 kCrLf + "Replace it with the list shown now?",
-                                             "Provendle!", Buttons::YesNo, Icon::Exclamation, 2});
+        const Answer a = svc.dialogs.msgBox(
+            {fillIn(translate("ListFiles",
+                              "The list file %1 could not be read when it was opened.\r\n\r\n"
+                              "Replace it with the list shown now?"),
+                    {today.file().string()}),
+             "Provendle!", Buttons::YesNo, Icon::Exclamation, 2});
         if (a != Answer::Yes)
             return false;
     }
@@ -38,17 +41,18 @@ bool ListCommands::saveListFile() {
 
 void ListCommands::selectList() {
     OpenFileRequest request;
-    request.title = "Select a file...";
+    request.title = translate("ListFiles", "Select a file...");
     request.fileName = kDefaultListFile;
-    request.filterDescription = "Provendle! list files";
+    request.filterDescription = translate("ListFiles", "Provendle! list files");
     request.filterPattern = "*.pvl";
     const std::string chosen = svc.dialogs.openFile(request);
     if (chosen.empty())
         return;
     const std::string path = listFileNameFor(trim(chosen));
     if (!isListFileName(path)) {
-        svc.dialogs.msgBox(
-            {"Not a valid Provendle! list file!", "Try again!", Buttons::OK, Icon::Information, 1});
+        svc.dialogs.msgBox({translate("ListFiles", "Not a valid Provendle! list file!"),
+                            translate("ListFiles", "Try again!"), Buttons::OK, Icon::Information,
+                            1});
         return;
     }
 
@@ -59,8 +63,9 @@ void ListCommands::selectList() {
         return;
     auto forget = [&] { fileStep(svc.dialogs, [&] { deleteFile(path); }); };
     if (length == 0) {
-        const Answer a = svc.dialogs.msgBox({"Create new list file " + path + " ?",
-                                             "Create new list?", Buttons::YesNo, Icon::None, 1});
+        const Answer a = svc.dialogs.msgBox(
+            {fillIn(translate("ListFiles", "Create new list file %1 ?"), {path}),
+             translate("ListFiles", "Create new list?"), Buttons::YesNo, Icon::None, 1});
         if (a != Answer::Yes) {
             // An empty list file the user did not take goes; a new one is never made, so that
             // nothing is left of it should the program stop while the question is open.

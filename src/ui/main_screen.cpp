@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/text.h"
+#include "platform/translate.h"
 
 namespace pv {
 
@@ -29,13 +30,14 @@ void MainScreen::buildControls() {
     notesEditor.move(0, 3480, 3615, 735);
     notesEditor.setBackColor(kLightCyan);
     notesEditor.setVisible(false);
-    notesEditor.setToolTip("Type recipe instructions here (right-click to cut & paste)");
+    notesEditor.setToolTip(
+        translate("MainWindow", "Type recipe instructions here (right-click to cut & paste)"));
     // Notes belong to a recipe: until one is selected there is nowhere to keep typing, so the
     // editor takes none rather than lose it.
     notesEditor.setReadOnly(true);
 
     editItemBox.move(4920, 3120, 3735, 2055);
-    editItemBox.setCaption("Edit Item");
+    editItemBox.setCaption(translate("MainWindow", "Edit Item"));
     editItemBox.setForeColor(kBlue);
     editItemBox.setVisible(false);
     for (Control* c :
@@ -51,18 +53,19 @@ void MainScreen::buildControls() {
     editItemName.setBackColor(Control::kSystemColor);
     editItemHint.move(120, 720, 3495, 615);
     editItemHint.setForeColor(kBlue);
-    editItemHint.setCaption(
-        "Double-click the category (on the list below) where you want this item to appear...");
+    editItemHint.setCaption(translate(
+        "MainWindow",
+        "Double-click the category (on the list below) where you want this item to appear..."));
     // "Change Name" is wider than the other two captions, in bold type too.
     deleteItemButton.move(120, 1440, 900, 375);
-    deleteItemButton.setCaption("Delete");
-    deleteItemButton.setToolTip("Delete this item");
+    deleteItemButton.setCaption(translate("MainWindow", "Delete"));
+    deleteItemButton.setToolTip(translate("MainWindow", "Delete this item"));
     changeNameButton.move(1110, 1440, 1500, 375);
-    changeNameButton.setCaption("Change Name");
-    changeNameButton.setToolTip("Change the name of this item");
+    changeNameButton.setCaption(translate("MainWindow", "Change Name"));
+    changeNameButton.setToolTip(translate("MainWindow", "Change the name of this item"));
     editItemCancelButton.move(2700, 1440, 915, 375);
-    editItemCancelButton.setCaption("Cancel");
-    editItemCancelButton.setToolTip("Quit with no changes");
+    editItemCancelButton.setCaption(translate("MainWindow", "Cancel"));
+    editItemCancelButton.setToolTip(translate("MainWindow", "Quit with no changes"));
 
     recipePanel.move(0, 960, 3735, 1095);
     recipePanel.setBorder(false);
@@ -73,28 +76,30 @@ void MainScreen::buildControls() {
         recipePanel.addChild(*c);
     newRecipeButton.move(1800, 120, 375, 375);
     newRecipeButton.setPicture("recipe-new");
-    newRecipeButton.setToolTip("Start a new recipe");
+    newRecipeButton.setToolTip(translate("MainWindow", "Start a new recipe"));
     deleteRecipeButton.move(2280, 120, 375, 375);
     deleteRecipeButton.setPicture("recipe-delete");
-    deleteRecipeButton.setToolTip("Delete recipe");
+    deleteRecipeButton.setToolTip(translate("MainWindow", "Delete recipe"));
     saveIngredientsButton.move(2760, 120, 375, 375);
     saveIngredientsButton.setPicture("recipe-save");
-    saveIngredientsButton.setToolTip("Save your shopping list as ingredients for this recipe");
+    saveIngredientsButton.setToolTip(
+        translate("MainWindow", "Save your shopping list as ingredients for this recipe"));
     getIngredientsButton.move(3240, 120, 375, 375);
     getIngredientsButton.setPicture("recipe-paste");
-    getIngredientsButton.setToolTip("Paste the ingredients for this recipe to your shopping list");
+    getIngredientsButton.setToolTip(
+        translate("MainWindow", "Paste the ingredients for this recipe to your shopping list"));
     recipeList.move(0, 600, 2055, 285);
     recipeList.setPattern("*.rcp");
     recipeList.setBackColor(kLightCyan);
-    recipeList.setToolTip("Right-click to rename");
+    recipeList.setToolTip(translate("MainWindow", "Right-click to rename"));
     recipeListLabel.move(120, 240, 1575, 255);
-    recipeListLabel.setCaption("Available Recipes");
+    recipeListLabel.setCaption(translate("MainWindow", "Available Recipes"));
     recipeListLabel.setCentered(true);
     recipeListLabel.setForeColor(kBlue);
 
     statusBar.move(0, 5535, 9015, 375);
-    statusBar.addPanel("sb_cat", "(No Recipe Selected)");
-    statusBar.addPanel("sb_today", "Today's List");
+    statusBar.addPanel("sb_cat", translate("MainWindow", "(No Recipe Selected)"));
+    statusBar.addPanel("sb_today", translate("MainWindow", "Today's List"));
 
     categoryEdit.setVisible(false);
     categoryEdit.setText("keep me!");
@@ -102,7 +107,7 @@ void MainScreen::buildControls() {
 
     categoryList.move(0, 4440, 3735, 1380);
     categoryList.setBackColor(kWhite);
-    categoryList.setToolTip("Click a category to display the line items");
+    categoryList.setToolTip(translate("MainWindow", "Click a category to display the line items"));
 
     todaysEdit.setVisible(false);
     todaysEdit.setToolTip("today's list edit box");
@@ -114,11 +119,13 @@ void MainScreen::buildControls() {
     todaysList.move(3720, 960, 1215, 2760);
     todaysList.setBackColor(kWhite);
     todaysList.setForeColor(kBlack);
-    todaysList.setToolTip("Right-click to modify item, DEL to remove, check if special");
+    todaysList.setToolTip(
+        translate("MainWindow", "Right-click to modify item, DEL to remove, check if special"));
 
     itemList.move(0, 960, 3735, 3060);
     itemList.setBackColor(kWhite);
-    itemList.setToolTip("Double-click to add to list, right-click to edit");
+    itemList.setToolTip(
+        translate("MainWindow", "Double-click to add to list, right-click to edit"));
 
     findBox.setVisible(false);
     shopChooser.setVisible(false);

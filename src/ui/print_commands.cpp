@@ -10,6 +10,7 @@
 #include "output/print_layout.h"
 #include "output/print_pages.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 #include "ui/boxes.h"
 #include "ui/main_screen.h"
 #include "ui/services.h"
@@ -29,18 +30,22 @@ PrintCommands::PrintCommands(TodaysList& theToday, RecipeBook& theRecipes,
 namespace {
 
 void tellRefused(PrintCommands& s, std::size_t page, const std::string& why) {
-    std::string text = page == 0 ? std::string("The shopping list could not be printed.")
-                                 : "Page " + std::to_string(page + 1) +
-                                       " of the shopping list could not be printed; the pages "
-                                       "before it were.";
+    std::string text =
+        page == 0 ? translate("Print", "The shopping list could not be printed.")
+                  : fillIn(translate("Print",
+                                     "Page %1 of the shopping list could not be printed; the "
+                                     "pages before it were."),
+                           {std::to_string(page + 1)});
     if (!why.empty())
         text += std::string(kCrLf) + kCrLf + why;
-    s.svc.dialogs.msgBox({text, "Print Shopping List", Buttons::OK, Icon::Exclamation, 1});
+    s.svc.dialogs.msgBox(
+        {text, translate("Print", "Print Shopping List"), Buttons::OK, Icon::Exclamation, 1});
 }
 
 void printTodaysList(PrintCommands& s, bool twoColumns) {
-    const Answer answer = s.svc.dialogs.msgBox(
-        {"Include Category Names?", "Ready to print...", Buttons::YesNoCancel, Icon::Question, 2});
+    const Answer answer = s.svc.dialogs.msgBox({translate("Print", "Include Category Names?"),
+                                                translate("Print", "Ready to print..."),
+                                                Buttons::YesNoCancel, Icon::Question, 2});
     if (answer == Answer::Cancel)
         return;
 
@@ -80,7 +85,7 @@ void printTodaysList(PrintCommands& s, bool twoColumns) {
 
 void PrintCommands::printShoppingList() {
     if (today.entries().count() == 0) {
-        tellNothingToDo(svc.dialogs, "Please build a list to print.");
+        tellNothingToDo(svc.dialogs, translate("Print", "Please build a list to print."));
         return;
     }
     printOneColumn();

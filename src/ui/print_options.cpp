@@ -5,6 +5,7 @@
 #include "app/options.h"
 #include "output/print_layout.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 #include "ui/boxes.h"
 #include "ui/main_screen.h"
 #include "ui/option_commands.h"
@@ -14,11 +15,10 @@ namespace pv {
 
 namespace {
 
-void offsetMessage(OptionCommands& s, int offset, const std::string& extra,
+void offsetMessage(OptionCommands& s, const std::string& text, int offset,
                    const std::string& title) {
     s.svc.dialogs.msgBox(
-        {"Page length is offset from default by " + std::to_string(offset) + " lines." + extra,
-         title, Buttons::OK, Icon::Information, 1});
+        {fillIn(text, {std::to_string(offset)}), title, Buttons::OK, Icon::Information, 1});
 }
 
 void changePageOffset(OptionCommands& s, int step, const std::string& title) {
@@ -26,16 +26,22 @@ void changePageOffset(OptionCommands& s, int step, const std::string& title) {
     const int next = now + step;
     // An offset already out of bounds (from a file written elsewhere) may still move back in.
     if ((step < 0 && next < kMinPageOffset) || (step > 0 && next > kMaxPageOffset)) {
-        const std::string which = step < 0 ? "shortest" : "longest";
-        offsetMessage(s, now,
-                      std::string(kCrLf) + kCrLf + "This is the " + which +
-                          " page that can be printed; the offset did not change.",
-                      "Page Length Unchanged");
+        offsetMessage(s,
+                      step < 0 ? translate("Options",
+                                           "Page length is offset from default by %1 "
+                                           "lines.\r\n\r\nThis is the shortest page that can "
+                                           "be printed; the offset did not change.")
+                               : translate("Options",
+                                           "Page length is offset from default by %1 "
+                                           "lines.\r\n\r\nThis is the longest page that can "
+                                           "be printed; the offset did not change."),
+                      now, translate("Options", "Page Length Unchanged"));
         return;
     }
     s.options.setPageOffset(static_cast<std::int16_t>(next));
     s.saveSettings();
-    offsetMessage(s, next, "", title);
+    offsetMessage(s, translate("Options", "Page length is offset from default by %1 lines."), next,
+                  title);
 }
 
 }  // namespace
@@ -53,11 +59,11 @@ void OptionCommands::togglePrintTwoColumns() {
 }
 
 void OptionCommands::printLongerPage() {
-    changePageOffset(*this, 2, "Page Length Increased");
+    changePageOffset(*this, 2, translate("Options", "Page Length Increased"));
 }
 
 void OptionCommands::printShorterPage() {
-    changePageOffset(*this, -2, "Page Length Decreased");
+    changePageOffset(*this, -2, translate("Options", "Page Length Decreased"));
 }
 
 }  // namespace pv

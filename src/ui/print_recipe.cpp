@@ -5,6 +5,7 @@
 #include "output/print_pages.h"
 #include "output/simple_print.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 #include "recipes/recipe_book.h"
 #include "ui/boxes.h"
 #include "ui/main_screen.h"
@@ -15,13 +16,13 @@ namespace pv {
 
 void PrintCommands::printRecipe() {
     if (trim(recipes.current()).empty()) {
-        svc.dialogs.msgBox({"Please select a recipe to print.", "Nothing to do!", Buttons::OK,
-                            Icon::Information, 1});
+        tellNothingToDo(svc.dialogs, translate("Print", "Please select a recipe to print."));
         return;
     }
     const Answer answer = svc.dialogs.msgBox(
-        {recipes.current() + kCrLf + kCrLf + "...do you want to print your shopping list too?",
-         "Ready to print recipe...", Buttons::YesNoCancel, Icon::Question, 2});
+        {fillIn(translate("Print", "%1\r\n\r\n...do you want to print your shopping list too?"),
+                {recipes.current()}),
+         translate("Print", "Ready to print recipe..."), Buttons::YesNoCancel, Icon::Question, 2});
     if (answer == Answer::Cancel)
         return;
 
@@ -39,15 +40,19 @@ void PrintCommands::printRecipe() {
                              static_cast<std::int16_t>(layout.numLines));
     }
     if (!result.complete()) {
-        std::string text = result.accepted == 0
-                               ? "The recipe " + recipes.current() + " could not be printed."
-                               : "Page " + std::to_string(result.accepted + 1) + " of the recipe " +
-                                     recipes.current() +
-                                     " could not be printed; the pages before it were.";
+        std::string text =
+            result.accepted == 0
+                ? fillIn(translate("Print", "The recipe %1 could not be printed."),
+                         {recipes.current()})
+                : fillIn(translate("Print",
+                                   "Page %1 of the recipe %2 could not be printed; the pages "
+                                   "before it were."),
+                         {std::to_string(result.accepted + 1), recipes.current()});
         const std::string why = printer().error();
         if (!why.empty())
             text += std::string(kCrLf) + kCrLf + why;
-        svc.dialogs.msgBox({text, "Print Recipe", Buttons::OK, Icon::Exclamation, 1});
+        svc.dialogs.msgBox(
+            {text, translate("Print", "Print Recipe"), Buttons::OK, Icon::Exclamation, 1});
     } else if (answer == Answer::Yes) {
         // A separate printout, with its own question.
         printOneColumn();

@@ -6,6 +6,7 @@
 #include "catalog/catalog_edit.h"
 #include "catalog/catalogue.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 #include "ui/boxes.h"
 #include "ui/catalogue_commands.h"
 #include "ui/list_commands.h"
@@ -15,12 +16,12 @@
 namespace pv {
 
 void CatalogueCommands::purgeOrphanItems() {
-    const std::string question =
+    const std::string question = translate(
+        "Purge",
         "When you delete a category, the line items remain (but hidden from view). (You may "
-        "recover items "
-        "lost this way by adding the same name category back in.) This option, however, removes "
-        "the orphan "
-        "records altogether (possibly improving program speed). Proceed?";
+        "recover items lost this way by adding the same name category back in.) This option, "
+        "however, removes the orphan records altogether (possibly improving program speed). "
+        "Proceed?");
     if (!confirmed(svc.dialogs, question))
         return;
 
@@ -41,21 +42,24 @@ void CatalogueCommands::purgeOrphanItems() {
         showFileError(svc.dialogs, *failure);
         return;
     }
-    svc.dialogs.msgBox({std::to_string(counts.removed()) + " items have been permanently removed." +
-                            kCrLf + kCrLf + "Your item file contains " +
-                            std::to_string(counts.after) + " unique items.",
-                        "Complete", Buttons::OK, Icon::Information, 1});
+    svc.dialogs.msgBox({fillIn(translate("Purge",
+                                         "%1 items have been permanently removed.\r\n\r\nYour "
+                                         "item file contains %2 unique items."),
+                               {std::to_string(counts.removed()), std::to_string(counts.after)}),
+                        translate("Purge", "Complete"), Buttons::OK, Icon::Information, 1});
 }
 
 void CatalogueCommands::showDataInformation() {
     DataSummary summary;
     if (!fileStep(svc.dialogs, [&] { summary = model().summary(); }))
         return;
-    svc.dialogs.msgBox({"You have " + std::to_string(summary.categories) +
-                            " categories with a total of " + std::to_string(summary.items) +
-                            " unique line items!" + kCrLf + kCrLf +
-                            "The data files are in folder " + place.dataFolder.string(),
-                        "Your Shopping List Data...", Buttons::OK, Icon::Information, 1});
+    svc.dialogs.msgBox({fillIn(translate("Purge",
+                                         "You have %1 categories with a total of %2 unique line "
+                                         "items!\r\n\r\nThe data files are in folder %3"),
+                               {std::to_string(summary.categories), std::to_string(summary.items),
+                                place.dataFolder.string()}),
+                        translate("Purge", "Your Shopping List Data..."), Buttons::OK,
+                        Icon::Information, 1});
 }
 
 }  // namespace pv

@@ -6,6 +6,7 @@
 
 #include "app/installation.h"
 #include "list/todays_list.h"
+#include "platform/translate.h"
 #include "recipes/recipe_book.h"
 #include "recipes/recipe_files.h"
 #include "ui/boxes.h"
@@ -36,11 +37,13 @@ bool notesSavedBeforeLeaving(RecipeCommands& s, const std::string& next) {
         s.recipes.saveNotes(s.screen.notesEditor.text());
         return true;
     } catch (const FileError& e) {
-        const Answer a = s.svc.dialogs.msgBox({"The notes of " + s.recipes.current() +
-                                                   " could not be saved to " + e.path() + "." +
-                                                   kCrLf + kCrLf + e.reason() + kCrLf + kCrLf +
-                                                   "Open " + next + " anyway and lose the changes?",
-                                               "Provendle!", Buttons::YesNo, Icon::Exclamation, 2});
+        //: %1 is the recipe, %2 its notes file, %3 the reason, %4 the recipe to be opened.
+        const Answer a = s.svc.dialogs.msgBox(
+            {fillIn(translate("Recipes",
+                              "The notes of %1 could not be saved to %2.\r\n\r\n%3\r\n\r\nOpen "
+                              "%4 anyway and lose the changes?"),
+                    {s.recipes.current(), e.path(), e.reason(), next}),
+             "Provendle!", Buttons::YesNo, Icon::Exclamation, 2});
         return a == Answer::Yes;
     }
 }
@@ -104,15 +107,19 @@ void RecipeCommands::addIngredientsFrom(const std::string& infile) {
 }
 
 void RecipeCommands::newRecipe() {
-    const std::string prompt = std::string("New recipe name...") + kCrLf + kCrLf + categoryHint();
-    const std::string name = withoutIllegals(svc.dialogs.inputBox(prompt, "New Recipe", ""));
-    if (name.empty() || refusedAsReserved(*this, name, "New Recipe"))
+    const std::string prompt =
+        translate("Recipes", "New recipe name...") + kCrLf + kCrLf + categoryHint();
+    const std::string title = translate("Recipes", "New Recipe");
+    const std::string name = withoutIllegals(svc.dialogs.inputBox(prompt, title, ""));
+    if (name.empty() || refusedAsReserved(*this, name, title))
         return;
     if (usableRecipeName(name) && recipes.exists(name)) {
         // A recipe is known by its name alone: the same name is the same recipe.
-        if (!confirmed(svc.dialogs, "A recipe named " + name + " already exists." + kCrLf + kCrLf +
-                                        "Replace its ingredient list with the contents of " +
-                                        today.name() + " ?"))
+        if (!confirmed(svc.dialogs,
+                       fillIn(translate("Recipes",
+                                        "A recipe named %1 already exists.\r\n\r\nReplace its "
+                                        "ingredient list with the contents of %2 ?"),
+                              {name, today.name()})))
             return;
     }
     // Whether it was written or not, the listing shows what the folder holds now.
@@ -123,17 +130,19 @@ void RecipeCommands::newRecipe() {
 
 void RecipeCommands::saveIngredientList() {
     if (trim(recipes.current()).empty()) {
-        tellNothingToDo(svc.dialogs, "Please provide a name.");
+        tellNothingToDo(svc.dialogs, translate("Recipes", "Please provide a name."));
         return;
     }
     if (today.entries().count() == 0) {
-        tellNothingToDo(svc.dialogs, "Please build a list to record.");
+        tellNothingToDo(svc.dialogs, translate("Recipes", "Please build a list to record."));
         return;
     }
-    const Answer a =
-        svc.dialogs.msgBox({"Save the current contents of " + today.name() + " as " + kCrLf +
-                                "the " + recipes.current() + " ingredient list?",
-                            "Ready to record list...", Buttons::YesNo, Icon::Question, 1});
+    const Answer a = svc.dialogs.msgBox(
+        {fillIn(translate("Recipes",
+                          "Save the current contents of %1 as \r\nthe %2 "
+                          "ingredient list?"),
+                {today.name(), recipes.current()}),
+         translate("Recipes", "Ready to record list..."), Buttons::YesNo, Icon::Question, 1});
     // A failure has been shown; the list stays as it is either way.
     if (a == Answer::Yes)
         (void)writeIngredientsTo(recipes.current());
@@ -141,12 +150,13 @@ void RecipeCommands::saveIngredientList() {
 
 void RecipeCommands::getIngredientList() {
     if (trim(recipes.current()).empty()) {
-        tellNothingToDo(svc.dialogs, "Please pick a recipe.");
+        tellNothingToDo(svc.dialogs, translate("Recipes", "Please pick a recipe."));
         return;
     }
     const Answer a =
-        svc.dialogs.msgBox({"Add " + recipes.current() + " ingredients to " + today.name() + " ?",
-                            "Confirm", Buttons::YesNo, Icon::Question, 1});
+        svc.dialogs.msgBox({fillIn(translate("Recipes", "Add %1 ingredients to %2 ?"),
+                                   {recipes.current(), today.name()}),
+                            translate("Boxes", "Confirm"), Buttons::YesNo, Icon::Question, 1});
     if (a != Answer::Yes)
         return;
     RecipeServings servings;

@@ -1,6 +1,7 @@
 // Recipe notes: loading and saving them, and the commands on a whole recipe: Re-Name, Delete and
 // Copy Current Recipe Notes to Clipboard.
 
+#include "platform/translate.h"
 #include "recipes/recipe_book.h"
 #include "recipes/recipe_files.h"
 #include "ui/autosave.h"
@@ -36,8 +37,9 @@ void RecipeCommands::renameSelectedRecipe() {
     if (!recipes.hasCurrent())
         return;
     const std::string was = recipes.current();
-    const std::string prompt = "New name for " + trim(was) + kCrLf + kCrLf + categoryHint();
-    const std::string answer = svc.dialogs.inputBox(prompt, "New Name ", was);
+    const std::string prompt = fillIn(translate("Recipes", "New name for %1"), {trim(was)}) +
+                               kCrLf + kCrLf + categoryHint();
+    const std::string answer = svc.dialogs.inputBox(prompt, translate("Recipes", "New Name "), was);
     if (answer.empty())
         return;
     // Blanks only leave no name, as with a new recipe.
@@ -48,20 +50,22 @@ void RecipeCommands::renameSelectedRecipe() {
         showRecipeSaveError(*this, name);
         return;
     }
-    const std::string title = "Re-Name a Recipe";
+    const std::string title = translate("Recipes", "Re-Name a Recipe");
     if (refusedAsReserved(*this, name, title))
         return;
     try {
         if (recipes.renameCurrent(name) == RenameResult::Taken) {
-            svc.dialogs.msgBox({"There is already a recipe named " + name + "." + kCrLf + kCrLf +
-                                    was + " keeps its name.",
+            svc.dialogs.msgBox({fillIn(translate("Recipes",
+                                                 "There is already a recipe named %1.\r\n\r\n%2 "
+                                                 "keeps its name."),
+                                       {name, was}),
                                 title, Buttons::OK, Icon::Exclamation, 1});
             return;
         }
     } catch (const FileError& e) {
-        svc.dialogs.msgBox(
-            {was + " could not be renamed to " + name + "." + kCrLf + kCrLf + e.reason(), title,
-             Buttons::OK, Icon::Exclamation, 1});
+        svc.dialogs.msgBox({fillIn(translate("Recipes", "%1 could not be renamed to %2.\r\n\r\n%3"),
+                                   {was, name, e.reason()}),
+                            title, Buttons::OK, Icon::Exclamation, 1});
         return;
     }
     refreshRecipeList();
@@ -70,13 +74,14 @@ void RecipeCommands::renameSelectedRecipe() {
 void RecipeCommands::deleteSelectedRecipe() {
     if (!recipes.hasCurrent())
         return;
-    if (!confirmed(svc.dialogs, "Delete recipe: " + recipes.current() + " ?"))
+    if (!confirmed(svc.dialogs,
+                   fillIn(translate("Recipes", "Delete recipe: %1 ?"), {recipes.current()})))
         return;
     // A recipe whose ingredient file stays is still there, whole; nothing else changes.
     std::optional<FileError> notesLeft;
     if (!fileStep(svc.dialogs, [&] { notesLeft = recipes.deleteCurrent(); }))
         return;
-    screen.statusBar.setPanelText("sb_cat", "(No Recipe Selected)");
+    screen.statusBar.setPanelText("sb_cat", translate("MainWindow", "(No Recipe Selected)"));
     if (notesLeft)
         showFileError(svc.dialogs, *notesLeft);
     screen.notesEditor.setText("");
@@ -87,12 +92,13 @@ void RecipeCommands::deleteSelectedRecipe() {
 
 void RecipeCommands::copyNotesToClipboard() {
     if (trim(recipes.current()).empty()) {
-        tellNothingToDo(svc.dialogs, "Please select a recipe...");
+        tellNothingToDo(svc.dialogs, translate("Recipes", "Please select a recipe..."));
         return;
     }
-    if (svc.dialogs.msgBox({"Copy " + recipes.current() + " to the Windows Clipboard?",
-                            "Copy recipe to clipboard", Buttons::YesNo, Icon::Question, 1}) !=
-        Answer::Yes)
+    if (svc.dialogs.msgBox({fillIn(translate("Clipboard", "Copy %1 to the Windows Clipboard?"),
+                                   {recipes.current()}),
+                            translate("Clipboard", "Copy recipe to clipboard"), Buttons::YesNo,
+                            Icon::Question, 1}) != Answer::Yes)
         return;
     // The notes as last saved: changes still in the editor are not part of it.
     std::string text;

@@ -9,6 +9,7 @@
 #include "list/todays_list.h"
 #include "output/phone_page.h"
 #include "output/print_layout.h"
+#include "platform/translate.h"
 #include "ui/boxes.h"
 #include "ui/list_commands.h"
 #include "ui/main_screen.h"
@@ -19,8 +20,10 @@ namespace pv {
 
 namespace {
 
-constexpr const char* kDamagedNote = "Shop order file unreadable: categories in A-Z order";
-constexpr const char* kMissingNote = "Shop order file missing: categories in A-Z order";
+constexpr const char* kDamagedNote =
+    PV_MARK("Shop", "Shop order file unreadable: categories in A-Z order");
+constexpr const char* kMissingNote =
+    PV_MARK("Shop", "Shop order file missing: categories in A-Z order");
 
 }  // namespace
 
@@ -38,9 +41,9 @@ ShopCommands::ShopCommands(ShopOrder& theOrder, TodaysList& theToday, ListComman
 void ShopCommands::load() {
     const ShopOrder::Read read = order.load(place.dataFolder);
     if (read == ShopOrder::Read::Damaged)
-        screen.statusBar.setPanelText("sb_cat", kDamagedNote);
+        screen.statusBar.setPanelText("sb_cat", translateMarked("Shop", kDamagedNote));
     else if (read == ShopOrder::Read::Missing)
-        screen.statusBar.setPanelText("sb_cat", kMissingNote);
+        screen.statusBar.setPanelText("sb_cat", translateMarked("Shop", kMissingNote));
     screen.menuItem(Command::SortByShopOrder).setChecked(order.sortOn());
     showShops();
 }
@@ -150,7 +153,8 @@ void ShopCommands::toggleSortByShopOrder() {
 
 void ShopCommands::sendListToPhone() {
     if (screen.todaysList.count() == 0) {
-        tellNothingToDo(svc.dialogs, "Please build a list to send to your phone.");
+        tellNothingToDo(svc.dialogs,
+                        translate("Shop", "Please build a list to send to your phone."));
         return;
     }
     // The page follows the printout: today's list as it stands, in its order, headings always.

@@ -6,13 +6,16 @@
 #include <string>
 
 #include "platform/form.h"
+#include "platform/translate.h"
 
 namespace pv {
 
 class Splash {
   public:
     explicit Splash(const std::string& maker)
-        : notice("Provendle! 2.0 \xA9 " + maker + ". All rights reserved.") {
+        //: %1 is the copyright sign, %2 the maker's name.
+        : notice(fillIn(translate("Splash", "Provendle! 2.0 %1 %2. All rights reserved."),
+                        {"\xA9", maker})) {
         form.setCaption("Provendle!");
     }
     Form form{"Splash"};

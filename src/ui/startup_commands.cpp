@@ -13,6 +13,7 @@
 #include "list/list_file_format.h"
 #include "list/todays_list.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 #include "recipes/recipe_book.h"
 #include "recipes/recipe_intent.h"
 #include "ui/autosave.h"
@@ -84,7 +85,7 @@ void StartupCommands::startUp() {
     place.distributorUrl = place.build.distributorUrl;
     if (place.distributorName != place.build.makerName) {
         MenuItem& host = screen.menuItem(Command::VisitDistributor);
-        host.setCaption("Visit " + place.distributorName + " Website");
+        host.setCaption(fillIn(translate("Menus", "Visit %1 Website"), {place.distributorName}));
         host.setVisible(true);
     }
     screen.categoryList.clear();
@@ -127,22 +128,24 @@ bool StartupCommands::takeDataFolder() {
     if (place.folderLock.state() == FolderLock::State::HeldElsewhere) {
         // Nothing has been read or written yet, and nothing will be: the other copy's files are
         // its own until it ends.
-        svc.dialogs.msgBox({"Provendle! is already running on the data folder " +
-                                place.dataFolder.string() + kCrLf + kCrLf +
-                                "Please use the window that is open already. Only one "
-                                "Provendle! at a time can work on a data folder, so this one "
-                                "closes now.",
+        svc.dialogs.msgBox({fillIn(translate("Startup",
+                                             "Provendle! is already running on the data folder "
+                                             "%1\r\n\r\nPlease use the window that is open "
+                                             "already. Only one Provendle! at a time can work on a "
+                                             "data folder, so this one closes now."),
+                                   {place.dataFolder.string()}),
                             "Provendle!", Buttons::OK, Icon::Information, 1});
         svc.events.endProgram();
         return false;
     }
     // Never silently without a lock: only the user can make sure now that no other copy runs.
     if (place.folderLock.state() == FolderLock::State::Unavailable)
-        svc.dialogs.msgBox({"Provendle! could not lock the data folder " +
-                                place.dataFolder.string() + kCrLf + kCrLf +
-                                "Another Provendle! started on this folder would not be kept "
-                                "out. Please make sure that only one Provendle! at a time works "
-                                "on it.",
+        svc.dialogs.msgBox({fillIn(translate("Startup",
+                                             "Provendle! could not lock the data folder "
+                                             "%1\r\n\r\nAnother Provendle! started on this "
+                                             "folder would not be kept out. Please make sure that "
+                                             "only one Provendle! at a time works on it."),
+                                   {place.dataFolder.string()}),
                             "Provendle!", Buttons::OK, Icon::Exclamation, 1});
     // Another copy's temporary files could still be in use; without the lock they stay.
     if (place.folderLock.held()) {
@@ -168,15 +171,21 @@ bool StartupCommands::warnIfUnwritable() {
         place.dataFolder, {kSettingsFile, kDefaultListFile, kCategoryFile, kItemFile});
     if (!problem)
         return true;
-    const std::string what =
+    //: %1 is the data folder, %2 the reason; in the second form %1 is the file, %2 the folder.
+    const std::string text =
         problem->folder
-            ? "The data folder " + place.dataFolder.string()
-            : "The file " + problem->path + " of the data folder " + place.dataFolder.string();
-    svc.dialogs.msgBox({what + " cannot be written." + kCrLf + kCrLf + problem->reason + kCrLf +
-                            kCrLf +
-                            "Provendle! starts all the same, but the changes you make cannot be "
-                            "saved there; each save that fails will say so.",
-                        "Provendle!", Buttons::OK, Icon::Exclamation, 1});
+            ? fillIn(translate("Startup",
+                               "The data folder %1 cannot be written.\r\n\r\n%2\r\n\r\n"
+                               "Provendle! starts all the same, but the changes you make cannot "
+                               "be saved there; each save that fails will say so."),
+                     {place.dataFolder.string(), problem->reason})
+            : fillIn(translate("Startup",
+                               "The file %1 of the data folder %2 cannot be written.\r\n\r\n"
+                               "%3\r\n\r\nProvendle! starts all the same, but the changes "
+                               "you make cannot be saved there; each save that fails will say "
+                               "so."),
+                     {problem->path, place.dataFolder.string(), problem->reason});
+    svc.dialogs.msgBox({text, "Provendle!", Buttons::OK, Icon::Exclamation, 1});
     return !problem->folder;
 }
 

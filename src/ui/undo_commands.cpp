@@ -5,6 +5,7 @@
 #include "list/list_history.h"
 #include "list/todays_list.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 #include "ui/boxes.h"
 #include "ui/command_table.h"
 #include "ui/list_commands.h"
@@ -20,18 +21,18 @@ constexpr std::size_t kCaptionLength = 48;
 
 // "Undo Add Dairy° Milk": the entry trimmed, cut when long, and an ampersand in it shown as one
 // rather than taken for the menu's key letter.
-std::string menuCaption(const char* command, const std::string& step) {
+// `command` holds %1 where the step goes.
+std::string menuCaption(const std::string& command, const std::string& step) {
     std::string what = trim(step);
     if (what.size() > kCaptionLength)
         what = trimRight(what.substr(0, kCaptionLength - 3)) + "...";
-    std::string out = command;
-    out += ' ';
+    std::string shown;
     for (char c : what) {
-        out += c;
+        shown += c;
         if (c == '&')
-            out += '&';
+            shown += '&';
     }
-    return out;
+    return fillIn(command, {shown});
 }
 
 }  // namespace
@@ -44,9 +45,13 @@ void ListCommands::startListHistory() {
 void ListCommands::refreshUndoMenus() {
     const ListHistory& history = today.history();
     screen.menuItem(Command::Undo)
-        .setCaption(history.canUndo() ? menuCaption("Undo", history.undoCaption()) : "Undo");
+        .setCaption(history.canUndo()
+                        ? menuCaption(translate("Menus", "Undo %1"), history.undoCaption())
+                        : translate("Menus", "Undo"));
     screen.menuItem(Command::Redo)
-        .setCaption(history.canRedo() ? menuCaption("Redo", history.redoCaption()) : "Redo");
+        .setCaption(history.canRedo()
+                        ? menuCaption(translate("Menus", "Redo %1"), history.redoCaption())
+                        : translate("Menus", "Redo"));
     commands.refresh();
 }
 

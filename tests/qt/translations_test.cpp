@@ -1,0 +1,132 @@
+// The program in German and French: the translation installed as main() installs it, read back
+// from the window's menus, the core's boxes and a real message box.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+#include <set>
+
+#include "output/print_layout.h"
+#include "qt/qt_services.h"
+#include "qt/translations.h"
+#include "ui/command_ids.h"
+#include "window_fixture.h"
+
+namespace pv::qt::test {
+namespace {
+
+// Installed before the window's models are made, as main() does, and English again after.
+struct InLanguage {
+    explicit InLanguage(const char* locale) : language(installTranslations(QLocale(locale))) {}
+    ~InLanguage() { installTranslations(QLocale::c()); }
+    QString language;
+};
+struct German : InLanguage {
+    German() : InLanguage("de_DE") {}
+};
+
+class GermanWindowTest : public German, public WindowTest {};
+
+QStringList menuTitles(QMainWindow& w) {
+    QStringList out;
+    for (QAction* a : w.menuBar()->actions()) out << a->text();
+    return out;
+}
+
+QAction* menuAction(QMainWindow& w, const char* name) {
+    return w.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+TEST_F(GermanWindowTest, MenusStatusAndBoxesAreGermanAndTheCoreGetsWindows1252) {
+    ASSERT_EQ(language, QStringLiteral("de"));
+    writeCatalogue();
+    start();
+    EXPECT_EQ(menuTitles(*window),
+              (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Artikel"),
+                           QStringLiteral("&Rezepte"), QStringLiteral("&Optionen"),
+                           QStringLiteral("&Hilfe")}));
+    EXPECT_EQ(menuAction(*window, "Menu_Print")->text(), QStringLiteral("Einkaufsliste drucken"));
+    EXPECT_EQ(menuAction(*window, "mu_DataInformation")->text(), QStringLiteral("Datenübersicht"));
+    // The core holds the caption in Windows-1252, as every text of its own.
+    EXPECT_EQ(s.screen.menuItem(Command::DataInformation).caption(),
+              "Daten\xFC"
+              "bersicht");
+    EXPECT_EQ(s.screen.statusBar.panelText("sb_today"),
+              "0 Artikel auf der Liste: My Shopping List");
+
+    // A confirmation of the core, and a prompt whose English breaks its lines with CR LF.
+    h.dialogs.answer(Answer::No).input("");
+    menuAction(*window, "mu_ClearList")->trigger();
+    menuAction(*window, "mu_OneTime")->trigger();
+    settle();
+    ASSERT_EQ(h.dialogs.shown.size(), 2u);
+    EXPECT_EQ(h.dialogs.shown[0].box.text, "My Shopping List leeren und neu beginnen?");
+    EXPECT_EQ(h.dialogs.shown[0].box.title, "Best\xE4tigen");
+    EXPECT_EQ(h.dialogs.shown[1].prompt,
+              "Einmaliger Artikel...\r\n\r\n(ein Artikel hat h\xF6"
+              "chstens 30 Zeichen)");
+
+    // Printed dates in the language's order.
+    EXPECT_EQ(printDate(Date{2026, 3, 7}), "07.03.2026");
+}
+
+// The real box: the core's text and Qt's own buttons, both German.
+TEST_F(GermanWindowTest, AMessageBoxShowsItsTextAndQtsButtonsInGerman) {
+    QtDialogs dialogs;
+    QString text;
+    QStringList buttons;
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            text = box->text();
+            for (QAbstractButton* b : box->buttons()) buttons << b->text();
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    poll->start();
+    const Answer a = dialogs.msgBox({translate("Clipboard", "Copy %1 to the Windows Clipboard?"),
+                                     translate("Clipboard", "Copy list to clipboard"),
+                                     Buttons::YesNo, Icon::Question, 1});
+    EXPECT_EQ(a, Answer::No);
+    EXPECT_EQ(text, QStringLiteral("%1 in die Zwischenablage kopieren?"));
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+}
+
+// In every translation no two entries of one menu (or two menu titles) share an access key, so
+// that each key reaches its command.
+TEST(Translations, EveryLanguageKeepsTheAccessKeysOfEachMenuApart) {
+    const QStringList languages = translatedLanguages();
+    EXPECT_TRUE(languages.contains(QStringLiteral("de")));
+    EXPECT_TRUE(languages.contains(QStringLiteral("fr")));
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        InLanguage in(language.toLatin1().constData());
+        ASSERT_EQ(in.language, language);
+        pv::test::Harness h;
+        MainWindow window(h.program);
+        const auto keysApart = [](const QList<QAction*>& actions) {
+            std::set<int> keys;
+            for (QAction* a : actions) {
+                const int key = QKeySequence::mnemonic(a->text())[0].toCombined();
+                if (key == 0)
+                    continue;
+                EXPECT_TRUE(keys.insert(key).second) << a->text().toStdString();
+            }
+        };
+        keysApart(window.menuBar()->actions());
+        for (QAction* title : window.menuBar()->actions()) keysApart(title->menu()->actions());
+    }
+}
+
+}  // namespace
+}  // namespace pv::qt::test

@@ -1,0 +1,1778 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Boxes</name>
+    <message>
+        <location filename="../src/ui/boxes.cpp" line="+14"/>
+        <source>The file %1 could not be read.</source>
+        <translation>Le fichier %1 n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 could not be written.</source>
+        <translation>Le fichier %1 n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 could not be created.</source>
+        <translation>Le fichier %1 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 could not be deleted.</source>
+        <translation>Le fichier %1 n’a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 could not be renamed.</source>
+        <translation>Le fichier %1 n’a pas pu être renommé.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file %1 could not be made the current folder.</source>
+        <translation>Le dossier %1 n’a pas pu devenir le dossier courant.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Nothing to do!</source>
+        <translation>Rien à faire&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location filename="../src/ui/recipe_commands.cpp" line="+159"/>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The file %1 was left by a change that did not finish, but it does not match the files it names, or it is incomplete, so nothing was done from it.<byte value="xd"/>
+<byte value="xd"/>
+It could not be set aside and is left where it is.</source>
+        <translation>Le fichier %1 a été laissé par une modification inachevée, mais il ne correspond pas aux fichiers qu’il nomme, ou il est incomplet&#xa0;; rien n’a donc été fait à partir de lui.<byte value="xd"/>
+<byte value="xd"/>
+Il n’a pas pu être mis de côté et reste où il est.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The file %1 was left by a change that did not finish, but it does not match the files it names, or it is incomplete, so nothing was done from it.<byte value="xd"/>
+<byte value="xd"/>
+It has been set aside as %2.</source>
+        <translation>Le fichier %1 a été laissé par une modification inachevée, mais il ne correspond pas aux fichiers qu’il nomme, ou il est incomplet&#xa0;; rien n’a donc été fait à partir de lui.<byte value="xd"/>
+<byte value="xd"/>
+Il a été mis de côté sous le nom %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Categories</name>
+    <message>
+        <location filename="../src/ui/category_commands.cpp" line="+22"/>
+        <source>New category name...<byte value="xd"/>
+<byte value="xd"/>
+(maximum length of category limited to 30 characters)</source>
+        <translation>Nom de la nouvelle catégorie...<byte value="xd"/>
+<byte value="xd"/>
+(30 caractères au plus pour une catégorie)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+17"/>
+        <source>New Category</source>
+        <translation>Nouvelle catégorie</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Please pick a category to edit.</source>
+        <translation>Veuillez choisir la catégorie à modifier.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change category name...<byte value="xd"/>
+<byte value="xd"/>
+(maximum length of category limited to 30 characters)</source>
+        <translation>Renommer la catégorie...<byte value="xd"/>
+<byte value="xd"/>
+(30 caractères au plus pour une catégorie)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Please pick a category to delete.</source>
+        <translation>Veuillez choisir la catégorie à supprimer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete Category: %1 ?</source>
+        <translation>Supprimer la catégorie&#xa0;: %1&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Are you sure you want to delete category: %1 ?<byte value="xd"/>
+<byte value="xd"/>
+If you do, you will not be able to see any of the line items for the category anymore!</source>
+        <translation>Voulez-vous vraiment supprimer la catégorie %1&#xa0;?<byte value="xd"/>
+<byte value="xd"/>
+Vous ne verrez alors plus aucun des articles de cette catégorie&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>Clipboard</name>
+    <message>
+        <location filename="../src/ui/clipboard_commands.cpp" line="+31"/>
+        <location filename="../src/ui/recipe_notes.cpp" line="+98"/>
+        <source>Copy %1 to the Windows Clipboard?</source>
+        <translation>Copier %1 dans le presse-papiers&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy list to clipboard</source>
+        <translation>Copier la liste dans le presse-papiers</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipe_notes.cpp" line="+2"/>
+        <source>Copy recipe to clipboard</source>
+        <translation>Copier la recette dans le presse-papiers</translation>
+    </message>
+</context>
+<context>
+    <name>Exchange</name>
+    <message>
+        <location filename="../src/ui/exchange_commands.cpp" line="+25"/>
+        <source>It looks like you are installing a new version over an older version.<byte value="xd"/>
+Would you like to merge together your existing category and item<byte value="xd"/>
+lists with the new data that came with this version?</source>
+        <translation>Il semble que vous installiez une nouvelle version par-dessus une ancienne.<byte value="xd"/>
+Voulez-vous fusionner vos catégories et articles existants<byte value="xd"/>
+avec les nouvelles données fournies avec cette version&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your entire Provendle! data set has been exported to a plain text file<byte value="xd"/>
+called EXPORT.TXT which has an identical format to a Provendle!<byte value="xd"/>
+import file. This file may be manually edited, renamed, and imported.<byte value="xd"/>
+Please read the help file for details on this ADVANCED procedure!</source>
+        <translation>Toutes vos données Provendle! ont été exportées dans le fichier texte<byte value="xd"/>
+EXPORT.TXT, au même format qu’un fichier d’importation Provendle!.<byte value="xd"/>
+Ce fichier peut être modifié à la main, renommé et importé.<byte value="xd"/>
+Veuillez lire l’aide pour le détail de cette procédure AVANCÉE&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Import file format: Categories are identified with preceeding [!]Category Name. Line items follow with no identifier. No blank lines. See help file for details. Import file -&gt; IMPORT.TXT ?</source>
+        <translation>Format du fichier d’importation&#xa0;: une catégorie est précédée de [!] devant son nom. Les articles suivent sans marque. Pas de lignes vides. Voir l’aide pour le détail. Fichier d’importation -&gt; IMPORT.TXT&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Can&apos;t find file IMPORT.TXT - Please press F1 to run help, and review the import procedure.</source>
+        <translation>Fichier IMPORT.TXT introuvable. Veuillez appuyer sur F1 pour ouvrir l’aide et relire la procédure d’importation.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Upgrade Installation</source>
+        <translation>Mise à jour de l’installation</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Data will be exported to file EXPORT.TXT</source>
+        <translation>Les données seront exportées dans le fichier EXPORT.TXT.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ready to export...</source>
+        <translation>Prêt pour l’exportation...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Export complete!</source>
+        <translation>Exportation terminée&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ready to import...</source>
+        <translation>Prêt pour l’importation...</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Import failed!</source>
+        <translation>Échec de l’importation&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Import complete!</source>
+        <translation>Importation terminée&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <location filename="../src/platform/files.cpp" line="+140"/>
+        <source>is a folder, not a file</source>
+        <translation>est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/safe_replace.cpp" line="+149"/>
+        <source>no temporary file could be made beside it</source>
+        <translation>aucun fichier temporaire n’a pu être créé à côté</translation>
+    </message>
+</context>
+<context>
+    <name>FindBox</name>
+    <message>
+        <location filename="../src/qt/find_box.cpp" line="+84"/>
+        <source>&amp;Find an item by its name:</source>
+        <translation>&amp;Rechercher un article par son nom&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Part of the name; Enter adds, Esc closes</source>
+        <translation>Partie du nom&#xa0;; Entrée ajoute, Échap ferme</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/find_box.h" line="+16"/>
+        <source>Add as a one-time item</source>
+        <translation>Ajouter comme article ponctuel</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <location filename="../src/ui/help_commands.cpp" line="+73"/>
+        <source>Copyright %1 %2. All rights reserved.</source>
+        <extracomment>%1 is the copyright sign, %2 the maker&apos;s name.</extracomment>
+        <translation>Copyright %1 %2. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Distributed by %1.<byte value="xd"/>
+Visit %1 at %2</source>
+        <translation>Distribué par %1.<byte value="xd"/>
+Rendez visite à %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Please make sure your internet connection is active!<byte value="xd"/>
+Continue?</source>
+        <translation>Veuillez vérifier que votre connexion à Internet est active&#xa0;!<byte value="xd"/>
+Continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Could not find your Browser</source>
+        <translation>Votre navigateur est introuvable.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Browser Not Found</source>
+        <translation>Navigateur introuvable</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Web Page not Opened</source>
+        <translation>La page web n’a pas été ouverte.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>URL Failed</source>
+        <translation>Échec de l’adresse</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Visit our Website</source>
+        <translation>Visiter notre site</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Run default web browser</source>
+        <translation>Lancer le navigateur par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <location filename="../src/catalog/import_report.cpp" line="+199"/>
+        <source>Nothing new was imported from IMPORT.TXT.</source>
+        <translation>Rien de nouveau n’a été importé depuis IMPORT.TXT.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Imported %1 and %2.</source>
+        <translation>Importé&#xa0;: %1 et %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 category</source>
+        <translation>%1 catégorie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 categories</source>
+        <translation>%1 catégories</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 item</source>
+        <translation>%1 article</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 items</source>
+        <translation>%1 articles</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 item line stood before the first category line, the first of them: %2<byte value="xd"/>
+They belong to no category; start IMPORT.TXT with a [!]Category Name line to file them.</source>
+        <translation>%1 ligne d’article précédait la première ligne de catégorie&#xa0;: %2<byte value="xd"/>
+Elle n’appartient à aucune catégorie&#xa0;; commencez IMPORT.TXT par une ligne [!]Nom de catégorie pour la classer.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 item lines stood before the first category line, the first of them: %2<byte value="xd"/>
+They belong to no category; start IMPORT.TXT with a [!]Category Name line to file them.</source>
+        <translation>%1 lignes d’article précédaient la première ligne de catégorie, dont la première&#xa0;: %2<byte value="xd"/>
+Elles n’appartiennent à aucune catégorie&#xa0;; commencez IMPORT.TXT par une ligne [!]Nom de catégorie pour les classer.</translation>
+    </message>
+</context>
+<context>
+    <name>Items</name>
+    <message>
+        <location filename="../src/ui/item_commands.cpp" line="+21"/>
+        <source>Please pick a category, then add an item to it.</source>
+        <translation>Veuillez choisir une catégorie, puis y ajouter un article.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>New item for category: %1<byte value="xd"/>
+<byte value="xd"/>
+(maximum length of item limited to 30 characters)</source>
+        <translation>Nouvel article pour la catégorie&#xa0;: %1<byte value="xd"/>
+<byte value="xd"/>
+(30 caractères au plus pour un article)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New item</source>
+        <translation>Nouvel article</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Change item name...<byte value="xd"/>
+<byte value="xd"/>
+(maximum length of item limited to 30 characters)</source>
+        <translation>Renommer l’article...<byte value="xd"/>
+<byte value="xd"/>
+(30 caractères au plus pour un article)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Change Name</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Please pick an item (on the left) to delete.</source>
+        <translation>Veuillez choisir (à gauche) l’article à supprimer.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Delete Item: %1 %2 ?</source>
+        <extracomment>%1 is the category, %2 the item.</extracomment>
+        <translation>Supprimer l’article&#xa0;: %1 %2&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>ListFiles</name>
+    <message>
+        <location filename="../src/ui/list_file_commands.cpp" line="+27"/>
+        <source>The list file %1 could not be read when it was opened.<byte value="xd"/>
+<byte value="xd"/>
+Replace it with the list shown now?</source>
+        <translation>Le fichier de liste %1 n’a pas pu être lu à son ouverture.<byte value="xd"/>
+<byte value="xd"/>
+Le remplacer par la liste affichée maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Select a file...</source>
+        <translation>Choisir un fichier...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Provendle! list files</source>
+        <translation>Fichiers de liste Provendle!</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not a valid Provendle! list file!</source>
+        <translation>Ce n’est pas un fichier de liste Provendle! valide&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Try again!</source>
+        <translation>Veuillez réessayer&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Create new list file %1 ?</source>
+        <translation>Créer le fichier de liste %1&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Create new list?</source>
+        <translation>Créer une nouvelle liste&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../src/ui/main_screen.cpp" line="+34"/>
+        <source>Type recipe instructions here (right-click to cut &amp; paste)</source>
+        <translation>Saisissez ici les instructions de la recette (clic droit pour couper et coller)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Edit Item</source>
+        <translation>Modifier l’article</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Double-click the category (on the list below) where you want this item to appear...</source>
+        <translation>Double-cliquez (dans la liste ci-dessous) sur la catégorie où cet article doit figurer...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete this item</source>
+        <translation>Supprimer cet article</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Change Name</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change the name of this item</source>
+        <translation>Changer le nom de cet article</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit with no changes</source>
+        <translation>Fermer sans rien changer</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Start a new recipe</source>
+        <translation>Commencer une nouvelle recette</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete recipe</source>
+        <translation>Supprimer la recette</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save your shopping list as ingredients for this recipe</source>
+        <translation>Enregistrer votre liste de courses comme ingrédients de cette recette</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Paste the ingredients for this recipe to your shopping list</source>
+        <translation>Ajouter les ingrédients de cette recette à votre liste de courses</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Right-click to rename</source>
+        <translation>Clic droit pour renommer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Available Recipes</source>
+        <translation>Recettes disponibles</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../src/ui/recipe_notes.cpp" line="-16"/>
+        <source>(No Recipe Selected)</source>
+        <translation>(Aucune recette choisie)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Today&apos;s List</source>
+        <translation>Liste du jour</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Click a category to display the line items</source>
+        <translation>Cliquez sur une catégorie pour afficher ses articles</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Right-click to modify item, DEL to remove, check if special</source>
+        <translation>Clic droit pour modifier, Suppr pour retirer, cocher si particulier</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Double-click to add to list, right-click to edit</source>
+        <translation>Double-clic pour ajouter à la liste, clic droit pour modifier</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>Clear List and Start Over</source>
+        <translation type="vanished">Vider la liste et recommencer</translation>
+    </message>
+    <message>
+        <source>Select / Create New List</source>
+        <translation type="vanished">Choisir / créer une liste</translation>
+    </message>
+    <message>
+        <source>Print Shopping List</source>
+        <translation type="vanished">Imprimer la liste de courses</translation>
+    </message>
+    <message>
+        <source>Print Recipe</source>
+        <translation type="vanished">Imprimer la recette</translation>
+    </message>
+    <message>
+        <source>Copy Current List to Clipboard</source>
+        <translation type="vanished">Copier la liste actuelle dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Copy Current Recipe Notes to Clipboard</source>
+        <translation type="vanished">Copier les notes de la recette actuelle dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Send List to Phone...</source>
+        <translation type="vanished">Envoyer la liste au téléphone...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="vanished">Importer</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="vanished">Exporter</translation>
+    </message>
+    <message>
+        <source>Data Information</source>
+        <translation type="vanished">Informations sur les données</translation>
+    </message>
+    <message>
+        <source>Purge Orphan Line Items</source>
+        <translation type="vanished">Purger les articles orphelins</translation>
+    </message>
+    <message>
+        <source>Print Preview...</source>
+        <translation type="vanished">Aperçu avant impression...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/command_table.cpp" line="+40"/>
+        <source>&amp;Clear List and Start Over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Select / Create New List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print Shopping &amp;List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print &amp;Recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>C&amp;opy Current List to Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copy Current Recipe &amp;Notes to Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Send List to &amp;Phone...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Data Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>P&amp;urge Orphan Line Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print Pre&amp;view...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Show Item Lists</source>
+        <translation>&amp;Afficher les listes d’articles</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;One-Time Item</source>
+        <translation>Article &amp;ponctuel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;New Item</source>
+        <translation>&amp;Nouvel article</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Edit Item</source>
+        <translation>&amp;Modifier l’article</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Delete Item</source>
+        <translation>&amp;Supprimer l’article</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New &amp;Category</source>
+        <translation>Nouvelle &amp;catégorie</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Edi&amp;t Category</source>
+        <translation>Modifier la ca&amp;tégorie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>De&amp;lete Category</source>
+        <translation>Supprimer la catégor&amp;ie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Shop O&amp;rder...</source>
+        <translation>&amp;Ordre du magasin...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Find Item...</source>
+        <translation>&amp;Rechercher un article...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../src/ui/undo_commands.cpp" line="+50"/>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../src/ui/undo_commands.cpp" line="+4"/>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Show Recipe Collection</source>
+        <translation>&amp;Afficher les recettes</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;New Recipe</source>
+        <translation>&amp;Nouvelle recette</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Delete Recipe</source>
+        <translation>&amp;Supprimer la recette</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sa&amp;ve Ingredient List</source>
+        <translation>&amp;Enregistrer la liste d’ingrédients</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Get Ingredient List</source>
+        <translation>Ré&amp;cupérer la liste d’ingrédients</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Re-Name a Recipe</source>
+        <translation>&amp;Renommer une recette</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Set Serving &amp;Count...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Large Print</source>
+        <translation>&amp;Grands caractères</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print 2 &amp;Columns</source>
+        <translation>Imprimer sur 2 &amp;colonnes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Tool Tips</source>
+        <translation>&amp;Infobulles</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Bold Fonts</source>
+        <translation>Polices en gra&amp;s</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Show Toolbar</source>
+        <translation>Afficher la &amp;barre d’outils</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sort by Shop Or&amp;der</source>
+        <translation>Trier selon l’o&amp;rdre du magasin</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Choose Sho&amp;p...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print L&amp;onger Page</source>
+        <translation>Imprimer une page plus &amp;longue</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print S&amp;horter Page</source>
+        <translation>Imprimer une page plus co&amp;urte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../src/ui/startup_commands.cpp" line="+88"/>
+        <source>Visit %1 Website</source>
+        <translation>Visiter le site de %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Visit (host) Website</source>
+        <translation>Visiter le site (distributeur)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&amp;Items</source>
+        <translation>&amp;Articles</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>&amp;Recipes</source>
+        <translation>&amp;Recettes</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/undo_commands.cpp" line="-5"/>
+        <source>Undo %1</source>
+        <translation>Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Redo %1</source>
+        <translation>Rétablir&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <location filename="../src/ui/print_options.cpp" line="+30"/>
+        <source>Page length is offset from default by %1 lines.<byte value="xd"/>
+<byte value="xd"/>
+This is the shortest page that can be printed; the offset did not change.</source>
+        <translation>La longueur de page s’écarte de %1 lignes de la longueur par défaut.<byte value="xd"/>
+<byte value="xd"/>
+C’est la page la plus courte qui puisse être imprimée&#xa0;; l’écart n’a pas changé.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Page length is offset from default by %1 lines.<byte value="xd"/>
+<byte value="xd"/>
+This is the longest page that can be printed; the offset did not change.</source>
+        <translation>La longueur de page s’écarte de %1 lignes de la longueur par défaut.<byte value="xd"/>
+<byte value="xd"/>
+C’est la page la plus longue qui puisse être imprimée&#xa0;; l’écart n’a pas changé.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Page Length Unchanged</source>
+        <translation>Longueur de page inchangée</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Page length is offset from default by %1 lines.</source>
+        <translation>La longueur de page s’écarte de %1 lignes de la longueur par défaut.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Page Length Increased</source>
+        <translation>Longueur de page augmentée</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Page Length Decreased</source>
+        <translation>Longueur de page réduite</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <location filename="../src/ui/clipboard_commands.cpp" line="-5"/>
+        <location filename="../src/ui/print_commands.cpp" line="+88"/>
+        <source>Please build a list to print.</source>
+        <translation>Veuillez d’abord composer une liste.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/print_commands.cpp" line="-54"/>
+        <source>The shopping list could not be printed.</source>
+        <translation>La liste de courses n’a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page %1 of the shopping list could not be printed; the pages before it were.</source>
+        <translation>La page %1 de la liste de courses n’a pas pu être imprimée&#xa0;; les pages précédentes l’ont été.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Print Shopping List</source>
+        <translation>Imprimer la liste de courses</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Include Category Names?</source>
+        <translation>Inclure les noms des catégories&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ready to print...</source>
+        <translation>Prêt à imprimer...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/print_recipe.cpp" line="+19"/>
+        <source>Please select a recipe to print.</source>
+        <translation>Veuillez choisir la recette à imprimer.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1<byte value="xd"/>
+<byte value="xd"/>
+...do you want to print your shopping list too?</source>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+...voulez-vous aussi imprimer votre liste de courses&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ready to print recipe...</source>
+        <translation>Prêt à imprimer la recette...</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The recipe %1 could not be printed.</source>
+        <translation>La recette %1 n’a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page %1 of the recipe %2 could not be printed; the pages before it were.</source>
+        <translation>La page %1 de la recette %2 n’a pas pu être imprimée&#xa0;; les pages précédentes l’ont été.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Print Recipe</source>
+        <translation>Imprimer la recette</translation>
+    </message>
+</context>
+<context>
+    <name>Printout</name>
+    <message>
+        <location filename="../src/output/print_layout.cpp" line="+68"/>
+        <location line="+135"/>
+        <location line="+12"/>
+        <source>Printed: %1</source>
+        <translation>Imprimé le %1</translation>
+    </message>
+    <message>
+        <location line="-91"/>
+        <source>%1-%2-%3</source>
+        <extracomment>The date of a printout, in the order and with the marks of the language: %1 is the month, %2 the day and %3 the year, each with its leading zeros.</extracomment>
+        <translation>%2/%1/%3</translation>
+    </message>
+</context>
+<context>
+    <name>Purge</name>
+    <message>
+        <location filename="../src/ui/purge_commands.cpp" line="+19"/>
+        <source>When you delete a category, the line items remain (but hidden from view). (You may recover items lost this way by adding the same name category back in.) This option, however, removes the orphan records altogether (possibly improving program speed). Proceed?</source>
+        <translation>Quand vous supprimez une catégorie, ses articles restent (mais sont masqués). (Vous pouvez les retrouver en recréant une catégorie du même nom.) Cette option, elle, supprime définitivement ces enregistrements orphelins (ce qui peut accélérer le programme). Continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>%1 items have been permanently removed.<byte value="xd"/>
+<byte value="xd"/>
+Your item file contains %2 unique items.</source>
+        <translation>%1 articles ont été définitivement supprimés.<byte value="xd"/>
+<byte value="xd"/>
+Votre fichier d’articles contient %2 articles distincts.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Complete</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>You have %1 categories with a total of %2 unique line items!<byte value="xd"/>
+<byte value="xd"/>
+The data files are in folder %3</source>
+        <translation>Vous avez %1 catégories avec en tout %2 articles distincts&#xa0;!<byte value="xd"/>
+<byte value="xd"/>
+Les fichiers de données sont dans le dossier %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your Shopping List Data...</source>
+        <translation>Vos données de courses...</translation>
+    </message>
+</context>
+<context>
+    <name>QtPrinter</name>
+    <message>
+        <location filename="../src/qt/qt_printer.cpp" line="+214"/>
+        <source>Provendle! printout</source>
+        <translation>Impression Provendle!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No Printer</source>
+        <translation>Aucune imprimante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There is no printer set up on this computer.
+
+The printout will be saved as a PDF file instead; please choose where.</source>
+        <translation>Aucune imprimante n’est configurée sur cet ordinateur.
+
+L’impression sera enregistrée dans un fichier PDF&#xa0;; veuillez choisir où.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Save Printout as PDF</source>
+        <translation>Enregistrer l’impression en PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Provendle printout.pdf</source>
+        <translation>Impression Provendle.pdf</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <location line="+71"/>
+        <location line="+7"/>
+        <source>The file %1 could not be written.</source>
+        <translation>Le fichier %1 n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>The printer %1 could not be opened.</source>
+        <translation>L’imprimante %1 n’a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The printer %1 did not take the job.</source>
+        <translation>L’imprimante %1 n’a pas accepté la tâche.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>The file %1 could not be written completely.</source>
+        <translation>Le fichier %1 n’a pas pu être écrit en entier.</translation>
+    </message>
+</context>
+<context>
+    <name>Recipes</name>
+    <message>
+        <location filename="../src/recipes/recipe_files.cpp" line="+48"/>
+        <source>File &gt; Export writes the catalogue to the file %1, where this recipe&apos;s notes would be kept.</source>
+        <translation>Fichier &gt; Exporter écrit le catalogue dans le fichier %1, où seraient rangées les notes de cette recette.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>File &gt; Import reads the catalogue from the file %1, where this recipe&apos;s notes would be kept.</source>
+        <translation>Fichier &gt; Importer lit le catalogue dans le fichier %1, où seraient rangées les notes de cette recette.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Names beginning with .provendle are kept for the program&apos;s own files.</source>
+        <translation>Les noms commençant par .provendle sont réservés aux fichiers du programme.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipe_commands.cpp" line="-117"/>
+        <source>The notes of %1 could not be saved to %2.<byte value="xd"/>
+<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+Open %4 anyway and lose the changes?</source>
+        <extracomment>%1 is the recipe, %2 its notes file, %3 the reason, %4 the recipe to be opened.</extracomment>
+        <translation>Les notes de %1 n’ont pas pu être enregistrées dans %2.<byte value="xd"/>
+<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+Ouvrir quand même %4 et perdre les modifications&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>New recipe name...</source>
+        <translation>Nom de la nouvelle recette...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New Recipe</source>
+        <translation>Nouvelle recette</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A recipe named %1 already exists.<byte value="xd"/>
+<byte value="xd"/>
+Replace its ingredient list with the contents of %2 ?</source>
+        <translation>Une recette nommée %1 existe déjà.<byte value="xd"/>
+<byte value="xd"/>
+Remplacer sa liste d’ingrédients par le contenu de %2&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Please provide a name.</source>
+        <translation>Veuillez indiquer un nom.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please build a list to record.</source>
+        <translation>Veuillez d’abord composer une liste à enregistrer.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save the current contents of %1 as <byte value="xd"/>
+the %2 ingredient list?</source>
+        <translation>Enregistrer le contenu actuel de %1 comme <byte value="xd"/>
+liste d’ingrédients de %2&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ready to record list...</source>
+        <translation>Prêt à enregistrer la liste...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Please pick a recipe.</source>
+        <translation>Veuillez choisir une recette.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add %1 ingredients to %2 ?</source>
+        <translation>Ajouter les ingrédients de %1 à %2&#xa0;?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipe_messages.h" line="+17"/>
+        <source>Hint - to categorize recipes, name them with a category prefix like this: <byte value="xd"/>
+<byte value="xd"/>
+&quot;Main Dish - [your title],<byte value="xd"/>
+&quot;Desert - [your title], etc.<byte value="xd"/>
+<byte value="xd"/>
+If you do this they will be listed by category! Note that you can always rename recipes later on.</source>
+        <translation>Astuce&#xa0;: pour classer vos recettes, faites précéder leur nom d’une catégorie, comme ceci&#xa0;: <byte value="xd"/>
+<byte value="xd"/>
+«&#xa0;Plat principal - [votre titre]&#xa0;»,<byte value="xd"/>
+«&#xa0;Dessert - [votre titre]&#xa0;», etc.<byte value="xd"/>
+<byte value="xd"/>
+Elles seront alors rangées par catégorie&#xa0;! Vous pourrez toujours renommer vos recettes plus tard.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>A recipe cannot be named %1.<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Please choose another name.</source>
+        <extracomment>%2 says why.</extracomment>
+        <translation>Une recette ne peut pas s’appeler %1.<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Unable to save %1<byte value="xd"/>
+<byte value="xd"/>
+Please try again, making sure the name contains only letters, numbers, or spaces, and does not contain any punctuation.</source>
+        <translation>Impossible d’enregistrer %1<byte value="xd"/>
+<byte value="xd"/>
+Veuillez réessayer avec un nom fait uniquement de lettres, de chiffres ou d’espaces, sans aucune ponctuation.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error saving recipe...</source>
+        <translation>Erreur d’enregistrement de la recette...</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipe_notes.cpp" line="-44"/>
+        <source>New name for %1</source>
+        <translation>Nouveau nom pour %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New Name </source>
+        <translation>Nouveau nom </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Re-Name a Recipe</source>
+        <translation>Renommer une recette</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There is already a recipe named %1.<byte value="xd"/>
+<byte value="xd"/>
+%2 keeps its name.</source>
+        <translation>Il existe déjà une recette nommée %1.<byte value="xd"/>
+<byte value="xd"/>
+%2 garde son nom.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 could not be renamed to %2.<byte value="xd"/>
+<byte value="xd"/>
+%3</source>
+        <translation>%1 n’a pas pu être renommé en %2.<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Delete recipe: %1 ?</source>
+        <translation>Supprimer la recette&#xa0;: %1&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Please select a recipe...</source>
+        <translation>Veuillez choisir une recette...</translation>
+    </message>
+</context>
+<context>
+    <name>Shop</name>
+    <message>
+        <location filename="../src/ui/shop_commands.cpp" line="+24"/>
+        <source>Shop order file unreadable: categories in A-Z order</source>
+        <translation>Fichier de l’ordre du magasin illisible&#xa0;: catégories de A à Z</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shop order file missing: categories in A-Z order</source>
+        <translation>Fichier de l’ordre du magasin absent&#xa0;: catégories de A à Z</translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>Please build a list to send to your phone.</source>
+        <translation>Veuillez d’abord composer une liste à envoyer sur votre téléphone.</translation>
+    </message>
+</context>
+<context>
+    <name>Splash</name>
+    <message>
+        <location filename="../src/ui/splash.h" line="+17"/>
+        <source>Provendle! 2.0 %1 %2. All rights reserved.</source>
+        <extracomment>%1 is the copyright sign, %2 the maker&apos;s name.</extracomment>
+        <translation>Provendle! 2.0 %1 %2. Tous droits réservés.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <location filename="../src/ui/startup_commands.cpp" line="+43"/>
+        <source>Provendle! is already running on the data folder %1<byte value="xd"/>
+<byte value="xd"/>
+Please use the window that is open already. Only one Provendle! at a time can work on a data folder, so this one closes now.</source>
+        <translation>Provendle! fonctionne déjà sur le dossier de données %1<byte value="xd"/>
+<byte value="xd"/>
+Veuillez utiliser la fenêtre déjà ouverte. Un seul Provendle! à la fois peut travailler sur un dossier de données&#xa0;; celui-ci se ferme donc maintenant.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Provendle! could not lock the data folder %1<byte value="xd"/>
+<byte value="xd"/>
+Another Provendle! started on this folder would not be kept out. Please make sure that only one Provendle! at a time works on it.</source>
+        <translation>Provendle! n’a pas pu verrouiller le dossier de données %1<byte value="xd"/>
+<byte value="xd"/>
+Un autre Provendle! lancé sur ce dossier ne serait pas tenu à l’écart. Veillez à ce qu’un seul Provendle! à la fois y travaille.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The data folder %1 cannot be written.<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Provendle! starts all the same, but the changes you make cannot be saved there; each save that fails will say so.</source>
+        <extracomment>%1 is the data folder, %2 the reason; in the second form %1 is the file, %2 the folder.</extracomment>
+        <translation>Le dossier de données %1 n’est pas accessible en écriture.<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Provendle! démarre quand même, mais vos modifications ne pourront pas y être enregistrées&#xa0;; chaque enregistrement qui échoue le signalera.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file %1 of the data folder %2 cannot be written.<byte value="xd"/>
+<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+Provendle! starts all the same, but the changes you make cannot be saved there; each save that fails will say so.</source>
+        <translation>Le fichier %1 du dossier de données %2 n’est pas accessible en écriture.<byte value="xd"/>
+<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+Provendle! démarre quand même, mais vos modifications ne pourront pas y être enregistrées&#xa0;; chaque enregistrement qui échoue le signalera.</translation>
+    </message>
+</context>
+<context>
+    <name>TodaysList</name>
+    <message>
+        <location filename="../src/ui/list_commands.cpp" line="+33"/>
+        <source>%1 Items listed for: %2</source>
+        <extracomment>%1 is the number of entries, %2 the list&apos;s name.</extracomment>
+        <translation>%1 articles sur la liste&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Modify item...</source>
+        <translation>Modifier l’article...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make changes</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Special item...<byte value="xd"/>
+<byte value="xd"/>
+(maximum length of item limited to 30 characters)</source>
+        <translation>Article ponctuel...<byte value="xd"/>
+<byte value="xd"/>
+(30 caractères au plus pour un article)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>One-time item</source>
+        <translation>Article ponctuel</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Clear %1 and Start Over ?</source>
+        <translation>Vider %1 et recommencer&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <location filename="../src/ui/command_table.cpp" line="-270"/>
+        <source>Erase your shopping list and start over</source>
+        <translation>Vider votre liste de courses et recommencer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Select a shopping list to work with</source>
+        <translation>Choisir la liste de courses sur laquelle travailler</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Show the categories and line items</source>
+        <translation>Afficher les catégories et les articles</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Add a one-time item to your shopping list</source>
+        <translation>Ajouter un article ponctuel à votre liste de courses</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add a new item to this category</source>
+        <translation>Ajouter un nouvel article à cette catégorie</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Create a new category</source>
+        <translation>Créer une nouvelle catégorie</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Show the recipe collection</source>
+        <translation>Afficher les recettes</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Help contents</source>
+        <translation>Sommaire de l’aide</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Visit our website!</source>
+        <translation>Visitez notre site&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Print your shopping list or recipe</source>
+        <translation>Imprimer votre liste de courses ou votre recette</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Copy your shopping list or recipe to clipboard</source>
+        <translation>Copier votre liste de courses ou votre recette dans le presse-papiers</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <location filename="../src/list/todays_list.cpp" line="+70"/>
+        <source>Check %1</source>
+        <translation>Cocher %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Uncheck %1</source>
+        <translation>Décocher %1</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <location line="+17"/>
+        <source>Add %1</source>
+        <translation>Ajouter %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Modify %1</source>
+        <translation>Modifier %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Get Ingredient List</source>
+        <translation>Récupérer la liste d’ingrédients</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Clear List</source>
+        <translation>Vider la liste</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Provendle! keeps a household&apos;s catalogue of shopping items by category and builds from it the list to take to the shop.
+
+For testing only, the environment variable PROVENDLE_PHONE_ADDRESS=127.0.0.1 makes File &gt; Send List to Phone listen on and show that loopback address alone, instead of the computer&apos;s local network address.</source>
+        <translation type="vanished">Provendle! tient le catalogue des achats d’un foyer, rangé par catégorie, et en tire la liste à emporter au magasin.
+
+Pour les tests uniquement, la variable d’environnement PROVENDLE_PHONE_ADDRESS=127.0.0.1 fait que Fichier &gt; Envoyer la liste au téléphone écoute sur cette seule adresse de bouclage et l’affiche, au lieu de l’adresse de l’ordinateur sur le réseau local.</translation>
+    </message>
+    <message>
+        <location filename="../src/qt/main.cpp" line="+50"/>
+        <source>Provendle! keeps a household&apos;s catalogue of shopping items by category and builds from it the list to take to the shop.
+
+For testing only, the environment variable PROVENDLE_PHONE_ADDRESS=127.0.0.1 makes File &gt; Send List to Phone listen on and show that loopback address alone, instead of the computer&apos;s local network address. PROVENDLE_TEST_CONTROL=SOCKET makes the program take a few commands on that local socket, for whole-program checks where no input can be given (a headless Wayland compositor).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1: takes no arguments other than the options of --help.</source>
+        <translation>%1&#xa0;: n’accepte pas d’autres arguments que les options de --help.</translation>
+    </message>
+</context>
+<context>
+    <name>pv::qt::HelpWindow</name>
+    <message>
+        <location filename="../src/qt/help_window.cpp" line="+35"/>
+        <location line="+119"/>
+        <source>Provendle! Help</source>
+        <translation>Aide de Provendle!</translation>
+    </message>
+    <message>
+        <location line="-108"/>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Show the contents of the help</source>
+        <translation>Afficher le sommaire de l’aide</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Find:</source>
+        <translation>Rechercher&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Text on this page</source>
+        <translation>Texte de cette page</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Close the find bar</source>
+        <translation>Fermer la barre de recherche</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>pv::qt::MainWindow</name>
+    <message>
+        <location filename="../src/qt/main_window.cpp" line="+203"/>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Line items</source>
+        <translation>Articles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Today&apos;s list</source>
+        <translation>Liste du jour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Available Recipes</source>
+        <translation>Recettes disponibles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recipe notes</source>
+        <translation>Notes de la recette</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Item being edited</source>
+        <translation>Article en cours de modification</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Recipe collection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>More toolbar buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No categories yet.
+Items &gt; New Category makes the first one.</source>
+        <translation>Aucune catégorie pour l’instant.
+Articles &gt; Nouvelle catégorie crée la première.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Click a category below to see its items.</source>
+        <translation>Cliquez ci-dessous sur une catégorie pour voir ses articles.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No items in this category yet.
+Items &gt; New Item adds one.</source>
+        <translation>Aucun article dans cette catégorie pour l’instant.
+Articles &gt; Nouvel article en ajoute un.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Today&apos;s list is empty.
+Double-click an item to put it on the list.</source>
+        <translation>La liste du jour est vide.
+Double-cliquez sur un article pour l’y ajouter.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No recipes yet.
+Recipes &gt; New Recipe keeps today&apos;s list as one.</source>
+        <translation>Aucune recette pour l’instant.
+Recettes &gt; Nouvelle recette enregistre la liste du jour comme recette.</translation>
+    </message>
+    <message>
+        <location line="+186"/>
+        <source>The command could not be completed.</source>
+        <translation>La commande n’a pas pu aboutir.</translation>
+    </message>
+</context>
+<context>
+    <name>pv::qt::NotesEditor</name>
+    <message>
+        <location filename="../src/qt/notes_editor.cpp" line="+154"/>
+        <source>Select a recipe to read or write its notes.</source>
+        <translation>Choisissez une recette pour lire ou écrire ses notes.</translation>
+    </message>
+</context>
+<context>
+    <name>pv::qt::PhoneDialog</name>
+    <message>
+        <location filename="../src/qt/phone_dialog.cpp" line="+94"/>
+        <source>Send List to Phone</source>
+        <translation>Envoyer la liste au téléphone</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Testing address (PROVENDLE_PHONE_ADDRESS): the list is served on this computer only, while this box is open.</source>
+        <translation>Adresse de test (PROVENDLE_PHONE_ADDRESS)&#xa0;: la liste n’est servie que sur cet ordinateur, tant que cette fenêtre est ouverte.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scan the code with the phone&apos;s camera, on the same network as this computer. The list is there while this box is open.</source>
+        <translation>Scannez le code avec l’appareil photo du téléphone, sur le même réseau que cet ordinateur. La liste est disponible tant que cette fenêtre est ouverte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No local network was found: the address below works on this computer only. The list is there while this box is open.</source>
+        <translation>Aucun réseau local n’a été trouvé&#xa0;: l’adresse ci-dessous ne fonctionne que sur cet ordinateur. La liste est disponible tant que cette fenêtre est ouverte.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The list could not be served: no free port was found.</source>
+        <translation>La liste n’a pas pu être servie&#xa0;: aucun port libre n’a été trouvé.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Copy Address</source>
+        <translation>Copier l’adresse</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>pv::qt::PrintPreviewDialog</name>
+    <message>
+        <location filename="../src/qt/print_preview.cpp" line="+113"/>
+        <location line="+210"/>
+        <location line="+31"/>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <location line="-220"/>
+        <source>Previous Page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Next Page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Whole Page</source>
+        <translation>Page entière</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All Pages</source>
+        <translation>Toutes les pages</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One Page</source>
+        <translation>Une page</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save as P&amp;DF...</source>
+        <translation>Enregistrer en P&amp;DF...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The printout could not be printed on %1.</source>
+        <translation>L’impression n’a pas pu se faire sur %1.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The file %1 could not be written.</source>
+        <translation>Le fichier %1 n’a pas pu être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>pv::qt::ShopOrderDialog</name>
+    <message>
+        <location filename="../src/qt/shop_order_dialog.cpp" line="+115"/>
+        <source>Shop Order</source>
+        <translation>Ordre du magasin</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The order you walk through the shop. Drag a category, or use Move Up and Move Down (Alt+Up, Alt+Down).</source>
+        <translation>L’ordre dans lequel vous parcourez le magasin. Faites glisser une catégorie, ou utilisez Monter et Descendre (Alt+Haut, Alt+Bas).</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alt+Up</source>
+        <translation>Alt+Haut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alt+Down</source>
+        <translation>Alt+Bas</translation>
+    </message>
+</context>
+</TS>
