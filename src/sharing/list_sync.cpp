@@ -92,7 +92,7 @@ SyncOutcome ListSync::run(const SyncJob& job) {
                     continue;
                 }
                 std::string why;
-                auto e = entryFromVtodo(t.ical, lookup_, &why);
+                auto e = entryFromVtodo(t.ical, job.lookup ? job.lookup : lookup_, &why);
                 if (!e) {
                     // Left as it was: the kept record stands for it, or nothing does.
                     if (told_.insert(t.url + "\n" + t.etag).second)

@@ -29,6 +29,8 @@ struct SyncJob {
     // Today's list as it stood when the sync began.
     std::vector<SharedEntry> local;
     SyncState kept;
+    // What counts as a catalogue item, for records made on a phone; the sync's own when empty.
+    CatalogueLookup lookup = {};
 };
 
 struct SyncOutcome {

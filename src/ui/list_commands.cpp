@@ -28,7 +28,8 @@ void ListCommands::clearSelectionBoxes() {
 
 void ListCommands::refreshStatusText() {
     screen.statusBar.setPanelText(
-        "sb_today", std::to_string(today.entries().count()) + " Items listed for: " + today.name());
+        "sb_today", std::to_string(today.entries().count()) + " Items listed for: " + today.name() +
+                        (sharingStatus.empty() ? "" : " \xb7 " + sharingStatus));
 }
 
 void ListCommands::onItemClick() {

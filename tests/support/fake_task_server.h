@@ -72,4 +72,22 @@ class FakeTaskServer : public TaskServer {
     bool dropAnswer_ = false;
 };
 
+// A secret service in memory; `running` false: none runs.
+class FakeSecretStore : public SecretStore {
+  public:
+    bool available() override { return running; }
+    std::optional<std::string> read(const std::string& key) override {
+        const auto it = kept.find(key);
+        return running && it != kept.end() ? std::optional(it->second) : std::nullopt;
+    }
+    bool write(const std::string& key, const std::string& password) override {
+        if (running)
+            kept[key] = password;
+        return running;
+    }
+    bool forget(const std::string& key) override { return running && kept.erase(key) > 0; }
+    bool running = true;
+    std::map<std::string, std::string> kept;
+};
+
 }  // namespace pv::test
