@@ -14,6 +14,7 @@ packages=(
   libqrencode-dev chromium zbar-tools python3-websocket
   dbus-daemon at-spi2-core python3-pyatspi
   qt6-l10n-tools qt6-translations-l10n locales
+  libical-dev
 )
 
 # The locales the translations are tried in; generated once, without touching the system's own

@@ -47,8 +47,13 @@ void Autosave::writeNow() {
     if (stopped_)
         return;
     std::optional<FileError> failure;
-    if (today.unsaved() && !today.fileUnread() && !today.file().empty())
+    bool listWrote = false;
+    if (today.unsaved() && !today.fileUnread() && !today.file().empty()) {
         failure = fileFailure([&] { today.save(); });
+        listWrote = !failure;
+    }
+    if (listWrote && listWritten)
+        listWritten();
     // Notes typed with no recipe open belong to no file.
     if (recipes.notesChanged && recipes.hasCurrent() && !screen.notesEditor.readOnly()) {
         auto notes = fileFailure([&] { recipes.saveNotes(screen.notesEditor.text()); });

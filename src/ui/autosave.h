@@ -9,6 +9,7 @@
 // since a box every two seconds would stop the user from doing anything about it. A list file that
 // could not be read is never written over without asking: that waits for the close.
 #include <cstdint>
+#include <functional>
 
 namespace pv {
 
@@ -33,6 +34,8 @@ class Autosave {
     void writeNow();
     // The program ends: nothing more is written behind the user's back.
     void stop();
+    // Called after each write of today's list that worked.
+    std::function<void()> listWritten;
 
   private:
     // When the changes not yet written are due: rested, or waited for long enough.

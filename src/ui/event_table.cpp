@@ -38,6 +38,10 @@ void Program::bindEvents() {
     onPress(s.todaysList.onMouseDown, listCommands, &ListCommands::onTodaysListMouseDown);
     on(s.todaysList.onItemCheck, listCommands, &ListCommands::onTodaysListItemCheck);
     on(s.todaysList.onEntriesChange, autosave, &Autosave::changed);
+    // A shared list syncs at the start, after each save as the user goes, and when another list
+    // file is opened.
+    autosave.listWritten = [this] { sharingCommands.listWritten(); };
+    startupCommands.started = [this] { sharingCommands.follow(); };
     on(s.findBox.onChange, catalogueCommands, &CatalogueCommands::onFindTextChange);
     on(s.shopChooser.onChange, shopCommands, &ShopCommands::onShopChooserChange);
     on(s.findBox.onDoubleClick, catalogueCommands, &CatalogueCommands::onFindDoubleClick);

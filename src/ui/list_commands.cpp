@@ -29,9 +29,11 @@ void ListCommands::clearSelectionBoxes() {
 
 void ListCommands::refreshStatusText() {
     //: %1 is the number of entries, %2 the list's name.
-    screen.statusBar.setPanelText("sb_today",
-                                  fillIn(translate("TodaysList", "%1 Items listed for: %2"),
-                                         {std::to_string(today.entries().count()), today.name()}));
+    std::string text = fillIn(translate("TodaysList", "%1 Items listed for: %2"),
+                              {std::to_string(today.entries().count()), today.name()});
+    if (!sharingStatus.empty())
+        text += " \xb7 " + sharingStatus;
+    screen.statusBar.setPanelText("sb_today", text);
 }
 
 void ListCommands::onItemClick() {

@@ -24,6 +24,8 @@ class ListCommands {
     void clearSelectionBoxes();
     // The second status bar panel: count, " Items listed for: ", list name.
     void refreshStatusText();
+    // How sharing stands, shown after the count when the list is shared.
+    std::string sharingStatus;
     void onItemClick();
     void onItemDoubleClick();
     void onItemKeyPress(int keyAscii);

@@ -20,6 +20,7 @@
 #include "ui/recipe_commands.h"
 #include "ui/selection.h"
 #include "ui/services.h"
+#include "ui/sharing_commands.h"
 #include "ui/shop_commands.h"
 #include "ui/startup_commands.h"
 #include "ui/view_commands.h"
@@ -64,6 +65,7 @@ class Program {
         listCommands, recipeCommands, optionCommands, viewCommands, helpCommands,
         commands,     place,          screen,         svc};
     ShopCommands shopCommands{shopOrder, today, listCommands, viewCommands, place, screen, svc};
+    SharingCommands sharingCommands{today, catalogue, listCommands, screen, svc};
 
     // ---- the menus and the toolbar, bound to the commands above
     CommandTable commands{*this};

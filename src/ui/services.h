@@ -1,11 +1,12 @@
 #pragma once
 // What the program gets from the desktop: its boxes, the printer, the clipboard, help, the shell,
-// the clock and event loop, the cursor.
+// the clock and event loop, the cursor, and the task server of a shared list.
 
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/services.h"
+#include "platform/task_server.h"
 
 namespace pv {
 
@@ -18,6 +19,10 @@ struct Services {
     Clock& clock;
     EventLoop& events;
     Cursor& cursor;
+    // The shared list's task server and password store; none where the desktop offers no
+    // sharing.
+    TaskServer* tasks = nullptr;
+    SecretStore* secrets = nullptr;
 };
 
 }  // namespace pv

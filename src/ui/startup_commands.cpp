@@ -121,6 +121,8 @@ void StartupCommands::startUp() {
     viewCommands.arrangeControls();
     commands.refresh();
     catalogueCommands.prepareFind();
+    if (started)
+        started();
 }
 
 bool StartupCommands::takeDataFolder() {

@@ -25,6 +25,8 @@ struct Services;
 
 class StartupCommands {
   public:
+    // Called once the start is done and the window shows.
+    std::function<void()> started;
     // Start-up and close run the steps of the other subsystems in their order, so each class
     // whose steps they run is given; `place` is where the start finds and sets the folders.
     StartupCommands(TodaysList& today, RecipeBook& recipes, Selection& selection,

@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/services.h"
+#include "support/fake_task_server.h"
 #include "ui/program.h"
 
 namespace pv::test {
@@ -70,6 +71,19 @@ class FakeDialogs : public Dialogs {
                                          std::size_t current) override;
     // The phone box has nothing to answer but Close: it is recorded and closed at once.
     void phoneBox(const std::string& pageHtml) override;
+    // The Share List box and the password box answer from these, unscripted, and count.
+    std::optional<ShareSetup> shareListBox(const ShareSetup& proposed) override {
+        shareProposed.push_back(proposed);
+        return shareAnswer;
+    }
+    std::string passwordBox(const std::string& prompt, const std::string&) override {
+        passwordPrompts.push_back(prompt);
+        return passwordAnswer;
+    }
+    std::optional<ShareSetup> shareAnswer;
+    std::vector<ShareSetup> shareProposed;
+    std::string passwordAnswer;
+    std::vector<std::string> passwordPrompts;
 
     std::vector<Shown> shown;
     // Boxes with an OK button alone are answered OK without the script, for tests in which a
@@ -277,8 +291,11 @@ struct Harness {
     FakeShell shell;
     FakeClock clock;
     FakeCursor cursor;
+    FakeTaskServer tasks;
+    FakeSecretStore secrets;
     TempFolder folder;
-    Program program{Services{dialogs, printer, clipboard, help, shell, clock, clock, cursor}};
+    Program program{
+        Services{dialogs, printer, clipboard, help, shell, clock, clock, cursor, &tasks, &secrets}};
     MainScreen& screen = program.screen;
 
     Harness();

@@ -252,6 +252,12 @@ const std::vector<Case>& cases() {
               [](Harness& h, const Before&) {
                   EXPECT_NE(h.dialogs.shown[0].pageHtml.find("Candles"), std::string::npos);
               }})},
+        {"Share List", Command::ShareList, asStarted, noBoxes,
+         [](Harness& h, const Before&) { EXPECT_EQ(h.dialogs.shareProposed.size(), 1u); }},
+        {"Sync Now", Command::SyncNow, asStarted, noBoxes,
+         [](Harness& h, const Before&) { EXPECT_EQ(h.tasks.calls(), 0); }},
+        {"Stop Sharing", Command::StopSharing, asStarted, noBoxes,
+         [](Harness& h, const Before&) { EXPECT_TRUE(h.dialogs.shown.empty()); }},
         {"Import", Command::Import, asStarted, answerNo,
          box(Kind::Message, "Ready to import...", "IMPORT.TXT")},
         {"Export", Command::Export, asStarted, answerNo,

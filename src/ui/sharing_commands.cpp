@@ -1,0 +1,309 @@
+#include "ui/sharing_commands.h"
+
+#include <chrono>
+
+#include "catalog/catalogue.h"
+#include "catalog/records.h"
+#include "list/list_entries.h"
+#include "list/todays_list.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "sharing/list_edits.h"
+#include "ui/boxes.h"
+#include "ui/list_commands.h"
+#include "ui/main_screen.h"
+#include "ui/services.h"
+
+namespace pv {
+
+namespace {
+
+constexpr const char* kTitle = "Share List";
+
+std::string replaced(std::string text, const std::string& value) {
+    const std::size_t at = text.find("%1");
+    if (at != std::string::npos)
+        text.replace(at, 2, value);
+    return text;
+}
+
+}  // namespace
+
+SharingCommands::SharingCommands(TodaysList& theToday, Catalogue& theCatalogue,
+                                 ListCommands& theListCommands, MainScreen& theScreen,
+                                 Services& theSvc)
+    : today(theToday),
+      catalogue(theCatalogue),
+      listCommands(theListCommands),
+      screen(theScreen),
+      svc(theSvc) {}
+
+SharingCommands::~SharingCommands() {
+    stop();
+}
+
+void SharingCommands::stop() {
+    stopped_ = true;
+    {
+        const std::lock_guard<std::mutex> g(lock_);
+        quit_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable())
+        worker_.join();
+}
+
+TaskAccount SharingCommands::account() const {
+    return {link_->server, link_->user, password_, link_->plainHttpAllowed};
+}
+
+std::string SharingCommands::passwordKey() const {
+    return link_->user + "@" + link_->server;
+}
+
+void SharingCommands::showStatus(std::string text) {
+    status_ = std::move(text);
+    listCommands.sharingStatus = status_;
+    listCommands.refreshStatusText();
+}
+
+CatalogueLookup SharingCommands::lookupOfCatalogue() {
+    // A copy of the item records: the catalogue is the window thread's, the lookup the worker's.
+    auto items = std::make_shared<const std::string>(catalogue.itemBytes());
+    return [items](std::string_view category, std::string_view item) -> std::optional<std::string> {
+        const std::string c = listKey(category);
+        const std::string i = listKey(item);
+        for (std::size_t at = 0; at + kItemRecordLength <= items->size(); at += kItemRecordLength) {
+            const std::string_view r(items->data() + at, kItemRecordLength);
+            const std::string_view rc = trimmedView(r.substr(0, kNameLength));
+            const std::string_view ri = trimmedView(r.substr(kNameLength, kNameLength));
+            if (listKey(rc) == c && listKey(ri) == i)
+                return catalogueEntry(rc, ri);
+        }
+        return std::nullopt;
+    };
+}
+
+void SharingCommands::follow() {
+    if (stopped_ || today.file() == listFile_)
+        return;
+    listFile_ = today.file();
+    const std::optional<ShareLink> was = link_;
+    link_.reset();
+    kept_ = {};
+    auto read = fileFailure([&] {
+        link_ = readShareLink(listFile_);
+        if (link_)
+            kept_ = readSyncState(listFile_);
+    });
+    if (read) {
+        link_.reset();
+        showStatus(replaced("Sharing: %1", read->what()));
+        return;
+    }
+    if (!link_) {
+        showStatus("");
+        return;
+    }
+    if (!was || passwordKey() != was->user + "@" + was->server) {
+        password_.clear();
+        if (svc.secrets && svc.secrets->available())
+            password_ = svc.secrets->read(passwordKey()).value_or("");
+        else
+            password_ = svc.dialogs.passwordBox(replaced("The password of %1 for the shared list:",
+                                                         link_->user + " at " + link_->server),
+                                                kTitle);
+    }
+    syncNow();
+}
+
+void SharingCommands::shareList() {
+    if (!svc.tasks) {
+        svc.dialogs.msgBox({"Sharing through a task server is not available here.", kTitle,
+                            Buttons::OK, Icon::Information, 1});
+        return;
+    }
+    follow();
+    ShareSetup proposed;
+    if (link_) {
+        proposed.account = account();
+        proposed.list = {link_->listUrl, link_->listName};
+    }
+    proposed.keepPassword = svc.secrets && svc.secrets->available();
+    const std::optional<ShareSetup> setup = svc.dialogs.shareListBox(proposed);
+    if (!setup)
+        return;
+    TaskListInfo list = setup->list;
+    if (list.url.empty()) {
+        svc.cursor.setWait(true);
+        const TaskResult made = svc.tasks->createList(setup->account, setup->newListName, list);
+        svc.cursor.setWait(false);
+        if (!made.ok()) {
+            svc.dialogs.msgBox({replaced("The task list could not be made: %1", made.error), kTitle,
+                                Buttons::OK, Icon::Exclamation, 1});
+            return;
+        }
+    }
+    const ShareLink link{setup->account.url, setup->account.user, list.url, list.displayName,
+                         setup->account.plainHttpAllowed};
+    // Another task list starts from nothing: the next sync pairs the entries by text.
+    const bool sameList = link_ && link_->listUrl == link.listUrl && link_->server == link.server;
+    const auto failure = fileFailure([&] {
+        writeShareLink(today.file(), link);
+        if (!sameList)
+            deleteFile(syncStateFile(today.file()));
+    });
+    if (failure) {
+        showFileError(svc.dialogs, *failure);
+        return;
+    }
+    listFile_ = today.file();
+    link_ = link;
+    if (!sameList)
+        kept_ = {};
+    password_ = setup->account.password;
+    if (setup->keepPassword && svc.secrets && svc.secrets->available())
+        if (!svc.secrets->write(passwordKey(), password_))
+            svc.dialogs.msgBox(
+                {"The password could not be kept in the desktop's keyring; it will "
+                 "be asked for at the next start.",
+                 kTitle, Buttons::OK, Icon::Exclamation, 1});
+    syncNow();
+}
+
+void SharingCommands::stopSharing() {
+    follow();
+    if (!link_)
+        return;
+    Answer keep = Answer::No;
+    if (svc.secrets && svc.secrets->available()) {
+        keep = svc.dialogs.msgBox(
+            {replaced("This list is no longer shared. Keep the password of %1 in the keyring for "
+                      "another list?",
+                      link_->user + " at " + link_->server),
+             "Stop Sharing", Buttons::YesNoCancel, Icon::Question, 1});
+        if (keep == Answer::Cancel)
+            return;
+    }
+    const auto failure = fileFailure([&] { forgetSharing(today.file()); });
+    if (failure) {
+        showFileError(svc.dialogs, *failure);
+        return;
+    }
+    if (keep == Answer::No && svc.secrets && svc.secrets->available())
+        svc.secrets->forget(passwordKey());
+    link_.reset();
+    kept_ = {};
+    password_.clear();
+    showStatus("");
+}
+
+void SharingCommands::syncNow() {
+    if (stopped_ || !svc.tasks)
+        return;
+    follow();
+    if (!link_)
+        return;
+    if (busy_) {
+        again_ = true;
+        return;
+    }
+    begin();
+}
+
+void SharingCommands::begin() {
+    SyncJob job{account(), link_->listUrl, sharedEntries(today.entries()), kept_,
+                lookupOfCatalogue()};
+    busy_ = true;
+    if (!engine_)
+        engine_ = std::make_unique<ListSync>(*svc.tasks, nullptr);
+    {
+        const std::lock_guard<std::mutex> g(lock_);
+        job_ = std::move(job);
+        working_ = true;
+    }
+    if (!worker_.joinable())
+        worker_ = std::thread([this] { work(); });
+    wake_.notify_all();
+}
+
+void SharingCommands::work() {
+    std::unique_lock<std::mutex> g(lock_);
+    for (;;) {
+        const bool woken = wake_.wait_for(g, std::chrono::milliseconds(kIdleMs),
+                                          [this] { return quit_ || job_.has_value(); });
+        if (quit_)
+            return;
+        if (!woken) {
+            // Idle: the cheap check, begun on the window's thread like any other sync.
+            svc.events.post([this, alive = std::weak_ptr<bool>(alive_)] {
+                if (alive.lock())
+                    syncNow();
+            });
+            continue;
+        }
+        SyncJob job = std::move(*job_);
+        job_.reset();
+        g.unlock();
+        SyncOutcome outcome = engine_->run(job);
+        svc.events.post([this, alive = std::weak_ptr<bool>(alive_), job = std::move(job),
+                         outcome = std::move(outcome)]() mutable {
+            if (alive.lock())
+                finished(job, std::move(outcome));
+        });
+        g.lock();
+        working_ = false;
+        wake_.notify_all();
+    }
+}
+
+void SharingCommands::waitForWorker() {
+    std::unique_lock<std::mutex> g(lock_);
+    wake_.wait(g, [this] { return !working_ && !job_; });
+}
+
+void SharingCommands::finished(const SyncJob& job, SyncOutcome outcome) {
+    busy_ = false;
+    if (stopped_ || !link_ || today.file() != listFile_ || job.listUrl != link_->listUrl)
+        return;
+    std::string problem;
+    if (!outcome.problems.empty())
+        problem = replaced(" \xb7 a record could not be read: %1", outcome.problems.front());
+    if (outcome.result.ok() && !outcome.upToDate) {
+        applyEdits(today, editsBetween(job.local, outcome.list));
+        // The list first, then the state: a state ahead of the list would take the server's
+        // entries for entries removed here.
+        auto failure = fileFailure([&] {
+            if (today.unsaved() && !today.fileUnread() && !today.file().empty())
+                today.save();
+            writeSyncState(listFile_, outcome.state);
+        });
+        if (failure) {
+            showStatus(replaced("Sharing: %1", failure->what()));
+            if (!failing_)
+                showFileError(svc.dialogs, *failure);
+            failing_ = true;
+            return;
+        }
+        failing_ = false;
+        kept_ = std::move(outcome.state);
+    }
+    const int waiting = pendingChanges(sharedEntries(today.entries()), kept_);
+    if (!outcome.result.ok()) {
+        const bool offline = outcome.result.status == TaskStatus::Offline;
+        std::string text =
+            offline ? replaced("offline \xb7 %1 changes waiting", std::to_string(waiting))
+                    : replaced("Sharing: %1", outcome.result.error);
+        showStatus(text + problem);
+    } else {
+        showStatus(replaced("Shared with %1 \xb7 up to date",
+                            link_->listName.empty() ? link_->server : link_->listName) +
+                   problem);
+    }
+    if (again_) {
+        again_ = false;
+        syncNow();
+    }
+}
+
+}  // namespace pv

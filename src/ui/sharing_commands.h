@@ -1,0 +1,101 @@
+#pragma once
+// Sharing today's list through a CalDAV task list: Share List..., Sync Now and Stop Sharing, the
+// sync that runs by itself (at the start, after each save as the user goes, on an idle timer),
+// and the status of it in the status bar.
+//
+// A sync runs on a thread of its own, one at a time; it works on a copy of the list and of the
+// state last synced, and its outcome comes back through EventLoop::post. The window's thread then
+// applies what came from the server to the list as it stands, saves the list and writes the state
+// (sharing/list_sync.h). The password lives in the desktop's secret service or, where none runs,
+// only in memory, asked for once per start.
+
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "sharing/list_sync.h"
+#include "sharing/sync_state.h"
+
+namespace pv {
+
+class Catalogue;
+class ListCommands;
+class MainScreen;
+class TodaysList;
+struct Services;
+
+class SharingCommands {
+  public:
+    // The cheap check runs this often while the program is idle.
+    static constexpr std::int64_t kIdleMs = 60'000;
+
+    SharingCommands(TodaysList& today, Catalogue& catalogue, ListCommands& listCommands,
+                    MainScreen& screen, Services& svc);
+    ~SharingCommands();
+    SharingCommands(const SharingCommands&) = delete;
+    SharingCommands& operator=(const SharingCommands&) = delete;
+
+    // ---- the commands
+    void shareList();
+    void syncNow();
+    void stopSharing();
+    bool shared() const { return link_.has_value(); }
+
+    // ---- what runs them
+    // The program has started, or another list file took today's list's place: its link is read
+    // and, when it is shared, a sync begins.
+    void follow();
+    // Today's list was written as the user goes: its changes go out now.
+    void listWritten() { syncNow(); }
+    // The program ends: a sync under way is waited for, and none begins.
+    void stop();
+
+    // How sharing stands, as the status bar says it; empty when the list is not shared.
+    const std::string& status() const { return status_; }
+    // For tests: waits until the sync under way, if any, has posted its outcome.
+    void waitForWorker();
+
+  private:
+    TaskAccount account() const;
+    std::string passwordKey() const;
+    void begin();
+    void finished(const SyncJob& job, SyncOutcome outcome);
+    void showStatus(std::string text);
+    void work();
+    CatalogueLookup lookupOfCatalogue();
+
+    TodaysList& today;
+    Catalogue& catalogue;
+    ListCommands& listCommands;
+    MainScreen& screen;
+    Services& svc;
+
+    std::filesystem::path listFile_;
+    std::optional<ShareLink> link_;
+    std::string password_;
+    SyncState kept_;
+    std::string status_;
+    bool busy_ = false;
+    bool again_ = false;
+    bool stopped_ = false;
+    // Writing the state failed and the user has been told; told again once a write works.
+    bool failing_ = false;
+
+    // The worker: a job handed over, done, its outcome posted back.
+    std::unique_ptr<ListSync> engine_;
+    std::thread worker_;
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::optional<SyncJob> job_;
+    bool quit_ = false;
+    bool working_ = false;
+    // Told by the posted outcome that this object is gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace pv

@@ -1,0 +1,115 @@
+// Share List..., the syncs that follow, and Stop Sharing, against the task server kept in memory.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/text.h"
+#include "sharing/sync_state.h"
+#include "support/fake_services.h"
+
+namespace pv {
+namespace {
+
+using test::FakeTaskServer;
+using test::Harness;
+
+const std::string kDeg(1, kSeparator);
+
+class SharingTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        h.folder.write("category.lst", test::categories({"Dairy", "Produce"}));
+        h.folder.write("std_item.lst", test::items({{"Dairy", "Milk"}, {"Produce", "Leeks"}}));
+        h.folder.write(kList, "Dairy" + kDeg + " Milk\r\n");
+        h.load();
+    }
+    void settle() {
+        h.program.sharingCommands.waitForWorker();
+        ASSERT_TRUE(h.clock.runPosted());
+    }
+    void share() {
+        ShareSetup setup;
+        setup.account = {"https://dav.example.org/", "ann", "secret"};
+        setup.list = {FakeTaskServer::kListUrl, "Shopping"};
+        h.dialogs.shareAnswer = setup;
+        h.program.sharingCommands.shareList();
+        settle();
+    }
+    std::string status() const { return h.program.sharingCommands.status(); }
+
+    static constexpr const char* kList = "My Shopping List.pvl";
+    Harness h;
+};
+
+TEST_F(SharingTest, SharingSendsTheListAndBringsWhatAPhoneAdded) {
+    share();
+    EXPECT_EQ(h.tasks.records().size(), 1u);
+    EXPECT_EQ(status(), "Shared with Shopping \xb7 up to date");
+    EXPECT_TRUE(h.folder.exists(std::string(kList) + ".share"));
+    EXPECT_EQ(h.secrets.kept.at("ann@https://dav.example.org/"), "secret");
+    EXPECT_EQ(h.folder.read(std::string(kList) + ".share").find("secret"), std::string::npos);
+
+    // "leeks" in "produce" is in the catalogue; Batteries is not.
+    for (const char* item : {"Batteries", "leeks"}) {
+        const std::string uid = std::string("p-") + item;
+        h.tasks.phonePut(
+            std::string(FakeTaskServer::kListUrl) + uid + ".ics",
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//P//EN\r\nBEGIN:VTODO\r\nUID:" + uid +
+                "\r\nSUMMARY:" + item + "\r\nCATEGORIES:produce\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+    }
+    h.program.sharingCommands.syncNow();
+    settle();
+    // Saved before the state is kept.
+    EXPECT_EQ(h.folder.read(kList), "Dairy" + kDeg + " Milk\r\nProduce" + kDeg +
+                                        " Leeks\r\nspecial" + kDeg + " Batteries\r\n");
+    EXPECT_EQ(readSyncState(h.folder.path() / kList).records.size(), 3u);
+}
+
+TEST_F(SharingTest, OfflineTheChangesWaitAndGoOutOnceTheServerAnswers) {
+    share();
+    h.tasks.failAt = h.tasks.calls() + 1;
+    h.program.listCommands.addCatalogueEntry("Produce", "Leeks");
+    h.program.sharingCommands.syncNow();
+    settle();
+    EXPECT_EQ(status(), "offline \xb7 1 changes waiting");
+    // Written as the user goes, the list's save starts the next sync.
+    h.program.listCommands.addOneTimeItem("candles");
+    h.clock.advance(3000);
+    settle();
+    EXPECT_EQ(status(), "Shared with Shopping \xb7 up to date");
+    EXPECT_EQ(h.tasks.records().size(), 3u);
+}
+
+TEST_F(SharingTest, WithoutASecretServiceThePasswordIsAskedAtEachStartAndNeverWritten) {
+    h.secrets.running = false;
+    share();
+    EXPECT_TRUE(h.secrets.kept.empty());
+    Harness again;
+    again.secrets.running = false;
+    for (const std::string& name :
+         std::vector<std::string>{"category.lst", "std_item.lst", kList,
+                                  std::string(kList) + ".share", std::string(kList) + ".synced"})
+        again.folder.write(name, h.folder.read(name));
+    again.dialogs.passwordAnswer = "secret";
+    again.load();
+    ASSERT_EQ(again.dialogs.passwordPrompts.size(), 1u);
+    EXPECT_NE(again.dialogs.passwordPrompts[0].find("ann"), std::string::npos);
+    for (const auto& e : std::filesystem::directory_iterator(again.folder.path()))
+        EXPECT_EQ(again.folder.read(e.path().filename().string()).find("secret"), std::string::npos)
+            << e.path();
+}
+
+TEST_F(SharingTest, StopSharingForgetsTheLinkAndTheStateAndAsksAboutThePassword) {
+    share();
+    h.dialogs.answer(Answer::No);
+    h.program.sharingCommands.stopSharing();
+    EXPECT_FALSE(h.folder.exists(std::string(kList) + ".share"));
+    EXPECT_FALSE(h.folder.exists(std::string(kList) + ".synced"));
+    EXPECT_TRUE(h.secrets.kept.empty());
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(h.folder.read(kList), "Dairy" + kDeg + " Milk\r\n");
+}
+
+}  // namespace
+}  // namespace pv
