@@ -2,7 +2,9 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QThread>
 
 namespace pv::qt {
 
@@ -11,47 +13,69 @@ namespace {
 // A key asked for only to learn whether the service answers.
 constexpr const char* kProbeKey = "provendle-keyring-probe";
 
-// Runs `job` to its end.
-void run(QKeychain::Job& job) {
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
-    loop.exec();
+struct Outcome {
+    QKeychain::Error error = QKeychain::OtherError;
+    QString text;
+};
+
+// Runs `job` to its end on the application's thread, where QtKeychain's queue of jobs lives; a
+// call from another thread waits for it there. The job deletes itself once it has finished.
+Outcome run(QKeychain::Job* job) {
+    const auto runHere = [job] {
+        Outcome out;
+        job->setAutoDelete(true);
+        job->setInsecureFallback(false);
+        QEventLoop loop;
+        QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job* done) {
+            out.error = done->error();
+            if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done))
+                out.text = read->textData();
+            loop.quit();
+        });
+        job->start();
+        loop.exec();
+        return out;
+    };
+    QCoreApplication* app = QCoreApplication::instance();
+    if (QThread::currentThread() == app->thread())
+        return runHere();
+    job->moveToThread(app->thread());
+    Outcome out;
+    QMetaObject::invokeMethod(
+        app, [&] { out = runHere(); }, Qt::BlockingQueuedConnection);
+    return out;
 }
 
 }  // namespace
 
 bool KeyringStore::available() {
-    QKeychain::ReadPasswordJob job(service_);
-    job.setKey(QString::fromLatin1(kProbeKey));
-    run(job);
-    return job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound;
+    auto* job = new QKeychain::ReadPasswordJob(service_);
+    job->setKey(QString::fromLatin1(kProbeKey));
+    const Outcome o = run(job);
+    return o.error == QKeychain::NoError || o.error == QKeychain::EntryNotFound;
 }
 
 std::optional<std::string> KeyringStore::read(const std::string& key) {
-    QKeychain::ReadPasswordJob job(service_);
-    job.setKey(QString::fromStdString(key));
-    run(job);
-    if (job.error() != QKeychain::NoError)
+    auto* job = new QKeychain::ReadPasswordJob(service_);
+    job->setKey(QString::fromStdString(key));
+    const Outcome o = run(job);
+    if (o.error != QKeychain::NoError)
         return std::nullopt;
-    return job.textData().toStdString();
+    return o.text.toStdString();
 }
 
 bool KeyringStore::write(const std::string& key, const std::string& password) {
-    QKeychain::WritePasswordJob job(service_);
-    job.setKey(QString::fromStdString(key));
-    job.setTextData(QString::fromStdString(password));
-    run(job);
-    return job.error() == QKeychain::NoError;
+    auto* job = new QKeychain::WritePasswordJob(service_);
+    job->setKey(QString::fromStdString(key));
+    job->setTextData(QString::fromStdString(password));
+    return run(job).error == QKeychain::NoError;
 }
 
 bool KeyringStore::forget(const std::string& key) {
-    QKeychain::DeletePasswordJob job(service_);
-    job.setKey(QString::fromStdString(key));
-    run(job);
-    return job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound;
+    auto* job = new QKeychain::DeletePasswordJob(service_);
+    job->setKey(QString::fromStdString(key));
+    const Outcome o = run(job);
+    return o.error == QKeychain::NoError || o.error == QKeychain::EntryNotFound;
 }
 
 }  // namespace pv::qt

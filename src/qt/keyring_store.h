@@ -3,7 +3,9 @@
 // KWallet). Nothing is ever written to a file in its stead: where no secret service answers,
 // available() is false and write() fails.
 //
-// Each call blocks on a local event loop until the service has answered.
+// Each call blocks until the service has answered. QtKeychain's jobs run on the application's
+// thread: a call from another thread waits for that thread to take it, so the application's
+// thread must not itself be waiting for the caller.
 
 #include <QString>
 
