@@ -312,7 +312,7 @@ class CalDavServer::Session {
                                QStringLiteral("The answer of %1 was larger than %2 MiB; nothing "
                                               "was taken from it.")
                                    .arg(who)
-                                   .arg(limits_.maxAnswer / (1024 * 1024)));
+                                   .arg(limits_.maxAnswer / (qint64{1024} * 1024)));
         } else if (!sslErrors.isEmpty()) {
             r.result = certificateFailure(sslErrors);
         } else if (timedOut || error == QNetworkReply::OperationCanceledError ||

@@ -44,7 +44,7 @@ bool askYesNo(QWidget* parent, const QString& host) {
 }  // namespace
 
 QString ShareListDialog::withScheme(const QString& address) {
-    const QString a = address.trimmed();
+    QString a = address.trimmed();
     if (a.isEmpty() || a.contains(QLatin1String("://")))
         return a;
     return QStringLiteral("https://") + a;
