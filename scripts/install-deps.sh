@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   desktop-file-utils appstream dpkg-dev file libcups2-dev lintian
   libqrencode-dev chromium zbar-tools python3-websocket
+  libical-dev
   qtkeychain-qt6-dev radicale python3-caldav gnome-keyring dbus-daemon openssl
 )
 

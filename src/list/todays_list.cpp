@@ -13,7 +13,6 @@ namespace {
 
 // A changed entry may be as long as a label, separator, space and item together.
 constexpr std::size_t kModifiedLength = 62;
-constexpr const char* kOneTimeLabel = "special";
 
 }  // namespace
 

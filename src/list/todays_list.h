@@ -19,6 +19,8 @@ namespace pv {
 
 // A one-time item's name is cut to this many characters.
 inline constexpr std::size_t kOneTimeLength = 30;
+// The label a one-time item carries in place of a category.
+inline constexpr const char* kOneTimeLabel = "special";
 
 // What one of the list's rules changed.
 struct ListChange {
