@@ -138,7 +138,8 @@ std::vector<Hostile> hostileAnswers() {
              return {{httpAnswer(
                  207, multistatus(calendarResponse("http://127.0.0.2:1/list/a.ics",
                                                    "BEGIN:VCALENDAR\nBEGIN:VTODO\nEND:VTODO\n"
-                                                   "END:VCALENDAR\n")))}};
+                                                   "END:VCALENDAR\n") +
+                                  "<d:sync-token>t2</d:sync-token>"))}};
          },
          TaskStatus::BadAnswer},
         {"a list on another server", small(), Call::Lists,
