@@ -15,6 +15,7 @@ packages=(
   dbus-daemon at-spi2-core python3-pyatspi
   qt6-l10n-tools qt6-translations-l10n locales
   libical-dev
+  qtkeychain-qt6-dev radicale python3-caldav gnome-keyring dbus-daemon openssl
 )
 
 # The locales the translations are tried in; generated once, without touching the system's own

@@ -15,7 +15,7 @@ build="$here/build"
 asan="$here/build-asan"
 export PROVENDLE_WERROR="${PROVENDLE_WERROR:-ON}"
 
-stages=(format translations unit nobody sanitize tidy package fuzz print phone kill wayland a11y soak)
+stages=(format translations unit sharing nobody sanitize tidy package fuzz print phone kill wayland a11y soak)
 
 usage() {
   cat <<'TEXT'
@@ -29,6 +29,9 @@ Runs the given stages, or all of them in this order:
             (translations-check.py; scripts/update-translations.sh brings the .ts up to date)
   unit      builds everything into build/ and runs the unit tests of the core and the desktop layer
             (among them every save path under injected faults)
+  sharing   the shared list's network side alone (also part of unit): the CalDAV client against a
+            real Radicale and a stand-in server on 127.0.0.1, the python caldav client as a
+            phone, the password store through a gnome-keyring in a D-Bus session of its own
   nobody    the core tests once more as an ordinary user, so that read-only folders stop them
             (when run as root)
   sanitize  the core tests under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)
@@ -98,6 +101,12 @@ stage_unit() {
   build_all
   echo "== Unit tests"
   (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" --timeout 300)
+}
+
+stage_sharing() {
+  build_all
+  echo "== Sharing: Radicale, the stand-in server and the keyring on 127.0.0.1 and a private bus"
+  (cd "$build" && ctest --output-on-failure -L sharing -j4 --timeout 300)
 }
 
 # As root, file permissions stop nothing, so the tests of read-only folders skip themselves; run

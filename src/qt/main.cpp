@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "qt/caldav_server.h"
 #include "qt/data_location.h"
 #include "qt/icons.h"
 #include "qt/main_window.h"
@@ -106,6 +107,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/provendle.svg")));
 
     pv::qt::QtDialogs dialogs;
+    // The Share List box connects through it.
+    dialogs.setTaskServer(std::make_shared<pv::qt::CalDavServer>());
     pv::qt::QtPrinter printer;
     pv::qt::QtClipboard clipboard;
     pv::qt::QtHelpEngine help;

@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "qt/share_list_dialog.h"
 #include "qt/text_codec.h"
 
 namespace pv::qt {
@@ -140,6 +141,26 @@ std::string QtDialogs::inputBox(const std::string& prompt, const std::string& ti
     if (dlg.exec() != QDialog::Accepted)
         return {};
     return fromQString(dlg.textValue());
+}
+
+std::string QtDialogs::passwordBox(const std::string& prompt, const std::string& title) {
+    QInputDialog dlg(parent());
+    dlg.setInputMode(QInputDialog::TextInput);
+    dlg.setTextEchoMode(QLineEdit::Password);
+    dlg.setWindowTitle(toQString(title));
+    dlg.setLabelText(toQStringLines(prompt));
+    if (auto* label = dlg.findChild<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    if (dlg.exec() != QDialog::Accepted)
+        return {};
+    return dlg.textValue().toStdString();
+}
+
+std::optional<ShareSetup> QtDialogs::shareListBox(const ShareSetup& proposed) {
+    ShareListDialog box(proposed, taskServer_, parent());
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.setup();
 }
 
 std::string QtDialogs::openFile(const OpenFileRequest& request) {

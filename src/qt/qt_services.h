@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
@@ -18,6 +19,8 @@ class QtDialogs : public Dialogs {
   public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* w) { parent_ = w; }
+    // The server the Share List box connects to.
+    void setTaskServer(std::shared_ptr<TaskServer> server) { taskServer_ = std::move(server); }
 
     Answer msgBox(const MessageBoxRequest& box) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
@@ -37,10 +40,15 @@ class QtDialogs : public Dialogs {
                                          const std::vector<std::string>& choices,
                                          std::size_t current) override;
     void phoneBox(const std::string& pageHtml) override;
+    // The typing is not shown; the text is UTF-8, as a password is sent.
+    std::string passwordBox(const std::string& prompt, const std::string& title) override;
+    // In share_list_dialog.cpp's box.
+    std::optional<ShareSetup> shareListBox(const ShareSetup& proposed) override;
 
   private:
     QWidget* parent() const;
     QPointer<QWidget> parent_;
+    std::shared_ptr<TaskServer> taskServer_;
 };
 
 class QtClipboard : public Clipboard {
