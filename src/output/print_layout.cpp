@@ -131,6 +131,7 @@ std::vector<PrintEntry> printEntries(const std::vector<ListBox::Entry>& entries)
     for (const auto& e : entries) {
         PrintEntry p;
         p.special = e.checked;
+        p.bought = e.bought;
         const std::size_t sep = firstChars(e.text, kCategoryWindow).find(kSeparator);
         if (sep != std::string::npos) {
             p.category = e.text.substr(0, sep);

@@ -41,6 +41,9 @@ struct PrintEntry {
     std::string item;      // the entry text without category, separator and space
     bool special = false;
     bool opensGroup = false;
+    // Marked bought: the preview and the phone page strike it through; the printouts do not
+    // tell it.
+    bool bought = false;
 };
 
 // Splits the entries and marks where a group opens. An entry with no separator in its first 31

@@ -6,10 +6,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
+#include "qt/phone_dialog.h"
 
 namespace pv::qt {
 
@@ -17,6 +19,9 @@ namespace pv::qt {
 class QtDialogs : public Dialogs {
   public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    ~QtDialogs() override;
+    QtDialogs(const QtDialogs&) = delete;
+    QtDialogs& operator=(const QtDialogs&) = delete;
     void setParent(QWidget* w) { parent_ = w; }
 
     Answer msgBox(const MessageBoxRequest& box) override;
@@ -32,11 +37,18 @@ class QtDialogs : public Dialogs {
     // In shop_order_dialog.cpp and phone_dialog.cpp, beside their boxes.
     std::optional<std::vector<std::string>> shopOrderBox(
         const std::vector<std::string>& categories) override;
-    void phoneBox(const std::string& pageHtml) override;
+    PhoneServed phoneBox(const PhoneServing& serving) override;
+    void stopPhone() override;
+    // What serves the phone's page, while it does (for tests).
+    const PhoneServer* phoneServer() const { return phone_.get(); }
+    PhoneDialog* phoneDialog() const { return phoneBox_; }
 
   private:
     QWidget* parent() const;
     QPointer<QWidget> parent_;
+    // The phone's page outlives its box, which may be closed and opened again.
+    std::unique_ptr<PhoneServer> phone_;
+    QPointer<PhoneDialog> phoneBox_;
 };
 
 class QtClipboard : public Clipboard {

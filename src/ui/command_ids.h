@@ -16,6 +16,7 @@ enum class Command {
     CopyList,
     CopyNotes,
     SendToPhone,
+    StopPhone,
     Import,
     Export,
     DataInformation,
@@ -25,6 +26,8 @@ enum class Command {
     // Items
     ShowItemLists,
     OneTimeItem,
+    MarkBought,
+    RemoveBought,
     NewItem,
     EditItem,
     DeleteItem,

@@ -2,6 +2,8 @@
 // The shop order and the phone: Items > "Shop Order...", Options > "Sort by Shop Order" and
 // File > "Send List to Phone...", and keeping the order in step with the category list.
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace pv {
@@ -11,6 +13,7 @@ class MainScreen;
 class ShopOrder;
 class TodaysList;
 struct Installation;
+struct PhoneAddress;
 struct Services;
 struct ShopOrderChange;
 
@@ -24,7 +27,20 @@ class ShopCommands {
 
     void editShopOrder();
     void toggleSortByShopOrder();
+    // Serves today's list to the phone, at the address kept for its list file, and shows the box
+    // with that address; the serving lasts until stopped. A strike on the phone marks the entry
+    // bought here.
     void sendListToPhone();
+    // File > "Stop Sending to Phone", and the box's Stop Serving.
+    void stopSendingToPhone();
+    bool sendingToPhone() const { return servedList_.has_value(); }
+    // The box's New Address: the list is served at a new secret address from now on.
+    void newPhoneAddress();
+    // The page's work, on the window's thread: the page as it stands, and a strike from it
+    // (false when the key names no entry of the list). The mark itself is set once the program
+    // waits for the user again (EventLoop::post).
+    std::string phonePage();
+    bool phoneStrike(const std::string& key, bool bought);
 
     // The category list has been filled anew. The first time (at start-up) the order and its
     // on/off state are read from the data folder; every time, the order is laid over the
@@ -51,6 +67,12 @@ class ShopCommands {
     // Today's list takes the order's arrangement, or its own alphabetical order when the sort is
     // off.
     void follow();
+    // Serves the list at `address` and keeps the address the page got.
+    void serve(const PhoneAddress& address);
+    void showPhoneStatus();
+
+    // The list file whose page is served, while one is.
+    std::optional<std::filesystem::path> servedList_;
 };
 
 }  // namespace pv

@@ -442,7 +442,9 @@ std::optional<std::vector<std::string>> UserDialogs::shopOrderBox(
     return order;
 }
 
-void UserDialogs::phoneBox(const std::string&) {}
+PhoneServed UserDialogs::phoneBox(const PhoneServing&) {
+    return {};
+}
 
 Session::Session(const fs::path& folder, const std::string& starter) {
     program.place.programFolder = folder.string();

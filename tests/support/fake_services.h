@@ -56,8 +56,18 @@ class FakeDialogs : public Dialogs {
     std::string openFile(const OpenFileRequest& request) override;
     std::optional<std::vector<std::string>> shopOrderBox(
         const std::vector<std::string>& categories) override;
-    // The phone box has nothing to answer but Close: it is recorded and closed at once.
-    void phoneBox(const std::string& pageHtml) override;
+    // The phone box answers nothing: it records the page as it stands, and serves at the address
+    // asked for, or at `phonePort` with a new token ("00..01", "00..02", ...) when none is given
+    // or `phonePortTaken` is set.
+    PhoneServed phoneBox(const PhoneServing& serving) override;
+    void stopPhone() override;
+
+    // What the phone box serves, until stopped.
+    std::optional<PhoneServing> phone;
+    std::uint16_t phonePort = 50000;
+    bool phonePortTaken = false;
+    int phoneTokens = 0;
+    int phoneStops = 0;
 
     std::vector<Shown> shown;
     // Boxes with an OK button alone are answered OK without the script, for tests in which a
