@@ -135,6 +135,18 @@ bool ShopCommands::phoneStrike(const std::string& key, bool bought) {
     return true;
 }
 
+namespace {
+
+// A list file of the data folder is named from there, so that the folder may move.
+std::filesystem::path listKey(const std::filesystem::path& list, const std::filesystem::path& data) {
+    const std::filesystem::path inside = list.lexically_relative(data);
+    if (inside.empty() || *inside.begin() == "..")
+        return list;
+    return inside;
+}
+
+}  // namespace
+
 void ShopCommands::serve(const PhoneAddress& address) {
     PhoneServing serving;
     serving.page = [this] { return phonePage(); };
@@ -148,7 +160,7 @@ void ShopCommands::serve(const PhoneAddress& address) {
         servedList_.reset();
     } else {
         PhoneAddresses kept = readPhoneAddresses(place.dataFolder);
-        if (kept.set(today.file(), served.address))
+        if (kept.set(listKey(today.file(), place.dataFolder), served.address))
             fileStep(svc.dialogs, [&] { writePhoneAddresses(place.dataFolder, kept); });
     }
     showPhoneStatus();
@@ -159,15 +171,18 @@ void ShopCommands::sendListToPhone() {
         tellNothingToDo(svc.dialogs, "Please build a list to send to your phone.");
         return;
     }
-    serve(readPhoneAddresses(place.dataFolder).find(today.file()).value_or(PhoneAddress{}));
+    serve(readPhoneAddresses(place.dataFolder)
+              .find(listKey(today.file(), place.dataFolder))
+              .value_or(PhoneAddress{}));
 }
 
 void ShopCommands::newPhoneAddress() {
     if (!servedList_)
         return;
     // The port stays; the token is the secret, and a new one shuts out whoever had the old one.
-    PhoneAddress address =
-        readPhoneAddresses(place.dataFolder).find(today.file()).value_or(PhoneAddress{});
+    PhoneAddress address = readPhoneAddresses(place.dataFolder)
+                               .find(listKey(today.file(), place.dataFolder))
+                               .value_or(PhoneAddress{});
     address.token.clear();
     serve(address);
 }
