@@ -148,6 +148,11 @@ std::vector<PrintEntry> printEntries(const std::vector<ListBox::Entry>& entries)
     return out;
 }
 
+std::vector<ListBox::Entry> stillToBuy(std::vector<ListBox::Entry> entries) {
+    std::erase_if(entries, [](const ListBox::Entry& e) { return e.bought; });
+    return entries;
+}
+
 std::string oneColumnHeading(const std::string& category) {
     return headingOf(category, 35);
 }

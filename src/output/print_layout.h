@@ -50,6 +50,9 @@ struct PrintEntry {
 // characters opens no group: it belongs to the group before it, whose prefix length cuts its
 // item text.
 std::vector<PrintEntry> printEntries(const std::vector<ListBox::Entry>& entries);
+// The entries still to buy: those marked bought left out, for the clipboard copy and the print
+// preview (the printouts keep every entry).
+std::vector<ListBox::Entry> stillToBuy(std::vector<ListBox::Entry> entries);
 
 std::string oneColumnHeading(const std::string& category);  // 35 characters
 std::string twoColumnHeading(const std::string& category);  // 67 characters
