@@ -90,6 +90,8 @@ int main(int argc, char* argv[]) {
         today.save();
     }
 
+    // Loopback alone, whatever networks the machine has.
+    qputenv("PROVENDLE_PHONE_ADDRESS", "127.0.0.1");
     pv::qt::QtDialogs dialogs;
     pv::PhoneServing serving;
     serving.page = [&] {
