@@ -57,8 +57,7 @@ PhoneAddresses readPhoneAddresses(const std::filesystem::path& dataFolder) {
     }
 }
 
-void writePhoneAddresses(const std::filesystem::path& dataFolder,
-                         const PhoneAddresses& addresses) {
+void writePhoneAddresses(const std::filesystem::path& dataFolder, const PhoneAddresses& addresses) {
     replaceFile(dataFolder / kPhoneAddressesFile, addresses.format());
 }
 

@@ -231,7 +231,8 @@ void ListView::paintRows(QPaintEvent* e) {
     // background's, which stays readable on a light list and a dark one alike.
     const QColor plainText = option.palette.color(QPalette::Text);
     const QColor base = option.palette.color(QPalette::Base);
-    const QColor boughtText((plainText.red() + base.red()) / 2, (plainText.green() + base.green()) / 2,
+    const QColor boughtText((plainText.red() + base.red()) / 2,
+                            (plainText.green() + base.green()) / 2,
                             (plainText.blue() + base.blue()) / 2);
     const auto [first, last] = rowsIn(e->rect().top(), e->rect().bottom());
     for (int row = first; row <= last; ++row) {

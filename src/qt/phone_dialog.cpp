@@ -89,8 +89,7 @@ QImage qrCodeImage(const QByteArray& text, int scale) {
     return image;
 }
 
-PhoneDialog::PhoneDialog(PhoneServer& server, QWidget* parent)
-    : QDialog(parent), server_(server) {
+PhoneDialog::PhoneDialog(PhoneServer& server, QWidget* parent) : QDialog(parent), server_(server) {
     setWindowTitle(QStringLiteral("Send List to Phone"));
     setObjectName(QStringLiteral("PhoneDialog"));
     setModal(false);
@@ -121,8 +120,9 @@ PhoneDialog::PhoneDialog(PhoneServer& server, QWidget* parent)
     copy->setObjectName(QStringLiteral("CopyAddress"));
     auto* newAddress = new QPushButton(QStringLiteral("New Address"), this);
     newAddress->setObjectName(QStringLiteral("NewAddress"));
-    newAddress->setToolTip(QStringLiteral(
-        "Serve the list at a new secret address: a phone that had the old one no longer reaches it"));
+    newAddress->setToolTip(
+        QStringLiteral("Serve the list at a new secret address: a phone that had the old one no "
+                       "longer reaches it"));
     auto* stop = new QPushButton(QStringLiteral("Stop Serving"), this);
     stop->setObjectName(QStringLiteral("StopServing"));
     auto* close = new QPushButton(QStringLiteral("Close"), this);

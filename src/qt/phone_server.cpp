@@ -27,8 +27,8 @@ const QByteArray kTooLarge =
     "close\r\n\r\n";
 
 bool keyByte(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-           c == '.' || c == '-' || c == '_';
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' ||
+           c == '-' || c == '_';
 }
 
 // Compares in a time that does not depend on where the texts differ.

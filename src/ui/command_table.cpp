@@ -258,6 +258,7 @@ const std::vector<MenuLayout>& menuBar() {
         {Menu::Items,
          "mu_Items",
          "&Items",
+         // clang-format off
          {
              Command::ShowItemLists,
              Separator{"itemsSep1"},
@@ -279,6 +280,7 @@ const std::vector<MenuLayout>& menuBar() {
              Command::Undo,
              Command::Redo,
          }},
+        // clang-format on
         {Menu::Recipes,
          "mu_RecipeTop",
          "&Recipes",

@@ -6,8 +6,8 @@
 
 #include "app/installation.h"
 #include "app/phone_addresses.h"
-#include "list/bought_file.h"
 #include "catalog/shop_order.h"
+#include "list/bought_file.h"
 #include "list/todays_list.h"
 #include "output/phone_page.h"
 #include "output/print_layout.h"
@@ -110,8 +110,8 @@ std::string ShopCommands::phonePage() {
     if (!servedList_ || *servedList_ != today.file())
         return phoneGonePageHtml();
     // The page follows the printout: today's list as it stands, in its order, headings always.
-    PhonePage page{listTitle(place.distributorName, today.name()), printDate(svc.clock.today()),
-                   {}};
+    PhonePage page{
+        listTitle(place.distributorName, today.name()), printDate(svc.clock.today()), {}};
     const ListBox& list = today.entries();
     for (const NamedEntry& e : entryNames(list)) page.keys.push_back(entryKey(e));
     return phonePageHtml(printEntries(list.entries()), page);
@@ -138,7 +138,8 @@ bool ShopCommands::phoneStrike(const std::string& key, bool bought) {
 namespace {
 
 // A list file of the data folder is named from there, so that the folder may move.
-std::filesystem::path listKey(const std::filesystem::path& list, const std::filesystem::path& data) {
+std::filesystem::path listKey(const std::filesystem::path& list,
+                              const std::filesystem::path& data) {
     const std::filesystem::path inside = list.lexically_relative(data);
     if (inside.empty() || *inside.begin() == "..")
         return list;

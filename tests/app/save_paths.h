@@ -151,13 +151,13 @@ inline std::vector<SavePath> savePaths() {
                      addToList(h);
                      h.clock.advance(Autosave::kRestMs);
                  }});
-    p.push_back({.name = "an entry marked bought, written as the user goes",
-                 .command = [](H& h, D) {
-                     ListBox& list = h.screen.todaysList;
-                     const int milk = list.findSorted("Dairy" + kDeg + " Milk");
-                     gesture::press(list, kLeftButton, milk, kCtrlMask, 0, 0);
-                     h.clock.advance(Autosave::kRestMs);
-                 }});
+    p.push_back(
+        {.name = "an entry marked bought, written as the user goes", .command = [](H& h, D) {
+             ListBox& list = h.screen.todaysList;
+             const int milk = list.findSorted("Dairy" + kDeg + " Milk");
+             gesture::press(list, kLeftButton, milk, kCtrlMask, 0, 0);
+             h.clock.advance(Autosave::kRestMs);
+         }});
     p.push_back({.name = "Remove Bought Entries, written as the user goes",
                  .fixture = milkBought,
                  .command = [](H& h, D) {

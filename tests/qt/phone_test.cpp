@@ -162,18 +162,22 @@ TEST(PhoneServer, TakesAStrikeOfOneShapeWithTheTokenAndNothingElse) {
 TEST(PhoneServer, KeepsTheListsPortAndTokenAndTakesAnotherPortWhenItsIsInUse) {
     const QString token = QStringLiteral("0123456789abcdef0123456789abcdef");
     PhoneServer first;
-    ASSERT_TRUE(first.start({kLoopback}, [] { return kPage; }, {}, 0, token));
+    ASSERT_TRUE(first.start(
+        {kLoopback}, [] { return kPage; }, {}, 0, token));
     const quint16 port = first.port();
     EXPECT_EQ(first.token(), token);
     first.stop();
 
     PhoneServer again;
-    ASSERT_TRUE(again.start({kLoopback}, [] { return kPage; }, {}, port, token));
+    ASSERT_TRUE(again.start(
+        {kLoopback}, [] { return kPage; }, {}, port, token));
     EXPECT_EQ(again.port(), port);
-    EXPECT_TRUE(fetch(port, get(QLatin1Char('/') + token + QLatin1Char('/'))).bytes.endsWith(kPage));
+    EXPECT_TRUE(
+        fetch(port, get(QLatin1Char('/') + token + QLatin1Char('/'))).bytes.endsWith(kPage));
 
     PhoneServer other;
-    ASSERT_TRUE(other.start({kLoopback}, [] { return kPage; }, {}, port, token));
+    ASSERT_TRUE(other.start(
+        {kLoopback}, [] { return kPage; }, {}, port, token));
     EXPECT_NE(other.port(), port);
 }
 
@@ -207,7 +211,8 @@ TEST(PhoneBox, IsNotModalAndTheServingOutlivesIt) {
     EXPECT_FALSE(box->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     const QString address = box->address();
-    const QRegularExpression shape(QStringLiteral("^http://127\\.0\\.0\\.1:(\\d+)/([0-9a-f]{32})/$"));
+    const QRegularExpression shape(
+        QStringLiteral("^http://127\\.0\\.0\\.1:(\\d+)/([0-9a-f]{32})/$"));
     const auto m = shape.match(address);
     ASSERT_TRUE(m.hasMatch()) << address.toStdString();
     EXPECT_EQ(m.captured(1).toUInt(), served.address.port);

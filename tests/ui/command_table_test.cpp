@@ -236,7 +236,6 @@ struct Case {
     Effect effect;
 };
 
-
 const std::vector<Case>& cases() {
     static const std::vector<Case> table = {
         // ---- File

@@ -113,8 +113,7 @@ TEST_F(PhoneCommands, TheListKeepsItsAddressUntilANewOneIsAsked) {
     // Sent again: served at the address kept.
     gesture::choose(s.screen.menuItem(Command::SendToPhone));
     ASSERT_TRUE(h.dialogs.phone);
-    EXPECT_EQ(h.dialogs.phone->address,
-              (PhoneAddress{50123, "00000000000000000000000000000001"}));
+    EXPECT_EQ(h.dialogs.phone->address, (PhoneAddress{50123, "00000000000000000000000000000001"}));
     EXPECT_EQ(kept(), first);
 
     // New Address: a new token on the same port.

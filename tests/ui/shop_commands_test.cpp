@@ -325,7 +325,8 @@ TEST_F(ShopOrder, ThePhoneGetsTheListInThePrintoutsOrder) {
     s.shopCommands.sendListToPhone();
     ASSERT_EQ(h.dialogs.shown.back().kind, FakeDialogs::Kind::Phone);
     PhonePage expected{"My Shopping List", "12-21-2026"};
-    for (const NamedEntry& e : entryNames(s.screen.todaysList)) expected.keys.push_back(entryKey(e));
+    for (const NamedEntry& e : entryNames(s.screen.todaysList))
+        expected.keys.push_back(entryKey(e));
     EXPECT_EQ(h.dialogs.shown.back().pageHtml,
               phonePageHtml(printEntries(s.screen.todaysList.entries()), expected));
     const std::string& page = h.dialogs.shown.back().pageHtml;
