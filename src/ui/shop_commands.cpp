@@ -140,7 +140,7 @@ namespace {
 // A list file of the data folder is named from there, so that the folder may move.
 std::filesystem::path listKey(const std::filesystem::path& list,
                               const std::filesystem::path& data) {
-    const std::filesystem::path inside = list.lexically_relative(data);
+    std::filesystem::path inside = list.lexically_relative(data);
     if (inside.empty() || *inside.begin() == "..")
         return list;
     return inside;
