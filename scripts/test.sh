@@ -36,8 +36,8 @@ Runs the given stages, or all of them in this order:
             at a phone's size, a tap's strike back on the desktop as bought, one made out of
             reach sent later, the address kept for a second opening (phone-check.sh)
   kill      the real program killed with SIGKILL while its first start plants the starter
-            catalogue, and after one-time items, a bought mark and typed notes, and started again: all are there
-            (kill-check.sh, on its own Xvfb display)
+            catalogue, and after one-time items, a bought mark and typed notes, and started
+            again: all are there (kill-check.sh, on its own Xvfb display)
   soak      the core given a long random run of every user command, killed with SIGKILL at
             random file calls and started again; after every start each file must be as the
             killed command found it or left it (build/soak). 150 seconds unless a number of
