@@ -183,13 +183,18 @@ def main():
             if others:
                 fail("the page asked for more than itself: %s" % others)
 
+        last_tap = [0.0]
+
         def tap(n):
+            # Two taps closer than this are one double tap to the browser, as to a phone.
+            time.sleep(max(0.0, last_tap[0] + 0.8 - time.time()))
             box = page.js("(() => { const r = document.querySelectorAll('li')[%d]"
                           ".getBoundingClientRect(); return [r.left + r.width / 2,"
                           " r.top + r.height / 2]; })()" % n)
             for kind in ("touchStart", "touchEnd"):
                 points = [] if kind == "touchEnd" else [{"x": box[0], "y": box[1]}]
                 page.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+            last_tap[0] = time.time()
 
         def struck(n):
             return page.js("(() => { const li = document.querySelectorAll('li')[%d];"
