@@ -22,7 +22,7 @@ struct QuietDialogs : Dialogs {
     std::optional<std::vector<std::string>> shopOrderBox(const std::vector<std::string>&) override {
         return std::nullopt;
     }
-    void phoneBox(const std::string&) override {}
+    PhoneServed phoneBox(const PhoneServing&) override { return {}; }
 };
 // Yes to every question, OK to every notice, and to each input box the next queued text (none
 // when the queue is empty).

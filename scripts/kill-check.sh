@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Kills the real program with SIGKILL after work it was never asked to save, and starts it again:
-# one-time items put on today's list and notes typed for a recipe must be there, because both are
-# written within two seconds of the last change. First it kills the first start at moments through
+# one-time items put on today's list, a bought mark and notes typed for a recipe must be there,
+# because all are written within two seconds of the last change. First it kills the first start at moments through
 # its planting of the starter catalogue: the next whole start must show that catalogue in full. Runs the program on its own virtual X display
 # (Xvfb), with a portable data folder of its own, and drives it with xdotool.
 #
@@ -113,12 +113,17 @@ for name in "Kill check candles" "Kill check balloons"; do
     # The box gave the focus back to the window.
     xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window"
 done
+# The last one added is the current entry: Items > Mark Bought.
+xdotool key ctrl+b
 sleep 3
 kill9
 for name in "Kill check candles" "Kill check balloons"; do
     grep -q "$name" "$list" || fail "\"$name\" was not in the list file after the kill"
 done
 say "both one-time items were in the list file when the program was killed"
+grep -q "Kill check balloons" "$list.bought" 2>/dev/null ||
+    fail "the bought mark was not in $(basename "$list").bought after the kill"
+say "the bought mark was in its file when the program was killed"
 
 # ---- the notes: typed into Soup's notes, three seconds, SIGKILL
 start
@@ -146,6 +151,7 @@ shot notes-after-kill
 for name in "Kill check candles" "Kill check balloons"; do
     grep -q "$name" "$list" || fail "\"$name\" is gone after the next start"
 done
+grep -q "Kill check balloons" "$list.bought" 2>/dev/null || fail "the bought mark is gone after the next start"
 grep -q "Kill check: stir" "$work/Soup.txt" || fail "the notes are gone after the next start"
 kill -TERM "$pid"
 wait "$pid" 2>/dev/null || true

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Checks "Send List to Phone" end to end on loopback: the real box serves a list on 127.0.0.1
-# (build/phone_serve); zbarimg decodes the QR code the box shows back to the address it shows;
-# headless Chromium at a phone's size loads that address, shows every entry, strikes one by a
-# tap and keeps the strike over a reload (scripts/phone_browser.py over the DevTools protocol);
-# the box closed, nothing answers there any more. Then it measures the time to the first byte and
-# the size of the page of a 10,000-entry list.
+# (build/phone_serve, over a list kept in a folder as the program keeps it); zbarimg decodes the
+# QR code the box shows back to the address it shows; headless Chromium at a phone's size loads
+# that address, shows every entry, and a tap's strike comes back to the desktop as a bought mark,
+# one made while the desktop is away arrives once it is back, and the box opened again serves at
+# the same address with the strikes kept (scripts/phone_browser.py over the DevTools protocol);
+# stopped, nothing answers there any more. Then it measures the time to the first byte and the
+# size of the page of a 10,000-entry list.
 #
 #   scripts/phone-check.sh BUILD_FOLDER [KEEP_FOLDER]
 #
@@ -58,7 +60,8 @@ stop_box() {
     pid=""
 }
 
-start_box "$work/qr.png"
+mkdir -p "$work/desk" "$work/big"
+start_box "$work/qr.png" "$work/desk"
 address=$(sed -n 's/^address //p' "$work/serve.out")
 case "$address" in
     http://127.0.0.1:*) ;;
@@ -68,24 +71,12 @@ decoded=$(zbarimg --quiet --raw "$work/qr.png" 2>/dev/null) || fail "zbarimg fou
 [ "$decoded" = "$address" ] || fail "the QR code holds '$decoded', the box shows '$address'"
 say "the QR code decodes to the address the box shows: $address"
 
-"$py" "$here/phone_browser.py" "$decoded" "$work/phone.png" \
-    Apples Pears 'Crème fraîche' Milk '"Rolls" & <jam>' Peas 'Candles € 2'
-port=${address#http://127.0.0.1:}
-port=${port%%/*}
 stop_box
-if "$py" - "$port" <<'PY'
-import socket, sys
-try:
-    socket.create_connection(("127.0.0.1", int(sys.argv[1])), timeout=2).close()
-except OSError:
-    sys.exit(1)
-PY
-then
-    fail "something still answers on port $port after the box closed"
-fi
-say "the box closed, nothing listens on port $port any more"
+# The browser's run starts and stops the box itself, on the same folder.
+"$py" "$here/phone_browser.py" "$serve" "$work/desk" "$work/phone.png" \
+    Apples Pears 'Crème fraîche' Milk '"Rolls" & <jam>' Peas 'Candles € 2'
 
-start_box "$work/qr-10000.png" 10000
+start_box "$work/qr-10000.png" "$work/big" 10000
 big=$(sed -n 's/^address //p' "$work/serve.out")
 "$py" - "$big" <<'PY'
 import socket, sys, time, urllib.parse

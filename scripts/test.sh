@@ -40,10 +40,11 @@ Runs the given stages, or all of them in this order:
   fuzz      the fuzzers of the file readers, 20000 executions each from their seeds (fuzz.sh)
   print     a real print through the system's print service to a PDF printer (print-check.sh)
   phone     Send List to Phone on 127.0.0.1: the QR code decoded, the page in headless Chromium
-            at a phone's size, a tap's strike kept over a reload (phone-check.sh)
+            at a phone's size, a tap's strike back on the desktop as bought, one made out of
+            reach sent later, the address kept for a second opening (phone-check.sh)
   kill      the real program killed with SIGKILL while its first start plants the starter
-            catalogue, and after one-time items and typed notes, and started again: all are there
-            (kill-check.sh, on its own Xvfb display)
+            catalogue, and after one-time items, a bought mark and typed notes, and started
+            again: all are there (kill-check.sh, on its own Xvfb display)
   wayland   the real program natively on Wayland under Weston's headless back end, no X server:
             the splash, a box, Print Preview, a print onto the PDF queue, the phone box and a
             second start asking the running copy to come forward (wayland-check.sh)

@@ -26,10 +26,20 @@ int sizeOf(const ListHistory::Entries& e) {
     return static_cast<int>(e.size());
 }
 
+// An entry with its marks, its text where it lives (in a piece or in the list).
 struct EntryRef {
     std::string_view text;
     bool checked;
+    bool bought;
 };
+
+bool sameAs(EntryRef a, const ListBox::Entry& b) {
+    return a.text == b.text && a.checked == b.checked && a.bought == b.bought;
+}
+
+EntryRef refAt(const ListBox& list, int k) {
+    return {list.textAt(k), list.checked(k), list.bought(k)};
+}
 
 // Entry k of the list as it stood before pieces[from], the list `now` standing after all of them:
 // followed through the later pieces, it is either one they took out or one of `now`.
@@ -41,15 +51,16 @@ EntryRef entryBefore(const ListBox& now, const std::vector<ListHistory::Piece>& 
             continue;
         if (k < p.at + sizeOf(p.before)) {
             const ListBox::Entry& e = p.before[static_cast<std::size_t>(k - p.at)];
-            return {e.text, e.checked};
+            return {e.text, e.checked, e.bought};
         }
         k += sizeOf(p.after) - sizeOf(p.before);
     }
-    return {now.textAt(k), now.checked(k)};
+    return refAt(now, k);
 }
 
 bool sameEntry(EntryRef a, const ListBox& list, int k) {
-    return a.text == list.textAt(k) && a.checked == list.checked(k);
+    const EntryRef b = refAt(list, k);
+    return a.text == b.text && a.checked == b.checked && a.bought == b.bought;
 }
 
 // Whether `list` stands as `pieces` left it, `countAfter` entries long.
@@ -64,8 +75,7 @@ bool standsAfter(const ListBox& list, const std::vector<ListHistory::Piece>& pie
             return false;
         for (int t = 0; t < sizeOf(p.after); ++t) {
             const EntryRef e = entryBefore(list, pieces, j + 1, p.at + t);
-            const ListBox::Entry& want = p.after[static_cast<std::size_t>(t)];
-            if (e.text != want.text || e.checked != want.checked)
+            if (!sameAs(e, p.after[static_cast<std::size_t>(t)]))
                 return false;
         }
         count += sizeOf(p.before) - sizeOf(p.after);
@@ -108,10 +118,9 @@ void ListHistory::record(std::string caption, std::vector<Piece> pieces, int cou
     if (pieces.size() == 1 || runBefore + runAfter <= entries) {
         for (int k = head; k < nb - tail; ++k) {
             const EntryRef e = entryBefore(now, pieces, 0, k);
-            step.before.push_back({std::string(e.text), e.checked});
+            step.before.push_back({std::string(e.text), e.checked, e.bought});
         }
-        for (int k = head; k < nn - tail; ++k)
-            step.after.push_back({std::string(now.textAt(k)), now.checked(k)});
+        for (int k = head; k < nn - tail; ++k) step.after.push_back(now.entryAt(k));
     } else {
         step.pieces = std::move(pieces);
         step.runBefore = runBefore;
@@ -144,8 +153,7 @@ bool ListHistory::replace(ListBox& list, int at, const Entries& from, const Entr
     if (list.count() != countFrom || at < 0 || at + n > countFrom)
         return false;
     for (int i = 0; i < n; ++i) {
-        const ListBox::Entry& was = from[static_cast<std::size_t>(i)];
-        if (list.textAt(at + i) != was.text || list.checked(at + i) != was.checked)
+        if (!sameAs(refAt(list, at + i), from[static_cast<std::size_t>(i)]))
             return false;
     }
     if (at == 0 && n == countFrom) {
@@ -157,6 +165,7 @@ bool ListHistory::replace(ListBox& list, int at, const Entries& from, const Entr
     for (std::size_t i = 0; i < to.size(); ++i) {
         const int row = list.addItem(to[i].text, at + static_cast<int>(i));
         list.setChecked(row, to[i].checked);
+        list.setBought(row, to[i].bought);
     }
     return true;
 }

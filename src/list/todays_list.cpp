@@ -1,7 +1,9 @@
 #include "list/todays_list.h"
 
+#include <algorithm>
 #include <cassert>
 
+#include "list/bought_file.h"
 #include "list/list_entries.h"
 #include "list/list_file_format.h"
 #include "platform/files.h"
@@ -37,6 +39,7 @@ void TodaysList::load() {
         // and the next save and load moved it, so that a list saved again changed its order.
         for (auto& v : views) v.text = trimmedView(v.text);
         addEntries(entries_, views);
+        loadBought(bytes);
         savedRevision_ = entries_.revision();
     } catch (const FileError&) {
         fileUnread_ = fileExists(file_.string());
@@ -51,27 +54,84 @@ void TodaysList::open(const std::filesystem::path& file) {
     load();
 }
 
+// Marks that cannot be read are marks lost, not a list lost: the list is there without them, and
+// the next save writes the marks it has.
+void TodaysList::loadBought(std::string_view listBytes) {
+    const std::filesystem::path marks = boughtFileOf(file_);
+    if (!fileExists(marks))
+        return;
+    try {
+        applyBoughtFile(readFile(marks), listBytes, entries_);
+    } catch (const FileError&) {
+    }
+}
+
+// The list file first: the marks name entries of the list file they were written beside, so a
+// stop between the two writes leaves marks that either fit the list file or are not taken.
 void TodaysList::save() {
     const std::uint64_t revision = entries_.revision();
-    replaceFile(file_.string(), formatListFile(entries_.entries()));
+    const std::string bytes = formatListFile(entries_.entries());
+    replaceFile(file_.string(), bytes);
+    const std::string marks = formatBoughtFile(entries_, bytes);
+    const std::filesystem::path marksFile = boughtFileOf(file_);
+    if (!marks.empty())
+        replaceFile(marksFile, marks);
+    else if (fileExists(marksFile))
+        pv::deleteFile(marksFile);
     fileUnread_ = false;
     savedRevision_ = revision;
 }
 
 void TodaysList::deleteFile() {
     deleteThroughLink(file_.string());
+    if (fileExists(boughtFileOf(file_)))
+        pv::deleteFile(boughtFileOf(file_));
 }
 
 void TodaysList::recordCheck(int index) {
-    const ListBox::Entry now{std::string(entries_.textAt(index)), entries_.checked(index)};
+    ListBox::Entry now = entries_.entryAt(index);
     ListHistory::Step step;
     step.caption = fillIn(
         now.checked ? translate("Undo", "Check %1") : translate("Undo", "Uncheck %1"), {now.text});
     step.at = index;
-    step.before = {{now.text, !now.checked}};
-    step.after = {now};
+    ListBox::Entry was = now;
+    was.checked = !now.checked;
+    step.before = {std::move(was)};
+    step.after = {std::move(now)};
     step.countAfter = entries_.count();
     history_.record(std::move(step));
+}
+
+ListChange TodaysList::setBought(int index, bool on) {
+    ListChange out;
+    if (index < 0 || index >= entries_.count())
+        return out;
+    out.at = index;
+    if (entries_.bought(index) == on)
+        return out;
+    ListHistory::Step step;
+    step.before = {entries_.entryAt(index)};
+    entries_.setBought(index, on);
+    step.after = {entries_.entryAt(index)};
+    step.caption = (on ? "Mark Bought " : "Unmark Bought ") + step.after.front().text;
+    step.at = index;
+    step.countAfter = entries_.count();
+    history_.record(std::move(step));
+    return out;
+}
+
+ListChange TodaysList::removeBought() {
+    ListChange out;
+    Change change(*this, "Remove Bought Entries", Change::ByEntries{});
+    // From the end, so that each removal leaves the places of those still to go as they were.
+    for (int i = entries_.count(); i-- > 0;) {
+        if (!entries_.bought(i))
+            continue;
+        out.removed.push_back(entries_.entryAt(i));
+        change.remove(i);
+    }
+    std::reverse(out.removed.begin(), out.removed.end());
+    return out;
 }
 
 // Every entry is compared and the scan ends with the last entry current. Stepping the current
@@ -133,7 +193,7 @@ ListChange TodaysList::modifyCurrent(std::string_view text) {
     const int current = entries_.currentIndex();
     if (current < 0)
         return out;
-    ListBox::Entry was{std::string(entries_.textAt(current)), entries_.checked(current)};
+    ListBox::Entry was = entries_.entryAt(current);
     Change change(*this, fillIn(translate("Undo", "Modify %1"), {was.text}), Change::ByEntries{});
     change.remove(current);
     out.removed.push_back(std::move(was));
@@ -167,7 +227,7 @@ ListChange TodaysList::addIngredients(const std::vector<std::string>& lines) {
 
 ListChange TodaysList::remove(int index) {
     ListChange out;
-    out.removed.push_back({std::string(entries_.textAt(index)), entries_.checked(index)});
+    out.removed.push_back(entries_.entryAt(index));
     out.at = index;
     Change change(*this, fillIn(translate("Undo", "Remove %1"), {out.removed.back().text}),
                   Change::ByEntries{});
@@ -202,15 +262,14 @@ int TodaysList::Change::add(std::string_view text) {
 int TodaysList::Change::add(std::string_view text, int index) {
     ListBox& entries = list_.entries_;
     const int row = entries.addItem(text, index);
-    pieces_.push_back({row, {}, {{std::string(entries.textAt(row)), entries.checked(row)}}});
+    pieces_.push_back({row, {}, {entries.entryAt(row)}});
     revision_ = entries.revision();
     return row;
 }
 
 void TodaysList::Change::remove(int index) {
     ListBox& entries = list_.entries_;
-    ListHistory::Piece piece{
-        index, {{std::string(entries.textAt(index)), entries.checked(index)}}, {}};
+    ListHistory::Piece piece{index, {entries.entryAt(index)}, {}};
     entries.removeItem(index);
     pieces_.push_back(std::move(piece));
     revision_ = entries.revision();

@@ -57,8 +57,9 @@ class TodaysList {
     void open(const std::filesystem::path& file);
     // The list file exists but could not be read when it was opened.
     bool fileUnread() const { return fileUnread_; }
-    // Writes the entries to the list file, which is replaced only once the new one is whole.
-    // Throws FileError.
+    // Writes the entries to the list file, which is replaced only once the new one is whole, and
+    // their bought marks to the bought file beside it (see list/bought_file.h), which goes when
+    // nothing is bought. Throws FileError.
     void save();
     // The entries changed since the list file was last read or written.
     bool unsaved() const { return entries_.revision() != savedRevision_; }
@@ -90,6 +91,12 @@ class TodaysList {
     ListChange addIngredients(const std::vector<std::string>& lines);
     // Removes entry `index`.
     ListChange remove(int index);
+    // Marks entry `index` bought, or no longer bought: struck through in the list, kept in the
+    // list's bought file, one step of the history. A Modify or a Clear drops the mark with the
+    // entry.
+    ListChange setBought(int index, bool on);
+    // Remove Bought Entries: every entry marked bought goes, in one step.
+    ListChange removeBought();
     // Clear List: every entry goes.
     ListChange clear();
 
@@ -133,6 +140,8 @@ class TodaysList {
     };
 
   private:
+    void loadBought(std::string_view listBytes);
+
     ListBox& entries_;
     std::filesystem::path file_;
     std::string name_;

@@ -39,7 +39,7 @@ constexpr const char* kHead = R"(<!DOCTYPE html>
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<meta http-equiv="Content-Security-Policy" content="default-src 'none'; style-src 'unsafe-inline'; script-src 'unsafe-inline'">
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; style-src 'unsafe-inline'; script-src 'unsafe-inline'; connect-src 'self'">
 <meta name="referrer" content="no-referrer">
 <style>
 body{margin:0;font:1.35rem/1.4 system-ui,sans-serif;background:#fafaf7;color:#1b1b1b}
@@ -54,38 +54,71 @@ li.bought{color:#8a8a85;text-decoration:line-through}
 li.bought::before{background:#6b8f76;box-shadow:inset 0 0 0 3px #fff}
 .special{margin-left:auto;padding-left:.6rem;font-size:.85rem;color:#a0522d;text-decoration:none}
 footer{padding:1.2rem 1rem 2rem;font-size:.95rem;color:#66665f}
+#waiting{display:block;margin-top:.2rem;color:#a0522d}
 </style>
 )";
 
+// The page shows the computer's bought marks as it was served them, and sends each tap back
+// as a strike that sets the mark (so a strike sent twice does no harm). A strike the computer
+// has not taken yet waits in the phone's storage under the list's name, shown over the marks the
+// page came with, and is sent again every few seconds, and as soon as the phone is back online,
+// until the computer answers: then it is taken (204), or it names an entry the list no longer
+// has (409) and is dropped.
 constexpr const char* kScript = R"(<script>
 (function () {
-  var key = "provendle-bought:" + document.body.getAttribute("data-list");
-  var bought = {};
-  try { bought = JSON.parse(localStorage.getItem(key) || "{}") || {}; } catch (e) { bought = {}; }
+  var key = "provendle-waiting:" + document.body.getAttribute("data-list");
+  var waiting = {};
+  try { waiting = JSON.parse(localStorage.getItem(key) || "{}") || {}; } catch (e) { waiting = {}; }
   var items = document.querySelectorAll("li[data-k]");
   var count = document.getElementById("count");
+  var note = document.getElementById("waiting");
+  var served = {};
+  for (var i = 0; i < items.length; i++)
+    served[items[i].getAttribute("data-k")] = items[i].classList.contains("bought") ? 1 : 0;
+  function keep() {
+    try { localStorage.setItem(key, JSON.stringify(waiting)); } catch (e) {}
+  }
+  function on(k) { return k in waiting ? waiting[k] === 1 : served[k] === 1; }
   function show() {
-    var n = 0;
+    var n = 0, w = Object.keys(waiting).length;
     for (var i = 0; i < items.length; i++) {
-      var on = bought[items[i].getAttribute("data-k")] === 1;
-      items[i].classList.toggle("bought", on);
-      items[i].setAttribute("aria-checked", on ? "true" : "false");
-      if (on) n++;
+      var b = on(items[i].getAttribute("data-k"));
+      items[i].classList.toggle("bought", b);
+      items[i].setAttribute("aria-checked", b ? "true" : "false");
+      if (b) n++;
     }
     count.textContent = n + " of " + items.length + " bought";
+    note.textContent = w === 0 ? "" : "%1 not yet on the computer: sent when it can be reached".replace("%1", w);
   }
-  function keep() {
-    try { localStorage.setItem(key, JSON.stringify(bought)); } catch (e) {}
+  var sending = false;
+  function send() {
+    var ks = Object.keys(waiting);
+    if (sending || ks.length === 0) return;
+    var k = ks[0], v = waiting[k];
+    sending = true;
+    fetch("bought?on=" + v + "&k=" + k, { method: "PUT", cache: "no-store" }).then(function (r) {
+      sending = false;
+      if (r.status !== 204 && r.status !== 409) return;
+      if (r.status === 204) served[k] = v;
+      if (waiting[k] === v) delete waiting[k];
+      keep();
+      show();
+      send();
+    }, function () { sending = false; });
   }
   for (var i = 0; i < items.length; i++) {
     items[i].addEventListener("click", function () {
       var k = this.getAttribute("data-k");
-      if (bought[k] === 1) { delete bought[k]; } else { bought[k] = 1; }
+      waiting[k] = on(k) ? 0 : 1;
       keep();
       show();
+      send();
     });
   }
+  window.addEventListener("online", send);
+  setInterval(send, 3000);
   show();
+  send();
 })();
 </script>
 )";
@@ -124,6 +157,14 @@ std::string htmlText(std::string_view cp1252) {
     return out;
 }
 
+std::string phoneGonePageHtml() {
+    std::string out = kHead;
+    out +=
+        "<title>Provendle!</title>\n</head>\n<body>\n<p style=\"margin:1rem\">This list is no "
+        "longer open on the computer. Send the list to the phone again.</p>\n</body>\n</html>\n";
+    return out;
+}
+
 std::string phonePageHtml(const std::vector<PrintEntry>& entries, const PhonePage& page) {
     const std::string name = htmlText(trim(page.listName));
     std::string out;
@@ -131,9 +172,11 @@ std::string phonePageHtml(const std::vector<PrintEntry>& entries, const PhonePag
     out += kHead;
     out += "<title>" + name + "</title>\n</head>\n<body data-list=\"" + name + "\">\n";
     out += "<header><h1>" + name + "</h1><p>" + htmlText(page.date) +
-           " &middot; <span id=\"count\"></span></p></header>\n<main>\n";
+           " &middot; <span id=\"count\"></span><span id=\"waiting\"></span></p></header>\n"
+           "<main>\n";
     bool open = false;
-    for (const PrintEntry& e : entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const PrintEntry& e = entries[i];
         if (e.opensGroup || !open) {
             if (open)
                 out += "</ul>\n";
@@ -143,11 +186,13 @@ std::string phonePageHtml(const std::vector<PrintEntry>& entries, const PhonePag
             open = true;
         }
         const std::string item = htmlText(trim(e.item));
-        out += "<li role=\"checkbox\" data-k=\"";
-        out += htmlText(trim(e.category));
-        out += "&#31;";
-        out += item;
-        out += "\">";
+        out += e.bought ? "<li role=\"checkbox\" class=\"bought\"" : "<li role=\"checkbox\"";
+        if (i < page.keys.size()) {
+            out += " data-k=\"";
+            out += htmlText(page.keys[i]);
+            out += '"';
+        }
+        out += '>';
         out += item;
         if (e.special)
             out += "<span class=\"special\">&#9733; special</span>";

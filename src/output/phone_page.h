@@ -15,7 +15,13 @@ namespace pv {
 struct PhonePage {
     std::string listName;  // Windows-1252, as the list's name is kept
     std::string date;      // from printDate()
+    // Each entry's name for the computer, in the entries' order: a strike on the phone is sent
+    // back naming it. ASCII letters, digits and dots only.
+    std::vector<std::string> keys = {};
 };
+
+// What a page asks for at its address when the page is gone (the list is no longer the one open).
+std::string phoneGonePageHtml();
 
 // Windows-1252 text as UTF-8, with &, <, >, " and ' as character references: safe both as
 // element text and inside a quoted attribute.

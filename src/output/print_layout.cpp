@@ -136,6 +136,7 @@ std::vector<PrintEntry> printEntries(const std::vector<ListBox::Entry>& entries)
     for (const auto& e : entries) {
         PrintEntry p;
         p.special = e.checked;
+        p.bought = e.bought;
         const std::size_t sep = firstChars(e.text, kCategoryWindow).find(kSeparator);
         if (sep != std::string::npos) {
             p.category = e.text.substr(0, sep);
@@ -150,6 +151,11 @@ std::vector<PrintEntry> printEntries(const std::vector<ListBox::Entry>& entries)
         out.push_back(std::move(p));
     }
     return out;
+}
+
+std::vector<ListBox::Entry> stillToBuy(std::vector<ListBox::Entry> entries) {
+    std::erase_if(entries, [](const ListBox::Entry& e) { return e.bought; });
+    return entries;
 }
 
 std::string oneColumnHeading(const std::string& category) {

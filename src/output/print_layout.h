@@ -41,12 +41,18 @@ struct PrintEntry {
     std::string item;      // the entry text without category, separator and space
     bool special = false;
     bool opensGroup = false;
+    // Marked bought: the preview and the phone page strike it through; the printouts do not
+    // tell it.
+    bool bought = false;
 };
 
 // Splits the entries and marks where a group opens. An entry with no separator in its first 31
 // characters opens no group: it belongs to the group before it, whose prefix length cuts its
 // item text.
 std::vector<PrintEntry> printEntries(const std::vector<ListBox::Entry>& entries);
+// The entries still to buy: those marked bought left out, for the clipboard copy and the print
+// preview (the printouts keep every entry).
+std::vector<ListBox::Entry> stillToBuy(std::vector<ListBox::Entry> entries);
 
 std::string oneColumnHeading(const std::string& category);  // 35 characters
 std::string twoColumnHeading(const std::string& category);  // 67 characters

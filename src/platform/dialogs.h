@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/phone_link.h"
 #include "platform/task_server.h"
 
 namespace pv {
@@ -105,9 +106,12 @@ class Dialogs {
         (void)current;
         return std::nullopt;
     }
-    // "Send List to Phone...": serves `pageHtml` (UTF-8) on the local network while the box is
-    // open and stops the moment it closes; returns then.
-    virtual void phoneBox(const std::string& pageHtml) = 0;
+    // "Send List to Phone...": serves `serving` on the local network (in place of what was served
+    // before) and shows the box with its address; returns at once, the box left open. The serving
+    // goes on, the box open or closed, until stopPhone() or the program ends.
+    virtual PhoneServed phoneBox(const PhoneServing& serving) = 0;
+    // Stops serving the phone's page, and closes its box.
+    virtual void stopPhone() {}
     // "Share List...": asks for the server's address, user name and password starting from
     // `proposed`, connects, and lets the user pick one of the account's task lists or name a new
     // one. Nothing when cancelled.

@@ -11,6 +11,8 @@ namespace pv {
 // Key codes and mouse buttons as the window system reports them.
 enum : int { kKeyEnter = 13, kKeyUp = 38, kKeyDown = 40, kKeyDelete = 46, kKeyF1 = 112 };
 enum : int { kLeftButton = 1, kRightButton = 2 };
+// The Shift argument of a mouse or key event: which of these keys were held.
+enum : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
 
 template <typename... Args>
 class Event {

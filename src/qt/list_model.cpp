@@ -34,6 +34,8 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
             if (checkable())
                 return checked(row) ? Qt::Checked : Qt::Unchecked;
             return {};
+        case kBoughtRole:
+            return bought(row);
         default:
             return {};
     }

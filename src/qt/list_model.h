@@ -13,6 +13,9 @@ namespace pv::qt {
 class ListModel : public QAbstractListModel {
     Q_OBJECT
   public:
+    // True for an entry marked bought, which the view strikes through.
+    static constexpr int kBoughtRole = Qt::UserRole + 1;
+
     ListModel(int count, QObject* parent) : QAbstractListModel(parent), rows_(count) {}
 
     int rowCount(const QModelIndex& parent = {}) const override {
@@ -33,6 +36,7 @@ class ListModel : public QAbstractListModel {
     virtual QString text(int row) const = 0;
     virtual bool checkable() const { return false; }
     virtual bool checked(int) const { return false; }
+    virtual bool bought(int) const { return false; }
     // The row of the list that a row of this model stands for now; -1 for the entry that has
     // already gone.
     int sourceRow(int row) const;
@@ -60,6 +64,7 @@ class ListBoxModel : public ListModel {
     QString text(int row) const override;
     bool checkable() const override { return box_.hasCheckBoxes(); }
     bool checked(int row) const override { return box_.checked(row); }
+    bool bought(int row) const override { return box_.bought(row); }
 
   private:
     ListBox& box_;

@@ -11,6 +11,7 @@
 #include <climits>
 
 #include "qt/colors.h"
+#include "qt/list_model.h"
 
 namespace pv::qt {
 
@@ -227,6 +228,13 @@ void ListView::paintRows(QPaintEvent* e) {
                                   ? indexAt(viewport()->mapFromGlobal(QCursor::pos()))
                                   : QModelIndex();
     const QItemSelectionModel* selections = selectionModel();
+    // A bought entry is struck through and drawn halfway between the text's colour and the
+    // background's, which stays readable on a light list and a dark one alike.
+    const QColor plainText = option.palette.color(QPalette::Text);
+    const QColor base = option.palette.color(QPalette::Base);
+    const QColor boughtText((plainText.red() + base.red()) / 2,
+                            (plainText.green() + base.green()) / 2,
+                            (plainText.blue() + base.blue()) / 2);
     const auto [first, last] = rowsIn(e->rect().top(), e->rect().bottom());
     for (int row = first; row <= last; ++row) {
         const QModelIndex index = model()->index(row, modelColumn(), rootIndex());
@@ -248,6 +256,9 @@ void ListView::paintRows(QPaintEvent* e) {
                 option.state |= QStyle::State_Editing;
         }
         option.state.setFlag(QStyle::State_MouseOver, index == hover);
+        const bool bought = index.data(ListModel::kBoughtRole).toBool();
+        option.font.setStrikeOut(bought);
+        option.palette.setColor(QPalette::Text, bought ? boughtText : plainText);
         if (QAbstractItemDelegate* d = itemDelegateForIndex(index))
             d->paint(&painter, option, index);
     }
@@ -377,10 +388,28 @@ void ListView::mousePressEvent(QMouseEvent* e) {
     }
     {
         QScopedValueRollback<bool> guard(quiet_, true);
-        QListView::mousePressEvent(e);
+        withoutCtrl(e, [this](QMouseEvent* plain) { QListView::mousePressEvent(plain); });
     }
     if (onPress)
         onPress(1, row, shift, pos);
+}
+
+// Ctrl+click is the list's own gesture (today's list marks an entry bought by it), not the
+// view's: the view selects the row as a plain click does, rather than toggle its selection.
+template <typename Handle>
+void ListView::withoutCtrl(QMouseEvent* e, Handle handle) {
+    if (!(e->modifiers() & Qt::ControlModifier)) {
+        handle(e);
+        return;
+    }
+    QMouseEvent plain(e->type(), e->position(), e->scenePosition(), e->globalPosition(),
+                      e->button(), e->buttons(), e->modifiers() & ~Qt::ControlModifier,
+                      e->pointingDevice());
+    handle(&plain);
+}
+
+void ListView::mouseReleaseEvent(QMouseEvent* e) {
+    withoutCtrl(e, [this](QMouseEvent* plain) { QListView::mouseReleaseEvent(plain); });
 }
 
 bool ListView::onCheckIndicator(const QModelIndex& index, QPoint pos) const {

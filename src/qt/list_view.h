@@ -72,6 +72,9 @@ class ListView : public QListView {
     void scrollContentsBy(int dx, int dy) override;
     QSize viewportSizeHint() const override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    template <typename Handle>
+    static void withoutCtrl(QMouseEvent* e, Handle handle);
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

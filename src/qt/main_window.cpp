@@ -317,8 +317,12 @@ void MainWindow::buildStatusBar() {
         auto* panel = new QLabel(bar);
         panel->setTextFormat(Qt::PlainText);
         panel->setObjectName(QString::fromStdString(screen_.statusBar.panels()[i].key));
-        const bool last = i + 1 == screen_.statusBar.panels().size();
-        row->addWidget(panel, last ? 1 : 0);
+        // The list's panel takes the width the recipe's leaves; a panel after it (the phone's)
+        // is shown only while it has something to say.
+        const bool stretches = i == 1 || screen_.statusBar.panels().size() == 1;
+        row->addWidget(panel, stretches ? 1 : 0);
+        if (i > 1)
+            panel->hide();
         statusPanels_.push_back(panel);
         // Bold or not, the bar keeps the height it has in bold type.
         panel->setFont(controlFont(true));
@@ -333,6 +337,8 @@ void MainWindow::buildStatusBar() {
                 p->setFont(f);
             p->setText(toQString(sb.panels()[i].text));
             p->setToolTip(toQString(sb.toolTip()));
+            if (i > 1)
+                p->setVisible(!sb.panels()[i].text.empty());
         }
         if (!statusPanels_.empty() && statusPanels_.size() > 1) {
             const QFontMetrics fm(controlFont(true));

@@ -89,73 +89,142 @@ QImage qrCodeImage(const QByteArray& text, int scale) {
     return image;
 }
 
-PhoneDialog::PhoneDialog(const QByteArray& page, const PhoneHosts& hosts, QWidget* parent)
-    : QDialog(parent) {
+PhoneDialog::PhoneDialog(PhoneServer& server, QWidget* parent) : QDialog(parent), server_(server) {
     setWindowTitle(tr("Send List to Phone"));
     setObjectName(QStringLiteral("PhoneDialog"));
+    setModal(false);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(10);
     layout->setContentsMargins(18, 18, 18, 14);
 
-    auto* hint = new QLabel(this);
-    hint->setWordWrap(true);
-    hint->setObjectName(QStringLiteral("PhoneHint"));
-    auto* code = new QLabel(this);
-    code->setObjectName(QStringLiteral("PhoneCode"));
-    code->setAlignment(Qt::AlignCenter);
-    auto* address = new QLabel(this);
-    address->setObjectName(QStringLiteral("PhoneAddress"));
-    address->setAlignment(Qt::AlignCenter);
-    address->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-    if (server_.start(hosts.listen, page)) {
-        address_ = server_.url(hosts.shown);
-        code->setPixmap(QPixmap::fromImage(qrCodeImage(address_.toLatin1(), kModulePixels)));
-        address->setText(address_);
-        hint->setText(hosts.forTesting
-                          ? tr("Testing address (PROVENDLE_PHONE_ADDRESS): the list is served "
-                               "on this computer only, while this box is open.")
-                      : hosts.localNetwork
-                          ? tr("Scan the code with the phone's camera, on the same network as "
-                               "this computer. The list is there while this box is open.")
-                          : tr("No local network was found: the address below works on this "
-                               "computer only. The list is there while this box is open."));
-    } else {
-        hint->setText(tr("The list could not be served: no free port was found."));
-    }
-    layout->addWidget(hint);
-    layout->addWidget(code);
-    layout->addWidget(address);
+    hint_ = new QLabel(this);
+    hint_->setWordWrap(true);
+    hint_->setObjectName(QStringLiteral("PhoneHint"));
+    taken_ = new QLabel(this);
+    taken_->setWordWrap(true);
+    taken_->setObjectName(QStringLiteral("PhonePortTaken"));
+    code_ = new QLabel(this);
+    code_->setObjectName(QStringLiteral("PhoneCode"));
+    code_->setAlignment(Qt::AlignCenter);
+    addressLabel_ = new QLabel(this);
+    addressLabel_->setObjectName(QStringLiteral("PhoneAddress"));
+    addressLabel_->setAlignment(Qt::AlignCenter);
+    addressLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(hint_);
+    layout->addWidget(taken_);
+    layout->addWidget(code_);
+    layout->addWidget(addressLabel_);
 
     auto* buttons = new QHBoxLayout;
     auto* copy = new QPushButton(tr("Copy Address"), this);
     copy->setObjectName(QStringLiteral("CopyAddress"));
-    copy->setEnabled(!address_.isEmpty());
-    auto* close = new QPushButton(tr("Close"), this);
+    auto* newAddress = new QPushButton(QStringLiteral("New Address"), this);
+    newAddress->setObjectName(QStringLiteral("NewAddress"));
+    newAddress->setToolTip(
+        QStringLiteral("Serve the list at a new secret address: a phone that had the old one no "
+                       "longer reaches it"));
+    auto* stop = new QPushButton(QStringLiteral("Stop Serving"), this);
+    stop->setObjectName(QStringLiteral("StopServing"));
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("Close"));
-    // Enter closes the box, as its one answer; Copy Address is only ever clicked.
-    copy->setAutoDefault(false);
+    // Enter closes the box, as its one answer; the others are only ever clicked.
+    for (QPushButton* b : {copy, newAddress, stop}) b->setAutoDefault(false);
     close->setDefault(true);
-    buttons->addStretch();
     buttons->addWidget(copy);
+    buttons->addWidget(newAddress);
+    buttons->addStretch();
+    buttons->addWidget(stop);
     buttons->addWidget(close);
     layout->addLayout(buttons);
+    copy_ = copy;
+    newAddress_ = newAddress;
+    stop_ = stop;
     connect(copy, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(address_); });
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    setMinimumWidth(420);
+    connect(newAddress, &QPushButton::clicked, this, [this] {
+        if (onNewAddress)
+            onNewAddress();
+    });
+    connect(stop, &QPushButton::clicked, this, [this] {
+        if (onStop)
+            onStop();
+        hide();
+    });
+    connect(close, &QPushButton::clicked, this, &QDialog::hide);
+    setMinimumWidth(460);
     close->setFocus();
 }
 
-void PhoneDialog::done(int result) {
-    // Not a moment longer than the box is open.
-    server_.stop();
-    QDialog::done(result);
+void PhoneDialog::showServing(const PhoneHosts& hosts, quint16 takenPort) {
+    address_.clear();
+    if (server_.listening()) {
+        address_ = server_.url(hosts.shown);
+        code_->setPixmap(QPixmap::fromImage(qrCodeImage(address_.toLatin1(), kModulePixels)));
+        addressLabel_->setText(address_);
+        hint_->setText(
+            hosts.forTesting
+                ? QStringLiteral("Testing address (PROVENDLE_PHONE_ADDRESS): the list is served "
+                                 "on this computer only, until you stop serving it.")
+            : hosts.localNetwork
+                ? QStringLiteral("Scan the code with the phone's camera, on the same network as "
+                                 "this computer. The list is served until you stop serving it, "
+                                 "with this box closed too; what you strike on the phone is "
+                                 "marked bought here.")
+                : QStringLiteral("No local network was found: the address below works on this "
+                                 "computer only. The list is served until you stop serving it."));
+    } else {
+        code_->clear();
+        addressLabel_->clear();
+        hint_->setText(QStringLiteral("The list could not be served: no free port was found."));
+    }
+    taken_->setVisible(takenPort != 0 && server_.listening());
+    if (takenPort != 0)
+        taken_->setText(QStringLiteral("Port %1, this list's own, is in use by another program: "
+                                       "the list has a new address, which the phone must be "
+                                       "given again.")
+                            .arg(takenPort));
+    copy_->setEnabled(!address_.isEmpty());
+    newAddress_->setEnabled(!address_.isEmpty());
+    stop_->setEnabled(server_.listening());
 }
 
-void QtDialogs::phoneBox(const std::string& pageHtml) {
-    PhoneDialog box(QByteArray::fromStdString(pageHtml), phoneHosts(), parent());
-    box.exec();
+PhoneServed QtDialogs::phoneBox(const PhoneServing& serving) {
+    if (!phone_)
+        phone_ = std::make_unique<PhoneServer>();
+    const PhoneHosts hosts = phoneHosts();
+    const auto page = serving.page;
+    const auto strike = serving.strike;
+    const bool ok = phone_->start(
+        hosts.listen, [page] { return page ? QByteArray::fromStdString(page()) : QByteArray(); },
+        [strike](const QByteArray& key, bool on) {
+            return strike && strike(key.toStdString(), on);
+        },
+        serving.address.port, QString::fromStdString(serving.address.token));
+    PhoneServed served;
+    if (ok) {
+        served.address = {phone_->port(), phone_->token().toStdString()};
+        served.portWasTaken = serving.address.port != 0 && phone_->port() != serving.address.port;
+    }
+    if (!phoneBox_)
+        phoneBox_ = new PhoneDialog(*phone_, parent());
+    phoneBox_->onNewAddress = serving.newAddress;
+    phoneBox_->onStop = serving.stop;
+    phoneBox_->showServing(hosts, served.portWasTaken ? serving.address.port : 0);
+    phoneBox_->show();
+    phoneBox_->raise();
+    phoneBox_->activateWindow();
+    return served;
+}
+
+void QtDialogs::stopPhone() {
+    if (phone_)
+        phone_->stop();
+    if (phoneBox_)
+        phoneBox_->hide();
+}
+
+QtDialogs::~QtDialogs() {
+    delete phoneBox_;
 }
 
 }  // namespace pv::qt

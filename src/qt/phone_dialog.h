@@ -1,12 +1,14 @@
 #pragma once
 // The "Send List to Phone" box: a QR code of the page's address, the address itself, Copy
-// Address and Close. The page is served while the box is open and no longer.
+// Address, New Address, Stop Serving and Close. The box is not modal, and the page is served by a
+// server that outlives it: closing the box leaves the page there for the whole shop.
 
 #include <QDialog>
 #include <QHostAddress>
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "qt/phone_server.h"
 
@@ -34,18 +36,31 @@ QImage qrCodeImage(const QByteArray& text, int scale);
 class PhoneDialog : public QDialog {
     Q_OBJECT
   public:
-    PhoneDialog(const QByteArray& page, const PhoneHosts& hosts, QWidget* parent = nullptr);
+    // The box of what `server` serves; the server outlives the box.
+    explicit PhoneDialog(PhoneServer& server, QWidget* parent = nullptr);
+
+    // Shows what the server serves now on `hosts`; `takenPort`, when not 0, was the list's own
+    // port, found in use.
+    void showServing(const PhoneHosts& hosts, quint16 takenPort = 0);
 
     // The page's address as shown and held by the QR code; empty when nothing is served.
     QString address() const { return address_; }
     const PhoneServer& server() const { return server_; }
 
-  protected:
-    void done(int result) override;
+    // The buttons New Address and Stop Serving.
+    std::function<void()> onNewAddress;
+    std::function<void()> onStop;
 
   private:
-    PhoneServer server_;
+    PhoneServer& server_;
     QString address_;
+    QLabel* hint_;
+    QLabel* taken_;
+    QLabel* code_;
+    QLabel* addressLabel_;
+    QWidget* copy_;
+    QWidget* newAddress_;
+    QWidget* stop_;
 };
 
 }  // namespace pv::qt

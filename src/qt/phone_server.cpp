@@ -4,6 +4,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 
 namespace pv::qt {
 
@@ -16,15 +17,18 @@ constexpr int kFirstPort = 49152;
 // that nothing can be learnt from it.
 const QByteArray kNotFound =
     "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+const QByteArray kNoContent =
+    "HTTP/1.1 204 No Content\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
+const QByteArray kConflict =
+    "HTTP/1.1 409 Conflict\r\nContent-Length: 0\r\nCache-Control: no-store\r\nConnection: "
+    "close\r\n\r\n";
 const QByteArray kTooLarge =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: "
     "close\r\n\r\n";
 
-QString randomPath() {
-    quint32 words[4];
-    QRandomGenerator::system()->fillRange(words);
-    const QByteArray bytes(reinterpret_cast<const char*>(words), sizeof words);
-    return QLatin1Char('/') + QString::fromLatin1(bytes.toHex()) + QLatin1Char('/');
+bool keyByte(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' ||
+           c == '-' || c == '_';
 }
 
 // Compares in a time that does not depend on where the texts differ.
@@ -44,35 +48,54 @@ PhoneServer::~PhoneServer() {
     stop();
 }
 
+QString PhoneServer::newToken() {
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    const QByteArray bytes(reinterpret_cast<const char*>(words), sizeof words);
+    return QString::fromLatin1(bytes.toHex());
+}
+
+// Every address must get the same port, or none is kept.
+bool PhoneServer::listenAll(const QList<QHostAddress>& addresses, quint16 port) {
+    for (const QHostAddress& a : addresses) {
+        auto* server = new QTcpServer(this);
+        server->setMaxPendingConnections(kMaxConnections);
+        if (!server->listen(a, port)) {
+            delete server;
+            stop();
+            return false;
+        }
+        port = server->serverPort();
+        connect(server, &QTcpServer::newConnection, this, [this, server] { accept(server); });
+        servers_.push_back(server);
+    }
+    port_ = port;
+    return !servers_.empty();
+}
+
 bool PhoneServer::start(const QList<QHostAddress>& addresses, QByteArray page) {
+    return start(addresses, [page = std::move(page)] { return page; }, {});
+}
+
+bool PhoneServer::start(const QList<QHostAddress>& addresses, Page page, Strike strike,
+                        quint16 port, const QString& token) {
     stop();
     page_ = std::move(page);
-    path_ = randomPath();
-    for (int attempt = 0; attempt < kPortAttempts && servers_.empty(); ++attempt) {
+    strike_ = std::move(strike);
+    path_ = QLatin1Char('/') + (token.isEmpty() ? newToken() : token) + QLatin1Char('/');
+    bool listening = port != 0 && listenAll(addresses, port);
+    for (int attempt = 0; attempt < kPortAttempts && !listening; ++attempt) {
         // A port of the dynamic range drawn from the system's random source, so that the address
         // cannot be guessed from an earlier one; the last attempt takes any the system gives.
-        // Every address must get the same port, or all start again on another.
-        quint16 port =
+        const quint16 random =
             attempt + 1 < kPortAttempts
                 ? static_cast<quint16>(QRandomGenerator::system()->bounded(kFirstPort, 65536))
                 : 0;
-        for (const QHostAddress& a : addresses) {
-            auto* server = new QTcpServer(this);
-            server->setMaxPendingConnections(kMaxConnections);
-            if (!server->listen(a, port)) {
-                delete server;
-                stop();
-                break;
-            }
-            port = server->serverPort();
-            connect(server, &QTcpServer::newConnection, this, [this, server] { accept(server); });
-            servers_.push_back(server);
-        }
-        port_ = port;
+        listening = listenAll(addresses, random);
     }
-    if (servers_.empty())
+    if (!listening)
         port_ = 0;
-    return !servers_.empty();
+    return listening;
 }
 
 void PhoneServer::stop() {
@@ -137,23 +160,47 @@ void PhoneServer::read(QTcpSocket* socket) {
     }
     const QByteArray line = held.left(held.indexOf("\r\n"));
     const QList<QByteArray> parts = line.split(' ');
-    const bool served = parts.size() == 3 && parts[0] == "GET" && parts[2].startsWith("HTTP/1.") &&
-                        sameSecret(parts[1], path_.toLatin1());
-    if (!served) {
+    const QByteArray secret = path_.toLatin1();
+    const bool wellFormed = parts.size() == 3 && parts[2].startsWith("HTTP/1.");
+    // The token is compared whole, in a time that does not tell how much of it was right.
+    const bool known = wellFormed && sameSecret(parts[1].left(secret.size()), secret);
+    if (known && parts[0] == "PUT" && strike_) {
+        strike(socket, parts[1].mid(secret.size()));
+        return;
+    }
+    if (!known || parts[0] != "GET" || parts[1].size() != secret.size()) {
         answer(socket, kNotFound, {});
         return;
     }
+    const QByteArray page = page_();
     const QByteArray head =
         "HTTP/1.1 200 OK\r\n"
         "Content-Type: text/html; charset=utf-8\r\n"
         "Content-Length: " +
-        QByteArray::number(page_.size()) +
+        QByteArray::number(page.size()) +
         "\r\n"
         "Cache-Control: no-store\r\n"
         "X-Content-Type-Options: nosniff\r\n"
         "Referrer-Policy: no-referrer\r\n"
         "Connection: close\r\n\r\n";
-    answer(socket, head, page_);
+    answer(socket, head, page);
+}
+
+void PhoneServer::strike(QTcpSocket* socket, const QByteArray& rest) {
+    // bought?on=0|1&k=KEY, nothing more and nothing else.
+    static const QByteArray kStart = "bought?on=";
+    static const QByteArray kKey = "&k=";
+    const qsizetype keyAt = kStart.size() + 1 + kKey.size();
+    const bool shaped = rest.startsWith(kStart) && rest.size() > keyAt &&
+                        rest.size() - keyAt <= kMaxKeyBytes &&
+                        (rest[kStart.size()] == '0' || rest[kStart.size()] == '1') &&
+                        rest.mid(kStart.size() + 1, kKey.size()) == kKey;
+    const QByteArray key = shaped ? rest.mid(keyAt) : QByteArray();
+    if (!shaped || !std::all_of(key.begin(), key.end(), keyByte)) {
+        answer(socket, kNotFound, {});
+        return;
+    }
+    answer(socket, strike_(key, rest[kStart.size()] == '1') ? kNoContent : kConflict, {});
 }
 
 void PhoneServer::answer(QTcpSocket* socket, const QByteArray& head, const QByteArray& body) {

@@ -11,6 +11,7 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
+#include "qt/phone_dialog.h"
 
 namespace pv::qt {
 
@@ -18,6 +19,9 @@ namespace pv::qt {
 class QtDialogs : public Dialogs {
   public:
     explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    ~QtDialogs() override;
+    QtDialogs(const QtDialogs&) = delete;
+    QtDialogs& operator=(const QtDialogs&) = delete;
     void setParent(QWidget* w) { parent_ = w; }
     // The server the Share List box connects to.
     void setTaskServer(std::shared_ptr<TaskServer> server) { taskServer_ = std::move(server); }
@@ -39,16 +43,23 @@ class QtDialogs : public Dialogs {
     std::optional<std::size_t> choiceBox(const std::string& prompt, const std::string& title,
                                          const std::vector<std::string>& choices,
                                          std::size_t current) override;
-    void phoneBox(const std::string& pageHtml) override;
     // The typing is not shown; the text is UTF-8, as a password is sent.
     std::string passwordBox(const std::string& prompt, const std::string& title) override;
     // In share_list_dialog.cpp's box.
     std::optional<ShareSetup> shareListBox(const ShareSetup& proposed) override;
+    PhoneServed phoneBox(const PhoneServing& serving) override;
+    void stopPhone() override;
+    // What serves the phone's page, while it does (for tests).
+    const PhoneServer* phoneServer() const { return phone_.get(); }
+    PhoneDialog* phoneDialog() const { return phoneBox_; }
 
   private:
     QWidget* parent() const;
     QPointer<QWidget> parent_;
     std::shared_ptr<TaskServer> taskServer_;
+    // The phone's page outlives its box, which may be closed and opened again.
+    std::unique_ptr<PhoneServer> phone_;
+    QPointer<PhoneDialog> phoneBox_;
 };
 
 class QtClipboard : public Clipboard {

@@ -36,13 +36,14 @@ void PrintCommands::copyListToClipboard() {
         copyTwoColumns();
         return;
     }
-    putOnClipboard(*this, oneColumnText(printEntries(today.entries().entries()),
+    // What is bought is in the basket already: the copy is what is still to buy.
+    putOnClipboard(*this, oneColumnText(printEntries(stillToBuy(today.entries().entries())),
                                         listTitle(place.distributorName, today.name()),
                                         printDate(svc.clock.today())));
 }
 
 void PrintCommands::copyTwoColumns() {
-    putOnClipboard(*this, twoColumnText(printEntries(today.entries().entries()),
+    putOnClipboard(*this, twoColumnText(printEntries(stillToBuy(today.entries().entries())),
                                         listTitle(place.distributorName, today.name()),
                                         printDate(svc.clock.today())));
 }

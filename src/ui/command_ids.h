@@ -19,6 +19,7 @@ enum class Command {
     ShareList,
     SyncNow,
     StopSharing,
+    StopPhone,
     Import,
     Export,
     DataInformation,
@@ -28,6 +29,8 @@ enum class Command {
     // Items
     ShowItemLists,
     OneTimeItem,
+    MarkBought,
+    RemoveBought,
     NewItem,
     EditItem,
     DeleteItem,

@@ -35,7 +35,10 @@ void Program::bindEvents() {
     onPress(s.itemList.onMouseDown, catalogueCommands, &CatalogueCommands::onItemMouseDown);
     on(s.todaysList.onDoubleClick, listCommands, &ListCommands::onTodaysListDoubleClick);
     on(s.todaysList.onKeyDown, listCommands, &ListCommands::onTodaysListKeyDown);
-    onPress(s.todaysList.onMouseDown, listCommands, &ListCommands::onTodaysListMouseDown);
+    s.todaysList.onMouseDown.bind([this](int button, int shift, int, int) {
+        listCommands.onTodaysListMouseDown(button, shift);
+    });
+    on(s.todaysList.onClick, listCommands, &ListCommands::onTodaysListClick);
     on(s.todaysList.onItemCheck, listCommands, &ListCommands::onTodaysListItemCheck);
     on(s.todaysList.onEntriesChange, autosave, &Autosave::changed);
     // A shared list syncs at the start, after each save as the user goes, and when another list

@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "platform/translate.h"
 #include "ui/boxes.h"
+#include "ui/command_table.h"
 #include "ui/main_screen.h"
 #include "ui/selection.h"
 #include "ui/services.h"
@@ -100,9 +101,33 @@ void ListCommands::onTodaysListKeyDown(int keyCode, int /*shift*/) {
     }
 }
 
-void ListCommands::onTodaysListMouseDown(int button) {
+void ListCommands::onTodaysListMouseDown(int button, int shift) {
     if (button == kRightButton)
         modifyCurrentEntry(*this, false);
+    else if (button == kLeftButton && (shift & kCtrlMask) != 0)
+        markBought();
+}
+
+void ListCommands::onTodaysListClick() {
+    commands.refresh();
+}
+
+void ListCommands::markBought() {
+    const int current = today.entries().currentIndex();
+    if (current < 0)
+        return;
+    today.setBought(current, !today.entries().bought(current));
+    refreshUndoMenus();
+}
+
+void ListCommands::removeBoughtEntries() {
+    const ListChange change = today.removeBought();
+    if (change.removed.empty()) {
+        tellNothingToDo(svc.dialogs, "No entry of the list is marked bought.");
+        return;
+    }
+    showListChanged();
+    clearSelectionBoxes();
 }
 
 void ListCommands::oneTimeItem() {

@@ -31,7 +31,15 @@ class ListCommands {
     void onItemKeyPress(int keyAscii);
     void onTodaysListDoubleClick();
     void onTodaysListKeyDown(int keyCode, int shift);
-    void onTodaysListMouseDown(int button);
+    // A Ctrl+click on an entry of today's list marks it bought, or no longer bought; a right
+    // click modifies it.
+    void onTodaysListMouseDown(int button, int shift = 0);
+    // The current entry of today's list changed: Mark Bought follows it.
+    void onTodaysListClick();
+    // Items > "Mark Bought": the current entry bought, or no longer bought.
+    void markBought();
+    // Items > "Remove Bought Entries".
+    void removeBoughtEntries();
     void oneTimeItem();
     void clearList();
     // Adds the line item as a double-click in the item list does (TodaysList::addCatalogueEntry),

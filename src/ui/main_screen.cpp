@@ -100,6 +100,8 @@ void MainScreen::buildControls() {
     statusBar.move(0, 5535, 9015, 375);
     statusBar.addPanel("sb_cat", translate("MainWindow", "(No Recipe Selected)"));
     statusBar.addPanel("sb_today", translate("MainWindow", "Today's List"));
+    // Empty unless the phone's page is being served.
+    statusBar.addPanel("sb_phone", "");
 
     categoryEdit.setVisible(false);
     categoryEdit.setText("keep me!");

@@ -53,7 +53,9 @@ void printTodaysList(PrintCommands& s, bool twoColumns) {
     const ListPrintout printout{listTitle(s.place.distributorName, s.today.name()),
                                 printDate(s.svc.clock.today()), answer == Answer::Yes,
                                 pageLimit(s.options.pageOffset(), large)};
-    const auto entries = printEntries(s.today.entries().entries());
+    // The preview shows what is still to buy; the printout, every entry.
+    const auto entries = printEntries(s.leaveOutBought ? stillToBuy(s.today.entries().entries())
+                                                       : s.today.entries().entries());
     const Documents docs =
         twoColumns ? twoColumnDocuments(entries, printout) : oneColumnDocuments(entries, printout);
 

@@ -35,6 +35,8 @@ class PrintCommands {
     // Where the printing commands print: the printer, or the preview's recorder.
     Printer& printer();
     Printer* printRedirect = nullptr;
+    // Today's list is printed without the entries marked bought (the preview's way).
+    bool leaveOutBought = false;
     // Shows the pages of "Print Preview..."; the desktop layer sets it.
     PrintPreview* preview = nullptr;
 

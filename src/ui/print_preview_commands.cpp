@@ -22,10 +22,14 @@ void PrintCommands::printPreview() {
         // here.
         Printer* const was = printRedirect;
         printRedirect = &pages;
+        leaveOutBought = true;
         struct Restore {
             PrintCommands& s;
             Printer* was;
-            ~Restore() { s.printRedirect = was; }
+            ~Restore() {
+                s.printRedirect = was;
+                s.leaveOutBought = false;
+            }
         } restore{*this, was};
         // As the toolbar's Print button: the recipe in the recipe view, else today's list.
         if (screen.recipeListShown()) {

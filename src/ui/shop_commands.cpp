@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "app/installation.h"
+#include "app/phone_addresses.h"
 #include "catalog/shop_order.h"
+#include "list/bought_file.h"
 #include "list/todays_list.h"
 #include "output/phone_page.h"
 #include "output/print_layout.h"
 #include "platform/translate.h"
 #include "ui/boxes.h"
+#include "ui/command_table.h"
 #include "ui/list_commands.h"
 #include "ui/main_screen.h"
 #include "ui/services.h"
@@ -151,16 +154,98 @@ void ShopCommands::toggleSortByShopOrder() {
     follow();
 }
 
+std::string ShopCommands::phonePage() {
+    if (!servedList_ || *servedList_ != today.file())
+        return phoneGonePageHtml();
+    // The page follows the printout: today's list as it stands, in its order, headings always.
+    PhonePage page{
+        listTitle(place.distributorName, today.name()), printDate(svc.clock.today()), {}};
+    const ListBox& list = today.entries();
+    for (const NamedEntry& e : entryNames(list)) page.keys.push_back(entryKey(e));
+    return phonePageHtml(printEntries(list.entries()), page);
+}
+
+bool ShopCommands::phoneStrike(const std::string& key, bool bought) {
+    if (!servedList_ || *servedList_ != today.file() || entryOfKey(today.entries(), key) < 0)
+        return false;
+    // The mark is set when the program next waits for the user, not in the middle of a gesture
+    // or a box; the entry is looked for again then, as the list may have changed meanwhile.
+    const std::filesystem::path list = *servedList_;
+    svc.events.post([this, key, bought, list] {
+        if (!servedList_ || *servedList_ != list || today.file() != list)
+            return;
+        const int at = entryOfKey(today.entries(), key);
+        if (at < 0)
+            return;
+        today.setBought(at, bought);
+        listCommands.refreshUndoMenus();
+    });
+    return true;
+}
+
+namespace {
+
+// A list file of the data folder is named from there, so that the folder may move.
+std::filesystem::path listKey(const std::filesystem::path& list,
+                              const std::filesystem::path& data) {
+    std::filesystem::path inside = list.lexically_relative(data);
+    if (inside.empty() || *inside.begin() == "..")
+        return list;
+    return inside;
+}
+
+}  // namespace
+
+void ShopCommands::serve(const PhoneAddress& address) {
+    PhoneServing serving;
+    serving.page = [this] { return phonePage(); };
+    serving.address = address;
+    serving.strike = [this](const std::string& key, bool on) { return phoneStrike(key, on); };
+    serving.newAddress = [this] { newPhoneAddress(); };
+    serving.stop = [this] { stopSendingToPhone(); };
+    servedList_ = today.file();
+    const PhoneServed served = svc.dialogs.phoneBox(serving);
+    if (served.address.port == 0) {
+        servedList_.reset();
+    } else {
+        PhoneAddresses kept = readPhoneAddresses(place.dataFolder);
+        if (kept.set(listKey(today.file(), place.dataFolder), served.address))
+            fileStep(svc.dialogs, [&] { writePhoneAddresses(place.dataFolder, kept); });
+    }
+    showPhoneStatus();
+}
+
 void ShopCommands::sendListToPhone() {
     if (screen.todaysList.count() == 0) {
         tellNothingToDo(svc.dialogs,
                         translate("Shop", "Please build a list to send to your phone."));
         return;
     }
-    // The page follows the printout: today's list as it stands, in its order, headings always.
-    const PhonePage page{listTitle(place.distributorName, today.name()),
-                         printDate(svc.clock.today())};
-    svc.dialogs.phoneBox(phonePageHtml(printEntries(screen.todaysList.entries()), page));
+    serve(readPhoneAddresses(place.dataFolder)
+              .find(listKey(today.file(), place.dataFolder))
+              .value_or(PhoneAddress{}));
+}
+
+void ShopCommands::newPhoneAddress() {
+    if (!servedList_)
+        return;
+    // The port stays; the token is the secret, and a new one shuts out whoever had the old one.
+    PhoneAddress address = readPhoneAddresses(place.dataFolder)
+                               .find(listKey(today.file(), place.dataFolder))
+                               .value_or(PhoneAddress{});
+    address.token.clear();
+    serve(address);
+}
+
+void ShopCommands::stopSendingToPhone() {
+    servedList_.reset();
+    svc.dialogs.stopPhone();
+    showPhoneStatus();
+}
+
+void ShopCommands::showPhoneStatus() {
+    screen.statusBar.setPanelText("sb_phone", servedList_ ? "Sending to phone" : "");
+    listCommands.commands.refresh();
 }
 
 }  // namespace pv

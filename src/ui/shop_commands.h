@@ -3,6 +3,8 @@
 // "Choose Shop...", the shop chooser beside today's list, File > "Send List to Phone...", and
 // keeping the order in step with the category list.
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace pv {
@@ -13,6 +15,7 @@ class ShopOrder;
 class TodaysList;
 class ViewCommands;
 struct Installation;
+struct PhoneAddress;
 struct Services;
 struct ShopOrderChange;
 
@@ -32,7 +35,20 @@ class ShopCommands {
     void chooseShop();
     // The user picked a shop in the chooser beside today's list.
     void onShopChooserChange();
+    // Serves today's list to the phone, at the address kept for its list file, and shows the box
+    // with that address; the serving lasts until stopped. A strike on the phone marks the entry
+    // bought here.
     void sendListToPhone();
+    // File > "Stop Sending to Phone", and the box's Stop Serving.
+    void stopSendingToPhone();
+    bool sendingToPhone() const { return servedList_.has_value(); }
+    // The box's New Address: the list is served at a new secret address from now on.
+    void newPhoneAddress();
+    // The page's work, on the window's thread: the page as it stands, and a strike from it
+    // (false when the key names no entry of the list). The mark itself is set once the program
+    // waits for the user again (EventLoop::post).
+    std::string phonePage();
+    bool phoneStrike(const std::string& key, bool bought);
 
     // The category list has been filled anew. The first time (at start-up) the order and its
     // on/off state are read from the data folder; every time, the order is laid over the
@@ -65,6 +81,12 @@ class ShopCommands {
     void showShops();
     // Today's list follows shop `shop` from now on, and the sort is switched on.
     void switchTo(std::size_t shop);
+    // Serves the list at `address` and keeps the address the page got.
+    void serve(const PhoneAddress& address);
+    void showPhoneStatus();
+
+    // The list file whose page is served, while one is.
+    std::optional<std::filesystem::path> servedList_;
 };
 
 }  // namespace pv

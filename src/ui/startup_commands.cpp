@@ -192,6 +192,8 @@ bool StartupCommands::warnIfUnwritable() {
 }
 
 void StartupCommands::shutDown() {
+    // The phone's page ends with the program: a strike now would change a list being saved.
+    svc.dialogs.stopPhone();
     autosave.stop();
     helpCommands.quitHelp();
     // Typing not yet saved would otherwise be lost with the window; a failure has told the user.

@@ -18,6 +18,9 @@
 
 #include "app/folder_lock.h"
 #include "catalog/records.h"
+#include "list/bought_file.h"
+#include "list/list_file_format.h"
+#include "platform/gestures.h"
 #include "platform/text.h"
 #include "support/fake_services.h"
 #include "support/list_clicks.h"
@@ -95,6 +98,15 @@ inline void catalogue(const TempFolder& f) {
     f.write("Soup.txt", "Boil.\r\n");
 }
 
+// The catalogue's list with its milk marked bought, in the marks file beside it.
+inline void milkBought(const TempFolder& f) {
+    const std::string listBytes = f.read("My Shopping List.pvl");
+    ListBox list("TmpList", true, true);
+    for (const ListBox::Entry& e : parseListFile(listBytes)) list.addItem(e.text);
+    list.setBought(list.findSorted("Dairy" + kDeg + " Milk"), true);
+    f.write("My Shopping List.pvl.bought", formatBoughtFile(list, listBytes));
+}
+
 inline void addToList(Harness& h) {
     h.screen.todaysList.addItem("Bakery" + kDeg + " Rolls");
     h.screen.todaysList.addItem("*starred", 0);
@@ -139,6 +151,21 @@ inline std::vector<SavePath> savePaths() {
                      addToList(h);
                      h.clock.advance(Autosave::kRestMs);
                  }});
+    p.push_back(
+        {.name = "an entry marked bought, written as the user goes", .command = [](H& h, D) {
+             ListBox& list = h.screen.todaysList;
+             const int milk = list.findSorted("Dairy" + kDeg + " Milk");
+             gesture::press(list, kLeftButton, milk, kCtrlMask, 0, 0);
+             h.clock.advance(Autosave::kRestMs);
+         }});
+    p.push_back({.name = "Remove Bought Entries, written as the user goes",
+                 .fixture = milkBought,
+                 .command = [](H& h, D) {
+                     h.program.listCommands.removeBoughtEntries();
+                     h.clock.advance(Autosave::kRestMs);
+                 }});
+    p.push_back({.name = "Send List to Phone (the list's address kept)",
+                 .command = [](H& h, D) { h.program.shopCommands.sendListToPhone(); }});
     p.push_back({.name = "Clear List and Start Over", .command = [](H& h, D) {
                      h.dialogs.answer(Answer::Yes);
                      h.program.listCommands.clearList();

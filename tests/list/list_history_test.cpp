@@ -155,7 +155,7 @@ TEST(ListHistory, PiecesOfAChangeUndoAsTheWholeListDoes) {
 }
 
 // A started window with a list that holds checked and unchecked entries, one of them out of the
-// sorted order, and a recipe.
+// sorted order and one bought, and a recipe.
 class UndoTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -172,6 +172,7 @@ class UndoTest : public testing::Test {
         s.screen.todaysList.setCurrentIndex(test::indexOf(s.screen.todaysList, "zz top"));
         h.dialogs.input("Top entry");
         s.listCommands.onTodaysListKeyDown(kKeyEnter, 0);
+        s.today.setBought(test::indexOf(s.screen.todaysList, "Produce\xB0 Apples"), true);
         s.listCommands.startListHistory();
         catalogue = h.folder.read("std_item.lst") + h.folder.read("category.lst");
     }
@@ -212,6 +213,15 @@ TEST_F(UndoTest, EveryChangeIsOneStepBackAndForth) {
          [](Harness& t) { gesture::tick(t.screen.todaysList, 1, false); }},
         {"Undo Check Produce\xB0 Apples",
          [](Harness& t) { gesture::tick(t.screen.todaysList, 2, true); }},
+        {"Undo Mark Bought Dairy\xB0 Butter",
+         [](Harness& t) { gesture::press(t.screen.todaysList, kLeftButton, 1, kCtrlMask, 0, 0); }},
+        {"Undo Unmark Bought Produce\xB0 Apples",
+         [](Harness& t) {
+             gesture::click(t.screen.todaysList, 2);
+             gesture::choose(t.screen.menuItem(Command::MarkBought));
+         }},
+        {"Undo Remove Bought Entries",
+         [](Harness& t) { gesture::choose(t.screen.menuItem(Command::RemoveBought)); }},
         {"Undo Add special\xB0 Candles && matches",
          [](Harness& t) {
              t.dialogs.input("Candles & matches");

@@ -47,6 +47,19 @@ TEST_F(ClipboardCommand, AsksWithTheUntrimmedNameAndNoLeavesEverythingAlone) {
     EXPECT_EQ(s.screen.todaysList.currentIndex(), 1);
 }
 
+TEST_F(ClipboardCommand, TheCopyLeavesOutWhatIsBought) {
+    s.today.setBought(2, true);  // the candles: their heading goes with them
+    for (const bool twoColumns : {false, true}) {
+        SCOPED_TRACE(twoColumns ? "two columns" : "one column");
+        s.options.setTwoColumns(twoColumns);
+        h.dialogs.answer(Answer::Yes);
+        s.printCommands.copyListToClipboard();
+        EXPECT_EQ(h.clipboard.text.find("Candles"), std::string::npos) << h.clipboard.text;
+        EXPECT_EQ(h.clipboard.text.find("special"), std::string::npos) << h.clipboard.text;
+        EXPECT_NE(h.clipboard.text.find("Milk"), std::string::npos) << h.clipboard.text;
+    }
+}
+
 TEST_F(ClipboardCommand, OneColumnTextHasTheTrimmedNameAndAlwaysTheHeadings) {
     h.dialogs.answer(Answer::Yes);
     s.printCommands.copyListToClipboard();

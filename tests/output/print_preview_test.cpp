@@ -122,6 +122,47 @@ TEST_F(PreviewTest, ShowsThePagesOfTheListInEachLayout) {
     }
 }
 
+// Whether a line of any document names `item`.
+bool holds(const std::vector<PrintedDocument>& documents, const std::string& item) {
+    for (const auto& d : documents)
+        for (const auto& l : d)
+            if (l.text.find(item) != std::string::npos)
+                return true;
+    return false;
+}
+
+TEST_F(PreviewTest, ThePreviewLeavesOutWhatIsBoughtThePrintoutDoesNot) {
+    fill("Dairy", 3);
+    fill("Produce", 1);
+    ListBox& list = s.screen.todaysList;
+    // A whole group bought, and one entry of another.
+    s.today.setBought(list.count() - 1, true);
+    s.today.setBought(0, true);
+    for (const bool twoColumns : {false, true}) {
+        SCOPED_TRACE(twoColumns ? "two columns" : "one column");
+        s.options.setTwoColumns(twoColumns);
+        h.printer.documents.clear();
+        h.dialogs.answer(Answer::Yes);
+        gesture::choose(s.screen.menuItem(Command::PrintShoppingList));
+        const auto printed = documentsOf(h.printer);
+        EXPECT_TRUE(holds(printed, "Item 001"));
+        EXPECT_TRUE(holds(printed, "Produce"));
+
+        h.dialogs.answer(Answer::Yes);
+        gesture::choose(s.screen.menuItem(Command::PrintPreview));
+        ASSERT_EQ(preview.shown.size(), 1u);
+        EXPECT_FALSE(holds(preview.shown[0], "Item 001"));
+        EXPECT_TRUE(holds(preview.shown[0], "Item 002"));
+        EXPECT_FALSE(holds(preview.shown[0], "Produce"));
+        preview.shown.clear();
+    }
+    // After the preview the printout is whole again.
+    h.printer.documents.clear();
+    h.dialogs.answer(Answer::Yes);
+    gesture::choose(s.screen.menuItem(Command::PrintShoppingList));
+    EXPECT_TRUE(holds(documentsOf(h.printer), "Item 001"));
+}
+
 TEST_F(PreviewTest, ShowsTheRecipeAndTheListAfterItInTheRecipeView) {
     fill("Dairy", 70);
     h.folder.write("Soup.rcp", "");

@@ -1,10 +1,13 @@
 // Serves a list through the real "Send List to Phone" box on loopback, for
 // scripts/phone-check.sh: saves the QR code the box shows, prints the address and the page's
-// size, and serves until it is ended (SIGTERM or SIGINT), when the box closes.
+// size, and serves until it is ended (SIGTERM or SIGINT). The list is the one of FOLDER, kept
+// there with its bought marks and its phone address as the program keeps them: a strike from the
+// phone marks the entry bought, saves the list and prints "bought <on|off> <entry>"; a second run
+// on the same folder serves the list again at the same address, with the marks it has.
 //
-//   phone_serve QR_PNG [ENTRIES]
+//   phone_serve QR_PNG FOLDER [ENTRIES]
 //
-// Without ENTRIES the list is a small one with headings, specials, markup and accented bytes;
+// Without ENTRIES a new list is a small one with headings, specials, markup and accented bytes;
 // with it, ENTRIES entries in 40 categories, for measuring.
 
 #include <sys/socket.h>
@@ -13,16 +16,22 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "app/phone_addresses.h"
 #include "catalog/shop_order.h"
+#include "list/bought_file.h"
+#include "list/todays_list.h"
 #include "output/phone_page.h"
 #include "output/print_layout.h"
+#include "platform/files.h"
 #include "platform/list_box.h"
 #include "platform/text.h"
-#include "qt/phone_dialog.h"
+#include "qt/qt_services.h"
 
 namespace {
 
@@ -37,19 +46,8 @@ std::string entry(const std::string& category, const std::string& item) {
     return category + std::string(1, pv::kSeparator) + " " + item;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: phone_serve QR_PNG [ENTRIES]\n");
-        return 2;
-    }
-    pv::ListBox list("TmpList", true, true);
-    // The shop order's walk, as the option gives it: produce first, frozen last.
-    list.setRank(pv::ShopRanks({"Produce", "Dairy", "Bakery & <Bread>", "Frozen"}));
-    if (argc > 2) {
-        const int n = std::atoi(argv[2]);
+void fill(pv::ListBox& list, int n) {
+    if (n > 0) {
         std::vector<std::string> texts;
         for (int i = 0; i < n; ++i) {
             char name[32];
@@ -58,40 +56,95 @@ int main(int argc, char* argv[]) {
         }
         list.addItems(texts);
         for (int i = 0; i < n; i += 7) list.setChecked(i, true);
-    } else {
-        for (const auto& e :
-             {entry("Frozen", "Peas"), entry("Produce", "Apples"), entry("Produce", "Pears"),
-              entry("Dairy",
-                    "Cr\xe8me fra\xee"
-                    "che"),
-              entry("Bakery & <Bread>", "\"Rolls\" & <jam>"), entry("special", "Candles \x80 2"),
-              entry("Dairy", "Milk")})
-            list.addItem(e);
-        list.setChecked(list.findSorted(entry("special", "Candles \x80 2")), true);
+        return;
     }
-    const std::string html =
-        pv::phonePageHtml(pv::printEntries(list.entries()), {"My Shopping List", "12-21-2026"});
+    for (const auto& e :
+         {entry("Frozen", "Peas"), entry("Produce", "Apples"), entry("Produce", "Pears"),
+          entry("Dairy",
+                "Cr\xe8me fra\xee"
+                "che"),
+          entry("Bakery & <Bread>", "\"Rolls\" & <jam>"), entry("special", "Candles \x80 2"),
+          entry("Dairy", "Milk")})
+        list.addItem(e);
+    list.setChecked(list.findSorted(entry("special", "Candles \x80 2")), true);
+}
 
-    const QHostAddress loopback(QHostAddress::LocalHost);
-    pv::qt::PhoneDialog box(QByteArray::fromStdString(html), {loopback, {loopback}, false, true});
-    if (box.address().isEmpty()) {
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: phone_serve QR_PNG FOLDER [ENTRIES]\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[2];
+    pv::ListBox list("TmpList", true, true);
+    // The shop order's walk, as the option gives it: produce first, frozen last.
+    list.setRank(pv::ShopRanks({"Produce", "Dairy", "Bakery & <Bread>", "Frozen"}));
+    pv::TodaysList today(list);
+    today.setFile(folder / "My Shopping List.pvl", "My Shopping List");
+    if (pv::fileExists(today.file())) {
+        today.load();
+    } else {
+        fill(list, argc > 3 ? std::atoi(argv[3]) : 0);
+        today.save();
+    }
+
+    // Loopback alone, whatever networks the machine has.
+    qputenv("PROVENDLE_PHONE_ADDRESS", "127.0.0.1");
+    pv::qt::QtDialogs dialogs;
+    pv::PhoneServing serving;
+    serving.page = [&] {
+        pv::PhonePage page{"My Shopping List", "12-21-2026", {}};
+        for (const pv::NamedEntry& e : pv::entryNames(list)) page.keys.push_back(pv::entryKey(e));
+        return pv::phonePageHtml(pv::printEntries(list.entries()), page);
+    };
+    serving.strike = [&](const std::string& key, bool on) {
+        const int at = pv::entryOfKey(list, key);
+        if (at < 0)
+            return false;
+        // As the program does: the mark is set once the request is answered.
+        QTimer::singleShot(0, &app, [&, key, on] {
+            const int now = pv::entryOfKey(list, key);
+            if (now < 0)
+                return;
+            today.setBought(now, on);
+            today.save();
+            std::printf("bought %s %s\n", on ? "on" : "off",
+                        pv::trim(std::string(list.textAt(now))).c_str());
+            std::fflush(stdout);
+        });
+        return true;
+    };
+    pv::PhoneAddresses kept = pv::readPhoneAddresses(folder);
+    serving.address = kept.find(today.file()).value_or(pv::PhoneAddress{});
+    const pv::PhoneServed served = dialogs.phoneBox(serving);
+    if (served.address.port == 0 || !dialogs.phoneDialog()) {
         std::fprintf(stderr, "phone_serve: nothing is served\n");
         return 1;
     }
+    if (kept.set(today.file(), served.address))
+        pv::writePhoneAddresses(folder, kept);
+    pv::qt::PhoneDialog& box = *dialogs.phoneDialog();
     box.findChild<QLabel*>(QStringLiteral("PhoneCode"))
         ->pixmap()
         .save(QString::fromLocal8Bit(argv[1]));
-    std::printf("address %s\nbytes %zu\nentries %d\n", qPrintable(box.address()), html.size(),
-                list.count());
+    std::printf("address %s\nbytes %zu\nentries %d\n", qPrintable(box.address()),
+                serving.page().size(), list.count());
     std::fflush(stdout);
 
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return 1;
     QSocketNotifier notifier(signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(&notifier, &QSocketNotifier::activated, &box, [&box] { box.reject(); });
+    QObject::connect(&notifier, &QSocketNotifier::activated, &app, [&] {
+        dialogs.stopPhone();
+        app.quit();
+    });
     std::signal(SIGTERM, onSignal);
     std::signal(SIGINT, onSignal);
-    box.exec();
+    // The box may be closed: the page stays served until the end.
+    app.setQuitOnLastWindowClosed(false);
+    app.exec();
     std::printf("closed\n");
     return 0;
 }

@@ -85,7 +85,10 @@ class ScriptedDialogs : public Dialogs {
         fail("unexpected shop order box");
         return std::nullopt;
     }
-    void phoneBox(const std::string&) override { fail("unexpected phone box"); }
+    PhoneServed phoneBox(const PhoneServing&) override {
+        fail("unexpected phone box");
+        return {};
+    }
 };
 
 class NoClipboard : public Clipboard {

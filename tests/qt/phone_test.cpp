@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
@@ -123,25 +124,147 @@ TEST(PhoneServer, CutsOffOversizedAndSlowRequestsAndKeepsServing) {
     EXPECT_TRUE(fetch(server.port(), get(server.path())).bytes.startsWith("HTTP/1.1 200"));
 }
 
-TEST(PhoneBox, ShowsTheAddressItServesAndStopsWhenClosed) {
-    PhoneDialog box(kPage, PhoneHosts{kLoopback, {kLoopback}, false, true});
-    EXPECT_EQ(box.windowTitle(), QStringLiteral("Send List to Phone"));
-    const QString address = box.address();
-    const QRegularExpression shape(QStringLiteral("^http://127\\.0\\.0\\.1:(\\d+)/[0-9a-f]{32}/$"));
+TEST(PhoneServer, TakesAStrikeOfOneShapeWithTheTokenAndNothingElse) {
+    PhoneServer server;
+    std::vector<std::pair<QByteArray, bool>> struck;
+    ASSERT_TRUE(server.start(
+        {kLoopback}, [] { return kPage; },
+        [&](const QByteArray& key, bool on) {
+            struck.emplace_back(key, on);
+            return key == "1.1.4d";
+        }));
+    const QString put = server.path() + QStringLiteral("bought?on=%1&k=%2");
+    auto status = [&](const QString& path, const char* method = "PUT") {
+        return fetch(server.port(), get(path, method)).bytes.left(12);
+    };
+    EXPECT_EQ(status(put.arg(1).arg(QStringLiteral("1.1.4d"))), "HTTP/1.1 204");
+    EXPECT_EQ(status(put.arg(0).arg(QStringLiteral("1.1.4d"))), "HTTP/1.1 204");
+    // A key the list does not have: the page learns the list changed.
+    EXPECT_EQ(status(put.arg(1).arg(QStringLiteral("1.2.4d"))), "HTTP/1.1 409");
+    const std::vector<std::pair<QByteArray, bool>> taken = {
+        {"1.1.4d", true}, {"1.1.4d", false}, {"1.2.4d", true}};
+    EXPECT_EQ(struck, taken);
+
+    QString wrongToken = server.path();
+    wrongToken[1] = wrongToken[1] == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+    for (const QString& refused :
+         {wrongToken + QStringLiteral("bought?on=1&k=1.1.4d"), put.arg(2).arg("1.1.4d"),
+          put.arg(1).arg(QString()), put.arg(1).arg(QStringLiteral("1.1.4d&x=1")),
+          put.arg(1).arg(QStringLiteral("1.1.%2F")),
+          put.arg(1).arg(QString(PhoneServer::kMaxKeyBytes + 1, QLatin1Char('a'))),
+          server.path() + QStringLiteral("other")})
+        EXPECT_EQ(status(refused), "HTTP/1.1 404") << refused.toStdString();
+    // The strike is a PUT, never a GET that a link or a prefetch could make.
+    EXPECT_EQ(status(put.arg(1).arg(QStringLiteral("1.1.4d")), "GET"), "HTTP/1.1 404");
+    EXPECT_EQ(struck.size(), 3u);
+}
+
+TEST(PhoneServer, KeepsTheListsPortAndTokenAndTakesAnotherPortWhenItsIsInUse) {
+    const QString token = QStringLiteral("0123456789abcdef0123456789abcdef");
+    PhoneServer first;
+    ASSERT_TRUE(first.start(
+        {kLoopback}, [] { return kPage; }, {}, 0, token));
+    const quint16 port = first.port();
+    EXPECT_EQ(first.token(), token);
+    first.stop();
+
+    PhoneServer again;
+    ASSERT_TRUE(again.start(
+        {kLoopback}, [] { return kPage; }, {}, port, token));
+    EXPECT_EQ(again.port(), port);
+    EXPECT_TRUE(
+        fetch(port, get(QLatin1Char('/') + token + QLatin1Char('/'))).bytes.endsWith(kPage));
+
+    PhoneServer other;
+    ASSERT_TRUE(other.start(
+        {kLoopback}, [] { return kPage; }, {}, port, token));
+    EXPECT_NE(other.port(), port);
+}
+
+// The box through the window's services, as the program opens it.
+struct ServedBox {
+    QtDialogs dialogs;
+    PhoneServing serving;
+    int newAddress = 0, stops = 0;
+    ServedBox() {
+        qputenv("PROVENDLE_PHONE_ADDRESS", "127.0.0.1");
+        serving.page = [] { return kPage.toStdString(); };
+        serving.newAddress = [this] { ++newAddress; };
+        serving.stop = [this] { ++stops; };
+    }
+    ~ServedBox() { qunsetenv("PROVENDLE_PHONE_ADDRESS"); }
+    template <typename T>
+    T* find(const char* name) {
+        return dialogs.phoneDialog()->findChild<T*>(QString::fromLatin1(name));
+    }
+};
+
+TEST(PhoneBox, IsNotModalAndTheServingOutlivesIt) {
+    ServedBox b;
+    const PhoneServed served = b.dialogs.phoneBox(b.serving);
+    ASSERT_NE(served.address.port, 0);
+    EXPECT_TRUE(validPhoneToken(served.address.token));
+    PhoneDialog* box = b.dialogs.phoneDialog();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Send List to Phone"));
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const QString address = box->address();
+    const QRegularExpression shape(
+        QStringLiteral("^http://127\\.0\\.0\\.1:(\\d+)/([0-9a-f]{32})/$"));
     const auto m = shape.match(address);
     ASSERT_TRUE(m.hasMatch()) << address.toStdString();
-    EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("PhoneAddress"))->text(), address);
-    EXPECT_FALSE(box.findChild<QLabel*>(QStringLiteral("PhoneCode"))->pixmap().isNull());
-    const auto port = static_cast<quint16>(m.captured(1).toUInt());
-    EXPECT_TRUE(fetch(port, get(box.server().path())).bytes.endsWith(kPage));
-
-    box.show();
-    box.findChild<QPushButton*>(QStringLiteral("CopyAddress"))->click();
+    EXPECT_EQ(m.captured(1).toUInt(), served.address.port);
+    EXPECT_EQ(m.captured(2).toStdString(), served.address.token);
+    EXPECT_EQ(b.find<QLabel>("PhoneAddress")->text(), address);
+    EXPECT_FALSE(b.find<QLabel>("PhoneCode")->pixmap().isNull());
+    EXPECT_FALSE(b.find<QLabel>("PhonePortTaken")->isVisible());
+    b.find<QPushButton>("CopyAddress")->click();
     EXPECT_EQ(QApplication::clipboard()->text(), address);
-    box.findChild<QPushButton*>(QStringLiteral("Close"))->click();
-    EXPECT_FALSE(box.isVisible());
-    EXPECT_FALSE(box.server().listening());
-    EXPECT_FALSE(fetch(port, get(box.server().path())).connected);
+
+    const QString path = QStringLiteral("/%1/").arg(m.captured(2));
+    b.find<QPushButton>("Close")->click();
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_TRUE(fetch(served.address.port, get(path)).bytes.endsWith(kPage));
+
+    // Sent again at the list's address: the same one, the box shown again.
+    b.serving.address = served.address;
+    const PhoneServed again = b.dialogs.phoneBox(b.serving);
+    EXPECT_EQ(again.address, served.address);
+    EXPECT_FALSE(again.portWasTaken);
+    EXPECT_TRUE(box->isVisible());
+}
+
+TEST(PhoneBox, ItsButtonsAndStopPhone) {
+    ServedBox b;
+    const PhoneServed served = b.dialogs.phoneBox(b.serving);
+    ASSERT_NE(served.address.port, 0);
+    b.find<QPushButton>("NewAddress")->click();
+    EXPECT_EQ(b.newAddress, 1);
+    b.find<QPushButton>("StopServing")->click();
+    EXPECT_EQ(b.stops, 1);
+    EXPECT_FALSE(b.dialogs.phoneDialog()->isVisible());
+
+    b.dialogs.phoneBox(b.serving);
+    b.dialogs.stopPhone();
+    EXPECT_FALSE(b.dialogs.phoneServer()->listening());
+    EXPECT_FALSE(b.dialogs.phoneDialog()->isVisible());
+    EXPECT_FALSE(fetch(served.address.port, get(QString())).connected);
+}
+
+TEST(PhoneBox, SaysSoWhenTheListsPortIsInUse) {
+    ServedBox b;
+    QTcpServer squatter;
+    ASSERT_TRUE(squatter.listen(kLoopback));
+    b.serving.address = {squatter.serverPort(), "0123456789abcdef0123456789abcdef"};
+    const PhoneServed served = b.dialogs.phoneBox(b.serving);
+    EXPECT_TRUE(served.portWasTaken);
+    EXPECT_NE(served.address.port, squatter.serverPort());
+    EXPECT_EQ(served.address.token, b.serving.address.token);
+    QLabel* taken = b.find<QLabel>("PhonePortTaken");
+    EXPECT_TRUE(taken->isVisible());
+    EXPECT_TRUE(taken->text().contains(QString::number(squatter.serverPort())));
 }
 
 TEST(PhoneBox, TheTestingAddressMustBeLoopback) {

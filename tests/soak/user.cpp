@@ -154,6 +154,20 @@ const std::vector<Command>& commands() {
              gesture::tick(list, row, !list.checked(row));
              return std::string(list.textAt(row));
          }},
+        {"mark an entry bought (Ctrl+click)", 3,
+         [](S s, R rng) {
+             ListBox& list = s.program.screen.todaysList;
+             if (list.count() == 0)
+                 return std::string("(empty list)");
+             const int row = rng.below(list.count());
+             gesture::press(list, kLeftButton, row, kCtrlMask, 0, 0);
+             return std::string(list.textAt(row));
+         }},
+        {"Remove Bought Entries", 1,
+         [](S s, R) {
+             gesture::choose(s.program.screen.menuItem(pv::Command::RemoveBought));
+             return std::string();
+         }},
         {"remove an entry (Delete)", 4,
          [](S s, R rng) {
              ListBox& list = s.program.screen.todaysList;
@@ -442,7 +456,9 @@ std::optional<std::vector<std::string>> UserDialogs::shopOrderBox(
     return order;
 }
 
-void UserDialogs::phoneBox(const std::string&) {}
+PhoneServed UserDialogs::phoneBox(const PhoneServing&) {
+    return {};
+}
 
 Session::Session(const fs::path& folder, const std::string& starter) {
     program.place.programFolder = folder.string();

@@ -41,7 +41,7 @@ class UserDialogs : public Dialogs {
     std::string openFile(const OpenFileRequest& request) override;
     std::optional<std::vector<std::string>> shopOrderBox(
         const std::vector<std::string>& categories) override;
-    void phoneBox(const std::string& pageHtml) override;
+    PhoneServed phoneBox(const PhoneServing& serving) override;
 
     Rng* rng = nullptr;
     std::filesystem::path folder;

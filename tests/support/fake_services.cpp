@@ -143,10 +143,26 @@ std::optional<std::size_t> FakeDialogs::choiceBox(const std::string& prompt,
     return r ? r->choice : std::nullopt;
 }
 
-void FakeDialogs::phoneBox(const std::string& pageHtml) {
+PhoneServed FakeDialogs::phoneBox(const PhoneServing& serving) {
     Shown s{Kind::Phone, {}, {}, "Send List to Phone", {}, {}};
-    s.pageHtml = pageHtml;
+    s.pageHtml = serving.page ? serving.page() : std::string();
     shown.push_back(std::move(s));
+    phone = serving;
+    PhoneServed served{serving.address, false};
+    if (served.address.port == 0 || phonePortTaken) {
+        served.portWasTaken = served.address.port != 0;
+        served.address.port = phonePort;
+    }
+    if (served.address.token.empty()) {
+        const std::string n = std::to_string(++phoneTokens);
+        served.address.token = std::string(32 - n.size(), '0') + n;
+    }
+    return served;
+}
+
+void FakeDialogs::stopPhone() {
+    phone.reset();
+    ++phoneStops;
 }
 
 bool FakePrinter::endDoc() {

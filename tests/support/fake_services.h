@@ -69,8 +69,6 @@ class FakeDialogs : public Dialogs {
     std::optional<std::size_t> choiceBox(const std::string& prompt, const std::string& title,
                                          const std::vector<std::string>& choices,
                                          std::size_t current) override;
-    // The phone box has nothing to answer but Close: it is recorded and closed at once.
-    void phoneBox(const std::string& pageHtml) override;
     // The Share List box and the password box answer from these, unscripted, and count.
     std::optional<ShareSetup> shareListBox(const ShareSetup& proposed) override {
         shareProposed.push_back(proposed);
@@ -84,6 +82,18 @@ class FakeDialogs : public Dialogs {
     std::vector<ShareSetup> shareProposed;
     std::string passwordAnswer;
     std::vector<std::string> passwordPrompts;
+    // The phone box answers nothing: it records the page as it stands, and serves at the address
+    // asked for, or at `phonePort` with a new token ("00..01", "00..02", ...) when none is given
+    // or `phonePortTaken` is set.
+    PhoneServed phoneBox(const PhoneServing& serving) override;
+    void stopPhone() override;
+
+    // What the phone box serves, until stopped.
+    std::optional<PhoneServing> phone;
+    std::uint16_t phonePort = 50000;
+    bool phonePortTaken = false;
+    int phoneTokens = 0;
+    int phoneStops = 0;
 
     std::vector<Shown> shown;
     // Boxes with an OK button alone are answered OK without the script, for tests in which a

@@ -46,6 +46,9 @@ void start(Harness& h) {
 // ---- setups, after start-up
 
 // The item view as start-up leaves it.
+const std::string kCandles = "special" + kDeg + " Candles";
+const std::string kMilk = "Dairy" + kDeg + " Milk";
+
 void asStarted(Harness&) {}
 
 void twoShops(Harness& h) {
@@ -73,6 +76,23 @@ void milkUndone(Harness& h) {
     milkAdded(h);
     gesture::choose(h.screen.menuItem(Command::Undo));
     ASSERT_EQ(h.screen.todaysList.count(), 1);
+}
+
+void candlesPicked(Harness& h) {
+    ASSERT_EQ(h.screen.todaysList.count(), 1);
+    gesture::click(h.screen.todaysList, 0);
+}
+
+void candlesBought(Harness& h) {
+    milkAdded(h);
+    const int candles = h.screen.todaysList.findSorted(kCandles);
+    ASSERT_GE(candles, 0);
+    h.program.today.setBought(candles, true);
+}
+
+void sentToPhone(Harness& h) {
+    gesture::choose(h.screen.menuItem(Command::SendToPhone));
+    ASSERT_TRUE(h.dialogs.phone.has_value());
 }
 
 void recipeView(Harness& h) {
@@ -222,9 +242,6 @@ struct Case {
     Effect effect;
 };
 
-const std::string kCandles = "special" + kDeg + " Candles";
-const std::string kMilk = "Dairy" + kDeg + " Milk";
-
 const std::vector<Case>& cases() {
     static const std::vector<Case> table = {
         // ---- File
@@ -252,6 +269,11 @@ const std::vector<Case>& cases() {
               [](Harness& h, const Before&) {
                   EXPECT_NE(h.dialogs.shown[0].pageHtml.find("Candles"), std::string::npos);
               }})},
+        {"Stop Sending to Phone", Command::StopPhone, sentToPhone, noBoxes,
+         [](Harness& h, const Before&) {
+             EXPECT_FALSE(h.dialogs.phone.has_value());
+             EXPECT_EQ(h.screen.statusBar.panelText("sb_phone"), "");
+         }},
         {"Share List", Command::ShareList, asStarted, noBoxes,
          [](Harness& h, const Before&) { EXPECT_EQ(h.dialogs.shareProposed.size(), 1u); }},
         {"Sync Now", Command::SyncNow, asStarted, noBoxes,
@@ -307,6 +329,10 @@ const std::vector<Case>& cases() {
          box(Kind::ShopOrder, "Shop Order")},
         {"Find Item", Command::FindItem, asStarted, noBoxes,
          [](Harness& h, const Before&) { EXPECT_TRUE(h.screen.findBox.visible()); }},
+        {"Mark Bought", Command::MarkBought, candlesPicked, noBoxes,
+         [](Harness& h, const Before&) { EXPECT_TRUE(h.screen.todaysList.bought(0)); }},
+        {"Remove Bought Entries", Command::RemoveBought, candlesBought, noBoxes,
+         todaysListHolds({kMilk})},
         {"Undo", Command::Undo, milkAdded, noBoxes, todaysListHolds({kCandles})},
         {"Redo", Command::Redo, milkUndone, noBoxes, todaysListHolds({kMilk, kCandles})},
         // ---- Recipes
@@ -527,6 +553,8 @@ TEST(CommandTable, DisabledCommandsDoNothing) {
         {"Find Item, recipe view", Command::FindItem, itemPickedThenRecipes},
         {"Shop Order, recipe view", Command::ShopOrder, itemPickedThenRecipes},
         {"Undo, nothing to undo", Command::Undo, asStarted},
+        {"Mark Bought, no current entry", Command::MarkBought, asStarted},
+        {"Stop Sending to Phone, nothing sent", Command::StopPhone, asStarted},
         {"Redo, nothing to redo", Command::Redo, milkAdded},
         {"NewCat, recipe view", "NewCat", itemPickedThenRecipes},
         {"NewItem, recipe view", "NewItem", itemPickedThenRecipes},
@@ -583,9 +611,11 @@ TEST(CommandTable, EnabledStatesFollowTheView) {
         ASSERT_EQ(s.recipeView(), recipes);
         for (MenuItem* menu : s.menuBar) {
             for (MenuItem* m : menu->children()) {
-                // Undo and Redo follow the history, which nothing here changes.
+                // Undo and Redo follow the history, Mark Bought the current entry and Stop
+                // Sending to Phone the phone's page, which nothing here changes.
                 if (m->isSeparator() || m == &s.menuItem(Command::Undo) ||
-                    m == &s.menuItem(Command::Redo))
+                    m == &s.menuItem(Command::Redo) || m == &s.menuItem(Command::MarkBought) ||
+                    m == &s.menuItem(Command::StopPhone))
                     continue;
                 const bool want = in(itemOnly, m) ? !recipes : in(recipeOnly, m) ? recipes : true;
                 EXPECT_EQ(m->enabled(), want) << m->name();

@@ -42,7 +42,7 @@ TEST(MainScreen, MenusHaveTheirCaptionsShortcutsAndMarks) {
     for (MenuItem* m : s.screen.menuBar) titles.push_back(m->caption());
     EXPECT_EQ(titles,
               (std::vector<std::string>{"&File", "&Items", "&Recipes", "&Options", "&Help"}));
-    EXPECT_EQ(s.screen.menuTitle(Menu::File).children().size(), 19u);
+    EXPECT_EQ(s.screen.menuTitle(Menu::File).children().size(), 20u);
     EXPECT_TRUE(s.screen.menuTitle(Menu::File).children()[2]->isSeparator());
     EXPECT_FALSE(s.screen.menuItem(Command::VisitDistributor).visible());
 }

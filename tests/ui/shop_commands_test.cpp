@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "catalog/shop_order.h"
+#include "list/bought_file.h"
 #include "output/phone_page.h"
 #include "output/print_layout.h"
 #include "platform/text.h"
@@ -385,9 +386,11 @@ TEST_F(ShopOrder, ThePhoneGetsTheListInThePrintoutsOrder) {
     s.shopCommands.toggleSortByShopOrder();
     s.shopCommands.sendListToPhone();
     ASSERT_EQ(h.dialogs.shown.back().kind, FakeDialogs::Kind::Phone);
+    PhonePage expected{"My Shopping List", "12-21-2026"};
+    for (const NamedEntry& e : entryNames(s.screen.todaysList))
+        expected.keys.push_back(entryKey(e));
     EXPECT_EQ(h.dialogs.shown.back().pageHtml,
-              phonePageHtml(printEntries(s.screen.todaysList.entries()),
-                            {"My Shopping List", "12-21-2026"}));
+              phonePageHtml(printEntries(s.screen.todaysList.entries()), expected));
     const std::string& page = h.dialogs.shown.back().pageHtml;
     EXPECT_LT(page.find("<h2>Produce</h2>"), page.find("<h2>Dairy</h2>"));
     EXPECT_LT(page.find("<h2>Frozen</h2>"), page.find("<h2>Deli</h2>"));
