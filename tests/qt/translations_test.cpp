@@ -51,11 +51,11 @@ TEST_F(GermanWindowTest, MenusStatusAndBoxesAreGermanAndTheCoreGetsWindows1252) 
               (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Artikel"),
                            QStringLiteral("&Rezepte"), QStringLiteral("&Optionen"),
                            QStringLiteral("&Hilfe")}));
-    EXPECT_EQ(menuAction(*window, "Menu_Print")->text(), QStringLiteral("Einkaufsliste drucken"));
-    EXPECT_EQ(menuAction(*window, "mu_DataInformation")->text(), QStringLiteral("Datenübersicht"));
+    EXPECT_EQ(menuAction(*window, "Menu_Print")->text(), QStringLiteral("Einkaufsliste &drucken"));
+    EXPECT_EQ(menuAction(*window, "mu_DataInformation")->text(), QStringLiteral("Daten&übersicht"));
     // The core holds the caption in Windows-1252, as every text of its own.
     EXPECT_EQ(s.screen.menuItem(Command::DataInformation).caption(),
-              "Daten\xFC"
+              "Daten&\xFC"
               "bersicht");
     EXPECT_EQ(s.screen.statusBar.panelText("sb_today"),
               "0 Artikel auf der Liste: My Shopping List");
