@@ -10,6 +10,9 @@ touched) and fails, naming each text, on:
   - a mark in the sources that lupdate did not take in: a translate(), PV_MARK(), tr() or
     QCoreApplication::translate() whose context or text is not a plain string literal, or whose
     text is missing from lupdate's result.
+  - a help page (resources/help/*.html) with no copy in a translation's folder
+    (resources/help/<language>/), a translated page with no English one, or a page missing from
+    resources/help.qrc.
 scripts/update-translations.sh brings the .ts files up to date; the texts it names are then
 translated by editing the .ts (Qt Linguist, or a text editor) and marked finished.
 """
@@ -117,6 +120,27 @@ def marks_in_sources():
     return found
 
 
+def help_problems(languages):
+    """The help pages each language lacks, has over, or the resource file leaves out."""
+    folder = os.path.join(HERE, "resources", "help")
+    english = {f for f in os.listdir(folder) if f.endswith(".html")}
+    qrc = os.path.join(HERE, "resources", "help.qrc")
+    listed = set(re.findall(r"<file>help/([^<]+)</file>", open(qrc, encoding="utf-8").read()))
+    problems = [f"resources/help.qrc: help/{page} is not listed"
+                for page in sorted(english - listed)]
+    for language in languages:
+        own = os.path.join(folder, language)
+        pages = {f for f in os.listdir(own) if f.endswith(".html")} if os.path.isdir(own) else set()
+        problems += [f"resources/help/{language}/{page}: missing, the English page has no "
+                     f"translation" for page in sorted(english - pages)]
+        problems += [f"resources/help/{language}/{page}: no English page of that name"
+                     for page in sorted(pages - english)]
+        problems += [f"resources/help.qrc: help/{language}/{page} is not listed"
+                     for page in sorted(pages - {p[len(language) + 1:] for p in listed
+                                                 if p.startswith(language + "/")})]
+    return problems
+
+
 def main():
     if not os.access(LUPDATE, os.X_OK):
         print(f"lupdate not found at {LUPDATE} (Debian qt6-l10n-tools)", file=sys.stderr)
@@ -170,6 +194,7 @@ def main():
             problems.append(f"{rel}:{line}: [{context}] \"{text}\" was marked but lupdate did not find it")
         elif context is None and text not in all_texts:
             problems.append(f"{rel}:{line}: \"{text}\" was marked but lupdate did not find it")
+    problems += help_problems([f[len("provendle_"):-len(".ts")] for f in ts_files])
     for p in problems:
         print(p)
     count = sum(len(v) for v in known.values())
@@ -177,7 +202,7 @@ def main():
         print(f"{len(problems)} problem(s) in the translations of {count} texts; "
               "scripts/update-translations.sh brings the .ts files up to date", file=sys.stderr)
         return 1
-    print(f"{count} texts, each translated in {', '.join(ts_files)}")
+    print(f"{count} texts, each translated in {', '.join(ts_files)}, and every help page")
     return 0
 
 

@@ -64,6 +64,137 @@ Sie wurde als %2 beiseitegelegt.</translation>
     </message>
 </context>
 <context>
+    <name>CalDav</name>
+    <message>
+        <location filename="../src/qt/caldav_server.cpp" line="+100"/>
+        <source>The address %1 is not on the account&apos;s server %2.</source>
+        <translation>Die Adresse %1 liegt nicht auf dem Server %2 des Kontos.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 sent the request on too many times.</source>
+        <translation>%1 hat die Anfrage zu oft weitergeleitet.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 sent the request on to another server; it was not followed.</source>
+        <translation>%1 hat die Anfrage an einen anderen Server weitergeleitet; dem wurde nicht gefolgt.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 refused the user name or password.</source>
+        <translation>%1 hat den Benutzernamen oder das Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 has no such task list or record.</source>
+        <translation>%1 hat keine solche Aufgabenliste und keinen solchen Eintrag.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The record changed on %1 in the meantime.</source>
+        <translation>Der Eintrag hat sich auf %1 inzwischen geändert.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is not available at the moment (status %2).</source>
+        <translation>%1 ist zurzeit nicht erreichbar (Status %2).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 answered with the unexpected status %2.</source>
+        <translation>%1 hat mit dem unerwarteten Status %2 geantwortet.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The answer of %1 could not be used: %2.</source>
+        <translation>Die Antwort von %1 war nicht verwertbar: %2.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>No server address was given.</source>
+        <translation>Es wurde keine Serveradresse angegeben.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is not a server&apos;s address.</source>
+        <translation>%1 ist keine Serveradresse.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The address %1 is neither https nor http.</source>
+        <translation>Die Adresse %1 ist weder https noch http.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is reached by plain http: the password and the list would cross the network unencrypted.</source>
+        <translation>%1 wird über einfaches http erreicht: Das Passwort und die Liste gingen unverschlüsselt durchs Netz.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+172"/>
+        <location line="+23"/>
+        <location line="+7"/>
+        <source>%1 named a resource on another server; it was not taken.</source>
+        <translation>%1 hat auf eine Ressource auf einem anderen Server verwiesen; sie wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <source>The answer of %1 was larger than %2 MiB; nothing was taken from it.</source>
+        <translation>Die Antwort von %1 war größer als %2 MiB; nichts davon wurde übernommen.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 did not answer within %2 seconds.</source>
+        <translation>%1 hat nicht innerhalb von %2 Sekunden geantwortet.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A secure connection to %1 could not be made.</source>
+        <translation>Es konnte keine sichere Verbindung zu %1 hergestellt werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 did not answer in HTTP.</source>
+        <translation>%1 hat nicht per HTTP geantwortet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection to %1 was cut off.</source>
+        <translation>Die Verbindung zu %1 wurde unterbrochen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 could not be reached.</source>
+        <translation>%1 war nicht erreichbar.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The certificate of %1 is not trusted: %2. It was issued to %3 by %4.</source>
+        <translation>Dem Zertifikat von %1 wird nicht vertraut: %2. Es wurde für %3 von %4 ausgestellt.</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>%1 tells no place for this user&apos;s task lists.</source>
+        <translation>%1 nennt keinen Ort für die Aufgabenlisten dieses Benutzers.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>%1 tells neither a sync-token nor a ctag of the task list.</source>
+        <translation>%1 nennt weder ein sync-token noch ein ctag der Aufgabenliste.</translation>
+    </message>
+    <message>
+        <location line="+165"/>
+        <source>%1 gave no new sync-token.</source>
+        <translation>%1 hat kein neues sync-token geliefert.</translation>
+    </message>
+</context>
+<context>
     <name>Categories</name>
     <message>
         <location filename="../src/ui/category_commands.cpp" line="+22"/>
@@ -225,6 +356,21 @@ Bitte lesen Sie in der Hilfe, wie dieses Verfahren für FORTGESCHRITTENE geht!</
         <location line="+4"/>
         <source>Part of the name; Enter adds, Esc closes</source>
         <translation>Teil des Namens; Eingabe fügt hinzu, Esc schließt</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Find an item by its name</source>
+        <translation>Artikel nach Namen suchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Items found</source>
+        <translation>Gefundene Artikel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear</source>
+        <translation>Leeren</translation>
     </message>
     <message>
         <location filename="../src/ui/find_box.h" line="+16"/>
@@ -528,112 +674,79 @@ Soll sie durch die jetzt angezeigte Liste ersetzt werden?</translation>
 <context>
     <name>Menus</name>
     <message>
-        <source>Clear List and Start Over</source>
-        <translation type="vanished">Liste leeren und neu beginnen</translation>
-    </message>
-    <message>
-        <source>Select / Create New List</source>
-        <translation type="vanished">Liste wählen / neu anlegen</translation>
-    </message>
-    <message>
-        <source>Print Shopping List</source>
-        <translation type="vanished">Einkaufsliste drucken</translation>
-    </message>
-    <message>
-        <source>Print Recipe</source>
-        <translation type="vanished">Rezept drucken</translation>
-    </message>
-    <message>
-        <source>Copy Current List to Clipboard</source>
-        <translation type="vanished">Aktuelle Liste in die Zwischenablage kopieren</translation>
-    </message>
-    <message>
-        <source>Copy Current Recipe Notes to Clipboard</source>
-        <translation type="vanished">Notizen des aktuellen Rezepts in die Zwischenablage kopieren</translation>
-    </message>
-    <message>
-        <source>Send List to Phone...</source>
-        <translation type="vanished">Liste ans Handy senden...</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation type="vanished">Importieren</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="vanished">Exportieren</translation>
-    </message>
-    <message>
-        <source>Data Information</source>
-        <translation type="vanished">Datenübersicht</translation>
-    </message>
-    <message>
-        <source>Purge Orphan Line Items</source>
-        <translation type="vanished">Verwaiste Artikel bereinigen</translation>
-    </message>
-    <message>
-        <source>Print Preview...</source>
-        <translation type="vanished">Druckvorschau...</translation>
-    </message>
-    <message>
         <location filename="../src/ui/command_table.cpp" line="+40"/>
         <source>&amp;Clear List and Start Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;leeren und neu beginnen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Select / Create New List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;wählen / neu anlegen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Print Shopping &amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>Einkaufsliste &amp;drucken</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print &amp;Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rezept drucken</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>C&amp;opy Current List to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Liste in die Zwischenablage &amp;kopieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copy Current Recipe &amp;Notes to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notizen des aktuellen Rezepts in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Send List to &amp;Phone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste ans &amp;Handy senden...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>S&amp;hare List...</source>
+        <translation>Liste &amp;teilen...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sync No&amp;w</source>
+        <translation>Jetzt &amp;abgleichen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop Sharin&amp;g</source>
+        <translation>Teilen b&amp;eenden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Data Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten&amp;übersicht</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>P&amp;urge Orphan Line Items</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwaiste Artikel bereinigen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckv&amp;orschau...</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -735,7 +848,7 @@ Soll sie durch die jetzt angezeigte Liste ersetzt werden?</translation>
     <message>
         <location line="+4"/>
         <source>Set Serving &amp;Count...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Portionenzahl festlegen...</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -770,7 +883,7 @@ Soll sie durch die jetzt angezeigte Liste ersetzt werden?</translation>
     <message>
         <location line="+4"/>
         <source>Choose Sho&amp;p...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden &amp;auswählen...</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -809,7 +922,7 @@ Soll sie durch die jetzt angezeigte Liste ersetzt werden?</translation>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>&amp;Items</source>
         <translation>&amp;Artikel</translation>
     </message>
@@ -1133,13 +1246,40 @@ Zutatenliste von %2 speichern?</translation>
     </message>
     <message>
         <location line="+8"/>
+        <location line="+34"/>
         <source>Please pick a recipe.</source>
         <translation>Bitte wählen Sie ein Rezept.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-30"/>
         <source>Add %1 ingredients to %2 ?</source>
         <translation>Die Zutaten von %1 zu %2 hinzufügen?</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>For how many?</source>
+        <translation>Für wie viele?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Get Ingredient List</source>
+        <translation>Zutatenliste holen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+28"/>
+        <source>Please give a whole number from 1 to 999.</source>
+        <translation>Bitte geben Sie eine ganze Zahl von 1 bis 999 an.</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>How many does %1 serve? (0 for not said)</source>
+        <translation>Für wie viele Personen ist %1? (0 für keine Angabe)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set Serving Count</source>
+        <translation>Portionenzahl festlegen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipe_messages.h" line="+17"/>
@@ -1229,6 +1369,101 @@ Bitte versuchen Sie es noch einmal mit einem Namen nur aus Buchstaben, Ziffern u
     </message>
 </context>
 <context>
+    <name>Sharing</name>
+    <message>
+        <location filename="../src/sharing/list_sync.cpp" line="+189"/>
+        <source>the task list kept changing on the server; try again</source>
+        <translation>die Aufgabenliste änderte sich auf dem Server immer wieder; bitte noch einmal versuchen</translation>
+    </message>
+    <message>
+        <location filename="../src/sharing/vtodo.cpp" line="+180"/>
+        <source>the record is too large</source>
+        <translation>der Eintrag ist zu groß</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the record is not one task</source>
+        <translation>der Eintrag ist nicht genau eine Aufgabe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the task has no UID</source>
+        <translation>die Aufgabe hat keine UID</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the task has no summary</source>
+        <translation>die Aufgabe hat keinen Titel</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/sharing_commands.cpp" line="+23"/>
+        <source>Share List</source>
+        <translation>Liste teilen</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <location line="+187"/>
+        <location line="+16"/>
+        <source>Sharing: %1</source>
+        <translation>Teilen: %1</translation>
+    </message>
+    <message>
+        <location line="-190"/>
+        <source>The password of %1 at %2 for the shared list:</source>
+        <translation>Das Passwort von %1 auf %2 für die geteilte Liste:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sharing through a task server is not available here.</source>
+        <translation>Teilen über einen Aufgabenserver ist hier nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The task list could not be made: %1</source>
+        <translation>Die Aufgabenliste konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The password could not be kept in the desktop&apos;s keyring; it will be asked for at the next start.</source>
+        <translation>Das Passwort konnte nicht im Schlüsselbund der Arbeitsumgebung gespeichert werden; es wird beim nächsten Start erfragt.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>This list is no longer shared. Keep the password of %1 at %2 in the keyring for another list?</source>
+        <translation>Diese Liste wird nicht mehr geteilt. Das Passwort von %1 auf %2 für eine andere Liste im Schlüsselbund behalten?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stop Sharing</source>
+        <translation>Teilen beenden</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>a record could not be read: %1</source>
+        <translation>ein Eintrag war nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 changes waiting</source>
+        <translation>%1 Änderungen warten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Shared with %1</source>
+        <translation>Geteilt über %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>up to date</source>
+        <translation>aktuell</translation>
+    </message>
+</context>
+<context>
     <name>Shop</name>
     <message>
         <location filename="../src/ui/shop_commands.cpp" line="+24"/>
@@ -1241,9 +1476,39 @@ Bitte versuchen Sie es noch einmal mit einem Namen nur aus Buchstaben, Ziffern u
         <translation>Datei der Laden-Reihenfolge fehlt: Kategorien von A bis Z</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+112"/>
+        <source>Which shop&apos;s order should today&apos;s list follow?</source>
+        <translation>Nach der Reihenfolge welches Ladens soll sich die heutige Liste richten?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose Shop</source>
+        <translation>Laden auswählen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Please build a list to send to your phone.</source>
         <translation>Bitte stellen Sie zuerst eine Liste für Ihr Handy zusammen.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/shop_order.cpp" line="+132"/>
+        <source>Please give the shop a name.</source>
+        <translation>Bitte geben Sie dem Laden einen Namen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is a shop of that name already.</source>
+        <translation>Es gibt schon einen Laden mit diesem Namen.</translation>
+    </message>
+    <message>
+        <location filename="../src/qt/shop_chooser.cpp" line="+16"/>
+        <source>Shop</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_screen.cpp" line="+4"/>
+        <source>The shop whose order today&apos;s list follows</source>
+        <translation>Der Laden, nach dessen Reihenfolge sich die heutige Liste richtet</translation>
     </message>
 </context>
 <context>
@@ -1258,7 +1523,7 @@ Bitte versuchen Sie es noch einmal mit einem Namen nur aus Buchstaben, Ziffern u
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/ui/startup_commands.cpp" line="+43"/>
+        <location filename="../src/ui/startup_commands.cpp" line="+45"/>
         <source>Provendle! is already running on the data folder %1<byte value="xd"/>
 <byte value="xd"/>
 Please use the window that is open already. Only one Provendle! at a time can work on a data folder, so this one closes now.</source>
@@ -1306,13 +1571,13 @@ Provendle! startet trotzdem, aber Ihre Änderungen können dort nicht gespeicher
 <context>
     <name>TodaysList</name>
     <message>
-        <location filename="../src/ui/list_commands.cpp" line="+33"/>
+        <location filename="../src/ui/list_commands.cpp" line="+32"/>
         <source>%1 Items listed for: %2</source>
         <extracomment>%1 is the number of entries, %2 the list&apos;s name.</extracomment>
         <translation>%1 Artikel auf der Liste: %2</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+51"/>
         <source>Modify item...</source>
         <translation>Eintrag ändern...</translation>
     </message>
@@ -1344,7 +1609,7 @@ Provendle! startet trotzdem, aber Ihre Änderungen können dort nicht gespeicher
 <context>
     <name>Toolbar</name>
     <message>
-        <location filename="../src/ui/command_table.cpp" line="-270"/>
+        <location filename="../src/ui/command_table.cpp" line="-282"/>
         <source>Erase your shopping list and start over</source>
         <translation>Ihre Einkaufsliste leeren und neu beginnen</translation>
     </message>
@@ -1354,7 +1619,7 @@ Provendle! startet trotzdem, aber Ihre Änderungen können dort nicht gespeicher
         <translation>Eine Einkaufsliste zum Bearbeiten wählen</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+49"/>
         <source>Show the categories and line items</source>
         <translation>Die Kategorien und Artikel zeigen</translation>
     </message>
@@ -1402,7 +1667,7 @@ Provendle! startet trotzdem, aber Ihre Änderungen können dort nicht gespeicher
 <context>
     <name>Undo</name>
     <message>
-        <location filename="../src/list/todays_list.cpp" line="+70"/>
+        <location filename="../src/list/todays_list.cpp" line="+69"/>
         <source>Check %1</source>
         <translation>%1 abhaken</translation>
     </message>
@@ -1441,19 +1706,13 @@ Provendle! startet trotzdem, aber Ihre Änderungen können dort nicht gespeicher
 <context>
     <name>main</name>
     <message>
-        <source>Provendle! keeps a household&apos;s catalogue of shopping items by category and builds from it the list to take to the shop.
-
-For testing only, the environment variable PROVENDLE_PHONE_ADDRESS=127.0.0.1 makes File &gt; Send List to Phone listen on and show that loopback address alone, instead of the computer&apos;s local network address.</source>
-        <translation type="vanished">Provendle! führt den Katalog der Einkäufe eines Haushalts nach Kategorien und stellt daraus die Liste für den Einkauf zusammen.
-
-Nur zum Testen: Die Umgebungsvariable PROVENDLE_PHONE_ADDRESS=127.0.0.1 lässt Datei &gt; Liste ans Handy senden nur auf dieser Loopback-Adresse lauschen und nur sie zeigen statt der Adresse des Computers im lokalen Netz.</translation>
-    </message>
-    <message>
-        <location filename="../src/qt/main.cpp" line="+50"/>
+        <location filename="../src/qt/main.cpp" line="+51"/>
         <source>Provendle! keeps a household&apos;s catalogue of shopping items by category and builds from it the list to take to the shop.
 
 For testing only, the environment variable PROVENDLE_PHONE_ADDRESS=127.0.0.1 makes File &gt; Send List to Phone listen on and show that loopback address alone, instead of the computer&apos;s local network address. PROVENDLE_TEST_CONTROL=SOCKET makes the program take a few commands on that local socket, for whole-program checks where no input can be given (a headless Wayland compositor).</source>
-        <translation type="unfinished"></translation>
+        <translation>Provendle! führt den Katalog der Einkäufe eines Haushalts nach Kategorien und stellt daraus die Liste für den Einkauf zusammen.
+
+Nur zum Testen: Die Umgebungsvariable PROVENDLE_PHONE_ADDRESS=127.0.0.1 lässt Datei &gt; Liste ans Handy senden nur auf dieser Loopback-Adresse lauschen und nur sie zeigen statt der Adresse des Computers im lokalen Netz. PROVENDLE_TEST_CONTROL=SOCKET lässt das Programm auf diesem lokalen Socket einige Befehle annehmen, für Prüfungen des ganzen Programms, bei denen keine Eingabe möglich ist (ein Wayland-Compositor ohne Bildschirm).</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1565,22 +1824,22 @@ For testing only, the environment variable PROVENDLE_PHONE_ADDRESS=127.0.0.1 mak
     <message>
         <location line="+4"/>
         <source>Recipe collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezeptsammlung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>More toolbar buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Schaltflächen der Werkzeugleiste</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1743,14 +2002,173 @@ Rezepte &gt; Neues Rezept speichert die heutige Liste als eines.</translation>
     </message>
 </context>
 <context>
+    <name>pv::qt::ShareListDialog</name>
+    <message>
+        <location filename="../src/qt/share_list_dialog.cpp" line="+29"/>
+        <location line="+28"/>
+        <source>Share List</source>
+        <translation>Liste teilen</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>%1 is reached by plain http: the password and the list would cross the network unencrypted, readable by anyone on the way.
+
+Connect to it all the same?</source>
+        <translation>%1 wird über einfaches http erreicht: Das Passwort und die Liste gingen unverschlüsselt durchs Netz, lesbar für jeden auf dem Weg.
+
+Trotzdem verbinden?</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>&amp;Keep the password in the desktop&apos;s keyring</source>
+        <translation>Passwort im &amp;Schlüsselbund der Arbeitsumgebung speichern</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Connect</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Shopping</source>
+        <translation>Einkauf</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Server &amp;address:</source>
+        <translation>Server-&amp;Adresse:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;User name:</source>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Task list:</source>
+        <translation>Aufgaben&amp;liste:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Name of the new list:</source>
+        <translation>&amp;Name der neuen Liste:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Share</source>
+        <translation>&amp;Teilen</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Not connected: plain http was not allowed.</source>
+        <translation>Nicht verbunden: Einfaches http wurde nicht zugelassen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sharing is not available.</source>
+        <translation>Teilen ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Connecting to %1…</source>
+        <translation>Verbindung zu %1 wird hergestellt…</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>A new task list</source>
+        <translation>Eine neue Aufgabenliste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connected. The account has no task lists yet.</source>
+        <translation>Verbunden. Das Konto hat noch keine Aufgabenlisten.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connected.</source>
+        <translation>Verbunden.</translation>
+    </message>
+</context>
+<context>
     <name>pv::qt::ShopOrderDialog</name>
     <message>
-        <location filename="../src/qt/shop_order_dialog.cpp" line="+115"/>
+        <location filename="../src/qt/shop_order_dialog.cpp" line="+47"/>
+        <source>&amp;Shop:</source>
+        <translation>&amp;Laden:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re&amp;name...</source>
+        <translation>Umbe&amp;nennen...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>De&amp;lete</source>
+        <translation>Lö&amp;schen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Copy Order From...</source>
+        <translation>Reihenfolge &amp;kopieren von...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Add Shop</source>
+        <translation>Laden hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name of the new shop:</source>
+        <translation>Name des neuen Ladens:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Rename Shop</source>
+        <translation>Laden umbenennen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New name of the shop:</source>
+        <translation>Neuer Name des Ladens:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Delete Shop</source>
+        <translation>Laden löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete the shop %1 and its order?</source>
+        <translation>Den Laden %1 und seine Reihenfolge löschen?</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Copy Order From</source>
+        <translation>Reihenfolge kopieren von</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Give this shop the order of:</source>
+        <translation>Diesem Laden die Reihenfolge geben von:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+99"/>
         <source>Shop Order</source>
         <translation>Laden-Reihenfolge</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-96"/>
         <source>The order you walk through the shop. Drag a category, or use Move Up and Move Down (Alt+Up, Alt+Down).</source>
         <translation>Die Reihenfolge, in der Sie durch den Laden gehen. Ziehen Sie eine Kategorie, oder nehmen Sie Nach oben und Nach unten (Alt+Pfeil nach oben, Alt+Pfeil nach unten).</translation>
     </message>

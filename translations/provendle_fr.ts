@@ -64,6 +64,137 @@ Il a été mis de côté sous le nom %2.</translation>
     </message>
 </context>
 <context>
+    <name>CalDav</name>
+    <message>
+        <location filename="../src/qt/caldav_server.cpp" line="+100"/>
+        <source>The address %1 is not on the account&apos;s server %2.</source>
+        <translation>L’adresse %1 n’est pas sur le serveur %2 du compte.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 sent the request on too many times.</source>
+        <translation>%1 a redirigé la requête trop de fois.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 sent the request on to another server; it was not followed.</source>
+        <translation>%1 a redirigé la requête vers un autre serveur&#xa0;; cette redirection n’a pas été suivie.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 refused the user name or password.</source>
+        <translation>%1 a refusé le nom d’utilisateur ou le mot de passe.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 has no such task list or record.</source>
+        <translation>%1 n’a pas cette liste de tâches ou cet enregistrement.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The record changed on %1 in the meantime.</source>
+        <translation>L’enregistrement a changé entre-temps sur %1.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is not available at the moment (status %2).</source>
+        <translation>%1 n’est pas disponible pour le moment (statut %2).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 answered with the unexpected status %2.</source>
+        <translation>%1 a répondu par le statut inattendu %2.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The answer of %1 could not be used: %2.</source>
+        <translation>La réponse de %1 n’a pas pu être utilisée&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>No server address was given.</source>
+        <translation>Aucune adresse de serveur n’a été indiquée.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is not a server&apos;s address.</source>
+        <translation>%1 n’est pas une adresse de serveur.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The address %1 is neither https nor http.</source>
+        <translation>L’adresse %1 n’est ni en https ni en http.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is reached by plain http: the password and the list would cross the network unencrypted.</source>
+        <translation>%1 est joint en http simple&#xa0;: le mot de passe et la liste traverseraient le réseau sans chiffrement.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+172"/>
+        <location line="+23"/>
+        <location line="+7"/>
+        <source>%1 named a resource on another server; it was not taken.</source>
+        <translation>%1 a désigné une ressource sur un autre serveur&#xa0;; elle n’a pas été retenue.</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <source>The answer of %1 was larger than %2 MiB; nothing was taken from it.</source>
+        <translation>La réponse de %1 dépassait %2&#xa0;Mio&#xa0;; rien n’en a été retenu.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 did not answer within %2 seconds.</source>
+        <translation>%1 n’a pas répondu dans les %2 secondes.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A secure connection to %1 could not be made.</source>
+        <translation>Aucune connexion sécurisée n’a pu être établie avec %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 did not answer in HTTP.</source>
+        <translation>%1 n’a pas répondu en HTTP.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection to %1 was cut off.</source>
+        <translation>La connexion avec %1 a été coupée.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 could not be reached.</source>
+        <translation>%1 n’a pas pu être joint.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>(no name)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The certificate of %1 is not trusted: %2. It was issued to %3 by %4.</source>
+        <translation>Le certificat de %1 n’est pas reconnu comme fiable&#xa0;: %2. Il a été délivré à %3 par %4.</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>%1 tells no place for this user&apos;s task lists.</source>
+        <translation>%1 n’indique aucun emplacement pour les listes de tâches de cet utilisateur.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>%1 tells neither a sync-token nor a ctag of the task list.</source>
+        <translation>%1 n’indique ni sync-token ni ctag pour la liste de tâches.</translation>
+    </message>
+    <message>
+        <location line="+165"/>
+        <source>%1 gave no new sync-token.</source>
+        <translation>%1 n’a pas fourni de nouveau sync-token.</translation>
+    </message>
+</context>
+<context>
     <name>Categories</name>
     <message>
         <location filename="../src/ui/category_commands.cpp" line="+22"/>
@@ -225,6 +356,21 @@ Veuillez lire l’aide pour le détail de cette procédure AVANCÉE&#xa0;!</tran
         <location line="+4"/>
         <source>Part of the name; Enter adds, Esc closes</source>
         <translation>Partie du nom&#xa0;; Entrée ajoute, Échap ferme</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Find an item by its name</source>
+        <translation>Rechercher un article par son nom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Items found</source>
+        <translation>Articles trouvés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear</source>
+        <translation>Effacer</translation>
     </message>
     <message>
         <location filename="../src/ui/find_box.h" line="+16"/>
@@ -528,112 +674,79 @@ Le remplacer par la liste affichée maintenant&#xa0;?</translation>
 <context>
     <name>Menus</name>
     <message>
-        <source>Clear List and Start Over</source>
-        <translation type="vanished">Vider la liste et recommencer</translation>
-    </message>
-    <message>
-        <source>Select / Create New List</source>
-        <translation type="vanished">Choisir / créer une liste</translation>
-    </message>
-    <message>
-        <source>Print Shopping List</source>
-        <translation type="vanished">Imprimer la liste de courses</translation>
-    </message>
-    <message>
-        <source>Print Recipe</source>
-        <translation type="vanished">Imprimer la recette</translation>
-    </message>
-    <message>
-        <source>Copy Current List to Clipboard</source>
-        <translation type="vanished">Copier la liste actuelle dans le presse-papiers</translation>
-    </message>
-    <message>
-        <source>Copy Current Recipe Notes to Clipboard</source>
-        <translation type="vanished">Copier les notes de la recette actuelle dans le presse-papiers</translation>
-    </message>
-    <message>
-        <source>Send List to Phone...</source>
-        <translation type="vanished">Envoyer la liste au téléphone...</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation type="vanished">Importer</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="vanished">Exporter</translation>
-    </message>
-    <message>
-        <source>Data Information</source>
-        <translation type="vanished">Informations sur les données</translation>
-    </message>
-    <message>
-        <source>Purge Orphan Line Items</source>
-        <translation type="vanished">Purger les articles orphelins</translation>
-    </message>
-    <message>
-        <source>Print Preview...</source>
-        <translation type="vanished">Aperçu avant impression...</translation>
-    </message>
-    <message>
         <location filename="../src/ui/command_table.cpp" line="+40"/>
         <source>&amp;Clear List and Start Over</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider la liste et recommencer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Select / Create New List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir / créer une liste</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Print Shopping &amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la &amp;liste de courses</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print &amp;Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la &amp;recette</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>C&amp;opy Current List to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opier la liste actuelle dans le presse-papiers</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copy Current Recipe &amp;Notes to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les &amp;notes de la recette actuelle dans le presse-papiers</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Send List to &amp;Phone...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer la liste au &amp;téléphone...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>S&amp;hare List...</source>
+        <translation>&amp;Partager la liste...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sync No&amp;w</source>
+        <translation>&amp;Synchroniser maintenant</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop Sharin&amp;g</source>
+        <translation>&amp;Arrêter le partage</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Data Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur les &amp;données</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>P&amp;urge Orphan Line Items</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;urger les articles orphelins</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Print Pre&amp;view...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant i&amp;mpression...</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -735,7 +848,7 @@ Le remplacer par la liste affichée maintenant&#xa0;?</translation>
     <message>
         <location line="+4"/>
         <source>Set Serving &amp;Count...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de &amp;portions...</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -770,7 +883,7 @@ Le remplacer par la liste affichée maintenant&#xa0;?</translation>
     <message>
         <location line="+4"/>
         <source>Choose Sho&amp;p...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le &amp;magasin...</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -809,7 +922,7 @@ Le remplacer par la liste affichée maintenant&#xa0;?</translation>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>&amp;Items</source>
         <translation>&amp;Articles</translation>
     </message>
@@ -1133,13 +1246,40 @@ liste d’ingrédients de %2&#xa0;?</translation>
     </message>
     <message>
         <location line="+8"/>
+        <location line="+34"/>
         <source>Please pick a recipe.</source>
         <translation>Veuillez choisir une recette.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-30"/>
         <source>Add %1 ingredients to %2 ?</source>
         <translation>Ajouter les ingrédients de %1 à %2&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>For how many?</source>
+        <translation>Pour combien de personnes&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Get Ingredient List</source>
+        <translation>Récupérer la liste d’ingrédients</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+28"/>
+        <source>Please give a whole number from 1 to 999.</source>
+        <translation>Veuillez indiquer un nombre entier de 1 à 999.</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>How many does %1 serve? (0 for not said)</source>
+        <translation>%1 est prévu pour combien de personnes&#xa0;? (0 si non précisé)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set Serving Count</source>
+        <translation>Nombre de portions</translation>
     </message>
     <message>
         <location filename="../src/ui/recipe_messages.h" line="+17"/>
@@ -1229,6 +1369,101 @@ Veuillez réessayer avec un nom fait uniquement de lettres, de chiffres ou d’e
     </message>
 </context>
 <context>
+    <name>Sharing</name>
+    <message>
+        <location filename="../src/sharing/list_sync.cpp" line="+189"/>
+        <source>the task list kept changing on the server; try again</source>
+        <translation>la liste de tâches n’a cessé de changer sur le serveur&#xa0;; réessayez</translation>
+    </message>
+    <message>
+        <location filename="../src/sharing/vtodo.cpp" line="+180"/>
+        <source>the record is too large</source>
+        <translation>l’enregistrement est trop grand</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the record is not one task</source>
+        <translation>l’enregistrement n’est pas une tâche unique</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the task has no UID</source>
+        <translation>la tâche n’a pas d’UID</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the task has no summary</source>
+        <translation>la tâche n’a pas de titre</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/sharing_commands.cpp" line="+23"/>
+        <source>Share List</source>
+        <translation>Partager la liste</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <location line="+187"/>
+        <location line="+16"/>
+        <source>Sharing: %1</source>
+        <translation>Partage&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="-190"/>
+        <source>The password of %1 at %2 for the shared list:</source>
+        <translation>Le mot de passe de %1 sur %2 pour la liste partagée&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sharing through a task server is not available here.</source>
+        <translation>Le partage par un serveur de tâches n’est pas disponible ici.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The task list could not be made: %1</source>
+        <translation>La liste de tâches n’a pas pu être créée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The password could not be kept in the desktop&apos;s keyring; it will be asked for at the next start.</source>
+        <translation>Le mot de passe n’a pas pu être gardé dans le trousseau du bureau&#xa0;; il sera demandé au prochain démarrage.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>This list is no longer shared. Keep the password of %1 at %2 in the keyring for another list?</source>
+        <translation>Cette liste n’est plus partagée. Garder le mot de passe de %1 sur %2 dans le trousseau pour une autre liste&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stop Sharing</source>
+        <translation>Arrêter le partage</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>a record could not be read: %1</source>
+        <translation>un enregistrement n’a pas pu être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>offline</source>
+        <translation>hors ligne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 changes waiting</source>
+        <translation>%1 modifications en attente</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Shared with %1</source>
+        <translation>Partagée via %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>up to date</source>
+        <translation>à jour</translation>
+    </message>
+</context>
+<context>
     <name>Shop</name>
     <message>
         <location filename="../src/ui/shop_commands.cpp" line="+24"/>
@@ -1241,9 +1476,39 @@ Veuillez réessayer avec un nom fait uniquement de lettres, de chiffres ou d’e
         <translation>Fichier de l’ordre du magasin absent&#xa0;: catégories de A à Z</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+112"/>
+        <source>Which shop&apos;s order should today&apos;s list follow?</source>
+        <translation>L’ordre de quel magasin la liste du jour doit-elle suivre&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose Shop</source>
+        <translation>Choisir le magasin</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Please build a list to send to your phone.</source>
         <translation>Veuillez d’abord composer une liste à envoyer sur votre téléphone.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/shop_order.cpp" line="+132"/>
+        <source>Please give the shop a name.</source>
+        <translation>Veuillez donner un nom au magasin.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There is a shop of that name already.</source>
+        <translation>Il existe déjà un magasin de ce nom.</translation>
+    </message>
+    <message>
+        <location filename="../src/qt/shop_chooser.cpp" line="+16"/>
+        <source>Shop</source>
+        <translation>Magasin</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/main_screen.cpp" line="+4"/>
+        <source>The shop whose order today&apos;s list follows</source>
+        <translation>Le magasin dont la liste du jour suit l’ordre</translation>
     </message>
 </context>
 <context>
@@ -1258,7 +1523,7 @@ Veuillez réessayer avec un nom fait uniquement de lettres, de chiffres ou d’e
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/ui/startup_commands.cpp" line="+43"/>
+        <location filename="../src/ui/startup_commands.cpp" line="+45"/>
         <source>Provendle! is already running on the data folder %1<byte value="xd"/>
 <byte value="xd"/>
 Please use the window that is open already. Only one Provendle! at a time can work on a data folder, so this one closes now.</source>
@@ -1306,13 +1571,13 @@ Provendle! démarre quand même, mais vos modifications ne pourront pas y être 
 <context>
     <name>TodaysList</name>
     <message>
-        <location filename="../src/ui/list_commands.cpp" line="+33"/>
+        <location filename="../src/ui/list_commands.cpp" line="+32"/>
         <source>%1 Items listed for: %2</source>
         <extracomment>%1 is the number of entries, %2 the list&apos;s name.</extracomment>
         <translation>%1 articles sur la liste&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+51"/>
         <source>Modify item...</source>
         <translation>Modifier l’article...</translation>
     </message>
@@ -1344,7 +1609,7 @@ Provendle! démarre quand même, mais vos modifications ne pourront pas y être 
 <context>
     <name>Toolbar</name>
     <message>
-        <location filename="../src/ui/command_table.cpp" line="-270"/>
+        <location filename="../src/ui/command_table.cpp" line="-282"/>
         <source>Erase your shopping list and start over</source>
         <translation>Vider votre liste de courses et recommencer</translation>
     </message>
@@ -1354,7 +1619,7 @@ Provendle! démarre quand même, mais vos modifications ne pourront pas y être 
         <translation>Choisir la liste de courses sur laquelle travailler</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+49"/>
         <source>Show the categories and line items</source>
         <translation>Afficher les catégories et les articles</translation>
     </message>
@@ -1402,7 +1667,7 @@ Provendle! démarre quand même, mais vos modifications ne pourront pas y être 
 <context>
     <name>Undo</name>
     <message>
-        <location filename="../src/list/todays_list.cpp" line="+70"/>
+        <location filename="../src/list/todays_list.cpp" line="+69"/>
         <source>Check %1</source>
         <translation>Cocher %1</translation>
     </message>
@@ -1441,19 +1706,13 @@ Provendle! démarre quand même, mais vos modifications ne pourront pas y être 
 <context>
     <name>main</name>
     <message>
-        <source>Provendle! keeps a household&apos;s catalogue of shopping items by category and builds from it the list to take to the shop.
-
-For testing only, the environment variable PROVENDLE_PHONE_ADDRESS=127.0.0.1 makes File &gt; Send List to Phone listen on and show that loopback address alone, instead of the computer&apos;s local network address.</source>
-        <translation type="vanished">Provendle! tient le catalogue des achats d’un foyer, rangé par catégorie, et en tire la liste à emporter au magasin.
-
-Pour les tests uniquement, la variable d’environnement PROVENDLE_PHONE_ADDRESS=127.0.0.1 fait que Fichier &gt; Envoyer la liste au téléphone écoute sur cette seule adresse de bouclage et l’affiche, au lieu de l’adresse de l’ordinateur sur le réseau local.</translation>
-    </message>
-    <message>
-        <location filename="../src/qt/main.cpp" line="+50"/>
+        <location filename="../src/qt/main.cpp" line="+51"/>
         <source>Provendle! keeps a household&apos;s catalogue of shopping items by category and builds from it the list to take to the shop.
 
 For testing only, the environment variable PROVENDLE_PHONE_ADDRESS=127.0.0.1 makes File &gt; Send List to Phone listen on and show that loopback address alone, instead of the computer&apos;s local network address. PROVENDLE_TEST_CONTROL=SOCKET makes the program take a few commands on that local socket, for whole-program checks where no input can be given (a headless Wayland compositor).</source>
-        <translation type="unfinished"></translation>
+        <translation>Provendle! tient le catalogue des achats d’un foyer, rangé par catégorie, et en tire la liste à emporter au magasin.
+
+Pour les tests uniquement, la variable d’environnement PROVENDLE_PHONE_ADDRESS=127.0.0.1 fait que Fichier &gt; Envoyer la liste au téléphone écoute sur cette seule adresse de bouclage et l’affiche, au lieu de l’adresse de l’ordinateur sur le réseau local. PROVENDLE_TEST_CONTROL=SOCKET fait accepter au programme quelques commandes sur ce socket local, pour des vérifications du programme entier là où aucune saisie n’est possible (un compositeur Wayland sans écran).</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1565,22 +1824,22 @@ For testing only, the environment variable PROVENDLE_PHONE_ADDRESS=127.0.0.1 mak
     <message>
         <location line="+4"/>
         <source>Recipe collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Recettes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’outils</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d’état</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>More toolbar buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres boutons de la barre d’outils</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1743,14 +2002,173 @@ Recettes &gt; Nouvelle recette enregistre la liste du jour comme recette.</trans
     </message>
 </context>
 <context>
+    <name>pv::qt::ShareListDialog</name>
+    <message>
+        <location filename="../src/qt/share_list_dialog.cpp" line="+29"/>
+        <location line="+28"/>
+        <source>Share List</source>
+        <translation>Partager la liste</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>%1 is reached by plain http: the password and the list would cross the network unencrypted, readable by anyone on the way.
+
+Connect to it all the same?</source>
+        <translation>%1 est joint en http simple&#xa0;: le mot de passe et la liste traverseraient le réseau sans chiffrement, lisibles par quiconque sur le trajet.
+
+Se connecter malgré tout&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>&amp;Keep the password in the desktop&apos;s keyring</source>
+        <translation>&amp;Garder le mot de passe dans le trousseau du bureau</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Connect</source>
+        <translation>Se &amp;connecter</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Shopping</source>
+        <translation>Courses</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Server &amp;address:</source>
+        <translation>&amp;Adresse du serveur&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;User name:</source>
+        <translation>Nom d’&amp;utilisateur&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Password:</source>
+        <translation>Mot de &amp;passe&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Task list:</source>
+        <translation>&amp;Liste de tâches&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Name of the new list:</source>
+        <translation>&amp;Nom de la nouvelle liste&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Share</source>
+        <translation>Par&amp;tager</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Not connected: plain http was not allowed.</source>
+        <translation>Non connecté&#xa0;: le http simple n’a pas été autorisé.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sharing is not available.</source>
+        <translation>Le partage n’est pas disponible.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Connecting to %1…</source>
+        <translation>Connexion à %1…</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>A new task list</source>
+        <translation>Une nouvelle liste de tâches</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connected. The account has no task lists yet.</source>
+        <translation>Connecté. Le compte n’a pas encore de liste de tâches.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connected.</source>
+        <translation>Connecté.</translation>
+    </message>
+</context>
+<context>
     <name>pv::qt::ShopOrderDialog</name>
     <message>
-        <location filename="../src/qt/shop_order_dialog.cpp" line="+115"/>
+        <location filename="../src/qt/shop_order_dialog.cpp" line="+47"/>
+        <source>&amp;Shop:</source>
+        <translation>Ma&amp;gasin&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Add...</source>
+        <translation>&amp;Ajouter...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Re&amp;name...</source>
+        <translation>Re&amp;nommer...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>De&amp;lete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Copy Order From...</source>
+        <translation>&amp;Copier l’ordre de...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Add Shop</source>
+        <translation>Ajouter un magasin</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name of the new shop:</source>
+        <translation>Nom du nouveau magasin&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Rename Shop</source>
+        <translation>Renommer le magasin</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New name of the shop:</source>
+        <translation>Nouveau nom du magasin&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Delete Shop</source>
+        <translation>Supprimer le magasin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete the shop %1 and its order?</source>
+        <translation>Supprimer le magasin %1 et son ordre&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Copy Order From</source>
+        <translation>Copier l’ordre de</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Give this shop the order of:</source>
+        <translation>Donner à ce magasin l’ordre de&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+99"/>
         <source>Shop Order</source>
         <translation>Ordre du magasin</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-96"/>
         <source>The order you walk through the shop. Drag a category, or use Move Up and Move Down (Alt+Up, Alt+Down).</source>
         <translation>L’ordre dans lequel vous parcourez le magasin. Faites glisser une catégorie, ou utilisez Monter et Descendre (Alt+Haut, Alt+Bas).</translation>
     </message>

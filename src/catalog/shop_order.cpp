@@ -6,6 +6,7 @@
 #include "catalog/records.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 
 namespace pv {
 
@@ -128,10 +129,10 @@ std::optional<std::string> shopNameRefusal(const std::vector<Shop>& shops, std::
                                            std::optional<std::size_t> renaming) {
     const std::string wanted = upperCase(trim(name));
     if (wanted.empty())
-        return "Please give the shop a name.";
+        return translate("Shop", "Please give the shop a name.");
     for (std::size_t i = 0; i < shops.size(); ++i) {
         if (i != renaming && upperCase(trim(shops[i].name)) == wanted)
-            return "There is a shop of that name already.";
+            return translate("Shop", "There is a shop of that name already.");
     }
     return std::nullopt;
 }

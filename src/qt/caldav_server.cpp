@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QHostAddress>
@@ -96,7 +97,8 @@ class CalDavServer::Session {
         out = QUrl(utf8(text), QUrl::StrictMode);
         if (!out.isValid() || !sameServer(out, base_))
             return failure(TaskStatus::BadAnswer,
-                           QStringLiteral("The address %1 is not on the account's server %2.")
+                           QCoreApplication::translate(
+                               "CalDav", "The address %1 is not on the account's server %2.")
                                .arg(out.toDisplayString(QUrl::RemoveUserInfo), host()));
         out.setUserInfo(QString());
         return {};
@@ -118,17 +120,20 @@ class CalDavServer::Session {
             if (!r.result.ok() || r.status < 300 || r.status > 399 || r.status == 304)
                 return r;
             if (hop == kMaxRedirects) {
-                r.result =
-                    failure(TaskStatus::BadAnswer,
-                            QStringLiteral("%1 sent the request on too many times.").arg(host()));
+                r.result = failure(
+                    TaskStatus::BadAnswer,
+                    QCoreApplication::translate("CalDav", "%1 sent the request on too many times.")
+                        .arg(host()));
                 return r;
             }
             QUrl next;
             if (location_.isEmpty() || !resolve(url, QString::fromLatin1(location_), next)) {
-                r.result = failure(TaskStatus::BadAnswer,
-                                   QStringLiteral("%1 sent the request on to another server; "
-                                                  "it was not followed.")
-                                       .arg(host()));
+                r.result =
+                    failure(TaskStatus::BadAnswer,
+                            QCoreApplication::translate("CalDav",
+                                                        "%1 sent the request on to another server; "
+                                                        "it was not followed.")
+                                .arg(host()));
                 return r;
             }
             url = next;
@@ -140,26 +145,33 @@ class CalDavServer::Session {
         switch (status) {
             case 401:
             case 403:
-                return failure(TaskStatus::Unauthorized,
-                               QStringLiteral("%1 refused the user name or password.").arg(host()));
+                return failure(
+                    TaskStatus::Unauthorized,
+                    QCoreApplication::translate("CalDav", "%1 refused the user name or password.")
+                        .arg(host()));
             case 404:
             case 410:
-                return failure(TaskStatus::Gone,
-                               QStringLiteral("%1 has no such task list or record.").arg(host()));
-            case 412:
                 return failure(
-                    TaskStatus::Changed,
-                    QStringLiteral("The record changed on %1 in the meantime.").arg(host()));
+                    TaskStatus::Gone,
+                    QCoreApplication::translate("CalDav", "%1 has no such task list or record.")
+                        .arg(host()));
+            case 412:
+                return failure(TaskStatus::Changed,
+                               QCoreApplication::translate(
+                                   "CalDav", "The record changed on %1 in the meantime.")
+                                   .arg(host()));
             case 502:
             case 503:
             case 504:
                 return failure(TaskStatus::Offline,
-                               QStringLiteral("%1 is not available at the moment (status %2).")
+                               QCoreApplication::translate(
+                                   "CalDav", "%1 is not available at the moment (status %2).")
                                    .arg(host())
                                    .arg(status));
             default:
                 return failure(TaskStatus::BadAnswer,
-                               QStringLiteral("%1 answered with the unexpected status %2.")
+                               QCoreApplication::translate(
+                                   "CalDav", "%1 answered with the unexpected status %2.")
                                    .arg(host())
                                    .arg(status));
         }
@@ -174,9 +186,10 @@ class CalDavServer::Session {
         QString why;
         auto ms = readMultistatus(r.body, limits_.maxRecord, &why);
         if (!ms)
-            r.result =
-                failure(TaskStatus::BadAnswer,
-                        QStringLiteral("The answer of %1 could not be used: %2.").arg(host(), why));
+            r.result = failure(
+                TaskStatus::BadAnswer,
+                QCoreApplication::translate("CalDav", "The answer of %1 could not be used: %2.")
+                    .arg(host(), why));
         return ms;
     }
 
@@ -209,14 +222,15 @@ class CalDavServer::Session {
     TaskResult open() {
         QString text = utf8(account_.url).trimmed();
         if (text.isEmpty())
-            return failure(TaskStatus::BadAnswer, QStringLiteral("No server address was given."));
+            return failure(TaskStatus::BadAnswer,
+                           QCoreApplication::translate("CalDav", "No server address was given."));
         if (!text.contains(QLatin1String("://")))
             text.prepend(QLatin1String("https://"));
         QUrl u(text, QUrl::StrictMode);
         u.setUserInfo(QString());
         if (!u.isValid() || u.host().isEmpty())
             return failure(TaskStatus::BadAnswer,
-                           QStringLiteral("%1 is not a server's address.")
+                           QCoreApplication::translate("CalDav", "%1 is not a server's address.")
                                .arg(u.toDisplayString(QUrl::RemoveUserInfo)));
         u.setScheme(u.scheme().toLower());
         if (u.path().isEmpty())
@@ -225,15 +239,18 @@ class CalDavServer::Session {
         if (u.scheme() == QLatin1String("https"))
             return {};
         if (u.scheme() != QLatin1String("http"))
-            return failure(TaskStatus::BadAnswer,
-                           QStringLiteral("The address %1 is neither https nor http.")
-                               .arg(u.toDisplayString(QUrl::RemoveUserInfo)));
+            return failure(
+                TaskStatus::BadAnswer,
+                QCoreApplication::translate("CalDav", "The address %1 is neither https nor http.")
+                    .arg(u.toDisplayString(QUrl::RemoveUserInfo)));
         if (isLoopback(u.host()) || account_.plainHttpAllowed)
             return {};
-        return failure(TaskStatus::InsecureRefused,
-                       QStringLiteral("%1 is reached by plain http: the password and the list "
-                                      "would cross the network unencrypted.")
-                           .arg(u.host()));
+        return failure(
+            TaskStatus::InsecureRefused,
+            QCoreApplication::translate("CalDav",
+                                        "%1 is reached by plain http: the password and the list "
+                                        "would cross the network unencrypted.")
+                .arg(u.host()));
     }
 
     Reply once(const QByteArray& verb, const QUrl& url, const QByteArray& body,
@@ -244,7 +261,8 @@ class CalDavServer::Session {
         if (!sameServer(url, base_)) {
             r.result =
                 failure(TaskStatus::BadAnswer,
-                        QStringLiteral("%1 named a resource on another server; it was not taken.")
+                        QCoreApplication::translate(
+                            "CalDav", "%1 named a resource on another server; it was not taken.")
                             .arg(host()));
             return r;
         }
@@ -308,30 +326,37 @@ class CalDavServer::Session {
         location_ = reply->rawHeader("Location");
         const QString who = host();
         if (tooLarge) {
-            r.result = failure(TaskStatus::BadAnswer,
-                               QStringLiteral("The answer of %1 was larger than %2 MiB; nothing "
-                                              "was taken from it.")
-                                   .arg(who)
-                                   .arg(limits_.maxAnswer / (qint64{1024} * 1024)));
+            r.result = failure(
+                TaskStatus::BadAnswer,
+                QCoreApplication::translate("CalDav",
+                                            "The answer of %1 was larger than %2 MiB; nothing "
+                                            "was taken from it.")
+                    .arg(who)
+                    .arg(limits_.maxAnswer / (qint64{1024} * 1024)));
         } else if (!sslErrors.isEmpty()) {
             r.result = certificateFailure(sslErrors);
         } else if (timedOut || error == QNetworkReply::OperationCanceledError ||
                    error == QNetworkReply::TimeoutError) {
-            r.result =
-                failure(TaskStatus::Offline, QStringLiteral("%1 did not answer within %2 seconds.")
-                                                 .arg(who)
-                                                 .arg((limits_.timeoutMs + 999) / 1000));
+            r.result = failure(
+                TaskStatus::Offline,
+                QCoreApplication::translate("CalDav", "%1 did not answer within %2 seconds.")
+                    .arg(who)
+                    .arg((limits_.timeoutMs + 999) / 1000));
         } else if (error == QNetworkReply::SslHandshakeFailedError) {
-            r.result =
-                failure(TaskStatus::Certificate,
-                        QStringLiteral("A secure connection to %1 could not be made.").arg(who));
+            r.result = failure(TaskStatus::Certificate,
+                               QCoreApplication::translate(
+                                   "CalDav", "A secure connection to %1 could not be made.")
+                                   .arg(who));
         } else if (error == QNetworkReply::ProtocolFailure) {
-            r.result = failure(TaskStatus::BadAnswer,
-                               QStringLiteral("%1 did not answer in HTTP.").arg(who));
+            r.result = failure(
+                TaskStatus::BadAnswer,
+                QCoreApplication::translate("CalDav", "%1 did not answer in HTTP.").arg(who));
         } else if (r.status == 0) {
-            r.result = failure(error == QNetworkReply::RemoteHostClosedError
-                                   ? QStringLiteral("The connection to %1 was cut off.").arg(who)
-                                   : QStringLiteral("%1 could not be reached.").arg(who));
+            r.result = failure(
+                error == QNetworkReply::RemoteHostClosedError
+                    ? QCoreApplication::translate("CalDav", "The connection to %1 was cut off.")
+                          .arg(who)
+                    : QCoreApplication::translate("CalDav", "%1 could not be reached.").arg(who));
         }
         if (!r.result.ok())
             r.body.clear();
@@ -354,13 +379,16 @@ class CalDavServer::Session {
                 cert = e.certificate();
         }
         const auto name = [](const QStringList& parts) {
-            return parts.isEmpty() ? QStringLiteral("(no name)") : parts.join(QLatin1String(", "));
+            return parts.isEmpty() ? QCoreApplication::translate("CalDav", "(no name)")
+                                   : parts.join(QLatin1String(", "));
         };
-        return failure(TaskStatus::Certificate,
-                       QStringLiteral("The certificate of %1 is not trusted: %2. It was issued "
-                                      "to %3 by %4.")
-                           .arg(host(), reason, name(cert.subjectInfo(QSslCertificate::CommonName)),
-                                name(cert.issuerInfo(QSslCertificate::CommonName))));
+        return failure(
+            TaskStatus::Certificate,
+            QCoreApplication::translate("CalDav",
+                                        "The certificate of %1 is not trusted: %2. It was issued "
+                                        "to %3 by %4.")
+                .arg(host(), reason, name(cert.subjectInfo(QSslCertificate::CommonName)),
+                     name(cert.issuerInfo(QSslCertificate::CommonName))));
     }
 
     TaskAccount account_;
@@ -405,7 +433,8 @@ TaskResult findHome(Session& s, QUrl& home) {
     QUrl principalUrl = r.url;
     if (!principal.isEmpty() && !s.resolve(r.url, principal, principalUrl))
         return failure(TaskStatus::BadAnswer,
-                       QStringLiteral("%1 named a resource on another server; it was not taken.")
+                       QCoreApplication::translate(
+                           "CalDav", "%1 named a resource on another server; it was not taken.")
                            .arg(s.host()));
     if (homeHref.isEmpty() || principalUrl != r.url) {
         Reply p = s.propfind(principalUrl, 0, {QStringLiteral("c:calendar-home-set")});
@@ -423,16 +452,20 @@ TaskResult findHome(Session& s, QUrl& home) {
     if (homeHref.isEmpty())
         return failure(
             TaskStatus::BadAnswer,
-            QStringLiteral("%1 tells no place for this user's task lists.").arg(s.host()));
+            QCoreApplication::translate("CalDav", "%1 tells no place for this user's task lists.")
+                .arg(s.host()));
     if (!s.resolve(r.url, homeHref, home))
         return failure(TaskStatus::BadAnswer,
-                       QStringLiteral("%1 named a resource on another server; it was not taken.")
+                       QCoreApplication::translate(
+                           "CalDav", "%1 named a resource on another server; it was not taken.")
                            .arg(s.host()));
     return {};
 }
 
 QString otherServer(const Session& s) {
-    return QStringLiteral("%1 named a resource on another server; it was not taken.").arg(s.host());
+    return QCoreApplication::translate("CalDav",
+                                       "%1 named a resource on another server; it was not taken.")
+        .arg(s.host());
 }
 
 // The records of a multistatus, resolved, into `out`; those without data are put in `missing`.
@@ -473,9 +506,10 @@ TaskResult stateOf(Session& s, const QUrl& list, std::string& out) {
             return {};
         }
     }
-    return failure(
-        TaskStatus::BadAnswer,
-        QStringLiteral("%1 tells neither a sync-token nor a ctag of the task list.").arg(s.host()));
+    return failure(TaskStatus::BadAnswer,
+                   QCoreApplication::translate(
+                       "CalDav", "%1 tells neither a sync-token nor a ctag of the task list.")
+                       .arg(s.host()));
 }
 
 // Every VTODO of the list, with the list's state read before them (so that a change made in
@@ -638,7 +672,8 @@ TaskFetch CalDavServer::fetch(const TaskAccount& account, const std::string& lis
         if (ms->syncToken.isEmpty()) {
             f = TaskFetch{
                 s.scrub(failure(TaskStatus::BadAnswer,
-                                QStringLiteral("%1 gave no new sync-token.").arg(s.host()))),
+                                QCoreApplication::translate("CalDav", "%1 gave no new sync-token.")
+                                    .arg(s.host()))),
                 {},
                 {},
                 {},

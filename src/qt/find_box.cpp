@@ -101,11 +101,11 @@ QWidget* bindWidget(BindingHost& host, FindBox& box, QWidget* parent) {
     layout->addWidget(edit);
     layout->addWidget(view, 1);
     frame->setFocusProxy(edit);
-    frame->setAccessibleName(QStringLiteral("Find an item by its name"));
-    view->setAccessibleName(QStringLiteral("Items found"));
+    frame->setAccessibleName(QCoreApplication::translate("FindBox", "Find an item by its name"));
+    view->setAccessibleName(QCoreApplication::translate("FindBox", "Items found"));
     // The line's clear button is a child widget of its own, with no text to be known by.
     for (QWidget* button : edit->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        button->setAccessibleName(QStringLiteral("Clear"));
+        button->setAccessibleName(QCoreApplication::translate("FindBox", "Clear"));
     // The box's own colours, not the window's blue text on the menu colour.
     QPalette pal = frame->palette();
     pal.setColor(QPalette::WindowText, QPalette().color(QPalette::WindowText));

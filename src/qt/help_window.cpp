@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <algorithm>
 
 #include "qt/icons.h"
+#include "qt/translations.h"
 
 // Outside any namespace, as the resource initialiser is declared globally.
 static void initHelpResources() {
@@ -25,6 +27,12 @@ static void initHelpResources() {
 namespace pv::qt {
 
 QUrl HelpWindow::pageUrl(const QString& page) {
+    const QString language = installedLanguage();
+    if (!language.isEmpty()) {
+        const QString translated = QStringLiteral("/help/") + language + QLatin1Char('/') + page;
+        if (QFile::exists(QLatin1Char(':') + translated))
+            return QUrl(QStringLiteral("qrc:") + translated);
+    }
     return QUrl(QStringLiteral("qrc:/help/") + page);
 }
 

@@ -33,6 +33,8 @@ class HelpWindow : public QMainWindow {
     // The page shown, as its file name.
     QString currentPage() const;
 
+    // The page in the language of the program's texts where the manual has it in that
+    // language (help/de/..., help/fr/...), and in English otherwise.
     static QUrl pageUrl(const QString& page);
 
   public slots:

@@ -26,13 +26,14 @@ bool isLoopback(const QString& host) {
 
 bool askYesNo(QWidget* parent, const QString& host) {
     QMessageBox box(parent);
-    box.setWindowTitle(QStringLiteral("Share List"));
+    box.setWindowTitle(ShareListDialog::tr("Share List"));
     box.setIcon(QMessageBox::Warning);
     box.setTextFormat(Qt::PlainText);
-    box.setText(QStringLiteral("%1 is reached by plain http: the password and the list would "
-                               "cross the network unencrypted, readable by anyone on the way.\n\n"
-                               "Connect to it all the same?")
-                    .arg(host));
+    box.setText(
+        ShareListDialog::tr("%1 is reached by plain http: the password and the list would "
+                            "cross the network unencrypted, readable by anyone on the way.\n\n"
+                            "Connect to it all the same?")
+            .arg(host));
     box.addButton(QMessageBox::Yes);
     QPushButton* no = box.addButton(QMessageBox::No);
     box.setDefaultButton(no);
@@ -53,7 +54,7 @@ QString ShareListDialog::withScheme(const QString& address) {
 ShareListDialog::ShareListDialog(const ShareSetup& proposed, std::shared_ptr<TaskServer> server,
                                  QWidget* parent)
     : QDialog(parent), server_(std::move(server)) {
-    setWindowTitle(QStringLiteral("Share List"));
+    setWindowTitle(tr("Share List"));
     setObjectName(QStringLiteral("ShareListDialog"));
     askPlainHttp = [this](const QString& host) { return askYesNo(this, host); };
 
@@ -65,10 +66,10 @@ ShareListDialog::ShareListDialog(const ShareSetup& proposed, std::shared_ptr<Tas
     password_ = new QLineEdit(QString::fromStdString(proposed.account.password), this);
     password_->setObjectName(QStringLiteral("SharePassword"));
     password_->setEchoMode(QLineEdit::Password);
-    keep_ = new QCheckBox(QStringLiteral("&Keep the password in the desktop's keyring"), this);
+    keep_ = new QCheckBox(tr("&Keep the password in the desktop's keyring"), this);
     keep_->setObjectName(QStringLiteral("ShareKeepPassword"));
     keep_->setChecked(proposed.keepPassword);
-    connect_ = new QPushButton(QStringLiteral("&Connect"), this);
+    connect_ = new QPushButton(tr("&Connect"), this);
     connect_->setObjectName(QStringLiteral("ShareConnect"));
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("ShareStatus"));
@@ -77,27 +78,28 @@ ShareListDialog::ShareListDialog(const ShareSetup& proposed, std::shared_ptr<Tas
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     lists_ = new QComboBox(this);
     lists_->setObjectName(QStringLiteral("ShareLists"));
-    newName_ = new QLineEdit(
-        QString::fromStdString(proposed.newListName.empty() ? "Shopping" : proposed.newListName),
-        this);
+    newName_ =
+        new QLineEdit(proposed.newListName.empty() ? tr("Shopping")
+                                                   : QString::fromStdString(proposed.newListName),
+                      this);
     newName_->setObjectName(QStringLiteral("ShareNewListName"));
     if (proposed.account.plainHttpAllowed)
         allowedHttp_ = withScheme(address_->text());
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Server &address:"), address_);
-    form->addRow(QStringLiteral("&User name:"), user_);
-    form->addRow(QStringLiteral("&Password:"), password_);
+    form->addRow(tr("Server &address:"), address_);
+    form->addRow(tr("&User name:"), user_);
+    form->addRow(tr("&Password:"), password_);
     form->addRow(QString(), keep_);
     auto* connectRow = new QHBoxLayout;
     connectRow->addWidget(connect_);
     connectRow->addWidget(status_, 1);
     form->addRow(QString(), connectRow);
-    form->addRow(QStringLiteral("&Task list:"), lists_);
-    form->addRow(QStringLiteral("&Name of the new list:"), newName_);
+    form->addRow(tr("&Task list:"), lists_);
+    form->addRow(tr("&Name of the new list:"), newName_);
 
     auto* buttons = new QDialogButtonBox(this);
-    share_ = buttons->addButton(QStringLiteral("&Share"), QDialogButtonBox::AcceptRole);
+    share_ = buttons->addButton(tr("&Share"), QDialogButtonBox::AcceptRole);
     share_->setObjectName(QStringLiteral("ShareAccept"));
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("ShareCancel"));
@@ -155,19 +157,19 @@ void ShareListDialog::connectToServer() {
     if (url.scheme() == QLatin1String("http") && !url.host().isEmpty() && !isLoopback(url.host()) &&
         allowedHttp_ != withScheme(address_->text())) {
         if (!askPlainHttp(url.host())) {
-            status_->setText(QStringLiteral("Not connected: plain http was not allowed."));
+            status_->setText(tr("Not connected: plain http was not allowed."));
             address_->setFocus();
             return;
         }
         allowedHttp_ = withScheme(address_->text());
     }
     if (!server_) {
-        status_->setText(QStringLiteral("Sharing is not available."));
+        status_->setText(tr("Sharing is not available."));
         return;
     }
     const int attempt = ++attempt_;
     connecting_ = true;
-    status_->setText(QStringLiteral("Connecting to %1…").arg(url.host()));
+    status_->setText(tr("Connecting to %1…").arg(url.host()));
     updateButtons();
     if (worker_.joinable())
         worker_.detach();
@@ -197,9 +199,9 @@ void ShareListDialog::connected(const TaskResult& result, const std::vector<Task
     lists_->clear();
     for (const TaskListInfo& l : found_)
         lists_->addItem(QString::fromStdString(l.displayName.empty() ? l.url : l.displayName));
-    lists_->addItem(QStringLiteral("A new task list"));
-    status_->setText(lists.empty() ? QStringLiteral("Connected. The account has no task lists yet.")
-                                   : QStringLiteral("Connected."));
+    lists_->addItem(tr("A new task list"));
+    status_->setText(lists.empty() ? tr("Connected. The account has no task lists yet.")
+                                   : tr("Connected."));
     updateButtons();
     lists_->setFocus();
 }

@@ -1,6 +1,7 @@
 #include "qt/shop_chooser.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 #include "qt/binding.h"
@@ -12,7 +13,7 @@ namespace pv::qt {
 QWidget* bindWidget(BindingHost& host, ShopChooser& box, QWidget* parent) {
     auto* combo = new QComboBox(parent);
     combo->setFocusPolicy(Qt::StrongFocus);
-    combo->setAccessibleName(QStringLiteral("Shop"));
+    combo->setAccessibleName(QCoreApplication::translate("Shop", "Shop"));
     placeWidget(host, box, combo, [&host, combo, &box] {
         QStringList names;
         for (const auto& n : box.shops()) names << toQString(n);

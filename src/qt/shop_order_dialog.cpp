@@ -44,17 +44,17 @@ ShopOrderDialog::ShopOrderDialog(ShopsSetup shops, QWidget* parent)
     build(qtNames(setup_.shops[setup_.current].categories));
 
     auto* shopRow = new QHBoxLayout;
-    auto* shopLabel = new QLabel(QStringLiteral("&Shop:"), this);
+    auto* shopLabel = new QLabel(tr("&Shop:"), this);
     shopBox_ = new QComboBox(this);
     shopBox_->setObjectName(QStringLiteral("ShopList"));
     shopLabel->setBuddy(shopBox_);
-    add_ = new QPushButton(QStringLiteral("&Add..."), this);
+    add_ = new QPushButton(tr("&Add..."), this);
     add_->setObjectName(QStringLiteral("AddShop"));
-    rename_ = new QPushButton(QStringLiteral("Re&name..."), this);
+    rename_ = new QPushButton(tr("Re&name..."), this);
     rename_->setObjectName(QStringLiteral("RenameShop"));
-    delete_ = new QPushButton(QStringLiteral("De&lete"), this);
+    delete_ = new QPushButton(tr("De&lete"), this);
     delete_->setObjectName(QStringLiteral("DeleteShop"));
-    copy_ = new QPushButton(QStringLiteral("&Copy Order From..."), this);
+    copy_ = new QPushButton(tr("&Copy Order From..."), this);
     copy_->setObjectName(QStringLiteral("CopyShopOrder"));
     for (QPushButton* b : {add_, rename_, delete_, copy_}) b->setAutoDefault(false);
     shopRow->addWidget(shopLabel);
@@ -70,24 +70,23 @@ ShopOrderDialog::ShopOrderDialog(ShopsSetup shops, QWidget* parent)
     connect(shopBox_, &QComboBox::activated, this, [this](int i) { showShop(i); });
     connect(add_, &QPushButton::clicked, this, [this] {
         bool ok = false;
-        const QString name = QInputDialog::getText(this, QStringLiteral("Add Shop"),
-                                                   QStringLiteral("Name of the new shop:"),
-                                                   QLineEdit::Normal, QString(), &ok);
+        const QString name = QInputDialog::getText(
+            this, tr("Add Shop"), tr("Name of the new shop:"), QLineEdit::Normal, QString(), &ok);
         if (ok)
             addShop(name);
     });
     connect(rename_, &QPushButton::clicked, this, [this] {
         bool ok = false;
-        const QString name = QInputDialog::getText(this, QStringLiteral("Rename Shop"),
-                                                   QStringLiteral("New name of the shop:"),
-                                                   QLineEdit::Normal, shopBox_->currentText(), &ok);
+        const QString name =
+            QInputDialog::getText(this, tr("Rename Shop"), tr("New name of the shop:"),
+                                  QLineEdit::Normal, shopBox_->currentText(), &ok);
         if (ok)
             renameShop(name);
     });
     connect(delete_, &QPushButton::clicked, this, [this] {
         const auto yes = QMessageBox::question(
-            this, QStringLiteral("Delete Shop"),
-            QStringLiteral("Delete the shop %1 and its order?").arg(shopBox_->currentText()));
+            this, tr("Delete Shop"),
+            tr("Delete the shop %1 and its order?").arg(shopBox_->currentText()));
         if (yes == QMessageBox::Yes)
             deleteShop();
     });
@@ -101,9 +100,8 @@ ShopOrderDialog::ShopOrderDialog(ShopsSetup shops, QWidget* parent)
             index.push_back(i);
         }
         bool ok = false;
-        const QString from = QInputDialog::getItem(this, QStringLiteral("Copy Order From"),
-                                                   QStringLiteral("Give this shop the order of:"),
-                                                   others, 0, false, &ok);
+        const QString from = QInputDialog::getItem(
+            this, tr("Copy Order From"), tr("Give this shop the order of:"), others, 0, false, &ok);
         if (ok && others.contains(from))
             copyOrderFrom(index[static_cast<std::size_t>(others.indexOf(from))]);
     });
@@ -211,7 +209,7 @@ bool ShopOrderDialog::nameAccepted(const QString& name, std::optional<std::size_
     const auto refusal = shopNameRefusal(shops, fromQString(name), renaming);
     if (!refusal)
         return true;
-    QMessageBox::information(this, QStringLiteral("Shop Order"), toQString(*refusal));
+    QMessageBox::information(this, tr("Shop Order"), toQString(*refusal));
     return false;
 }
 

@@ -32,6 +32,7 @@ std::string translateCoreText(const char* context, const char* english) {
 struct Installed {
     std::unique_ptr<QTranslator> own;
     std::unique_ptr<QTranslator> qt;
+    QString language;
 };
 
 Installed& installed() {
@@ -48,12 +49,17 @@ void removeInstalled() {
         QCoreApplication::removeTranslator(i.qt.get());
     i.own.reset();
     i.qt.reset();
+    i.language.clear();
 }
 
 }  // namespace
 
 QString translatedMark(const char* context, const char* text) {
     return QCoreApplication::translate(context, text);
+}
+
+QString installedLanguage() {
+    return installed().language;
 }
 
 QStringList translatedLanguages() {
@@ -96,6 +102,7 @@ QString installTranslations(const QLocale& locale) {
     QCoreApplication::installTranslator(own.get());
     installed().own = std::move(own);
     installed().qt = std::move(qt);
+    installed().language = language;
     setTranslation(&translateCoreText);
     return language;
 }

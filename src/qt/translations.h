@@ -22,4 +22,8 @@ QString translatedMark(const char* context, const char* text);
 // The languages the program carries a translation of, as "de", "fr", ...
 QStringList translatedLanguages();
 
+// The language installTranslations() installed last ("de", "fr"), or an empty string while
+// every text is English.
+QString installedLanguage();
+
 }  // namespace pv::qt

@@ -3,6 +3,7 @@
 #include <map>
 #include <random>
 
+#include "platform/translate.h"
 #include "sharing/merge.h"
 #include "sharing/vtodo.h"
 
@@ -184,7 +185,8 @@ SyncOutcome ListSync::run(const SyncJob& job) {
         base = std::move(next);
         local = m.merged;
     }
-    return failed({TaskStatus::Changed, "the task list kept changing on the server; try again"});
+    return failed({TaskStatus::Changed,
+                   translate("Sharing", "the task list kept changing on the server; try again")});
 }
 
 }  // namespace pv

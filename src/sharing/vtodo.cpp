@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/text.h"
+#include "platform/translate.h"
 #include "sharing/utf8.h"
 
 namespace pv {
@@ -170,23 +171,23 @@ std::string vtodoFor(const SharedEntry& entry, std::string_view base) {
 
 std::optional<SharedEntry> entryFromVtodo(std::string_view ical, const CatalogueLookup& lookup,
                                           std::string* error) {
-    auto fail = [&](const char* why) -> std::optional<SharedEntry> {
+    auto fail = [&](std::string why) -> std::optional<SharedEntry> {
         if (error)
-            *error = why;
+            *error = std::move(why);
         return std::nullopt;
     };
     if (ical.size() > kMaxVtodoBytes)
-        return fail("the record is too large");
+        return fail(translate("Sharing", "the record is too large"));
     Component cal = parse(ical);
     icalcomponent* todo = todoOf(cal.get());
     if (!todo)
-        return fail("the record is not one task");
+        return fail(translate("Sharing", "the record is not one task"));
     const char* uid = icalcomponent_get_uid(todo);
     if (!uid || !*uid)
-        return fail("the task has no UID");
+        return fail(translate("Sharing", "the task has no UID"));
     const char* summary = icalcomponent_get_summary(todo);
     if (!summary || !*summary)
-        return fail("the task has no summary");
+        return fail(translate("Sharing", "the task has no summary"));
 
     const std::string item = cp1252FromUtf8(summary);
     std::string category;

@@ -131,7 +131,7 @@ void MainScreen::buildControls() {
 
     findBox.setVisible(false);
     shopChooser.setVisible(false);
-    shopChooser.setToolTip("The shop whose order today's list follows");
+    shopChooser.setToolTip(translate("Shop", "The shop whose order today's list follows"));
 
     // The window's own type is bold; the controls follow it until the display options say
     // otherwise.

@@ -165,13 +165,15 @@ void RecipeCommands::getIngredientList() {
         return;
     // Only a recipe that says how many it serves is asked for; Enter keeps its own count.
     if (servings.serves > 0) {
-        const std::string typed = svc.dialogs.inputBox("For how many?", "Get Ingredient List",
+        const std::string typed = svc.dialogs.inputBox(translate("Recipes", "For how many?"),
+                                                       translate("Recipes", "Get Ingredient List"),
                                                        std::to_string(servings.serves));
         if (trim(typed).empty())
             return;
         const auto forHowMany = parseServingCount(typed);
         if (!forHowMany) {
-            tellNothingToDo(svc.dialogs, "Please give a whole number from 1 to 999.");
+            tellNothingToDo(svc.dialogs,
+                            translate("Recipes", "Please give a whole number from 1 to 999."));
             return;
         }
         // The scaled amounts go onto the entries once today's list carries amounts.
@@ -182,7 +184,7 @@ void RecipeCommands::getIngredientList() {
 
 void RecipeCommands::setServingCount() {
     if (trim(recipes.current()).empty()) {
-        tellNothingToDo(svc.dialogs, "Please pick a recipe.");
+        tellNothingToDo(svc.dialogs, translate("Recipes", "Please pick a recipe."));
         return;
     }
     RecipeServings servings;
@@ -190,13 +192,16 @@ void RecipeCommands::setServingCount() {
                   [&] { servings = readServings(place.dataFolder, recipes.current()); }))
         return;
     const std::string typed = svc.dialogs.inputBox(
-        "How many does " + recipes.current() + " serve? (0 for not said)", "Set Serving Count",
+        fillIn(translate("Recipes", "How many does %1 serve? (0 for not said)"),
+               {recipes.current()}),
+        translate("Recipes", "Set Serving Count"),
         servings.serves > 0 ? std::to_string(servings.serves) : std::string());
     if (trim(typed).empty())
         return;
     const auto count = trim(typed) == "0" ? std::optional<int>(0) : parseServingCount(typed);
     if (!count) {
-        tellNothingToDo(svc.dialogs, "Please give a whole number from 1 to 999.");
+        tellNothingToDo(svc.dialogs,
+                        translate("Recipes", "Please give a whole number from 1 to 999."));
         return;
     }
     servings.serves = *count;

@@ -8,6 +8,7 @@
 #include "list/todays_list.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 #include "sharing/list_edits.h"
 #include "ui/boxes.h"
 #include "ui/list_commands.h"
@@ -18,14 +19,12 @@ namespace pv {
 
 namespace {
 
-constexpr const char* kTitle = "Share List";
-
-std::string replaced(std::string text, const std::string& value) {
-    const std::size_t at = text.find("%1");
-    if (at != std::string::npos)
-        text.replace(at, 2, value);
-    return text;
+std::string title() {
+    return translate("Sharing", "Share List");
 }
+
+// The status bar's parts are set apart by a middle dot; each part is translated whole.
+constexpr const char* kApart = " \xb7 ";
 
 }  // namespace
 
@@ -98,7 +97,7 @@ void SharingCommands::follow() {
     });
     if (read) {
         link_.reset();
-        showStatus(replaced("Sharing: %1", read->what()));
+        showStatus(fillIn(translate("Sharing", "Sharing: %1"), {read->what()}));
         return;
     }
     if (!link_) {
@@ -110,17 +109,19 @@ void SharingCommands::follow() {
         if (svc.secrets && svc.secrets->available())
             password_ = svc.secrets->read(passwordKey()).value_or("");
         else
-            password_ = svc.dialogs.passwordBox(replaced("The password of %1 for the shared list:",
-                                                         link_->user + " at " + link_->server),
-                                                kTitle);
+            password_ = svc.dialogs.passwordBox(
+                fillIn(translate("Sharing", "The password of %1 at %2 for the shared list:"),
+                       {link_->user, link_->server}),
+                title());
     }
     syncNow();
 }
 
 void SharingCommands::shareList() {
     if (!svc.tasks) {
-        svc.dialogs.msgBox({"Sharing through a task server is not available here.", kTitle,
-                            Buttons::OK, Icon::Information, 1});
+        svc.dialogs.msgBox(
+            {translate("Sharing", "Sharing through a task server is not available here."), title(),
+             Buttons::OK, Icon::Information, 1});
         return;
     }
     follow();
@@ -139,8 +140,9 @@ void SharingCommands::shareList() {
         const TaskResult made = svc.tasks->createList(setup->account, setup->newListName, list);
         svc.cursor.setWait(false);
         if (!made.ok()) {
-            svc.dialogs.msgBox({replaced("The task list could not be made: %1", made.error), kTitle,
-                                Buttons::OK, Icon::Exclamation, 1});
+            svc.dialogs.msgBox(
+                {fillIn(translate("Sharing", "The task list could not be made: %1"), {made.error}),
+                 title(), Buttons::OK, Icon::Exclamation, 1});
             return;
         }
     }
@@ -165,9 +167,10 @@ void SharingCommands::shareList() {
     if (setup->keepPassword && svc.secrets && svc.secrets->available())
         if (!svc.secrets->write(passwordKey(), password_))
             svc.dialogs.msgBox(
-                {"The password could not be kept in the desktop's keyring; it will "
-                 "be asked for at the next start.",
-                 kTitle, Buttons::OK, Icon::Exclamation, 1});
+                {translate("Sharing",
+                           "The password could not be kept in the desktop's keyring; it will "
+                           "be asked for at the next start."),
+                 title(), Buttons::OK, Icon::Exclamation, 1});
     syncNow();
 }
 
@@ -178,10 +181,11 @@ void SharingCommands::stopSharing() {
     Answer keep = Answer::No;
     if (svc.secrets && svc.secrets->available()) {
         keep = svc.dialogs.msgBox(
-            {replaced("This list is no longer shared. Keep the password of %1 in the keyring for "
-                      "another list?",
-                      link_->user + " at " + link_->server),
-             "Stop Sharing", Buttons::YesNoCancel, Icon::Question, 1});
+            {fillIn(translate("Sharing",
+                              "This list is no longer shared. Keep the password of %1 "
+                              "at %2 in the keyring for another list?"),
+                    {link_->user, link_->server}),
+             translate("Sharing", "Stop Sharing"), Buttons::YesNoCancel, Icon::Question, 1});
         if (keep == Answer::Cancel)
             return;
     }
@@ -268,7 +272,8 @@ void SharingCommands::finished(const SyncJob& job, SyncOutcome outcome) {
         return;
     std::string problem;
     if (!outcome.problems.empty())
-        problem = replaced(" \xb7 a record could not be read: %1", outcome.problems.front());
+        problem = kApart + fillIn(translate("Sharing", "a record could not be read: %1"),
+                                  {outcome.problems.front()});
     if (outcome.result.ok() && !outcome.upToDate) {
         applyEdits(today, editsBetween(job.local, outcome.list));
         // The list first, then the state: a state ahead of the list would take the server's
@@ -279,7 +284,7 @@ void SharingCommands::finished(const SyncJob& job, SyncOutcome outcome) {
             writeSyncState(listFile_, outcome.state);
         });
         if (failure) {
-            showStatus(replaced("Sharing: %1", failure->what()));
+            showStatus(fillIn(translate("Sharing", "Sharing: %1"), {failure->what()}));
             if (!failing_)
                 showFileError(svc.dialogs, *failure);
             failing_ = true;
@@ -292,13 +297,15 @@ void SharingCommands::finished(const SyncJob& job, SyncOutcome outcome) {
     if (!outcome.result.ok()) {
         const bool offline = outcome.result.status == TaskStatus::Offline;
         std::string text =
-            offline ? replaced("offline \xb7 %1 changes waiting", std::to_string(waiting))
-                    : replaced("Sharing: %1", outcome.result.error);
+            offline
+                ? translate("Sharing", "offline") + kApart +
+                      fillIn(translate("Sharing", "%1 changes waiting"), {std::to_string(waiting)})
+                : fillIn(translate("Sharing", "Sharing: %1"), {outcome.result.error});
         showStatus(text + problem);
     } else {
-        showStatus(replaced("Shared with %1 \xb7 up to date",
-                            link_->listName.empty() ? link_->server : link_->listName) +
-                   problem);
+        showStatus(fillIn(translate("Sharing", "Shared with %1"),
+                          {link_->listName.empty() ? link_->server : link_->listName}) +
+                   kApart + translate("Sharing", "up to date") + problem);
     }
     if (again_) {
         again_ = false;

@@ -137,8 +137,9 @@ void ShopCommands::editShopOrder() {
 void ShopCommands::chooseShop() {
     std::vector<std::string> names;
     for (const Shop& shop : order.shops()) names.push_back(shop.name);
-    const auto picked = svc.dialogs.choiceBox("Which shop's order should today's list follow?",
-                                              "Choose Shop", names, order.currentShop());
+    const auto picked =
+        svc.dialogs.choiceBox(translate("Shop", "Which shop's order should today's list follow?"),
+                              translate("Shop", "Choose Shop"), names, order.currentShop());
     if (picked)
         switchTo(*picked);
 }

@@ -169,12 +169,18 @@ TEST(HelpWindowTest, HelpContentsFromTheMenuOpensTheWindow) {
     EXPECT_FALSE(help.window()->isVisible());
 }
 
-// Every page of the manual has a title, and every link on it leads to a page (and an anchor)
-// that exists; every page can be reached from the contents.
-TEST(HelpWindowTest, TheManualHoldsTogether) {
+// Every page of the manual, in English and in each translation, has a title, and every link on
+// it leads to a page (and an anchor) of the same language that exists; every page can be reached
+// from the contents.
+class ManualTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ManualTest, HoldsTogether) {
     HelpWindow probe;  // loads the manual's resources
+    const QString folder = QString::fromLatin1(GetParam());
+    const QString css = folder == QLatin1String(":/help") ? QStringLiteral("help.css")
+                                                          : QStringLiteral("../help.css");
     std::set<QString> pages;
-    QDirIterator it(QStringLiteral(":/help"));
+    QDirIterator it(folder);
     while (it.hasNext()) {
         const QString p = it.next();
         if (p.endsWith(QStringLiteral(".html")))
@@ -184,7 +190,7 @@ TEST(HelpWindowTest, TheManualHoldsTogether) {
     const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
     std::set<QString> linked{QStringLiteral("contents.html")};
     for (const QString& page : pages) {
-        QFile f(QStringLiteral(":/help/") + page);
+        QFile f(folder + QLatin1Char('/') + page);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(f.readAll());
         QTextDocument doc;
@@ -193,7 +199,7 @@ TEST(HelpWindowTest, TheManualHoldsTogether) {
             << page.toStdString();
         for (auto m = href.globalMatch(html); m.hasNext();) {
             const QString target = m.next().captured(1);
-            if (target == QLatin1String("help.css"))
+            if (target == css)
                 continue;
             const QString file = target.section(QLatin1Char('#'), 0, 0);
             EXPECT_TRUE(pages.count(file)) << page.toStdString() << " -> " << target.toStdString();
@@ -205,6 +211,8 @@ TEST(HelpWindowTest, TheManualHoldsTogether) {
     for (int context : {20, 30, 40, 70, 100, 310, 320, 330})
         EXPECT_TRUE(pages.count(QtHelpEngine::pageFor(context))) << context;
 }
+INSTANTIATE_TEST_SUITE_P(Languages, ManualTest,
+                         ::testing::Values(":/help", ":/help/de", ":/help/fr"));
 
 QString resourceText(const QString& path) {
     loadResources();

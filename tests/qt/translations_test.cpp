@@ -8,11 +8,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTextBrowser>
 #include <QTimer>
 #include <functional>
 #include <set>
 
 #include "output/print_layout.h"
+#include "qt/qt_help.h"
 #include "qt/qt_services.h"
 #include "qt/translations.h"
 #include "ui/command_ids.h"
@@ -51,11 +53,11 @@ TEST_F(GermanWindowTest, MenusStatusAndBoxesAreGermanAndTheCoreGetsWindows1252) 
               (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Artikel"),
                            QStringLiteral("&Rezepte"), QStringLiteral("&Optionen"),
                            QStringLiteral("&Hilfe")}));
-    EXPECT_EQ(menuAction(*window, "Menu_Print")->text(), QStringLiteral("Einkaufsliste drucken"));
-    EXPECT_EQ(menuAction(*window, "mu_DataInformation")->text(), QStringLiteral("Datenübersicht"));
+    EXPECT_EQ(menuAction(*window, "Menu_Print")->text(), QStringLiteral("Einkaufsliste &drucken"));
+    EXPECT_EQ(menuAction(*window, "mu_DataInformation")->text(), QStringLiteral("Daten&übersicht"));
     // The core holds the caption in Windows-1252, as every text of its own.
     EXPECT_EQ(s.screen.menuItem(Command::DataInformation).caption(),
-              "Daten\xFC"
+              "Daten&\xFC"
               "bersicht");
     EXPECT_EQ(s.screen.statusBar.panelText("sb_today"),
               "0 Artikel auf der Liste: My Shopping List");
@@ -100,6 +102,27 @@ TEST_F(GermanWindowTest, AMessageBoxShowsItsTextAndQtsButtonsInGerman) {
     EXPECT_EQ(text, QStringLiteral("%1 in die Zwischenablage kopieren?"));
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("&Ja"), QStringLiteral("&Nein")}));
+}
+
+// The help opens in German at its contents and stays German along its links; a page the
+// translation lacked would come in English, and English is back once the translation is gone.
+TEST_F(GermanWindowTest, TheHelpOpensInGerman) {
+    QtHelpEngine help;
+    help.contents("");
+    ASSERT_NE(help.window(), nullptr);
+    QTextBrowser* browser = help.window()->browser();
+    EXPECT_EQ(browser->source(), QUrl(QStringLiteral("qrc:/help/de/contents.html")));
+    EXPECT_EQ(browser->documentTitle(), QStringLiteral("Inhalt"));
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Das Hauptfenster")));
+    EXPECT_EQ(help.window()->windowTitle(), QStringLiteral("Inhalt - Provendle!-Hilfe"));
+    help.topic("", 310);
+    EXPECT_EQ(browser->source(), QUrl(QStringLiteral("qrc:/help/de/file-menu.html")));
+    EXPECT_EQ(browser->documentTitle(), QStringLiteral("Das Menü Datei"));
+    help.quit();
+
+    installTranslations(QLocale::c());
+    EXPECT_EQ(HelpWindow::pageUrl(QStringLiteral("contents.html")),
+              QUrl(QStringLiteral("qrc:/help/contents.html")));
 }
 
 // In every translation no two entries of one menu (or two menu titles) share an access key, so
