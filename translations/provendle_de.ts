@@ -656,7 +656,7 @@ Soll sie durch die jetzt angezeigte Liste ersetzt werden?</translation>
         <translation>Heutige Liste</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Click a category to display the line items</source>
         <translation>Klicken Sie auf eine Kategorie, um ihre Artikel zu sehen</translation>
     </message>
@@ -710,6 +710,11 @@ Soll sie durch die jetzt angezeigte Liste ersetzt werden?</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>S&amp;top Sending to Phone</source>
+        <translation>&amp;Senden ans Handy beenden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>S&amp;hare List...</source>
         <translation>Liste &amp;teilen...</translation>
     </message>
@@ -764,7 +769,17 @@ Soll sie durch die jetzt angezeigte Liste ersetzt werden?</translation>
         <translation>&amp;Einmaliger Artikel</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>&amp;Mark Bought</source>
+        <translation>Als gekauft &amp;markieren</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Remove &amp;Bought Entries</source>
+        <translation>&amp;Gekaufte Einträge entfernen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;New Item</source>
         <translation>&amp;Neuer Artikel</translation>
     </message>
@@ -922,12 +937,12 @@ Soll sie durch die jetzt angezeigte Liste ersetzt werden?</translation>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>&amp;Items</source>
         <translation>&amp;Artikel</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>&amp;Recipes</source>
         <translation>&amp;Rezepte</translation>
     </message>
@@ -994,15 +1009,56 @@ Das ist die längste Seite, die gedruckt werden kann; die Abweichung bleibt, wie
     </message>
 </context>
 <context>
+    <name>PhonePage</name>
+    <message>
+        <location filename="../src/output/phone_page.cpp" line="+130"/>
+        <source>en</source>
+        <extracomment>The code of the language the phone&apos;s page is written in (en, de, fr, ...).</extracomment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>This list is no longer open on the computer. Send the list to the phone again.</source>
+        <translation>Diese Liste ist auf dem Computer nicht mehr geöffnet. Senden Sie die Liste erneut ans Handy.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 of %2 bought</source>
+        <extracomment>%1 entries of all %2 on the phone&apos;s page are struck through.</extracomment>
+        <translation>%1 von %2 gekauft</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 not yet on the computer: sent when it can be reached</source>
+        <extracomment>%1 strikes made on the phone have not reached the computer yet.</extracomment>
+        <translation>%1 noch nicht auf dem Computer: wird gesendet, sobald er erreichbar ist</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>special</source>
+        <translation>besonders</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The list is empty.</source>
+        <translation>Die Liste ist leer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tap an entry when it is in the basket.</source>
+        <translation>Tippen Sie auf einen Eintrag, sobald er im Korb liegt.</translation>
+    </message>
+</context>
+<context>
     <name>Print</name>
     <message>
         <location filename="../src/ui/clipboard_commands.cpp" line="-5"/>
-        <location filename="../src/ui/print_commands.cpp" line="+88"/>
+        <location filename="../src/ui/print_commands.cpp" line="+90"/>
         <source>Please build a list to print.</source>
         <translation>Bitte stellen Sie zuerst eine Liste zusammen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/print_commands.cpp" line="-54"/>
+        <location filename="../src/ui/print_commands.cpp" line="-56"/>
         <source>The shopping list could not be printed.</source>
         <translation>Die Einkaufsliste konnte nicht gedruckt werden.</translation>
     </message>
@@ -1065,13 +1121,13 @@ Das ist die längste Seite, die gedruckt werden kann; die Abweichung bleibt, wie
     <name>Printout</name>
     <message>
         <location filename="../src/output/print_layout.cpp" line="+68"/>
-        <location line="+135"/>
+        <location line="+141"/>
         <location line="+12"/>
         <source>Printed: %1</source>
         <translation>Gedruckt: %1</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-97"/>
         <source>%1-%2-%3</source>
         <extracomment>The date of a printout, in the order and with the marks of the language: %1 is the month, %2 the day and %3 the year, each with its leading zeros.</extracomment>
         <translation>%2.%1.%3</translation>
@@ -1466,7 +1522,7 @@ Bitte versuchen Sie es noch einmal mit einem Namen nur aus Buchstaben, Ziffern u
 <context>
     <name>Shop</name>
     <message>
-        <location filename="../src/ui/shop_commands.cpp" line="+24"/>
+        <location filename="../src/ui/shop_commands.cpp" line="+27"/>
         <source>Shop order file unreadable: categories in A-Z order</source>
         <translation>Datei der Laden-Reihenfolge unlesbar: Kategorien von A bis Z</translation>
     </message>
@@ -1486,9 +1542,14 @@ Bitte versuchen Sie es noch einmal mit einem Namen nur aus Buchstaben, Ziffern u
         <translation>Laden auswählen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+80"/>
         <source>Please build a list to send to your phone.</source>
         <translation>Bitte stellen Sie zuerst eine Liste für Ihr Handy zusammen.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Sending to phone</source>
+        <translation>Wird ans Handy gesendet</translation>
     </message>
     <message>
         <location filename="../src/catalog/shop_order.cpp" line="+132"/>
@@ -1571,7 +1632,7 @@ Provendle! startet trotzdem, aber Ihre Änderungen können dort nicht gespeicher
 <context>
     <name>TodaysList</name>
     <message>
-        <location filename="../src/ui/list_commands.cpp" line="+32"/>
+        <location filename="../src/ui/list_commands.cpp" line="+33"/>
         <source>%1 Items listed for: %2</source>
         <extracomment>%1 is the number of entries, %2 the list&apos;s name.</extracomment>
         <translation>%1 Artikel auf der Liste: %2</translation>
@@ -1587,7 +1648,12 @@ Provendle! startet trotzdem, aber Ihre Änderungen können dort nicht gespeicher
         <translation>Ändern</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+42"/>
+        <source>No entry of the list is marked bought.</source>
+        <translation>Kein Eintrag der Liste ist als gekauft markiert.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Special item...<byte value="xd"/>
 <byte value="xd"/>
 (maximum length of item limited to 30 characters)</source>
@@ -1609,7 +1675,7 @@ Provendle! startet trotzdem, aber Ihre Änderungen können dort nicht gespeicher
 <context>
     <name>Toolbar</name>
     <message>
-        <location filename="../src/ui/command_table.cpp" line="-282"/>
+        <location filename="../src/ui/command_table.cpp" line="-299"/>
         <source>Erase your shopping list and start over</source>
         <translation>Ihre Einkaufsliste leeren und neu beginnen</translation>
     </message>
@@ -1619,7 +1685,7 @@ Provendle! startet trotzdem, aber Ihre Änderungen können dort nicht gespeicher
         <translation>Eine Einkaufsliste zum Bearbeiten wählen</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+53"/>
         <source>Show the categories and line items</source>
         <translation>Die Kategorien und Artikel zeigen</translation>
     </message>
@@ -1629,7 +1695,7 @@ Provendle! startet trotzdem, aber Ihre Änderungen können dort nicht gespeicher
         <translation>Einen einmaligen Artikel auf Ihre Einkaufsliste setzen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Add a new item to this category</source>
         <translation>Dieser Kategorie einen neuen Artikel hinzufügen</translation>
     </message>
@@ -1667,7 +1733,7 @@ Provendle! startet trotzdem, aber Ihre Änderungen können dort nicht gespeicher
 <context>
     <name>Undo</name>
     <message>
-        <location filename="../src/list/todays_list.cpp" line="+69"/>
+        <location filename="../src/list/todays_list.cpp" line="+95"/>
         <source>Check %1</source>
         <translation>%1 abhaken</translation>
     </message>
@@ -1677,7 +1743,22 @@ Provendle! startet trotzdem, aber Ihre Änderungen können dort nicht gespeicher
         <translation>Haken bei %1 entfernen</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+22"/>
+        <source>Mark Bought %1</source>
+        <translation>%1 als gekauft markieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unmark Bought %1</source>
+        <translation>Gekauft-Markierung von %1 entfernen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Remove Bought Entries</source>
+        <translation>Gekaufte Einträge entfernen</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <location line="+17"/>
         <source>Add %1</source>
         <translation>%1 hinzufügen</translation>
@@ -1723,7 +1804,7 @@ Nur zum Testen: Die Umgebungsvariable PROVENDLE_PHONE_ADDRESS=127.0.0.1 lässt D
 <context>
     <name>pv::qt::HelpWindow</name>
     <message>
-        <location filename="../src/qt/help_window.cpp" line="+35"/>
+        <location filename="../src/qt/help_window.cpp" line="+43"/>
         <location line="+119"/>
         <source>Provendle! Help</source>
         <translation>Provendle!-Hilfe</translation>
@@ -1875,7 +1956,7 @@ Recipes &gt; New Recipe keeps today&apos;s list as one.</source>
 Rezepte &gt; Neues Rezept speichert die heutige Liste als eines.</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+192"/>
         <source>The command could not be completed.</source>
         <translation>Der Befehl konnte nicht ausgeführt werden.</translation>
     </message>
@@ -1891,39 +1972,59 @@ Rezepte &gt; Neues Rezept speichert die heutige Liste als eines.</translation>
 <context>
     <name>pv::qt::PhoneDialog</name>
     <message>
-        <location filename="../src/qt/phone_dialog.cpp" line="+94"/>
+        <location filename="../src/qt/phone_dialog.cpp" line="+93"/>
         <source>Send List to Phone</source>
         <translation>Liste ans Handy senden</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Testing address (PROVENDLE_PHONE_ADDRESS): the list is served on this computer only, while this box is open.</source>
-        <translation>Testadresse (PROVENDLE_PHONE_ADDRESS): Die Liste ist nur auf diesem Computer abrufbar, solange dieses Fenster offen ist.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Scan the code with the phone&apos;s camera, on the same network as this computer. The list is there while this box is open.</source>
-        <translation>Scannen Sie den Code mit der Kamera des Handys, im selben Netz wie dieser Computer. Die Liste ist abrufbar, solange dieses Fenster offen ist.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>No local network was found: the address below works on this computer only. The list is there while this box is open.</source>
-        <translation>Es wurde kein lokales Netz gefunden: Die Adresse unten funktioniert nur auf diesem Computer. Die Liste ist abrufbar, solange dieses Fenster offen ist.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+84"/>
         <source>The list could not be served: no free port was found.</source>
         <translation>Die Liste konnte nicht bereitgestellt werden: Es wurde kein freier Port gefunden.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-58"/>
         <source>Copy Address</source>
         <translation>Adresse kopieren</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>New Address</source>
+        <translation>Neue Adresse</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>Serve the list at a new secret address: a phone that had the old one no longer reaches it</source>
+        <translation>Die Liste unter einer neuen geheimen Adresse bereitstellen: Ein Handy mit der alten Adresse erreicht sie nicht mehr</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop Serving</source>
+        <translation>Bereitstellung beenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Testing address (PROVENDLE_PHONE_ADDRESS): the list is served on this computer only, until you stop serving it.</source>
+        <translation>Testadresse (PROVENDLE_PHONE_ADDRESS): Die Liste ist nur auf diesem Computer abrufbar, bis Sie die Bereitstellung beenden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scan the code with the phone&apos;s camera, on the same network as this computer. The list is served until you stop serving it, with this box closed too; what you strike on the phone is marked bought here.</source>
+        <translation>Scannen Sie den Code mit der Kamera des Handys, im selben Netz wie dieser Computer. Die Liste ist abrufbar, bis Sie die Bereitstellung beenden, auch wenn dieses Fenster geschlossen ist; was Sie auf dem Handy durchstreichen, wird hier als gekauft markiert.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No local network was found: the address below works on this computer only. The list is served until you stop serving it.</source>
+        <translation>Es wurde kein lokales Netz gefunden: Die Adresse unten funktioniert nur auf diesem Computer. Die Liste ist abrufbar, bis Sie die Bereitstellung beenden.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Port %1, this list&apos;s own, is in use by another program: the list has a new address, which the phone must be given again.</source>
+        <translation>Port %1, der Port dieser Liste, wird von einem anderen Programm verwendet: Die Liste hat eine neue Adresse, die dem Handy erneut gegeben werden muss.</translation>
     </message>
 </context>
 <context>

@@ -656,7 +656,7 @@ Le remplacer par la liste affichée maintenant&#xa0;?</translation>
         <translation>Liste du jour</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Click a category to display the line items</source>
         <translation>Cliquez sur une catégorie pour afficher ses articles</translation>
     </message>
@@ -710,6 +710,11 @@ Le remplacer par la liste affichée maintenant&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>S&amp;top Sending to Phone</source>
+        <translation>Arrêter l’&amp;envoi au téléphone</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>S&amp;hare List...</source>
         <translation>&amp;Partager la liste...</translation>
     </message>
@@ -764,7 +769,17 @@ Le remplacer par la liste affichée maintenant&#xa0;?</translation>
         <translation>Article &amp;ponctuel</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>&amp;Mark Bought</source>
+        <translation>Mar&amp;quer comme acheté</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Remove &amp;Bought Entries</source>
+        <translation>Retirer les &amp;entrées achetées</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;New Item</source>
         <translation>&amp;Nouvel article</translation>
     </message>
@@ -922,12 +937,12 @@ Le remplacer par la liste affichée maintenant&#xa0;?</translation>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>&amp;Items</source>
         <translation>&amp;Articles</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>&amp;Recipes</source>
         <translation>&amp;Recettes</translation>
     </message>
@@ -994,15 +1009,56 @@ C’est la page la plus longue qui puisse être imprimée&#xa0;; l’écart n’
     </message>
 </context>
 <context>
+    <name>PhonePage</name>
+    <message>
+        <location filename="../src/output/phone_page.cpp" line="+130"/>
+        <source>en</source>
+        <extracomment>The code of the language the phone&apos;s page is written in (en, de, fr, ...).</extracomment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>This list is no longer open on the computer. Send the list to the phone again.</source>
+        <translation>Cette liste n’est plus ouverte sur l’ordinateur. Envoyez de nouveau la liste au téléphone.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 of %2 bought</source>
+        <extracomment>%1 entries of all %2 on the phone&apos;s page are struck through.</extracomment>
+        <translation>%1 sur %2 acheté(s)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 not yet on the computer: sent when it can be reached</source>
+        <extracomment>%1 strikes made on the phone have not reached the computer yet.</extracomment>
+        <translation>%1 pas encore sur l’ordinateur : envoi dès qu’il sera joignable</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>special</source>
+        <translation>particulier</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The list is empty.</source>
+        <translation>La liste est vide.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tap an entry when it is in the basket.</source>
+        <translation>Touchez une entrée quand elle est dans le panier.</translation>
+    </message>
+</context>
+<context>
     <name>Print</name>
     <message>
         <location filename="../src/ui/clipboard_commands.cpp" line="-5"/>
-        <location filename="../src/ui/print_commands.cpp" line="+88"/>
+        <location filename="../src/ui/print_commands.cpp" line="+90"/>
         <source>Please build a list to print.</source>
         <translation>Veuillez d’abord composer une liste.</translation>
     </message>
     <message>
-        <location filename="../src/ui/print_commands.cpp" line="-54"/>
+        <location filename="../src/ui/print_commands.cpp" line="-56"/>
         <source>The shopping list could not be printed.</source>
         <translation>La liste de courses n’a pas pu être imprimée.</translation>
     </message>
@@ -1065,13 +1121,13 @@ C’est la page la plus longue qui puisse être imprimée&#xa0;; l’écart n’
     <name>Printout</name>
     <message>
         <location filename="../src/output/print_layout.cpp" line="+68"/>
-        <location line="+135"/>
+        <location line="+141"/>
         <location line="+12"/>
         <source>Printed: %1</source>
         <translation>Imprimé le %1</translation>
     </message>
     <message>
-        <location line="-91"/>
+        <location line="-97"/>
         <source>%1-%2-%3</source>
         <extracomment>The date of a printout, in the order and with the marks of the language: %1 is the month, %2 the day and %3 the year, each with its leading zeros.</extracomment>
         <translation>%2/%1/%3</translation>
@@ -1466,7 +1522,7 @@ Veuillez réessayer avec un nom fait uniquement de lettres, de chiffres ou d’e
 <context>
     <name>Shop</name>
     <message>
-        <location filename="../src/ui/shop_commands.cpp" line="+24"/>
+        <location filename="../src/ui/shop_commands.cpp" line="+27"/>
         <source>Shop order file unreadable: categories in A-Z order</source>
         <translation>Fichier de l’ordre du magasin illisible&#xa0;: catégories de A à Z</translation>
     </message>
@@ -1486,9 +1542,14 @@ Veuillez réessayer avec un nom fait uniquement de lettres, de chiffres ou d’e
         <translation>Choisir le magasin</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+80"/>
         <source>Please build a list to send to your phone.</source>
         <translation>Veuillez d’abord composer une liste à envoyer sur votre téléphone.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Sending to phone</source>
+        <translation>Envoi au téléphone</translation>
     </message>
     <message>
         <location filename="../src/catalog/shop_order.cpp" line="+132"/>
@@ -1571,7 +1632,7 @@ Provendle! démarre quand même, mais vos modifications ne pourront pas y être 
 <context>
     <name>TodaysList</name>
     <message>
-        <location filename="../src/ui/list_commands.cpp" line="+32"/>
+        <location filename="../src/ui/list_commands.cpp" line="+33"/>
         <source>%1 Items listed for: %2</source>
         <extracomment>%1 is the number of entries, %2 the list&apos;s name.</extracomment>
         <translation>%1 articles sur la liste&#xa0;: %2</translation>
@@ -1587,7 +1648,12 @@ Provendle! démarre quand même, mais vos modifications ne pourront pas y être 
         <translation>Modifier</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+42"/>
+        <source>No entry of the list is marked bought.</source>
+        <translation>Aucune entrée de la liste n’est marquée comme achetée.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Special item...<byte value="xd"/>
 <byte value="xd"/>
 (maximum length of item limited to 30 characters)</source>
@@ -1609,7 +1675,7 @@ Provendle! démarre quand même, mais vos modifications ne pourront pas y être 
 <context>
     <name>Toolbar</name>
     <message>
-        <location filename="../src/ui/command_table.cpp" line="-282"/>
+        <location filename="../src/ui/command_table.cpp" line="-299"/>
         <source>Erase your shopping list and start over</source>
         <translation>Vider votre liste de courses et recommencer</translation>
     </message>
@@ -1619,7 +1685,7 @@ Provendle! démarre quand même, mais vos modifications ne pourront pas y être 
         <translation>Choisir la liste de courses sur laquelle travailler</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+53"/>
         <source>Show the categories and line items</source>
         <translation>Afficher les catégories et les articles</translation>
     </message>
@@ -1629,7 +1695,7 @@ Provendle! démarre quand même, mais vos modifications ne pourront pas y être 
         <translation>Ajouter un article ponctuel à votre liste de courses</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Add a new item to this category</source>
         <translation>Ajouter un nouvel article à cette catégorie</translation>
     </message>
@@ -1667,7 +1733,7 @@ Provendle! démarre quand même, mais vos modifications ne pourront pas y être 
 <context>
     <name>Undo</name>
     <message>
-        <location filename="../src/list/todays_list.cpp" line="+69"/>
+        <location filename="../src/list/todays_list.cpp" line="+95"/>
         <source>Check %1</source>
         <translation>Cocher %1</translation>
     </message>
@@ -1677,7 +1743,22 @@ Provendle! démarre quand même, mais vos modifications ne pourront pas y être 
         <translation>Décocher %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+22"/>
+        <source>Mark Bought %1</source>
+        <translation>Marquer %1 comme acheté</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Unmark Bought %1</source>
+        <translation>Ne plus marquer %1 comme acheté</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Remove Bought Entries</source>
+        <translation>Retirer les entrées achetées</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <location line="+17"/>
         <source>Add %1</source>
         <translation>Ajouter %1</translation>
@@ -1723,7 +1804,7 @@ Pour les tests uniquement, la variable d’environnement PROVENDLE_PHONE_ADDRESS
 <context>
     <name>pv::qt::HelpWindow</name>
     <message>
-        <location filename="../src/qt/help_window.cpp" line="+35"/>
+        <location filename="../src/qt/help_window.cpp" line="+43"/>
         <location line="+119"/>
         <source>Provendle! Help</source>
         <translation>Aide de Provendle!</translation>
@@ -1875,7 +1956,7 @@ Recipes &gt; New Recipe keeps today&apos;s list as one.</source>
 Recettes &gt; Nouvelle recette enregistre la liste du jour comme recette.</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+192"/>
         <source>The command could not be completed.</source>
         <translation>La commande n’a pas pu aboutir.</translation>
     </message>
@@ -1891,39 +1972,59 @@ Recettes &gt; Nouvelle recette enregistre la liste du jour comme recette.</trans
 <context>
     <name>pv::qt::PhoneDialog</name>
     <message>
-        <location filename="../src/qt/phone_dialog.cpp" line="+94"/>
+        <location filename="../src/qt/phone_dialog.cpp" line="+93"/>
         <source>Send List to Phone</source>
         <translation>Envoyer la liste au téléphone</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Testing address (PROVENDLE_PHONE_ADDRESS): the list is served on this computer only, while this box is open.</source>
-        <translation>Adresse de test (PROVENDLE_PHONE_ADDRESS)&#xa0;: la liste n’est servie que sur cet ordinateur, tant que cette fenêtre est ouverte.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Scan the code with the phone&apos;s camera, on the same network as this computer. The list is there while this box is open.</source>
-        <translation>Scannez le code avec l’appareil photo du téléphone, sur le même réseau que cet ordinateur. La liste est disponible tant que cette fenêtre est ouverte.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>No local network was found: the address below works on this computer only. The list is there while this box is open.</source>
-        <translation>Aucun réseau local n’a été trouvé&#xa0;: l’adresse ci-dessous ne fonctionne que sur cet ordinateur. La liste est disponible tant que cette fenêtre est ouverte.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+84"/>
         <source>The list could not be served: no free port was found.</source>
         <translation>La liste n’a pas pu être servie&#xa0;: aucun port libre n’a été trouvé.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-58"/>
         <source>Copy Address</source>
         <translation>Copier l’adresse</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>New Address</source>
+        <translation>Nouvelle adresse</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>Serve the list at a new secret address: a phone that had the old one no longer reaches it</source>
+        <translation>Servir la liste à une nouvelle adresse secrète : un téléphone qui avait l’ancienne ne l’atteint plus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop Serving</source>
+        <translation>Arrêter le service</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Testing address (PROVENDLE_PHONE_ADDRESS): the list is served on this computer only, until you stop serving it.</source>
+        <translation>Adresse de test (PROVENDLE_PHONE_ADDRESS) : la liste n’est servie que sur cet ordinateur, jusqu’à ce que vous arrêtiez le service.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scan the code with the phone&apos;s camera, on the same network as this computer. The list is served until you stop serving it, with this box closed too; what you strike on the phone is marked bought here.</source>
+        <translation>Scannez le code avec l’appareil photo du téléphone, sur le même réseau que cet ordinateur. La liste est servie jusqu’à ce que vous arrêtiez le service, même cette fenêtre fermée ; ce que vous barrez sur le téléphone est marqué ici comme acheté.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No local network was found: the address below works on this computer only. The list is served until you stop serving it.</source>
+        <translation>Aucun réseau local n’a été trouvé : l’adresse ci-dessous ne fonctionne que sur cet ordinateur. La liste est servie jusqu’à ce que vous arrêtiez le service.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Port %1, this list&apos;s own, is in use by another program: the list has a new address, which the phone must be given again.</source>
+        <translation>Le port %1, celui de cette liste, est utilisé par un autre programme : la liste a une nouvelle adresse, qu’il faut redonner au téléphone.</translation>
     </message>
 </context>
 <context>

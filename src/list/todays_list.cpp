@@ -113,7 +113,9 @@ ListChange TodaysList::setBought(int index, bool on) {
     step.before = {entries_.entryAt(index)};
     entries_.setBought(index, on);
     step.after = {entries_.entryAt(index)};
-    step.caption = (on ? "Mark Bought " : "Unmark Bought ") + step.after.front().text;
+    step.caption =
+        fillIn(on ? translate("Undo", "Mark Bought %1") : translate("Undo", "Unmark Bought %1"),
+               {step.after.front().text});
     step.at = index;
     step.countAfter = entries_.count();
     history_.record(std::move(step));
@@ -122,7 +124,7 @@ ListChange TodaysList::setBought(int index, bool on) {
 
 ListChange TodaysList::removeBought() {
     ListChange out;
-    Change change(*this, "Remove Bought Entries", Change::ByEntries{});
+    Change change(*this, translate("Undo", "Remove Bought Entries"), Change::ByEntries{});
     // From the end, so that each removal leaves the places of those still to go as they were.
     for (int i = entries_.count(); i-- > 0;) {
         if (!entries_.bought(i))

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/text.h"
+#include "platform/translate.h"
 
 namespace pv {
 
@@ -34,9 +35,7 @@ void appendUtf8(std::string& out, std::uint32_t u) {
 // The page's look and behaviour. The script stores the struck entries under the list's name,
 // so that another list starts with none struck, and a reload, or a phone that lost the network,
 // keeps them.
-constexpr const char* kHead = R"(<!DOCTYPE html>
-<html lang="en">
-<head>
+constexpr const char* kHead = R"(<head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <meta http-equiv="Content-Security-Policy" content="default-src 'none'; style-src 'unsafe-inline'; script-src 'unsafe-inline'; connect-src 'self'">
@@ -72,6 +71,8 @@ constexpr const char* kScript = R"(<script>
   var items = document.querySelectorAll("li[data-k]");
   var count = document.getElementById("count");
   var note = document.getElementById("waiting");
+  var countText = document.body.getAttribute("data-count");
+  var waitingText = document.body.getAttribute("data-waiting");
   var served = {};
   for (var i = 0; i < items.length; i++)
     served[items[i].getAttribute("data-k")] = items[i].classList.contains("bought") ? 1 : 0;
@@ -87,8 +88,8 @@ constexpr const char* kScript = R"(<script>
       items[i].setAttribute("aria-checked", b ? "true" : "false");
       if (b) n++;
     }
-    count.textContent = n + " of " + items.length + " bought";
-    note.textContent = w === 0 ? "" : "%1 not yet on the computer: sent when it can be reached".replace("%1", w);
+    count.textContent = countText.replace("%1", n).replace("%2", items.length);
+    note.textContent = w === 0 ? "" : waitingText.replace("%1", w);
   }
   var sending = false;
   function send() {
@@ -122,6 +123,13 @@ constexpr const char* kScript = R"(<script>
 })();
 </script>
 )";
+
+// The document's start, naming the language its texts are in.
+std::string pageStart() {
+    //: The code of the language the phone's page is written in (en, de, fr, ...).
+    return "<!DOCTYPE html>\n<html lang=\"" + htmlText(translate("PhonePage", "en")) + "\">\n" +
+           kHead;
+}
 
 }  // namespace
 
@@ -158,10 +166,12 @@ std::string htmlText(std::string_view cp1252) {
 }
 
 std::string phoneGonePageHtml() {
-    std::string out = kHead;
-    out +=
-        "<title>Provendle!</title>\n</head>\n<body>\n<p style=\"margin:1rem\">This list is no "
-        "longer open on the computer. Send the list to the phone again.</p>\n</body>\n</html>\n";
+    std::string out = pageStart();
+    out += "<title>Provendle!</title>\n</head>\n<body>\n<p style=\"margin:1rem\">";
+    out += htmlText(translate(
+        "PhonePage",
+        "This list is no longer open on the computer. Send the list to the phone again."));
+    out += "</p>\n</body>\n</html>\n";
     return out;
 }
 
@@ -169,8 +179,16 @@ std::string phonePageHtml(const std::vector<PrintEntry>& entries, const PhonePag
     const std::string name = htmlText(trim(page.listName));
     std::string out;
     out.reserve(4096 + entries.size() * 96);
-    out += kHead;
-    out += "<title>" + name + "</title>\n</head>\n<body data-list=\"" + name + "\">\n";
+    out += pageStart();
+    out += "<title>" + name + "</title>\n</head>\n<body data-list=\"" + name + "\" data-count=\"";
+    // The script fills in the numbers.
+    //: %1 entries of all %2 on the phone's page are struck through.
+    out += htmlText(translate("PhonePage", "%1 of %2 bought"));
+    out += "\" data-waiting=\"";
+    //: %1 strikes made on the phone have not reached the computer yet.
+    out +=
+        htmlText(translate("PhonePage", "%1 not yet on the computer: sent when it can be reached"));
+    out += "\">\n";
     out += "<header><h1>" + name + "</h1><p>" + htmlText(page.date) +
            " &middot; <span id=\"count\"></span><span id=\"waiting\"></span></p></header>\n"
            "<main>\n";
@@ -195,14 +213,18 @@ std::string phonePageHtml(const std::vector<PrintEntry>& entries, const PhonePag
         out += '>';
         out += item;
         if (e.special)
-            out += "<span class=\"special\">&#9733; special</span>";
+            out += "<span class=\"special\">&#9733; " +
+                   htmlText(translate("PhonePage", "special")) + "</span>";
         out += "</li>\n";
     }
     if (open)
         out += "</ul>\n";
     if (entries.empty())
-        out += "<p style=\"margin:1rem\">The list is empty.</p>\n";
-    out += "</main>\n<footer>Tap an entry when it is in the basket.</footer>\n";
+        out += "<p style=\"margin:1rem\">" +
+               htmlText(translate("PhonePage", "The list is empty.")) + "</p>\n";
+    out += "</main>\n<footer>" +
+           htmlText(translate("PhonePage", "Tap an entry when it is in the basket.")) +
+           "</footer>\n";
     out += kScript;
     out += "</body>\n</html>\n";
     return out;

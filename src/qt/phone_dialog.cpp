@@ -118,14 +118,14 @@ PhoneDialog::PhoneDialog(PhoneServer& server, QWidget* parent) : QDialog(parent)
     auto* buttons = new QHBoxLayout;
     auto* copy = new QPushButton(tr("Copy Address"), this);
     copy->setObjectName(QStringLiteral("CopyAddress"));
-    auto* newAddress = new QPushButton(QStringLiteral("New Address"), this);
+    auto* newAddress = new QPushButton(tr("New Address"), this);
     newAddress->setObjectName(QStringLiteral("NewAddress"));
     newAddress->setToolTip(
-        QStringLiteral("Serve the list at a new secret address: a phone that had the old one no "
-                       "longer reaches it"));
-    auto* stop = new QPushButton(QStringLiteral("Stop Serving"), this);
+        tr("Serve the list at a new secret address: a phone that had the old one no "
+           "longer reaches it"));
+    auto* stop = new QPushButton(tr("Stop Serving"), this);
     stop->setObjectName(QStringLiteral("StopServing"));
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("Close"));
     // Enter closes the box, as its one answer; the others are only ever clicked.
     for (QPushButton* b : {copy, newAddress, stop}) b->setAutoDefault(false);
@@ -161,27 +161,26 @@ void PhoneDialog::showServing(const PhoneHosts& hosts, quint16 takenPort) {
         address_ = server_.url(hosts.shown);
         code_->setPixmap(QPixmap::fromImage(qrCodeImage(address_.toLatin1(), kModulePixels)));
         addressLabel_->setText(address_);
-        hint_->setText(
-            hosts.forTesting
-                ? QStringLiteral("Testing address (PROVENDLE_PHONE_ADDRESS): the list is served "
-                                 "on this computer only, until you stop serving it.")
-            : hosts.localNetwork
-                ? QStringLiteral("Scan the code with the phone's camera, on the same network as "
-                                 "this computer. The list is served until you stop serving it, "
-                                 "with this box closed too; what you strike on the phone is "
-                                 "marked bought here.")
-                : QStringLiteral("No local network was found: the address below works on this "
-                                 "computer only. The list is served until you stop serving it."));
+        hint_->setText(hosts.forTesting
+                           ? tr("Testing address (PROVENDLE_PHONE_ADDRESS): the list is served "
+                                "on this computer only, until you stop serving it.")
+                       : hosts.localNetwork
+                           ? tr("Scan the code with the phone's camera, on the same network as "
+                                "this computer. The list is served until you stop serving it, "
+                                "with this box closed too; what you strike on the phone is "
+                                "marked bought here.")
+                           : tr("No local network was found: the address below works on this "
+                                "computer only. The list is served until you stop serving it."));
     } else {
         code_->clear();
         addressLabel_->clear();
-        hint_->setText(QStringLiteral("The list could not be served: no free port was found."));
+        hint_->setText(tr("The list could not be served: no free port was found."));
     }
     taken_->setVisible(takenPort != 0 && server_.listening());
     if (takenPort != 0)
-        taken_->setText(QStringLiteral("Port %1, this list's own, is in use by another program: "
-                                       "the list has a new address, which the phone must be "
-                                       "given again.")
+        taken_->setText(tr("Port %1, this list's own, is in use by another program: "
+                           "the list has a new address, which the phone must be "
+                           "given again.")
                             .arg(takenPort));
     copy_->setEnabled(!address_.isEmpty());
     newAddress_->setEnabled(!address_.isEmpty());

@@ -106,11 +106,11 @@ std::vector<Definition> definitions(Program& p) {
          .run = [&p] { p.listCommands.oneTimeItem(); }},
         // Ctrl+B: none of the menus' keys, and "B" for bought.
         {.id = Command::MarkBought,
-         .item = {"mu_MarkBought", "&Mark Bought", "Ctrl+B"},
+         .item = {"mu_MarkBought", translate("Menus", "&Mark Bought"), "Ctrl+B"},
          .run = [&p] { p.listCommands.markBought(); },
          .enabledWhen = [&s] { return s.todaysList.currentIndex() >= 0; }},
         {.id = Command::RemoveBought,
-         .item = {"mu_RemoveBought", "Remove &Bought Entries"},
+         .item = {"mu_RemoveBought", translate("Menus", "Remove &Bought Entries")},
          .run = [&p] { p.listCommands.removeBoughtEntries(); }},
         {.id = Command::NewItem,
          .item = {"mu_NewItem", translate("Menus", "&New Item")},

@@ -123,7 +123,8 @@ void ListCommands::markBought() {
 void ListCommands::removeBoughtEntries() {
     const ListChange change = today.removeBought();
     if (change.removed.empty()) {
-        tellNothingToDo(svc.dialogs, "No entry of the list is marked bought.");
+        tellNothingToDo(svc.dialogs,
+                        translate("TodaysList", "No entry of the list is marked bought."));
         return;
     }
     showListChanged();

@@ -245,7 +245,8 @@ void ShopCommands::stopSendingToPhone() {
 }
 
 void ShopCommands::showPhoneStatus() {
-    screen.statusBar.setPanelText("sb_phone", servedList_ ? "Sending to phone" : "");
+    screen.statusBar.setPanelText("sb_phone",
+                                  servedList_ ? translate("Shop", "Sending to phone") : "");
     listCommands.commands.refresh();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -13,7 +14,9 @@
 #include <functional>
 #include <set>
 
+#include "output/phone_page.h"
 #include "output/print_layout.h"
+#include "qt/phone_dialog.h"
 #include "qt/qt_help.h"
 #include "qt/qt_services.h"
 #include "qt/translations.h"
@@ -123,6 +126,41 @@ TEST_F(GermanWindowTest, TheHelpOpensInGerman) {
     installTranslations(QLocale::c());
     EXPECT_EQ(HelpWindow::pageUrl(QStringLiteral("contents.html")),
               QUrl(QStringLiteral("qrc:/help/contents.html")));
+}
+
+// The phone box in German, and the page the phone is served: its words German, its language
+// named so, and the core's Windows-1252 come out as UTF-8.
+TEST_F(GermanWindowTest, ThePhoneBoxAndThePhonesPageAreGerman) {
+    qputenv("PROVENDLE_PHONE_ADDRESS", "127.0.0.1");
+    QtDialogs dialogs;
+    PhoneServing serving;
+    serving.page = [] { return std::string("<p>x</p>"); };
+    ASSERT_NE(dialogs.phoneBox(serving).address.port, 0);
+    qunsetenv("PROVENDLE_PHONE_ADDRESS");
+    PhoneDialog* box = dialogs.phoneDialog();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Liste ans Handy senden"));
+    EXPECT_TRUE(box->findChild<QLabel*>(QStringLiteral("PhoneHint"))
+                    ->text()
+                    .startsWith(QStringLiteral("Testadresse (PROVENDLE_PHONE_ADDRESS): ")));
+    QStringList buttons;
+    for (QAbstractButton* b : box->findChildren<QAbstractButton*>()) buttons << b->text();
+    EXPECT_EQ(
+        buttons,
+        (QStringList{QStringLiteral("Adresse kopieren"), QStringLiteral("Neue Adresse"),
+                     QStringLiteral("Bereitstellung beenden"), QStringLiteral("Schlie\u00DFen")}));
+    dialogs.stopPhone();
+
+    const std::string page =
+        phonePageHtml({{"", "Milch", true}}, {"Liste", "07.03.2026", {"1.0."}});
+    for (const char* part :
+         {"<html lang=\"de\">", "data-count=\"%1 von %2 gekauft\"", "&#9733; besonders</span>",
+          "<footer>Tippen Sie auf einen Eintrag, sobald er im Korb liegt."}) {
+        EXPECT_NE(page.find(part), std::string::npos) << part;
+    }
+    EXPECT_NE(phoneGonePageHtml().find("nicht mehr ge\xC3\xB6"
+                                       "ffnet"),
+              std::string::npos);
 }
 
 // In every translation no two entries of one menu (or two menu titles) share an access key, so
