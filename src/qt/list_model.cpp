@@ -20,7 +20,11 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
         case Qt::DisplayRole:
-            return text(row);
+            // A bought entry is struck through: the line runs under the name, not on along the
+            // spaces that pad it out.
+            if (!bought(row))
+                return text(row);
+            [[fallthrough]];
         case Qt::AccessibleTextRole: {
             // The catalogue's names fill fixed fields; a screen reader reads the name, not the
             // spaces that pad it out to the field's width.

@@ -79,6 +79,25 @@ TEST_F(BoughtView, ABoughtEntryIsStruckThroughAndReadableInEitherScheme) {
     }
 }
 
+TEST_F(BoughtView, TheStrikeEndsWithTheNameNotWithThePaddingAfterIt) {
+    start();
+    ListView* list = view(s.screen.todaysList);
+    // An entry made from the catalogue carries the item list's padding.
+    s.screen.todaysList.addItem("Dairy\xb0 Milk" + std::string(20, ' '));
+    s.today.setBought(0, true);
+    settle();
+    list->selectionModel()->clear();
+    const QImage shot = list->viewport()->grab().toImage();
+    QRect row = list->visualRect(list->model()->index(0, 0)).intersected(shot.rect());
+    const QRgb base = list->palette().color(QPalette::Base).rgb();
+    const int name = list->fontMetrics().horizontalAdvance(QString::fromUtf8("Dairy\u00b0 Milk"));
+    const int padded = list->fontMetrics().horizontalAdvance(
+        QString::fromUtf8("Dairy\u00b0 Milk" + std::string(20, ' ')));
+    const Ink struck = inkOf(shot, row, base);
+    EXPECT_GT(struck.longestRun, name / 2);
+    EXPECT_LT(struck.longestRun, (name + padded) / 2);
+}
+
 TEST_F(BoughtView, CtrlClickMarksTheEntryBoughtAndAgainNotBought) {
     h.folder.write("My Shopping List.pvl", "Bakery\xb0 Bread\r\nDairy\xb0 Milk\r\n");
     start();
