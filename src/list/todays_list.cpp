@@ -17,6 +17,12 @@ namespace {
 // A changed entry may be as long as a label, separator, space and item together.
 constexpr std::size_t kModifiedLength = 62;
 
+// A step's caption naming an entry: the entry without the padding a catalogue entry carries, as a
+// translation may go on after the name ("%1 entfernen").
+std::string stepCaption(const std::string& caption, std::string_view entry) {
+    return fillIn(caption, {trimmedView(entry)});
+}
+
 }  // namespace
 
 void TodaysList::setFile(std::filesystem::path file, std::string name) {
@@ -91,8 +97,8 @@ void TodaysList::deleteFile() {
 void TodaysList::recordCheck(int index) {
     ListBox::Entry now = entries_.entryAt(index);
     ListHistory::Step step;
-    step.caption = fillIn(
-        now.checked ? translate("Undo", "Check %1") : translate("Undo", "Uncheck %1"), {now.text});
+    step.caption = stepCaption(
+        now.checked ? translate("Undo", "Check %1") : translate("Undo", "Uncheck %1"), now.text);
     step.at = index;
     ListBox::Entry was = now;
     was.checked = !now.checked;
@@ -113,9 +119,9 @@ ListChange TodaysList::setBought(int index, bool on) {
     step.before = {entries_.entryAt(index)};
     entries_.setBought(index, on);
     step.after = {entries_.entryAt(index)};
-    step.caption =
-        fillIn(on ? translate("Undo", "Mark Bought %1") : translate("Undo", "Unmark Bought %1"),
-               {step.after.front().text});
+    step.caption = stepCaption(
+        on ? translate("Undo", "Mark Bought %1") : translate("Undo", "Unmark Bought %1"),
+        step.after.front().text);
     step.at = index;
     step.countAfter = entries_.count();
     history_.record(std::move(step));
@@ -163,7 +169,7 @@ ListChange TodaysList::addCatalogueEntry(std::string_view category, std::string_
     const std::string entry = catalogueEntry(category, item);
     ListChange out;
     {
-        Change change(*this, fillIn(translate("Undo", "Add %1"), {entry}), Change::ByEntries{});
+        Change change(*this, stepCaption(translate("Undo", "Add %1"), entry), Change::ByEntries{});
         if (!scanForDuplicate(entry)) {
             change.add(entry);
             out.added.push_back(entry);
@@ -180,7 +186,7 @@ ListChange TodaysList::addOneTimeItem(std::string_view name) {
     entry += ' ';
     entry += firstChars(name, kOneTimeLength);
     {
-        Change change(*this, fillIn(translate("Undo", "Add %1"), {entry}), Change::ByEntries{});
+        Change change(*this, stepCaption(translate("Undo", "Add %1"), entry), Change::ByEntries{});
         change.add(entry);
         centerOn(entry);
     }
@@ -196,7 +202,8 @@ ListChange TodaysList::modifyCurrent(std::string_view text) {
     if (current < 0)
         return out;
     ListBox::Entry was = entries_.entryAt(current);
-    Change change(*this, fillIn(translate("Undo", "Modify %1"), {was.text}), Change::ByEntries{});
+    Change change(*this, stepCaption(translate("Undo", "Modify %1"), was.text),
+                  Change::ByEntries{});
     change.remove(current);
     out.removed.push_back(std::move(was));
     // Without a current entry "one after the current position" is position 0.
@@ -231,7 +238,7 @@ ListChange TodaysList::remove(int index) {
     ListChange out;
     out.removed.push_back(entries_.entryAt(index));
     out.at = index;
-    Change change(*this, fillIn(translate("Undo", "Remove %1"), {out.removed.back().text}),
+    Change change(*this, stepCaption(translate("Undo", "Remove %1"), out.removed.back().text),
                   Change::ByEntries{});
     change.remove(index);
     return out;

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "list/list_entries.h"
 #include "list/todays_list.h"
 #include "platform/text.h"
+#include "platform/translate.h"
 
 namespace pv {
 namespace {
@@ -46,14 +48,14 @@ TEST_F(ListRules, ACatalogueEntryGoesOnOnceAndEachAddIsOneStep) {
     EXPECT_TRUE(change.removed.empty());
     EXPECT_EQ(change.at, 2);
     EXPECT_EQ(list.currentIndex(), 2);
-    EXPECT_EQ(undoStep(), "Add " + apples);
+    EXPECT_EQ(undoStep(), "Add Produce" + kDeg + " Apples");
 
     // Already there, compared trimmed: nothing added, no step, the entry there made current.
     change = today.addCatalogueEntry("Dairy", fixedField("Milk", 30));
     EXPECT_TRUE(change.added.empty());
     EXPECT_EQ(change.at, 1);
     EXPECT_EQ(list.currentIndex(), 1);
-    EXPECT_EQ(undoStep(), "Add " + apples);
+    EXPECT_EQ(undoStep(), "Add Produce" + kDeg + " Apples");
     EXPECT_TRUE(list.checked(1));
 
     // Another case is another entry.
@@ -146,6 +148,37 @@ TEST_F(ListRules, RemoveAndClearTellWhatWentAndAreUndoneWithTheirMarks) {
     ASSERT_GE(today.undo(), -1);
     EXPECT_EQ(list.entries(),
               (std::vector<Entry>{{"Bread", false}, {"Milk", true}, {"Tea", false}}));
+}
+
+// A language that names the entry first ("%1 entfernen"): the entry's padding stays out of the
+// caption, which would otherwise part the name from the verb.
+std::string nameFirst(const char* /*context*/, const char* english) {
+    const std::string_view e(english);
+    if (!e.ends_with(" %1"))
+        return std::string(e);
+    return "%1 " + std::string(e.substr(0, e.size() - 3));
+}
+
+TEST_F(ListRules, AStepNamesItsEntryWithoutPaddingWhereverTheLanguagePutsIt) {
+    setTranslation(&nameFirst);
+    const std::string apples = "Produce" + kDeg + " Apples";
+    today.addCatalogueEntry("Produce", fixedField("Apples", 30));
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"Add", [] {}},
+        {"Check",
+         [&] {
+             list.setChecked(0, true);
+             today.recordCheck(0);
+         }},
+        {"Mark Bought", [&] { today.setBought(0, true); }},
+        {"Modify", [&] { today.modifyCurrent(std::string(list.textAt(0))); }},
+        {"Remove", [&] { today.remove(0); }},
+    };
+    for (const auto& [verb, step] : steps) {
+        step();
+        EXPECT_EQ(undoStep(), apples + " " + verb);
+    }
+    setTranslation(nullptr);
 }
 
 TEST(NewIngredients, SkipWhatTheListHoldsAndRepeats) {
