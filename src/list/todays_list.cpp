@@ -156,7 +156,7 @@ ListChange TodaysList::addCatalogueEntry(std::string_view category, std::string_
     return out;
 }
 
-ListChange TodaysList::addOneTimeItem(std::string_view name) {
+ListChange TodaysList::addOneTimeItem(std::string_view name, std::string_view amount) {
     std::string entry = kOneTimeLabel;
     entry += kSeparator;
     entry += ' ';
@@ -165,6 +165,9 @@ ListChange TodaysList::addOneTimeItem(std::string_view name) {
         Change change(*this, "Add " + entry, Change::ByEntries{});
         change.add(entry);
         centerOn(entry);
+        if (!trimmedView(amount).empty())
+            change.setAmount(entry, addAmounts(amounts_.of(entry), amount),
+                             entries_.currentIndex());
     }
     ListChange out;
     out.added.push_back(std::move(entry));

@@ -81,7 +81,8 @@ class TodaysList {
                                  std::string_view amount = {});
     // A one-time item: "special", the separator, a space and `name` cut to 30 characters, added
     // even when it stands there already, and the first entry of that text made current.
-    ListChange addOneTimeItem(std::string_view name);
+    // An amount goes with the entry added.
+    ListChange addOneTimeItem(std::string_view name, std::string_view amount = {});
     // Modify: the current entry replaced by `text` cut to 62 characters, unchecked, at the top
     // of the list outside the sorted order, with no duplicate test. The list is left without a
     // current entry. Nothing changes without a current entry.

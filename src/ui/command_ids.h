@@ -25,6 +25,7 @@ enum class Command {
     // Items
     ShowItemLists,
     OneTimeItem,
+    SetAmount,
     NewItem,
     EditItem,
     DeleteItem,

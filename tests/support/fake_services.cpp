@@ -28,6 +28,11 @@ FakeDialogs& FakeDialogs::shopOrderAnswer(std::optional<std::vector<std::string>
     return *this;
 }
 
+FakeDialogs& FakeDialogs::amountAnswer(std::optional<AmountAnswer> answer) {
+    script_.push_back({Kind::Amount, Answer::OK, {}, {}, std::move(answer)});
+    return *this;
+}
+
 namespace {
 
 const char* nameOf(FakeDialogs::Kind k) {
@@ -42,6 +47,8 @@ const char* nameOf(FakeDialogs::Kind k) {
             return "the shop order box";
         case FakeDialogs::Kind::Phone:
             return "the phone box";
+        case FakeDialogs::Kind::Amount:
+            return "the amount box";
     }
     return "a box";
 }
@@ -101,6 +108,14 @@ std::optional<std::vector<std::string>> FakeDialogs::shopOrderBox(
     shown.push_back(std::move(s));
     const auto r = next(Kind::ShopOrder, "\"Shop Order\"");
     return r ? r->order : std::nullopt;
+}
+
+std::optional<AmountAnswer> FakeDialogs::amountBox(const AmountRequest& request) {
+    Shown s{Kind::Amount, {}, {}, "Set Amount", {}, {}};
+    s.amount = request;
+    shown.push_back(std::move(s));
+    const auto r = next(Kind::Amount, "\"Set Amount\"");
+    return r ? r->amount : std::nullopt;
 }
 
 void FakeDialogs::phoneBox(const std::string& pageHtml) {

@@ -26,7 +26,7 @@ namespace pv::test {
 // script, fails the test.
 class FakeDialogs : public Dialogs {
   public:
-    enum class Kind { Message, Input, OpenFile, ShopOrder, Phone };
+    enum class Kind { Message, Input, OpenFile, ShopOrder, Phone, Amount };
     struct Shown {
         Kind kind;
         MessageBoxRequest box;  // for messages
@@ -37,6 +37,7 @@ class FakeDialogs : public Dialogs {
         std::size_t maxLength = 0;                 // input box: the typing limit, 0 for none
         std::vector<std::string> categories = {};  // the shop order box: the order it opened with
         std::string pageHtml = {};                 // the phone box: the page it served
+        AmountRequest amount = {};                 // the amount box: what it opened with
     };
 
     // Queue answers, in the order the boxes will appear.
@@ -45,6 +46,8 @@ class FakeDialogs : public Dialogs {
     FakeDialogs& openFileAnswer(std::string path);
     // The shop order box's answer: the order chosen, or nothing for Cancel.
     FakeDialogs& shopOrderAnswer(std::optional<std::vector<std::string>> order);
+    // The amount box's answer: the number and unit typed, or nothing for Cancel.
+    FakeDialogs& amountAnswer(std::optional<AmountAnswer> answer);
 
     Answer msgBox(const MessageBoxRequest& box) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
@@ -58,6 +61,7 @@ class FakeDialogs : public Dialogs {
         const std::vector<std::string>& categories) override;
     // The phone box has nothing to answer but Close: it is recorded and closed at once.
     void phoneBox(const std::string& pageHtml) override;
+    std::optional<AmountAnswer> amountBox(const AmountRequest& request) override;
 
     std::vector<Shown> shown;
     // Boxes with an OK button alone are answered OK without the script, for tests in which a
@@ -74,6 +78,7 @@ class FakeDialogs : public Dialogs {
         Answer answer = Answer::OK;                          // for a message box
         std::string text;                                    // typed text or chosen path
         std::optional<std::vector<std::string>> order = {};  // for the shop order box
+        std::optional<AmountAnswer> amount = {};             // for the amount box
     };
     // The next answer when it is for a box of `kind`; otherwise the test fails, the script stays
     // as it is and the box is answered as if cancelled.
