@@ -35,13 +35,13 @@ void PrintCommands::copyListToClipboard() {
         copyTwoColumns();
         return;
     }
-    putOnClipboard(*this, oneColumnText(printEntries(today.entries().entries()),
+    putOnClipboard(*this, oneColumnText(printEntries(today.entries().entries(), today.amountsInOrder()),
                                         listTitle(place.distributorName, today.name()),
                                         printDate(svc.clock.today())));
 }
 
 void PrintCommands::copyTwoColumns() {
-    putOnClipboard(*this, twoColumnText(printEntries(today.entries().entries()),
+    putOnClipboard(*this, twoColumnText(printEntries(today.entries().entries(), today.amountsInOrder()),
                                         listTitle(place.distributorName, today.name()),
                                         printDate(svc.clock.today())));
 }
