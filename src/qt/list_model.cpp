@@ -20,8 +20,15 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::AccessibleTextRole:
             return text(row);
+        case Qt::AccessibleTextRole: {
+            const QString a = amount(row);
+            return a.isEmpty() ? text(row) : text(row) + QStringLiteral(", ") + a;
+        }
+        case kAmountRole: {
+            const QString a = amount(row);
+            return a.isEmpty() ? QVariant() : QVariant(a);
+        }
         case Qt::CheckStateRole:
             if (checkable())
                 return checked(row) ? Qt::Checked : Qt::Unchecked;
@@ -94,6 +101,10 @@ bool ListBoxModel::setData(const QModelIndex& index, const QVariant& value, int 
 
 QString ListBoxModel::text(int row) const {
     return toQString(box_.textAt(row));
+}
+
+QString ListBoxModel::amount(int row) const {
+    return amountOf ? toQString(amountOf(row)) : QString();
 }
 
 QString FileListModel::text(int row) const {

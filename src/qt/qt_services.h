@@ -33,6 +33,7 @@ class QtDialogs : public Dialogs {
     std::optional<std::vector<std::string>> shopOrderBox(
         const std::vector<std::string>& categories) override;
     void phoneBox(const std::string& pageHtml) override;
+    std::optional<AmountAnswer> amountBox(const AmountRequest& request) override;
 
   private:
     QWidget* parent() const;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -150,6 +151,35 @@ TEST(QtDialogsTest, InputBoxGivesTheTypedTextOrNothingOnCancel) {
         d->reject();
     });
     EXPECT_EQ(dialogs.inputBox("Special item...", "One-time item", ""), "");
+}
+
+// Keyboard first: the number has the focus with its text chosen, Tab goes to the unit, Enter
+// is OK and Escape Cancel.
+TEST(QtDialogsTest, TheAmountBoxIsTypedIntoFromTheKeyboard) {
+    QtDialogs dialogs;
+    const AmountRequest asked{"Dairy\xB0 Milk", "1\xBD", "l", {"", "g", "l", "cup"}};
+    whenShown<QDialog>([](QDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Set Amount"));
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(qobject_cast<QLineEdit*>(focus), nullptr);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(focus)->text(), QString::fromUtf8("1\xC2\xBD"));
+        QTest::keyClicks(focus, QStringLiteral("3"));
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QWidget* unit = QApplication::focusWidget();
+        ASSERT_NE(unit, focus);
+        if (auto* line = unit->findChild<QLineEdit*>())
+            line->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("cups"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    const auto typed = dialogs.amountBox(asked);
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->number, "3");
+    EXPECT_EQ(typed->unit, "cups");
+
+    whenShown<QDialog>(
+        [](QDialog*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+    EXPECT_FALSE(dialogs.amountBox(asked));
 }
 
 TEST(QtDialogsTest, ANameBoxTakesNoMoreThanItsLimitAsTyped) {
