@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDate>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -159,26 +160,32 @@ TEST(QtDialogsTest, TheAmountBoxIsTypedIntoFromTheKeyboard) {
     QtDialogs dialogs;
     const AmountRequest asked{"Dairy\xB0 Milk", "1\xBD", "l", {"", "g", "l", "cup"}};
     whenShown<QDialog>([](QDialog* d) {
+        // A box the test could not close would stop the run.
+        QTimer::singleShot(5000, d, [d] { d->reject(); });
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Set Amount"));
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(qobject_cast<QLineEdit*>(focus), nullptr);
-        EXPECT_EQ(qobject_cast<QLineEdit*>(focus)->text(), QString::fromUtf8("1\xC2\xBD"));
-        QTest::keyClicks(focus, QStringLiteral("3"));
-        QTest::keyClick(focus, Qt::Key_Tab);
-        QWidget* unit = QApplication::focusWidget();
-        ASSERT_NE(unit, focus);
-        if (auto* line = unit->findChild<QLineEdit*>())
-            line->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("cups"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        auto* number = qobject_cast<QLineEdit*>(d->focusWidget());
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->text(), QString::fromUtf8("1\xC2\xBD"));
+        EXPECT_EQ(number->selectedText(), number->text());
+        QTest::keyClicks(number, QStringLiteral("3"));
+        QTest::keyClick(number, Qt::Key_Tab);
+        auto* unit = qobject_cast<QComboBox*>(d->focusWidget());
+        ASSERT_NE(unit, nullptr);
+        ASSERT_TRUE(unit->isEditable()) << "a unit of its own can be typed";
+        EXPECT_EQ(unit->currentText(), QStringLiteral("l"));
+        unit->lineEdit()->selectAll();
+        QTest::keyClicks(unit, QStringLiteral("cups"));
+        QTest::keyClick(unit, Qt::Key_Return);
     });
     const auto typed = dialogs.amountBox(asked);
     ASSERT_TRUE(typed);
     EXPECT_EQ(typed->number, "3");
     EXPECT_EQ(typed->unit, "cups");
 
-    whenShown<QDialog>(
-        [](QDialog*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+    whenShown<QDialog>([](QDialog* d) {
+        QTimer::singleShot(5000, d, [d] { d->accept(); });
+        QTest::keyClick(d->focusWidget(), Qt::Key_Escape);
+    });
     EXPECT_FALSE(dialogs.amountBox(asked));
 }
 
