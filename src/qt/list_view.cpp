@@ -401,8 +401,11 @@ void AmountDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     opt.text = metrics.elidedText(opt.text, Qt::ElideRight, room);
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
-    const QPalette::ColorGroup group =
+    // The colour the style gives the row's own text, so the amount reads as well as it does.
+    QPalette::ColorGroup group =
         (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+        group = QPalette::Inactive;
     const QPalette::ColorRole role =
         (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
     painter->save();

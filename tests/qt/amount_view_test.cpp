@@ -36,7 +36,7 @@ class AmountView : public WindowTest {
         window.reset();
         QApplication::setPalette(saved);
     }
-    // Pixels in the right third of `row` that stand out from the list's background.
+    // Pixels in the right third of `row` that stand out from the row's background.
     int inkAtTheRightEnd(int row) {
         ListView* v = view(s.screen.todaysList);
         const QRect r = v->visualRect(v->model()->index(row, 0));
@@ -44,7 +44,8 @@ class AmountView : public WindowTest {
             v->viewport()
                 ->grab(QRect(r.left() + r.width() * 2 / 3, r.top(), r.width() / 3, r.height()))
                 .toImage();
-        const QColor back = v->palette().color(QPalette::Base);
+        // The row's own background, selected or not: its colour at the far end.
+        const QColor back = img.pixelColor(img.width() - 2, 1);
         int ink = 0;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) {
@@ -77,6 +78,13 @@ TEST_F(AmountView, TheAmountStandsAtTheRightEndOfItsRow) {
     EXPECT_FALSE(v->model()->index(bread, 0).data(kAmountRole).isValid());
     EXPECT_GT(inkAtTheRightEnd(milk), 10);
     EXPECT_EQ(inkAtTheRightEnd(bread), 0);
+    // The current row, whose mark is a light tint while the list has not the focus, shows it in
+    // the tint's own text colour.
+    window->handle([&] { s.screen.todaysList.setCurrentIndex(milk); });
+    settle();
+    EXPECT_GT(inkAtTheRightEnd(milk), 10);
+    window->handle([&] { s.screen.todaysList.setCurrentIndex(-1); });
+    settle();
 
     // Set and taken off again: the row is painted anew each time.
     window->handle([&] { s.today.setAmount(bread, "500 g"); });
