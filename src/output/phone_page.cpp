@@ -212,6 +212,11 @@ std::string phonePageHtml(const std::vector<PrintEntry>& entries, const PhonePag
         }
         out += '>';
         out += item;
+        if (!e.amount.empty()) {
+            out += "<span style=\"margin-left:auto;padding-left:.6rem;white-space:nowrap\">";
+            out += htmlText(e.amount);
+            out += "</span>";
+        }
         if (e.special)
             out += "<span class=\"special\">&#9733; " +
                    htmlText(translate("PhonePage", "special")) + "</span>";

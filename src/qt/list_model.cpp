@@ -12,6 +12,14 @@ int ListModel::sourceRow(int row) const {
     return row < sourceCount() ? row : -1;
 }
 
+QString ListModel::trimmedText(int row) const {
+    QString t = text(row);
+    qsizetype end = t.size();
+    while (end > 0 && t.at(end - 1).isSpace()) --end;
+    t.truncate(end);
+    return t;
+}
+
 QVariant ListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
@@ -24,15 +32,16 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
             // spaces that pad it out.
             if (!bought(row))
                 return text(row);
-            [[fallthrough]];
+            return trimmedText(row);
         case Qt::AccessibleTextRole: {
             // The catalogue's names fill fixed fields; a screen reader reads the name, not the
-            // spaces that pad it out to the field's width.
-            QString t = text(row);
-            qsizetype end = t.size();
-            while (end > 0 && t.at(end - 1).isSpace()) --end;
-            t.truncate(end);
-            return t;
+            // spaces that pad it out to the field's width, and then the entry's amount.
+            const QString a = amount(row);
+            return a.isEmpty() ? trimmedText(row) : trimmedText(row) + QStringLiteral(", ") + a;
+        }
+        case kAmountRole: {
+            const QString a = amount(row);
+            return a.isEmpty() ? QVariant() : QVariant(a);
         }
         case Qt::CheckStateRole:
             if (checkable())
@@ -68,6 +77,10 @@ void ListModel::removed(int row) {
 }
 
 void ListModel::entryChanged(int row) {
+    if (row == -1 && rows_ > 0) {
+        emit dataChanged(index(0), index(rows_ - 1));
+        return;
+    }
     if (row < 0 || row >= rows_)
         return;
     const QModelIndex i = index(row);
@@ -104,6 +117,10 @@ bool ListBoxModel::setData(const QModelIndex& index, const QVariant& value, int 
 
 QString ListBoxModel::text(int row) const {
     return toQString(box_.textAt(row));
+}
+
+QString ListBoxModel::amount(int row) const {
+    return amountOf ? toQString(amountOf(row)) : QString();
 }
 
 QString FileListModel::text(int row) const {

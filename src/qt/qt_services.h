@@ -52,6 +52,7 @@ class QtDialogs : public Dialogs {
     // What serves the phone's page, while it does (for tests).
     const PhoneServer* phoneServer() const { return phone_.get(); }
     PhoneDialog* phoneDialog() const { return phoneBox_; }
+    std::optional<AmountAnswer> amountBox(const AmountRequest& request) override;
 
   private:
     QWidget* parent() const;

@@ -37,15 +37,17 @@ void PrintCommands::copyListToClipboard() {
         return;
     }
     // What is bought is in the basket already: the copy is what is still to buy.
-    putOnClipboard(*this, oneColumnText(printEntries(stillToBuy(today.entries().entries())),
-                                        listTitle(place.distributorName, today.name()),
-                                        printDate(svc.clock.today())));
+    putOnClipboard(*this,
+                   oneColumnText(stillToBuy(today.entries().entries(), today.amountsInOrder()),
+                                 listTitle(place.distributorName, today.name()),
+                                 printDate(svc.clock.today())));
 }
 
 void PrintCommands::copyTwoColumns() {
-    putOnClipboard(*this, twoColumnText(printEntries(stillToBuy(today.entries().entries())),
-                                        listTitle(place.distributorName, today.name()),
-                                        printDate(svc.clock.today())));
+    putOnClipboard(*this,
+                   twoColumnText(stillToBuy(today.entries().entries(), today.amountsInOrder()),
+                                 listTitle(place.distributorName, today.name()),
+                                 printDate(svc.clock.today())));
 }
 
 }  // namespace pv

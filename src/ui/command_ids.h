@@ -31,6 +31,7 @@ enum class Command {
     OneTimeItem,
     MarkBought,
     RemoveBought,
+    SetAmount,
     NewItem,
     EditItem,
     DeleteItem,

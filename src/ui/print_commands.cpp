@@ -54,8 +54,9 @@ void printTodaysList(PrintCommands& s, bool twoColumns) {
                                 printDate(s.svc.clock.today()), answer == Answer::Yes,
                                 pageLimit(s.options.pageOffset(), large)};
     // The preview shows what is still to buy; the printout, every entry.
-    const auto entries = printEntries(s.leaveOutBought ? stillToBuy(s.today.entries().entries())
-                                                       : s.today.entries().entries());
+    const auto entries = s.leaveOutBought
+                             ? stillToBuy(s.today.entries().entries(), s.today.amountsInOrder())
+                             : printEntries(s.today.entries().entries(), s.today.amountsInOrder());
     const Documents docs =
         twoColumns ? twoColumnDocuments(entries, printout) : oneColumnDocuments(entries, printout);
 

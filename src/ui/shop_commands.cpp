@@ -163,7 +163,7 @@ std::string ShopCommands::phonePage() {
         listTitle(place.distributorName, today.name()), printDate(svc.clock.today()), {}};
     const ListBox& list = today.entries();
     for (const NamedEntry& e : entryNames(list)) page.keys.push_back(entryKey(e));
-    return phonePageHtml(printEntries(list.entries()), page);
+    return phonePageHtml(printEntries(list.entries(), today.amountsInOrder()), page);
 }
 
 bool ShopCommands::phoneStrike(const std::string& key, bool bought) {

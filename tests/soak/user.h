@@ -42,6 +42,7 @@ class UserDialogs : public Dialogs {
     std::optional<std::vector<std::string>> shopOrderBox(
         const std::vector<std::string>& categories) override;
     PhoneServed phoneBox(const PhoneServing& serving) override;
+    std::optional<AmountAnswer> amountBox(const AmountRequest& request) override;
 
     Rng* rng = nullptr;
     std::filesystem::path folder;

@@ -28,6 +28,13 @@ FakeDialogs& FakeDialogs::shopOrderAnswer(std::optional<std::vector<std::string>
     return *this;
 }
 
+FakeDialogs& FakeDialogs::amountAnswer(std::optional<AmountAnswer> answer) {
+    Reply r{Kind::Amount, Answer::OK, {}};
+    r.amount = std::move(answer);
+    script_.push_back(std::move(r));
+    return *this;
+}
+
 FakeDialogs& FakeDialogs::shopsAnswer(std::optional<ShopsSetup> shops) {
     Reply r{Kind::ShopOrder, Answer::OK, {}};
     r.withShops = true;
@@ -59,6 +66,8 @@ const char* nameOf(FakeDialogs::Kind k) {
             return "the phone box";
         case FakeDialogs::Kind::Choice:
             return "a choice box";
+        case FakeDialogs::Kind::Amount:
+            return "the amount box";
     }
     return "a box";
 }
@@ -118,6 +127,14 @@ std::optional<std::vector<std::string>> FakeDialogs::shopOrderBox(
     shown.push_back(std::move(s));
     const auto r = next(Kind::ShopOrder, "\"Shop Order\"");
     return r ? r->order : std::nullopt;
+}
+
+std::optional<AmountAnswer> FakeDialogs::amountBox(const AmountRequest& request) {
+    Shown s{Kind::Amount, {}, {}, "Set Amount", {}, {}};
+    s.amount = request;
+    shown.push_back(std::move(s));
+    const auto r = next(Kind::Amount, "\"Set Amount\"");
+    return r ? r->amount : std::nullopt;
 }
 
 std::optional<ShopsSetup> FakeDialogs::shopOrderBox(const ShopsSetup& shops) {

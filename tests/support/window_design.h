@@ -46,6 +46,7 @@ inline const std::vector<std::vector<MenuRow>>& menuDesign() {
          {"mu_OneTime", "&One-Time Item", "", false, true, true},
          {"mu_MarkBought", "&Mark Bought", "Ctrl+B", false, false, true},
          {"mu_RemoveBought", "Remove &Bought Entries", "", false, true, true},
+         {"mu_SetAmount", "Set &Amount...", "Ctrl+M", false, true, true},
          {"itemsSep2", "-", "", false, true, true},
          {"mu_NewItem", "&New Item", "", false, true, true},
          {"mu_EditItem", "&Edit Item", "", false, true, true},
