@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AmountBox</name>
+    <message>
+        <location filename="../src/qt/qt_services.cpp" line="+174"/>
+        <source>Set Amount</source>
+        <translation>Menge angeben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Amount of %1:</source>
+        <translation>Menge von %1:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Amount</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Amount:</source>
+        <translation>&amp;Menge:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Unit:</source>
+        <translation>&amp;Einheit:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A number such as 2, 1.5, 1/2 or 2-3, or a few words such as &quot;a pinch&quot;. Empty takes the amount off.</source>
+        <translation>Eine Zahl wie 2, 1.5, 1/2 oder 2-3 oder ein paar Wörter wie „eine Prise“. Ein leeres Feld entfernt die Menge.</translation>
+    </message>
+</context>
+<context>
     <name>Boxes</name>
     <message>
         <location filename="../src/ui/boxes.cpp" line="+14"/>
@@ -780,6 +818,11 @@ Soll sie durch die jetzt angezeigte Liste ersetzt werden?</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Set &amp;Amount...</source>
+        <translation>Menge &amp;angeben...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;New Item</source>
         <translation>&amp;Neuer Artikel</translation>
     </message>
@@ -942,7 +985,7 @@ Soll sie durch die jetzt angezeigte Liste ersetzt werden?</translation>
         <translation>&amp;Artikel</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>&amp;Recipes</source>
         <translation>&amp;Rezepte</translation>
     </message>
@@ -1034,7 +1077,7 @@ Das ist die längste Seite, die gedruckt werden kann; die Abweichung bleibt, wie
         <translation>%1 noch nicht auf dem Computer: wird gesendet, sobald er erreichbar ist</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>special</source>
         <translation>besonders</translation>
     </message>
@@ -1053,12 +1096,12 @@ Das ist die längste Seite, die gedruckt werden kann; die Abweichung bleibt, wie
     <name>Print</name>
     <message>
         <location filename="../src/ui/clipboard_commands.cpp" line="-5"/>
-        <location filename="../src/ui/print_commands.cpp" line="+90"/>
+        <location filename="../src/ui/print_commands.cpp" line="+91"/>
         <source>Please build a list to print.</source>
         <translation>Bitte stellen Sie zuerst eine Liste zusammen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/print_commands.cpp" line="-56"/>
+        <location filename="../src/ui/print_commands.cpp" line="-57"/>
         <source>The shopping list could not be printed.</source>
         <translation>Die Einkaufsliste konnte nicht gedruckt werden.</translation>
     </message>
@@ -1121,13 +1164,13 @@ Das ist die längste Seite, die gedruckt werden kann; die Abweichung bleibt, wie
     <name>Printout</name>
     <message>
         <location filename="../src/output/print_layout.cpp" line="+68"/>
-        <location line="+141"/>
+        <location line="+181"/>
         <location line="+12"/>
         <source>Printed: %1</source>
         <translation>Gedruckt: %1</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-137"/>
         <source>%1-%2-%3</source>
         <extracomment>The date of a printout, in the order and with the marks of the language: %1 is the month, %2 the day and %3 the year, each with its leading zeros.</extracomment>
         <translation>%2.%1.%3</translation>
@@ -1632,13 +1675,13 @@ Provendle! startet trotzdem, aber Ihre Änderungen können dort nicht gespeicher
 <context>
     <name>TodaysList</name>
     <message>
-        <location filename="../src/ui/list_commands.cpp" line="+33"/>
+        <location filename="../src/ui/list_commands.cpp" line="+34"/>
         <source>%1 Items listed for: %2</source>
         <extracomment>%1 is the number of entries, %2 the list&apos;s name.</extracomment>
         <translation>%1 Artikel auf der Liste: %2</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+56"/>
         <source>Modify item...</source>
         <translation>Eintrag ändern...</translation>
     </message>
@@ -1667,7 +1710,12 @@ Provendle! startet trotzdem, aber Ihre Änderungen können dort nicht gespeicher
         <translation>Einmaliger Artikel</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
+        <source>Choose an entry of today&apos;s list first, then Set Amount.</source>
+        <translation>Wählen Sie zuerst einen Eintrag der heutigen Liste, dann Menge angeben.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Clear %1 and Start Over ?</source>
         <translation>%1 leeren und neu beginnen?</translation>
     </message>
@@ -1675,7 +1723,7 @@ Provendle! startet trotzdem, aber Ihre Änderungen können dort nicht gespeicher
 <context>
     <name>Toolbar</name>
     <message>
-        <location filename="../src/ui/command_table.cpp" line="-299"/>
+        <location filename="../src/ui/command_table.cpp" line="-303"/>
         <source>Erase your shopping list and start over</source>
         <translation>Ihre Einkaufsliste leeren und neu beginnen</translation>
     </message>
@@ -1695,7 +1743,7 @@ Provendle! startet trotzdem, aber Ihre Änderungen können dort nicht gespeicher
         <translation>Einen einmaligen Artikel auf Ihre Einkaufsliste setzen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Add a new item to this category</source>
         <translation>Dieser Kategorie einen neuen Artikel hinzufügen</translation>
     </message>
@@ -1733,7 +1781,7 @@ Provendle! startet trotzdem, aber Ihre Änderungen können dort nicht gespeicher
 <context>
     <name>Undo</name>
     <message>
-        <location filename="../src/list/todays_list.cpp" line="+95"/>
+        <location filename="../src/list/todays_list.cpp" line="+141"/>
         <source>Check %1</source>
         <translation>%1 abhaken</translation>
     </message>
@@ -1758,30 +1806,35 @@ Provendle! startet trotzdem, aber Ihre Änderungen können dort nicht gespeicher
         <translation>Gekaufte Einträge entfernen</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <location line="+17"/>
+        <location line="+40"/>
+        <location line="+20"/>
         <source>Add %1</source>
         <translation>%1 hinzufügen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Modify %1</source>
         <translation>%1 ändern</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
         <source>Get Ingredient List</source>
         <translation>Zutatenliste holen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+25"/>
         <source>Remove %1</source>
         <translation>%1 entfernen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Clear List</source>
         <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Set Amount %1</source>
+        <translation>Menge von %1 angeben</translation>
     </message>
 </context>
 <context>
@@ -1949,7 +2002,7 @@ Double-click an item to put it on the list.</source>
 Ein Doppelklick auf einen Artikel setzt ihn auf die Liste.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>No recipes yet.
 Recipes &gt; New Recipe keeps today&apos;s list as one.</source>
         <translation>Noch keine Rezepte.

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AmountBox</name>
+    <message>
+        <location filename="../src/qt/qt_services.cpp" line="+174"/>
+        <source>Set Amount</source>
+        <translation>Définir la quantité</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Amount of %1:</source>
+        <translation>Quantité de %1 :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Amount</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Amount:</source>
+        <translation>&amp;Quantité :</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Unit:</source>
+        <translation>&amp;Unité :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A number such as 2, 1.5, 1/2 or 2-3, or a few words such as &quot;a pinch&quot;. Empty takes the amount off.</source>
+        <translation>Un nombre comme 2, 1.5, 1/2 ou 2-3, ou quelques mots comme « une pincée ». Vide retire la quantité.</translation>
+    </message>
+</context>
+<context>
     <name>Boxes</name>
     <message>
         <location filename="../src/ui/boxes.cpp" line="+14"/>
@@ -771,12 +809,17 @@ Le remplacer par la liste affichée maintenant&#xa0;?</translation>
     <message>
         <location line="+6"/>
         <source>&amp;Mark Bought</source>
-        <translation>Mar&amp;quer comme acheté</translation>
+        <translation>Marquer comme ac&amp;heté</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remove &amp;Bought Entries</source>
         <translation>Retirer les &amp;entrées achetées</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set &amp;Amount...</source>
+        <translation>Définir la &amp;quantité...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -942,7 +985,7 @@ Le remplacer par la liste affichée maintenant&#xa0;?</translation>
         <translation>&amp;Articles</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>&amp;Recipes</source>
         <translation>&amp;Recettes</translation>
     </message>
@@ -1034,7 +1077,7 @@ C’est la page la plus longue qui puisse être imprimée&#xa0;; l’écart n’
         <translation>%1 pas encore sur l’ordinateur : envoi dès qu’il sera joignable</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>special</source>
         <translation>particulier</translation>
     </message>
@@ -1053,12 +1096,12 @@ C’est la page la plus longue qui puisse être imprimée&#xa0;; l’écart n’
     <name>Print</name>
     <message>
         <location filename="../src/ui/clipboard_commands.cpp" line="-5"/>
-        <location filename="../src/ui/print_commands.cpp" line="+90"/>
+        <location filename="../src/ui/print_commands.cpp" line="+91"/>
         <source>Please build a list to print.</source>
         <translation>Veuillez d’abord composer une liste.</translation>
     </message>
     <message>
-        <location filename="../src/ui/print_commands.cpp" line="-56"/>
+        <location filename="../src/ui/print_commands.cpp" line="-57"/>
         <source>The shopping list could not be printed.</source>
         <translation>La liste de courses n’a pas pu être imprimée.</translation>
     </message>
@@ -1121,13 +1164,13 @@ C’est la page la plus longue qui puisse être imprimée&#xa0;; l’écart n’
     <name>Printout</name>
     <message>
         <location filename="../src/output/print_layout.cpp" line="+68"/>
-        <location line="+141"/>
+        <location line="+181"/>
         <location line="+12"/>
         <source>Printed: %1</source>
         <translation>Imprimé le %1</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-137"/>
         <source>%1-%2-%3</source>
         <extracomment>The date of a printout, in the order and with the marks of the language: %1 is the month, %2 the day and %3 the year, each with its leading zeros.</extracomment>
         <translation>%2/%1/%3</translation>
@@ -1632,13 +1675,13 @@ Provendle! démarre quand même, mais vos modifications ne pourront pas y être 
 <context>
     <name>TodaysList</name>
     <message>
-        <location filename="../src/ui/list_commands.cpp" line="+33"/>
+        <location filename="../src/ui/list_commands.cpp" line="+34"/>
         <source>%1 Items listed for: %2</source>
         <extracomment>%1 is the number of entries, %2 the list&apos;s name.</extracomment>
         <translation>%1 articles sur la liste&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+56"/>
         <source>Modify item...</source>
         <translation>Modifier l’article...</translation>
     </message>
@@ -1667,7 +1710,12 @@ Provendle! démarre quand même, mais vos modifications ne pourront pas y être 
         <translation>Article ponctuel</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
+        <source>Choose an entry of today&apos;s list first, then Set Amount.</source>
+        <translation>Choisissez d’abord une entrée de la liste du jour, puis Définir la quantité.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Clear %1 and Start Over ?</source>
         <translation>Vider %1 et recommencer&#xa0;?</translation>
     </message>
@@ -1675,7 +1723,7 @@ Provendle! démarre quand même, mais vos modifications ne pourront pas y être 
 <context>
     <name>Toolbar</name>
     <message>
-        <location filename="../src/ui/command_table.cpp" line="-299"/>
+        <location filename="../src/ui/command_table.cpp" line="-303"/>
         <source>Erase your shopping list and start over</source>
         <translation>Vider votre liste de courses et recommencer</translation>
     </message>
@@ -1695,7 +1743,7 @@ Provendle! démarre quand même, mais vos modifications ne pourront pas y être 
         <translation>Ajouter un article ponctuel à votre liste de courses</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Add a new item to this category</source>
         <translation>Ajouter un nouvel article à cette catégorie</translation>
     </message>
@@ -1733,7 +1781,7 @@ Provendle! démarre quand même, mais vos modifications ne pourront pas y être 
 <context>
     <name>Undo</name>
     <message>
-        <location filename="../src/list/todays_list.cpp" line="+95"/>
+        <location filename="../src/list/todays_list.cpp" line="+141"/>
         <source>Check %1</source>
         <translation>Cocher %1</translation>
     </message>
@@ -1758,30 +1806,35 @@ Provendle! démarre quand même, mais vos modifications ne pourront pas y être 
         <translation>Retirer les entrées achetées</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <location line="+17"/>
+        <location line="+40"/>
+        <location line="+20"/>
         <source>Add %1</source>
         <translation>Ajouter %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Modify %1</source>
         <translation>Modifier %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
         <source>Get Ingredient List</source>
         <translation>Récupérer la liste d’ingrédients</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+25"/>
         <source>Remove %1</source>
         <translation>Retirer %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Clear List</source>
         <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Set Amount %1</source>
+        <translation>Définir la quantité de %1</translation>
     </message>
 </context>
 <context>
@@ -1949,7 +2002,7 @@ Double-click an item to put it on the list.</source>
 Double-cliquez sur un article pour l’y ajouter.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>No recipes yet.
 Recipes &gt; New Recipe keeps today&apos;s list as one.</source>
         <translation>Aucune recette pour l’instant.

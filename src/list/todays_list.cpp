@@ -322,7 +322,8 @@ ListChange TodaysList::setAmount(int index, std::string_view amount) {
         return out;
     const std::string entry(entries_.textAt(index));
     {
-        Change change(*this, "Set Amount " + entry, Change::ByEntries{});
+        Change change(*this, stepCaption(translate("Undo", "Set Amount %1"), entry),
+                      Change::ByEntries{});
         change.setAmount(entry, amount, index);
     }
     out.at = index;

@@ -171,15 +171,17 @@ std::optional<ShareSetup> QtDialogs::shareListBox(const ShareSetup& proposed) {
 // the unit, which is picked from the table or typed ("cloves"); Enter is OK, Escape Cancel.
 std::optional<AmountAnswer> QtDialogs::amountBox(const AmountRequest& request) {
     QDialog dlg(parent());
-    dlg.setWindowTitle(QStringLiteral("Set Amount"));
+    dlg.setWindowTitle(QCoreApplication::translate("AmountBox", "Set Amount"));
     auto* form = new QFormLayout(&dlg);
-    auto* about = new QLabel(QStringLiteral("Amount of %1:").arg(toQString(request.entry)), &dlg);
+    auto* about = new QLabel(
+        QCoreApplication::translate("AmountBox", "Amount of %1:").arg(toQString(request.entry)),
+        &dlg);
     about->setTextFormat(Qt::PlainText);
     form->addRow(about);
     auto* number = new QLineEdit(toQString(request.number), &dlg);
-    number->setAccessibleName(QStringLiteral("Amount"));
+    number->setAccessibleName(QCoreApplication::translate("AmountBox", "Amount"));
     number->setMaxLength(30);
-    auto* numberLabel = new QLabel(QStringLiteral("&Amount:"), &dlg);
+    auto* numberLabel = new QLabel(QCoreApplication::translate("AmountBox", "&Amount:"), &dlg);
     numberLabel->setBuddy(number);
     form->addRow(numberLabel, number);
     auto* unit = new QComboBox(&dlg);
@@ -187,13 +189,15 @@ std::optional<AmountAnswer> QtDialogs::amountBox(const AmountRequest& request) {
     unit->setInsertPolicy(QComboBox::NoInsert);
     for (const std::string& u : request.units) unit->addItem(toQString(u));
     unit->setCurrentText(toQString(request.unit));
-    unit->setAccessibleName(QStringLiteral("Unit"));
-    auto* unitLabel = new QLabel(QStringLiteral("&Unit:"), &dlg);
+    unit->setAccessibleName(QCoreApplication::translate("AmountBox", "Unit"));
+    auto* unitLabel = new QLabel(QCoreApplication::translate("AmountBox", "&Unit:"), &dlg);
     unitLabel->setBuddy(unit);
     form->addRow(unitLabel, unit);
-    auto* hint = new QLabel(QStringLiteral("A number such as 2, 1.5, 1/2 or 2-3, or a few words "
-                                           "such as \"a pinch\". Empty takes the amount off."),
-                            &dlg);
+    auto* hint = new QLabel(
+        QCoreApplication::translate("AmountBox",
+                                    "A number such as 2, 1.5, 1/2 or 2-3, or a few words "
+                                    "such as \"a pinch\". Empty takes the amount off."),
+        &dlg);
     hint->setWordWrap(true);
     hint->setTextFormat(Qt::PlainText);
     form->addRow(hint);

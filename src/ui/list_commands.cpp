@@ -157,7 +157,9 @@ void ListCommands::addOneTimeItem(const std::string& name, const std::string& am
 void ListCommands::setAmount() {
     const int index = screen.todaysList.currentIndex();
     if (index < 0 || index >= today.entries().count()) {
-        tellNothingToDo(svc.dialogs, "Choose an entry of today's list first, then Set Amount.");
+        tellNothingToDo(
+            svc.dialogs,
+            translate("TodaysList", "Choose an entry of today's list first, then Set Amount."));
         return;
     }
     const NumberAndUnit has = splitNumberAndUnit(today.amountAt(index));

@@ -5,7 +5,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -151,8 +154,10 @@ TEST_F(GermanWindowTest, ThePhoneBoxAndThePhonesPageAreGerman) {
                      QStringLiteral("Bereitstellung beenden"), QStringLiteral("Schlie\u00DFen")}));
     dialogs.stopPhone();
 
-    const std::string page =
-        phonePageHtml({{"", "Milch", true}}, {"Liste", "07.03.2026", {"1.0."}});
+    PrintEntry milk;
+    milk.item = "Milch";
+    milk.special = true;
+    const std::string page = phonePageHtml({milk}, {"Liste", "07.03.2026", {"1.0."}});
     for (const char* part :
          {"<html lang=\"de\">", "data-count=\"%1 von %2 gekauft\"", "&#9733; besonders</span>",
           "<footer>Tippen Sie auf einen Eintrag, sobald er im Korb liegt."}) {
@@ -161,6 +166,38 @@ TEST_F(GermanWindowTest, ThePhoneBoxAndThePhonesPageAreGerman) {
     EXPECT_NE(phoneGonePageHtml().find("nicht mehr ge\xC3\xB6"
                                        "ffnet"),
               std::string::npos);
+}
+
+// The Set Amount box: its title, its labels with their keys and the names a screen reader gives
+// its two fields, all German.
+TEST_F(GermanWindowTest, TheAmountBoxIsGerman) {
+    QtDialogs dialogs;
+    QString title;
+    QStringList labels, names;
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        title = box->windowTitle();
+        for (QLabel* l : box->findChildren<QLabel*>()) labels << l->text();
+        names << box->findChild<QLineEdit*>()->accessibleName()
+              << box->findChild<QComboBox*>()->accessibleName();
+        box->reject();
+    });
+    poll->start();
+    EXPECT_FALSE(dialogs.amountBox({"Dairy\xB0 Milk", "2", "l", {"", "l"}}));
+    EXPECT_EQ(title, QStringLiteral("Menge angeben"));
+    ASSERT_EQ(labels.size(), 4);
+    EXPECT_EQ(labels[0], QString::fromUtf8("Menge von Dairy\xC2\xB0 Milk:"));
+    EXPECT_EQ(labels.mid(1, 2),
+              (QStringList{QStringLiteral("&Menge:"), QStringLiteral("&Einheit:")}));
+    EXPECT_TRUE(labels[3].startsWith(QStringLiteral("Eine Zahl wie 2, 1.5, 1/2 oder 2-3")))
+        << labels[3].toStdString();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Menge"), QStringLiteral("Einheit")}));
 }
 
 // In every translation no two entries of one menu (or two menu titles) share an access key, so
