@@ -21,6 +21,10 @@ struct ListEdit {
     // Mark: the marks it gets.
     bool toSpecial = false;
     bool toBought = false;
+    // The entry's amount as for the marks above (added with, removed with, had), and for Mark the
+    // amount it gets.
+    std::string amount = {};
+    std::string toAmount = {};
     friend bool operator==(const ListEdit&, const ListEdit&) = default;
 };
 
@@ -28,8 +32,9 @@ struct ListEdit {
 std::vector<ListEdit> editsBetween(const std::vector<SharedEntry>& from,
                                    const std::vector<SharedEntry>& to);
 
-// The entries of a list box as shared entries (no UIDs).
+// The entries of a list box as shared entries (no UIDs); of today's list, with their amounts.
 std::vector<SharedEntry> sharedEntries(const ListBox& list);
+std::vector<SharedEntry> sharedEntries(const TodaysList& list);
 
 // Applies `edits` to the list as one step of its history ("Sync"). Against a
 // list that moved on since the edits were worked out, each edit finds its entry by text (the

@@ -216,8 +216,7 @@ void SharingCommands::syncNow() {
 }
 
 void SharingCommands::begin() {
-    SyncJob job{account(), link_->listUrl, sharedEntries(today.entries()), kept_,
-                lookupOfCatalogue()};
+    SyncJob job{account(), link_->listUrl, sharedEntries(today), kept_, lookupOfCatalogue()};
     busy_ = true;
     if (!engine_)
         engine_ = std::make_unique<ListSync>(*svc.tasks, nullptr);
@@ -293,7 +292,7 @@ void SharingCommands::finished(const SyncJob& job, SyncOutcome outcome) {
         failing_ = false;
         kept_ = std::move(outcome.state);
     }
-    const int waiting = pendingChanges(sharedEntries(today.entries()), kept_);
+    const int waiting = pendingChanges(sharedEntries(today), kept_);
     if (!outcome.result.ok()) {
         const bool offline = outcome.result.status == TaskStatus::Offline;
         std::string text =

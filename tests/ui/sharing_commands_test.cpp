@@ -66,6 +66,36 @@ TEST_F(SharingTest, SharingSendsTheListAndBringsWhatAPhoneAdded) {
     EXPECT_EQ(readSyncState(h.folder.path() / kList).records.size(), 3u);
 }
 
+// An amount travels with its entry both ways, and one changed on the phone comes back.
+TEST_F(SharingTest, AmountsGoToTheServerAndComeBack) {
+    h.program.today.setAmount(0, "2 l");
+    share();
+    ASSERT_EQ(h.tasks.records().size(), 1u);
+    const auto [url, stored] = *h.tasks.records().begin();
+    EXPECT_NE(stored.ical.find("X-PROVENDLE-AMOUNT:2 l"), std::string::npos) << stored.ical;
+
+    std::string changed = stored.ical;
+    changed.replace(changed.find("X-PROVENDLE-AMOUNT:2 l"), 22, "X-PROVENDLE-AMOUNT:3 l");
+    h.tasks.phonePut(url, changed);
+    h.tasks.phonePut(std::string(FakeTaskServer::kListUrl) + "p-eggs.ics",
+                     "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//P//EN\r\nBEGIN:VTODO\r\n"
+                     "UID:p-eggs\r\nSUMMARY:Eggs\r\nX-PROVENDLE-AMOUNT:6 pcs\r\nEND:VTODO\r\n"
+                     "END:VCALENDAR\r\n");
+    h.program.sharingCommands.syncNow();
+    settle();
+    const TodaysList& today = h.program.today;
+    ASSERT_EQ(today.entries().count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const std::string text(today.entries().textAt(i));
+        EXPECT_EQ(today.amountAt(i), text.find("Milk") != std::string::npos ? "3 l" : "6 pcs")
+            << text;
+    }
+    // One step of the history brings both back as they were.
+    h.program.listCommands.undo();
+    ASSERT_EQ(today.entries().count(), 1);
+    EXPECT_EQ(today.amountAt(0), "2 l");
+}
+
 TEST_F(SharingTest, OfflineTheChangesWaitAndGoOutOnceTheServerAnswers) {
     share();
     h.tasks.failAt = h.tasks.calls() + 1;
