@@ -1501,13 +1501,13 @@ Bitte versuchen Sie es noch einmal mit einem Namen nur aus Buchstaben, Ziffern u
     </message>
     <message>
         <location line="+77"/>
-        <location line="+187"/>
+        <location line="+186"/>
         <location line="+16"/>
         <source>Sharing: %1</source>
         <translation>Teilen: %1</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-189"/>
         <source>The password of %1 at %2 for the shared list:</source>
         <translation>Das Passwort von %1 auf %2 für die geteilte Liste:</translation>
     </message>
@@ -1537,7 +1537,7 @@ Bitte versuchen Sie es noch einmal mit einem Namen nur aus Buchstaben, Ziffern u
         <translation>Teilen beenden</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <source>a record could not be read: %1</source>
         <translation>ein Eintrag war nicht lesbar: %1</translation>
     </message>
@@ -1835,6 +1835,11 @@ Provendle! startet trotzdem, aber Ihre Änderungen können dort nicht gespeicher
         <location line="+16"/>
         <source>Set Amount %1</source>
         <translation>Menge von %1 angeben</translation>
+    </message>
+    <message>
+        <location filename="../src/sharing/list_edits.cpp" line="+81"/>
+        <source>Sync</source>
+        <translation>Abgleich</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,7 @@
     <message>
         <location line="+3"/>
         <source>Amount of %1:</source>
-        <translation>Quantité de %1 :</translation>
+        <translation>Quantité de %1&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -21,7 +21,7 @@
     <message>
         <location line="+2"/>
         <source>&amp;Amount:</source>
-        <translation>&amp;Quantité :</translation>
+        <translation>&amp;Quantité&#xa0;:</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -31,12 +31,12 @@
     <message>
         <location line="+1"/>
         <source>&amp;Unit:</source>
-        <translation>&amp;Unité :</translation>
+        <translation>&amp;Unité&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A number such as 2, 1.5, 1/2 or 2-3, or a few words such as &quot;a pinch&quot;. Empty takes the amount off.</source>
-        <translation>Un nombre comme 2, 1.5, 1/2 ou 2-3, ou quelques mots comme « une pincée ». Vide retire la quantité.</translation>
+        <translation>Un nombre comme 2, 1.5, 1/2 ou 2-3, ou quelques mots comme «&#xa0;une pincée&#xa0;». Vide retire la quantité.</translation>
     </message>
 </context>
 <context>
@@ -1501,13 +1501,13 @@ Veuillez réessayer avec un nom fait uniquement de lettres, de chiffres ou d’e
     </message>
     <message>
         <location line="+77"/>
-        <location line="+187"/>
+        <location line="+186"/>
         <location line="+16"/>
         <source>Sharing: %1</source>
         <translation>Partage&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-189"/>
         <source>The password of %1 at %2 for the shared list:</source>
         <translation>Le mot de passe de %1 sur %2 pour la liste partagée&#xa0;:</translation>
     </message>
@@ -1537,7 +1537,7 @@ Veuillez réessayer avec un nom fait uniquement de lettres, de chiffres ou d’e
         <translation>Arrêter le partage</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <source>a record could not be read: %1</source>
         <translation>un enregistrement n’a pas pu être lu&#xa0;: %1</translation>
     </message>
@@ -1835,6 +1835,11 @@ Provendle! démarre quand même, mais vos modifications ne pourront pas y être 
         <location line="+16"/>
         <source>Set Amount %1</source>
         <translation>Définir la quantité de %1</translation>
+    </message>
+    <message>
+        <location filename="../src/sharing/list_edits.cpp" line="+81"/>
+        <source>Sync</source>
+        <translation>Synchronisation</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "sharing/list_edits.h"
 
 #include "list/list_entries.h"
+#include "platform/translate.h"
 #include "sharing/merge.h"
 
 namespace pv {
@@ -77,7 +78,7 @@ int applyEdits(TodaysList& list, const std::vector<ListEdit>& edits) {
     ListBox& box = list.entries();
     int found = 0;
     // One step of the history, the list kept whole: the edits set marks as well.
-    TodaysList::Change change(list, "Sync");
+    TodaysList::Change change(list, translate("Undo", "Sync"));
     for (const ListEdit& e : edits) {
         if (e.kind == ListEdit::Kind::Add) {
             ++found;
