@@ -667,6 +667,15 @@ NumberAndUnit splitNumberAndUnit(std::string_view amount) {
     return {trim(s.substr(0, pos)), trim(s.substr(pos))};
 }
 
+std::vector<std::string> amountUnits() {
+    std::vector<std::string> out{""};
+    for (const Unit& u : kUnits) {
+        if (!u.name.empty())
+            out.emplace_back(u.name);
+    }
+    return out;
+}
+
 std::string joinNumberAndUnit(std::string_view number, std::string_view unit) {
     const std::string n = trim(number);
     const std::string u = trim(unit);

@@ -20,6 +20,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pv {
 
@@ -55,6 +56,9 @@ struct NumberAndUnit {
     std::string unit;
 };
 NumberAndUnit splitNumberAndUnit(std::string_view amount);
+
+// The units of the table as the Set Amount box offers them: none first, then kind by kind.
+std::vector<std::string> amountUnits();
 
 // The number and the unit joined back into one amount: ("500", "g") -> "500 g",
 // ("2", "") -> "2", ("", "") -> "". Both are trimmed.

@@ -75,7 +75,7 @@ bool standsAfter(const ListBox& list, const std::vector<ListHistory::Piece>& pie
 
 }  // namespace
 
-void ListHistory::record(std::string caption, std::vector<Piece> pieces, int countBefore,
+bool ListHistory::record(std::string caption, std::vector<Piece> pieces, int countBefore,
                          const ListBox& now) {
     const int nb = countBefore, nn = now.count();
     const int shorter = std::min(nb, nn);
@@ -91,7 +91,7 @@ void ListHistory::record(std::string caption, std::vector<Piece> pieces, int cou
     if (count != nn || head < 0 || tail < 0) {
         // The pieces do not describe the list: nothing in the history can be trusted to fit it.
         clear();
-        return;
+        return false;
     }
     while (head < shorter && sameEntry(entryBefore(now, pieces, 0, head), now, head)) ++head;
     tail = std::min(tail, shorter - head);
@@ -100,7 +100,7 @@ void ListHistory::record(std::string caption, std::vector<Piece> pieces, int cou
         ++tail;
     const int runBefore = nb - head - tail, runAfter = nn - head - tail;
     if (runBefore == 0 && runAfter == 0)
-        return;
+        return false;
     Step step;
     step.caption = std::move(caption);
     step.at = head;
@@ -117,7 +117,7 @@ void ListHistory::record(std::string caption, std::vector<Piece> pieces, int cou
         step.runBefore = runBefore;
         step.runAfter = runAfter;
     }
-    record(std::move(step));
+    return record(std::move(step));
 }
 
 void ListHistory::clear() {
@@ -125,17 +125,35 @@ void ListHistory::clear() {
     redo_.clear();
 }
 
-void ListHistory::record(std::string caption, const Entries& before, const Entries& now) {
+bool ListHistory::record(std::string caption, const Entries& before, const Entries& now) {
     Step step = listChange(before, now);
     if (step.before.empty() && step.after.empty())
-        return;
+        return false;
     step.caption = std::move(caption);
-    record(std::move(step));
+    return record(std::move(step));
 }
 
-void ListHistory::record(Step step) {
+bool ListHistory::record(Step step) {
     undo_.push_back(std::move(step));
     redo_.clear();
+    return true;
+}
+
+void ListHistory::recordAmounts(bool kept, std::vector<AmountChange> changes, std::string caption,
+                                int at, int count) {
+    std::erase_if(changes, [](const AmountChange& c) { return c.before == c.after; });
+    if (changes.empty())
+        return;
+    if (kept && !undo_.empty()) {
+        undo_.back().amounts = std::move(changes);
+        return;
+    }
+    Step step;
+    step.caption = std::move(caption);
+    step.at = at;
+    step.countAfter = count;
+    step.amounts = std::move(changes);
+    record(std::move(step));
 }
 
 bool ListHistory::replace(ListBox& list, int at, const Entries& from, const Entries& to,
@@ -180,16 +198,27 @@ bool ListHistory::replacePieces(ListBox& list, std::vector<Piece>& pieces, int c
 
 // A step on either stack is the change that was made last; taking it back is the same change the
 // other way round, which then stands on the other stack.
-int ListHistory::takeBack(std::vector<Step>& from, std::vector<Step>& to, ListBox& list) {
+int ListHistory::takeBack(std::vector<Step>& from, std::vector<Step>& to, ListBox& list,
+                          EntryAmounts* amounts) {
     if (from.empty())
         return -1;
     Step step = std::move(from.back());
     from.pop_back();
+    const auto putBackAmounts = [&step, &list, amounts] {
+        for (AmountChange& c : step.amounts) {
+            if (amounts)
+                amounts->set(c.entry, c.before);
+            std::swap(c.before, c.after);
+        }
+        if (!step.amounts.empty())
+            list.noteChanged(-1);
+    };
     if (!step.pieces.empty()) {
         if (!replacePieces(list, step.pieces, step.countAfter)) {
             clear();
             return -2;
         }
+        putBackAmounts();
         const int shown = step.runBefore == 0 ? -1 : step.at;
         step.countAfter += step.runBefore - step.runAfter;
         std::swap(step.runBefore, step.runAfter);
@@ -200,19 +229,21 @@ int ListHistory::takeBack(std::vector<Step>& from, std::vector<Step>& to, ListBo
         clear();
         return -2;
     }
-    const int shown = step.before.empty() ? -1 : step.at;
+    putBackAmounts();
+    const bool amountsAlone = step.before.empty() && step.after.empty() && !step.amounts.empty();
+    const int shown = step.before.empty() && !amountsAlone ? -1 : step.at;
     step.countAfter += static_cast<int>(step.before.size()) - static_cast<int>(step.after.size());
     std::swap(step.before, step.after);
     to.push_back(std::move(step));
     return shown;
 }
 
-int ListHistory::undo(ListBox& list) {
-    return takeBack(undo_, redo_, list);
+int ListHistory::undo(ListBox& list, EntryAmounts* amounts) {
+    return takeBack(undo_, redo_, list, amounts);
 }
 
-int ListHistory::redo(ListBox& list) {
-    return takeBack(redo_, undo_, list);
+int ListHistory::redo(ListBox& list, EntryAmounts* amounts) {
+    return takeBack(redo_, undo_, list, amounts);
 }
 
 }  // namespace pv

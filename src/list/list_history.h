@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "list/entry_amounts.h"
 #include "platform/list_box.h"
 
 namespace pv {
@@ -35,19 +36,26 @@ class ListHistory {
         std::vector<Piece> pieces;
         int runBefore = 0;
         int runAfter = 0;
+        // The amounts the change set or took off, put back with its entries. A change of
+        // amounts alone has no entries, and `at` is then the entry it was about.
+        std::vector<AmountChange> amounts;
     };
 
     // A new list: nothing to undo or redo.
     void clear();
     // Keeps the change from `before` to `now` as one step, unless nothing changed. Anything undone
-    // can no longer be redone.
-    void record(std::string caption, const Entries& before, const Entries& now);
-    void record(Step step);
+    // can no longer be redone. Each returns whether it kept a step.
+    bool record(std::string caption, const Entries& before, const Entries& now);
+    bool record(Step step);
     // Keeps the change that `pieces` made, one after the other, to a list of `countBefore`
     // entries, leaving it as `now`: the same step as a record of the whole list before and after,
     // at the cost of what changed.
-    void record(std::string caption, std::vector<Piece> pieces, int countBefore,
+    bool record(std::string caption, std::vector<Piece> pieces, int countBefore,
                 const ListBox& now);
+    // The amounts a change set or took off: part of the step just kept when `kept`, else a step
+    // of their own named `caption`, about entry `at` of a list of `count` entries.
+    void recordAmounts(bool kept, std::vector<AmountChange> changes, std::string caption, int at,
+                       int count);
 
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
@@ -57,15 +65,16 @@ class ListHistory {
     // Puts the list back as it stood before the last change (or after the last undone one).
     // Returns the position of the first entry put back, -1 when the step only removed entries.
     // When the list is not as the history left it, nothing is changed, the history is cleared and
-    // the result is -2.
-    int undo(ListBox& list);
-    int redo(ListBox& list);
+    // the result is -2. The amounts of the step are put back into `amounts` where given.
+    int undo(ListBox& list, EntryAmounts* amounts = nullptr);
+    int redo(ListBox& list, EntryAmounts* amounts = nullptr);
 
   private:
     static bool replace(ListBox& list, int at, const Entries& from, const Entries& to,
                         int countFrom);
     static bool replacePieces(ListBox& list, std::vector<Piece>& pieces, int countFrom);
-    int takeBack(std::vector<Step>& from, std::vector<Step>& to, ListBox& list);
+    int takeBack(std::vector<Step>& from, std::vector<Step>& to, ListBox& list,
+                 EntryAmounts* amounts);
 
     std::vector<Step> undo_;
     std::vector<Step> redo_;

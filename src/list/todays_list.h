@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "list/entry_amounts.h"
 #include "list/list_history.h"
 #include "platform/list_box.h"
 
@@ -57,7 +58,8 @@ class TodaysList {
     void open(const std::filesystem::path& file);
     // The list file exists but could not be read when it was opened.
     bool fileUnread() const { return fileUnread_; }
-    // Writes the entries to the list file, which is replaced only once the new one is whole.
+    // Writes the entries to the list file, which is replaced only once the new one is whole,
+    // then their amounts to the amounts file beside it (which goes when no entry has one).
     // Throws FileError.
     void save();
     // The entries changed since the list file was last read or written.
@@ -76,10 +78,13 @@ class TodaysList {
     void centerOn(std::string_view entry);
     // The line item `item` (as the item list shows it) of `category`: added unless the duplicate
     // test finds it; either way the entry of that text becomes current.
-    ListChange addCatalogueEntry(std::string_view category, std::string_view item);
+    // An amount ("2", "500 g") is added to the amount the entry has.
+    ListChange addCatalogueEntry(std::string_view category, std::string_view item,
+                                 std::string_view amount = {});
     // A one-time item: "special", the separator, a space and `name` cut to 30 characters, added
     // even when it stands there already, and the first entry of that text made current.
-    ListChange addOneTimeItem(std::string_view name);
+    // An amount goes with the entry added.
+    ListChange addOneTimeItem(std::string_view name, std::string_view amount = {});
     // Modify: the current entry replaced by `text` cut to 62 characters, unchecked, at the top
     // of the list outside the sorted order, with no duplicate test. The list is left without a
     // current entry. Nothing changes without a current entry.
@@ -88,18 +93,30 @@ class TodaysList {
     // (newIngredients), in one step. The current entry ends where the duplicate test of the last
     // line leaves it.
     ListChange addIngredients(const std::vector<std::string>& lines);
+    // The same with an amount for each line (`amounts` as long as `lines`, "" for none): a line
+    // the list holds already, or an earlier line, has its amount added to that entry's.
+    ListChange addIngredients(const std::vector<std::string>& lines,
+                              const std::vector<std::string>& amounts);
     // Removes entry `index`.
     ListChange remove(int index);
     // Clear List: every entry goes.
     ListChange clear();
+    // Set Amount: the amount of entry `index` ("" takes it off).
+    ListChange setAmount(int index, std::string_view amount);
+
+    // The amount of entry `index` ("" for none), valid until the amounts next change; and all.
+    std::string_view amountAt(int index) const { return amounts_.of(entries_.textAt(index)); }
+    const EntryAmounts& amounts() const { return amounts_; }
+    // The amount of each entry, in the list's order; empty when no entry has one.
+    std::vector<std::string> amountsInOrder() const;
 
     ListHistory& history() { return history_; }
     const ListHistory& history() const { return history_; }
     // Keeps the tick or untick of entry `index` by the user, its mark already changed, as a step.
     void recordCheck(int index);
     // Undo and redo of the last step; see ListHistory::undo for the result.
-    [[nodiscard]] int undo() { return history_.undo(entries_); }
-    [[nodiscard]] int redo() { return history_.redo(entries_); }
+    [[nodiscard]] int undo() { return history_.undo(entries_, &amounts_); }
+    [[nodiscard]] int redo() { return history_.redo(entries_, &amounts_); }
 
     // Keeps a change of the entries made between its construction and its end as one step of the
     // history, named by `caption` ("Clear List").
@@ -115,10 +132,13 @@ class TodaysList {
         Change(const Change&) = delete;
         Change& operator=(const Change&) = delete;
 
-        // addItem and removeItem of the entries, kept in the step.
+        // addItem and removeItem of the entries, kept in the step. An entry removed takes its
+        // amount with it, unless another entry of its text stays.
         int add(std::string_view text);
         int add(std::string_view text, int index);
         void remove(int index);
+        // The amount of the entry of text `entry`, at `row` (-1: rows unknown), kept in the step.
+        void setAmount(std::string_view entry, std::string_view amount, int row);
 
       private:
         TodaysList& list_;
@@ -127,6 +147,8 @@ class TodaysList {
         ListHistory::Entries before_;
         std::vector<ListHistory::Piece> pieces_;
         int countBefore_ = 0;
+        std::vector<AmountChange> amounts_;
+        int amountAt_ = -1;
         // The list's revision once the changes made through this are done: any other change
         // would make the pieces wrong.
         std::uint64_t revision_ = 0;
@@ -139,6 +161,7 @@ class TodaysList {
     bool fileUnread_ = false;
     std::uint64_t savedRevision_ = 0;
     ListHistory history_;
+    EntryAmounts amounts_;
 };
 
 }  // namespace pv

@@ -149,6 +149,11 @@ std::string phonePageHtml(const std::vector<PrintEntry>& entries, const PhonePag
         out += item;
         out += "\">";
         out += item;
+        if (!e.amount.empty()) {
+            out += "<span style=\"margin-left:auto;padding-left:.6rem;white-space:nowrap\">";
+            out += htmlText(e.amount);
+            out += "</span>";
+        }
         if (e.special)
             out += "<span class=\"special\">&#9733; special</span>";
         out += "</li>\n";

@@ -129,6 +129,13 @@ std::string listTitle(const std::string& distributorName, const std::string& cur
     return distributorName != "Brimcote" ? distributorName + name : name;
 }
 
+std::vector<PrintEntry> printEntries(const std::vector<ListBox::Entry>& entries,
+                                     const std::vector<std::string>& amounts) {
+    std::vector<PrintEntry> out = printEntries(entries);
+    for (std::size_t i = 0; i < out.size() && i < amounts.size(); ++i) out[i].amount = amounts[i];
+    return out;
+}
+
 std::vector<PrintEntry> printEntries(const std::vector<ListBox::Entry>& entries) {
     std::vector<PrintEntry> out;
     out.reserve(entries.size());
@@ -160,11 +167,24 @@ std::string twoColumnHeading(const std::string& category) {
 }
 
 std::string entryLine(const PrintEntry& e) {
-    return (e.special ? "   * " : "     ") + e.item;
+    std::string line = (e.special ? "   * " : "     ") + e.item;
+    if (!e.amount.empty()) {
+        if (e.item.size() < kCellItemWidth)
+            line.append(kCellItemWidth - e.item.size(), ' ');
+        line += ' ';
+        line += e.amount;
+    }
+    return line;
 }
 
 std::string cell(const PrintEntry& e) {
-    return (e.special ? "* " : "  ") + fixedField(e.item, kCellItemWidth);
+    const std::string mark = e.special ? "* " : "  ";
+    if (e.amount.empty())
+        return mark + fixedField(e.item, kCellItemWidth);
+    // The amount keeps at most half the cell; the item what is left after a space.
+    const std::string amount = firstChars(e.amount, kCellItemWidth / 2);
+    const std::size_t room = kCellItemWidth - amount.size() - 1;
+    return mark + fixedField(e.item, room) + ' ' + amount;
 }
 
 std::string leadInRow() {

@@ -41,17 +41,23 @@ struct PrintEntry {
     std::string item;      // the entry text without category, separator and space
     bool special = false;
     bool opensGroup = false;
+    std::string amount;  // "2 l", "500 g"; empty for none
 };
 
 // Splits the entries and marks where a group opens. An entry with no separator in its first 31
 // characters opens no group: it belongs to the group before it, whose prefix length cuts its
 // item text.
 std::vector<PrintEntry> printEntries(const std::vector<ListBox::Entry>& entries);
+// The same with the amount of each entry (`amounts` as long as `entries`, or empty for none).
+std::vector<PrintEntry> printEntries(const std::vector<ListBox::Entry>& entries,
+                                     const std::vector<std::string>& amounts);
 
 std::string oneColumnHeading(const std::string& category);  // 35 characters
 std::string twoColumnHeading(const std::string& category);  // 67 characters
+// An amount stands after the item, in a column of its own: the item padded to 30, a space.
 std::string entryLine(const PrintEntry& e);
-// Mark and item cut or padded to 30: 32 characters.
+// Mark and item cut or padded to 30: 32 characters. An amount takes the end of the 30, after a
+// space, the item cut to make room.
 std::string cell(const PrintEntry& e);
 // Three spaces and 30: the two-column lead-in row.
 std::string leadInRow();

@@ -48,6 +48,18 @@ struct ShopsSetup {
     friend bool operator==(const ShopsSetup&, const ShopsSetup&) = default;
 };
 
+// "Set Amount...": the entry of today's list and the amount it has, as a number and a unit.
+struct AmountRequest {
+    std::string entry;
+    std::string number;              // "500", "1½", "2–3", or a text such as "a pinch"
+    std::string unit;                // "g", "cups"; empty for none
+    std::vector<std::string> units;  // the units to offer, in the order to show them
+};
+struct AmountAnswer {
+    std::string number;  // empty takes the amount off
+    std::string unit;
+};
+
 struct OpenFileRequest {
     std::string title;
     std::string fileName;           // proposed name
@@ -76,6 +88,12 @@ class Dialogs {
         (void)prompt;
         (void)title;
         return {};
+    }
+    // "Set Amount...": the number and the unit typed, starting from the request's; nothing when
+    // cancelled.
+    virtual std::optional<AmountAnswer> amountBox(const AmountRequest& request) {
+        (void)request;
+        return std::nullopt;
     }
     // The chosen path, which need not exist (a typed new name); empty when cancelled.
     virtual std::string openFile(const OpenFileRequest& request) = 0;

@@ -119,6 +119,11 @@ void ListBox::setBought(int i, bool on) {
     notify(Change::Entry, i);
 }
 
+void ListBox::noteChanged(int i) {
+    entriesChanged();
+    notify(Change::Entry, i);
+}
+
 std::vector<ListBox::Entry> ListBox::entries() const {
     std::vector<Entry> out;
     out.reserve(slots_.size());

@@ -50,6 +50,10 @@ class ListBox : public Control, public ListEvents {
     // The bought mark of entry i; setting it tells the observer as a change of the entry.
     bool bought(int i) const { return slots_.at(static_cast<std::size_t>(i)).bought; }
     void setBought(int i, bool on);
+    // Entry i (every entry for -1) shows something kept beside the list box that changed, such
+    // as its amount: tells the observer as a change of the entry, and counts as a change of the
+    // entries.
+    void noteChanged(int i);
     // Entry i with its marks.
     Entry entryAt(int i) const {
         const Slot& s = slots_.at(static_cast<std::size_t>(i));

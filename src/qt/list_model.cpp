@@ -62,6 +62,10 @@ void ListModel::removed(int row) {
 }
 
 void ListModel::entryChanged(int row) {
+    if (row == -1 && rows_ > 0) {
+        emit dataChanged(index(0), index(rows_ - 1));
+        return;
+    }
     if (row < 0 || row >= rows_)
         return;
     const QModelIndex i = index(row);

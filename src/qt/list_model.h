@@ -25,6 +25,7 @@ class ListModel : public QAbstractListModel {
     // or go, the rows read as they were before the change.
     void inserted(int row);
     void removed(int row);
+    // -1: every row.
     void entryChanged(int row);
     void reset();
 

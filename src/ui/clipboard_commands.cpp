@@ -36,15 +36,17 @@ void PrintCommands::copyListToClipboard() {
         copyTwoColumns();
         return;
     }
-    putOnClipboard(*this, oneColumnText(printEntries(today.entries().entries()),
-                                        listTitle(place.distributorName, today.name()),
-                                        printDate(svc.clock.today())));
+    putOnClipboard(*this,
+                   oneColumnText(printEntries(today.entries().entries(), today.amountsInOrder()),
+                                 listTitle(place.distributorName, today.name()),
+                                 printDate(svc.clock.today())));
 }
 
 void PrintCommands::copyTwoColumns() {
-    putOnClipboard(*this, twoColumnText(printEntries(today.entries().entries()),
-                                        listTitle(place.distributorName, today.name()),
-                                        printDate(svc.clock.today())));
+    putOnClipboard(*this,
+                   twoColumnText(printEntries(today.entries().entries(), today.amountsInOrder()),
+                                 listTitle(place.distributorName, today.name()),
+                                 printDate(svc.clock.today())));
 }
 
 }  // namespace pv

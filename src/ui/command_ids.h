@@ -28,6 +28,7 @@ enum class Command {
     // Items
     ShowItemLists,
     OneTimeItem,
+    SetAmount,
     NewItem,
     EditItem,
     DeleteItem,

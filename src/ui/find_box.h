@@ -25,6 +25,15 @@ class FindBox : public Control, public ListEvents {
     // The user changed the text.
     Event<> onChange;
 
+    // An amount typed before the item ("2 milk", "500 g flour") goes with the entry added; the
+    // rest of the text is what the rows are found by.
+    const std::string& amount() const { return amount_; }
+    const std::string& sought() const { return sought_; }
+    void setSought(std::string amount, std::string sought) {
+        amount_ = std::move(amount);
+        sought_ = std::move(sought);
+    }
+
     // The rows: the matches of `index`, then the offer when `offer` is set. The index must stay
     // as it is while the rows show it. The first row becomes current.
     void setRows(const FindIndex& index, std::vector<int> matches, bool offer);
@@ -44,6 +53,8 @@ class FindBox : public Control, public ListEvents {
 
   private:
     std::string text_;
+    std::string amount_;
+    std::string sought_;
     const FindIndex* index_ = nullptr;
     std::vector<int> matches_;
     bool offer_ = false;

@@ -7,6 +7,7 @@
 #include "catalog/catalogue.h"
 #include "catalog/catalogue_finder.h"
 #include "catalog/find_index.h"
+#include "list/amount.h"
 #include "platform/text.h"
 #include "ui/boxes.h"
 #include "ui/catalogue_commands.h"
@@ -45,8 +46,12 @@ void CatalogueCommands::findItem() {
 }
 
 void CatalogueCommands::onFindTextChange() {
+    // "2 milk" finds milk, to be added with the amount 2.
+    LeadingAmount typed = splitLeadingAmount(screen.findBox.text());
+    screen.findBox.setSought(std::move(typed.amount),
+                             typed.amount.empty() ? screen.findBox.text() : std::move(typed.rest));
+    const std::string& text = screen.findBox.sought();
     // A blank text finds nothing and offers nothing, so it needs no index.
-    const std::string& text = screen.findBox.text();
     if (trimmedView(text).empty()) {
         findTextValid_ = false;
         findShowsScan_ = false;
@@ -121,13 +126,13 @@ void addFound(CatalogueCommands& s) {
         box.setCurrentIndex(row);
     }
     if (box.offers(row)) {
-        s.listCommands.addOneTimeItem(trim(box.text()));
+        s.listCommands.addOneTimeItem(trim(box.sought()), box.amount());
         return;
     }
     // The index the rows were found in: the scan's while the index is being built.
     const FindIndex& index = *box.index();
     s.listCommands.addCatalogueEntry(std::string(index.category(box.match(row))),
-                                     std::string(index.item(box.match(row))));
+                                     std::string(index.item(box.match(row))), box.amount());
 }
 
 }  // namespace

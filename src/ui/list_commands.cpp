@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "list/amount.h"
 #include "list/todays_list.h"
 #include "platform/text.h"
 #include "platform/translate.h"
@@ -50,7 +51,12 @@ void ListCommands::onItemDoubleClick() {
 }
 
 void ListCommands::addCatalogueEntry(const std::string& category, const std::string& item) {
-    today.addCatalogueEntry(category, item);
+    addCatalogueEntry(category, item, {});
+}
+
+void ListCommands::addCatalogueEntry(const std::string& category, const std::string& item,
+                                     const std::string& amount) {
+    today.addCatalogueEntry(category, item, amount);
     refreshStatusText();
     clearSelectionBoxes();
     refreshUndoMenus();
@@ -116,9 +122,27 @@ void ListCommands::oneTimeItem() {
     addOneTimeItem(answer);
 }
 
-void ListCommands::addOneTimeItem(const std::string& name) {
-    today.addOneTimeItem(name);
+void ListCommands::addOneTimeItem(const std::string& name, const std::string& amount) {
+    today.addOneTimeItem(name, amount);
     // The count shown must follow every change of the list, a one-time item's too.
+    showListChanged();
+}
+
+void ListCommands::setAmount() {
+    const int index = screen.todaysList.currentIndex();
+    if (index < 0 || index >= today.entries().count()) {
+        tellNothingToDo(svc.dialogs, "Choose an entry of today's list first, then Set Amount.");
+        return;
+    }
+    const NumberAndUnit has = splitNumberAndUnit(today.amountAt(index));
+    const auto typed = svc.dialogs.amountBox(
+        {trim(today.entries().textAt(index)), has.number, has.unit, amountUnits()});
+    if (!typed)
+        return;
+    // No number takes the amount off, whatever the unit says.
+    const std::string amount =
+        trim(typed->number).empty() ? std::string() : joinNumberAndUnit(typed->number, typed->unit);
+    today.setAmount(index, amount);
     showListChanged();
 }
 

@@ -34,11 +34,16 @@ class ListCommands {
     void onTodaysListMouseDown(int button);
     void oneTimeItem();
     void clearList();
+    // Set Amount: the amount of the current entry of today's list, asked in the amount box.
+    void setAmount();
     // Adds the line item as a double-click in the item list does (TodaysList::addCatalogueEntry),
     // then shows the count and empties the selection boxes.
     void addCatalogueEntry(const std::string& category, const std::string& item);
+    // The same with an amount ("2", "500 g") added to the entry's.
+    void addCatalogueEntry(const std::string& category, const std::string& item,
+                           const std::string& amount);
     // Adds the one-time item as "One-Time Item" does once the user has named it.
-    void addOneTimeItem(const std::string& name);
+    void addOneTimeItem(const std::string& name, const std::string& amount = {});
     void onTodaysListItemCheck(int index);
     // A new list (start-up, another list file): nothing before it to undo.
     void startListHistory();

@@ -53,7 +53,7 @@ void printTodaysList(PrintCommands& s, bool twoColumns) {
     const ListPrintout printout{listTitle(s.place.distributorName, s.today.name()),
                                 printDate(s.svc.clock.today()), answer == Answer::Yes,
                                 pageLimit(s.options.pageOffset(), large)};
-    const auto entries = printEntries(s.today.entries().entries());
+    const auto entries = printEntries(s.today.entries().entries(), s.today.amountsInOrder());
     const Documents docs =
         twoColumns ? twoColumnDocuments(entries, printout) : oneColumnDocuments(entries, printout);
 

@@ -160,7 +160,8 @@ void ShopCommands::sendListToPhone() {
     // The page follows the printout: today's list as it stands, in its order, headings always.
     const PhonePage page{listTitle(place.distributorName, today.name()),
                          printDate(svc.clock.today())};
-    svc.dialogs.phoneBox(phonePageHtml(printEntries(screen.todaysList.entries()), page));
+    svc.dialogs.phoneBox(
+        phonePageHtml(printEntries(screen.todaysList.entries(), today.amountsInOrder()), page));
 }
 
 }  // namespace pv

@@ -143,6 +143,34 @@ inline std::vector<SavePath> savePaths() {
                      h.dialogs.answer(Answer::Yes);
                      h.program.listCommands.clearList();
                  }});
+    // The amounts live in a file beside the list file: made, written over, and gone with the
+    // last amount or with the list.
+    const auto withAmounts = [](const TempFolder& f) {
+        f.write("My Shopping List.pvl.amounts", "Dairy" + kDeg + " Milk\t2 l\r\n");
+    };
+    const auto setMilksAmount = [](H& h, AmountAnswer typed) {
+        h.screen.todaysList.setCurrentIndex(0);
+        h.dialogs.amountAnswer(std::move(typed));
+        h.program.listCommands.setAmount();
+        h.clock.advance(Autosave::kRestMs);
+    };
+    p.push_back({.name = "Set Amount, written as the user goes", .command = [=](H& h, D) {
+                     setMilksAmount(h, {"500", "g"});
+                 }});
+    p.push_back(
+        {.name = "Set Amount over an amount", .fixture = withAmounts, .command = [=](H& h, D) {
+             setMilksAmount(h, {"3", "l"});
+         }});
+    p.push_back(
+        {.name = "the last amount taken off", .fixture = withAmounts, .command = [=](H& h, D) {
+             setMilksAmount(h, {"", ""});
+         }});
+    p.push_back({.name = "Clear List and Start Over, with amounts",
+                 .fixture = withAmounts,
+                 .command = [](H& h, D) {
+                     h.dialogs.answer(Answer::Yes);
+                     h.program.listCommands.clearList();
+                 }});
     p.push_back({.name = "Tool Tips (read, change, write pv20.ini)",
                  .command = [](H& h, D) { h.program.optionCommands.toggleToolTips(); }});
     p.push_back({.name = "Bold Fonts (write pv20.ini)",

@@ -43,6 +43,13 @@ FakeDialogs& FakeDialogs::choiceAnswer(std::optional<std::size_t> choice) {
     return *this;
 }
 
+FakeDialogs& FakeDialogs::amountAnswer(std::optional<AmountAnswer> answer) {
+    Reply r{Kind::Amount, Answer::OK, {}};
+    r.amount = std::move(answer);
+    script_.push_back(std::move(r));
+    return *this;
+}
+
 namespace {
 
 const char* nameOf(FakeDialogs::Kind k) {
@@ -59,6 +66,8 @@ const char* nameOf(FakeDialogs::Kind k) {
             return "the phone box";
         case FakeDialogs::Kind::Choice:
             return "a choice box";
+        case FakeDialogs::Kind::Amount:
+            return "the amount box";
     }
     return "a box";
 }
@@ -141,6 +150,14 @@ std::optional<std::size_t> FakeDialogs::choiceBox(const std::string& prompt,
     shown.push_back(std::move(s));
     const auto r = next(Kind::Choice, "\"" + title + "\": " + prompt);
     return r ? r->choice : std::nullopt;
+}
+
+std::optional<AmountAnswer> FakeDialogs::amountBox(const AmountRequest& request) {
+    Shown s{Kind::Amount, {}, {}, "Set Amount", {}, {}};
+    s.amount = request;
+    shown.push_back(std::move(s));
+    const auto r = next(Kind::Amount, "\"Set Amount\"");
+    return r ? r->amount : std::nullopt;
 }
 
 void FakeDialogs::phoneBox(const std::string& pageHtml) {

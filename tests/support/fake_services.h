@@ -27,7 +27,7 @@ namespace pv::test {
 // script, fails the test.
 class FakeDialogs : public Dialogs {
   public:
-    enum class Kind { Message, Input, OpenFile, ShopOrder, Phone, Choice };
+    enum class Kind { Message, Input, OpenFile, ShopOrder, Phone, Choice, Amount };
     struct Shown {
         Kind kind;
         MessageBoxRequest box;  // for messages
@@ -41,6 +41,7 @@ class FakeDialogs : public Dialogs {
         std::optional<ShopsSetup> shops = {};      // the shop order box with its shops
         std::vector<std::string> choices = {};     // the choice box: its list, and where it opened
         std::size_t current = 0;
+        AmountRequest amount = {};                 // the amount box: what it opened with
     };
 
     // Queue answers, in the order the boxes will appear.
@@ -54,6 +55,8 @@ class FakeDialogs : public Dialogs {
     FakeDialogs& shopsAnswer(std::optional<ShopsSetup> shops);
     // The choice box's answer: the choice picked, or nothing for Cancel.
     FakeDialogs& choiceAnswer(std::optional<std::size_t> choice);
+    // The amount box's answer: the number and unit typed, or nothing for Cancel.
+    FakeDialogs& amountAnswer(std::optional<AmountAnswer> answer);
 
     Answer msgBox(const MessageBoxRequest& box) override;
     std::string inputBox(const std::string& prompt, const std::string& title,
@@ -84,6 +87,7 @@ class FakeDialogs : public Dialogs {
     std::vector<ShareSetup> shareProposed;
     std::string passwordAnswer;
     std::vector<std::string> passwordPrompts;
+    std::optional<AmountAnswer> amountBox(const AmountRequest& request) override;
 
     std::vector<Shown> shown;
     // Boxes with an OK button alone are answered OK without the script, for tests in which a
@@ -103,6 +107,7 @@ class FakeDialogs : public Dialogs {
         bool withShops = false;                              // ... answered with its shops
         std::optional<ShopsSetup> shops = {};
         std::optional<std::size_t> choice = {};  // for the choice box
+        std::optional<AmountAnswer> amount = {};             // for the amount box
     };
     // The next answer when it is for a box of `kind`; otherwise the test fails, the script stays
     // as it is and the box is answered as if cancelled.

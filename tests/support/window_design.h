@@ -43,6 +43,7 @@ inline const std::vector<std::vector<MenuRow>>& menuDesign() {
          {"mu_ShowItemLists", "&Show Item Lists", "Ctrl+I", false, true, true},
          {"itemsSep1", "-", "", false, true, true},
          {"mu_OneTime", "&One-Time Item", "", false, true, true},
+         {"mu_SetAmount", "Set &Amount...", "Ctrl+M", false, true, true},
          {"itemsSep2", "-", "", false, true, true},
          {"mu_NewItem", "&New Item", "", false, true, true},
          {"mu_EditItem", "&Edit Item", "", false, true, true},

@@ -287,6 +287,13 @@ const std::vector<Case>& cases() {
         {"Show Item Lists", Command::ShowItemLists, recipeView, noBoxes, view(false)},
         {"One-Time Item", Command::OneTimeItem, asStarted, typeNothing,
          box(Kind::Input, "One-time item", "Special item...")},
+        {"Set Amount", Command::SetAmount,
+         [](Harness& h) { h.screen.todaysList.setCurrentIndex(0); },
+         [](FakeDialogs& d) {
+             d.amountAnswer(AmountAnswer{"2", "pcs"});
+         },
+         all({box(Kind::Amount, "Set Amount"),
+              [](Harness& h, const Before&) { EXPECT_EQ(h.program.today.amountAt(0), "2 pcs"); }})},
         {"New Item", Command::NewItem, pickCategory, typeNothing,
          box(Kind::Input, "New item", "New item for category: Dairy")},
         {"Edit Item", Command::EditItem, pickItem, noBoxes,
