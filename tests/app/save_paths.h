@@ -340,6 +340,14 @@ inline std::vector<SavePath> savePaths() {
                          h.program.recipeCommands.deleteSelectedRecipe();
                      },
                  .together = {"Soup.rcp", "Soup.txt", "Soup.rcp.serves"}});
+    p.push_back({.name = "Save Ingredient List with amounts",
+                 .fixture = soupServes,
+                 .command = [](H& h, D) {
+                     h.program.today.setAmount(0, "2 l");
+                     h.program.recipes.setCurrent("Soup");
+                     h.dialogs.answer(Answer::Yes);
+                     h.program.recipeCommands.saveIngredientList();
+                 }});
     p.push_back({.name = "Set Serving Count", .fixture = soupServes, .command = [](H& h, D) {
                      h.program.recipes.setCurrent("Soup");
                      h.dialogs.input("6");
