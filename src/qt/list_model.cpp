@@ -23,12 +23,17 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
             return text(row);
         case Qt::AccessibleTextRole: {
             // The catalogue's names fill fixed fields; a screen reader reads the name, not the
-            // spaces that pad it out to the field's width.
+            // spaces that pad it out to the field's width, then the amount.
             QString t = text(row);
             qsizetype end = t.size();
             while (end > 0 && t.at(end - 1).isSpace()) --end;
             t.truncate(end);
-            return t;
+            const QString a = amount(row);
+            return a.isEmpty() ? t : t + QStringLiteral(", ") + a;
+        }
+        case kAmountRole: {
+            const QString a = amount(row);
+            return a.isEmpty() ? QVariant() : QVariant(a);
         }
         case Qt::CheckStateRole:
             if (checkable())
@@ -102,6 +107,10 @@ bool ListBoxModel::setData(const QModelIndex& index, const QVariant& value, int 
 
 QString ListBoxModel::text(int row) const {
     return toQString(box_.textAt(row));
+}
+
+QString ListBoxModel::amount(int row) const {
+    return amountOf ? toQString(amountOf(row)) : QString();
 }
 
 QString FileListModel::text(int row) const {

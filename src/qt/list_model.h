@@ -10,6 +10,9 @@
 
 namespace pv::qt {
 
+// The amount shown beside an entry ("2 l"), as a QString; none for a row without one.
+inline constexpr int kAmountRole = Qt::UserRole + 1;
+
 class ListModel : public QAbstractListModel {
     Q_OBJECT
   public:
@@ -34,6 +37,7 @@ class ListModel : public QAbstractListModel {
     virtual QString text(int row) const = 0;
     virtual bool checkable() const { return false; }
     virtual bool checked(int) const { return false; }
+    virtual QString amount(int) const { return {}; }
     // The row of the list that a row of this model stands for now; -1 for the entry that has
     // already gone.
     int sourceRow(int row) const;
@@ -56,11 +60,16 @@ class ListBoxModel : public ListModel {
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+    // The amount of entry `row`, kept beside the list box ("" for none); unset, no entry has
+    // one.
+    std::function<std::string_view(int row)> amountOf;
+
   protected:
     int sourceCount() const override { return box_.count(); }
     QString text(int row) const override;
     bool checkable() const override { return box_.hasCheckBoxes(); }
     bool checked(int row) const override { return box_.checked(row); }
+    QString amount(int row) const override;
 
   private:
     ListBox& box_;

@@ -1,16 +1,19 @@
 #include "qt/list_view.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <climits>
 
 #include "qt/colors.h"
+#include "qt/list_model.h"
 
 namespace pv::qt {
 
@@ -417,6 +420,40 @@ void ListView::keyPressEvent(QKeyEvent* e) {
     if (onKey && onKey(e))
         return;
     QListView::keyPressEvent(e);
+}
+
+void AmountDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                           const QModelIndex& index) const {
+    const QString amount = index.data(kAmountRole).toString();
+    if (amount.isEmpty()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    const QWidget* widget = opt.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+    const QFontMetrics metrics(opt.font);
+    const int gap = metrics.averageCharWidth() * 2;
+    const int amountWidth = metrics.horizontalAdvance(amount);
+    const int room = std::max(0, textRect.width() - amountWidth - gap);
+    opt.text = metrics.elidedText(opt.text, Qt::ElideRight, room);
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+    // The colour the style gives the row's own text, so the amount reads as well as it does.
+    QPalette::ColorGroup group =
+        (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    const QPalette::ColorRole role =
+        (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+    painter->save();
+    painter->setFont(opt.font);
+    painter->setPen(opt.palette.color(group, role));
+    painter->drawText(textRect.adjusted(0, 0, -metrics.averageCharWidth() / 2, 0),
+                      Qt::AlignRight | Qt::AlignVCenter, amount);
+    painter->restore();
 }
 
 }  // namespace pv::qt

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QListView>
+#include <QStyledItemDelegate>
 #include <functional>
 
 namespace pv::qt {
@@ -95,6 +96,16 @@ class ListView : public QListView {
     void paintRows(QPaintEvent* e);
     bool quiet_ = false;
     int rowHeight_ = 0;
+};
+
+// Rows with an amount (kAmountRole) show it at the right end of the row, in the row's own
+// text colour, the text cut short where it would run into it.
+class AmountDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 };
 
 }  // namespace pv::qt

@@ -247,6 +247,12 @@ void MainWindow::giveListsHints() {
     }
     hint(screen_.todaysList,
          [] { return tr("Today's list is empty.\nDouble-click an item to put it on the list."); });
+    // Today's list shows each entry's amount at the right end of its row.
+    if (auto* v = qobject_cast<ListView*>(widgetOf(screen_.todaysList))) {
+        if (auto* m = qobject_cast<ListBoxModel*>(v->model()))
+            m->amountOf = [this](int row) { return program_.today.amountAt(row); };
+        v->setItemDelegate(new AmountDelegate(v));
+    }
     hint(screen_.recipeList,
          [] { return tr("No recipes yet.\nRecipes > New Recipe keeps today's list as one."); });
 }

@@ -4,10 +4,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDate>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +165,47 @@ std::optional<ShareSetup> QtDialogs::shareListBox(const ShareSetup& proposed) {
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.setup();
+}
+
+// The number first, with the focus and its text chosen so that typing replaces it; Tab goes to
+// the unit, which is picked from the table or typed ("cloves"); Enter is OK, Escape Cancel.
+std::optional<AmountAnswer> QtDialogs::amountBox(const AmountRequest& request) {
+    QDialog dlg(parent());
+    dlg.setWindowTitle(QStringLiteral("Set Amount"));
+    auto* form = new QFormLayout(&dlg);
+    auto* about = new QLabel(QStringLiteral("Amount of %1:").arg(toQString(request.entry)), &dlg);
+    about->setTextFormat(Qt::PlainText);
+    form->addRow(about);
+    auto* number = new QLineEdit(toQString(request.number), &dlg);
+    number->setAccessibleName(QStringLiteral("Amount"));
+    number->setMaxLength(30);
+    auto* numberLabel = new QLabel(QStringLiteral("&Amount:"), &dlg);
+    numberLabel->setBuddy(number);
+    form->addRow(numberLabel, number);
+    auto* unit = new QComboBox(&dlg);
+    unit->setEditable(true);
+    unit->setInsertPolicy(QComboBox::NoInsert);
+    for (const std::string& u : request.units) unit->addItem(toQString(u));
+    unit->setCurrentText(toQString(request.unit));
+    unit->setAccessibleName(QStringLiteral("Unit"));
+    auto* unitLabel = new QLabel(QStringLiteral("&Unit:"), &dlg);
+    unitLabel->setBuddy(unit);
+    form->addRow(unitLabel, unit);
+    auto* hint = new QLabel(QStringLiteral("A number such as 2, 1.5, 1/2 or 2-3, or a few words "
+                                           "such as \"a pinch\". Empty takes the amount off."),
+                            &dlg);
+    hint->setWordWrap(true);
+    hint->setTextFormat(Qt::PlainText);
+    form->addRow(hint);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    form->addRow(buttons);
+    number->setFocus();
+    number->selectAll();
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return AmountAnswer{fromQString(number->text()), fromQString(unit->currentText())};
 }
 
 std::string QtDialogs::openFile(const OpenFileRequest& request) {

@@ -44,6 +44,7 @@ class QtDialogs : public Dialogs {
     std::string passwordBox(const std::string& prompt, const std::string& title) override;
     // In share_list_dialog.cpp's box.
     std::optional<ShareSetup> shareListBox(const ShareSetup& proposed) override;
+    std::optional<AmountAnswer> amountBox(const AmountRequest& request) override;
 
   private:
     QWidget* parent() const;

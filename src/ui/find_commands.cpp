@@ -48,8 +48,8 @@ void CatalogueCommands::findItem() {
 void CatalogueCommands::onFindTextChange() {
     // "2 milk" finds milk, to be added with the amount 2.
     LeadingAmount typed = splitLeadingAmount(screen.findBox.text());
-    screen.findBox.setSought(std::move(typed.amount),
-                             typed.amount.empty() ? screen.findBox.text() : std::move(typed.rest));
+    std::string sought = typed.amount.empty() ? screen.findBox.text() : typed.rest;
+    screen.findBox.setSought(std::move(typed.amount), std::move(sought));
     const std::string& text = screen.findBox.sought();
     // A blank text finds nothing and offers nothing, so it needs no index.
     if (trimmedView(text).empty()) {

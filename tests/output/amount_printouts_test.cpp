@@ -69,6 +69,11 @@ TEST(AmountPrintouts, EmptyAmountsChangeNoByteAndAmountsOnlyTheirOwnLines) {
         for (std::size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
         EXPECT_LE(differ, 2);
     }
+    // Without an amount a line is as it always was, the item neither padded nor cut.
+    const std::vector<PrintEntry> without = printEntries(entries);
+    EXPECT_EQ(entryLine(with[0]), "   * Item 0");
+    EXPECT_EQ(cell(with[0]), "* Item 0" + std::string(24, ' '));
+    EXPECT_EQ(cell(without[25]), "  " + std::string(30, 'w'));
     // A column of amounts after the item; in two columns the cell keeps its width.
     EXPECT_EQ(entryLine(with[1]), "     Item 1" + std::string(25, ' ') + "2 l");
     EXPECT_EQ(entryLine(with[25]), "     " + std::string(30, 'w') + " " + amounts[25]);

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDate>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -150,6 +152,41 @@ TEST(QtDialogsTest, InputBoxGivesTheTypedTextOrNothingOnCancel) {
         d->reject();
     });
     EXPECT_EQ(dialogs.inputBox("Special item...", "One-time item", ""), "");
+}
+
+// Keyboard first: the number has the focus with its text chosen, Tab goes to the unit, Enter
+// is OK and Escape Cancel.
+TEST(QtDialogsTest, TheAmountBoxIsTypedIntoFromTheKeyboard) {
+    QtDialogs dialogs;
+    const AmountRequest asked{"Dairy\xB0 Milk", "1\xBD", "l", {"", "g", "l", "cup"}};
+    whenShown<QDialog>([](QDialog* d) {
+        // A box the test could not close would stop the run.
+        QTimer::singleShot(5000, d, [d] { d->reject(); });
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Set Amount"));
+        auto* number = qobject_cast<QLineEdit*>(d->focusWidget());
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->text(), QString::fromUtf8("1\xC2\xBD"));
+        EXPECT_EQ(number->selectedText(), number->text());
+        QTest::keyClicks(number, QStringLiteral("3"));
+        QTest::keyClick(number, Qt::Key_Tab);
+        auto* unit = qobject_cast<QComboBox*>(d->focusWidget());
+        ASSERT_NE(unit, nullptr);
+        ASSERT_TRUE(unit->isEditable()) << "a unit of its own can be typed";
+        EXPECT_EQ(unit->currentText(), QStringLiteral("l"));
+        unit->lineEdit()->selectAll();
+        QTest::keyClicks(unit, QStringLiteral("cups"));
+        QTest::keyClick(unit, Qt::Key_Return);
+    });
+    const auto typed = dialogs.amountBox(asked);
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->number, "3");
+    EXPECT_EQ(typed->unit, "cups");
+
+    whenShown<QDialog>([](QDialog* d) {
+        QTimer::singleShot(5000, d, [d] { d->accept(); });
+        QTest::keyClick(d->focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_FALSE(dialogs.amountBox(asked));
 }
 
 TEST(QtDialogsTest, ANameBoxTakesNoMoreThanItsLimitAsTyped) {

@@ -174,6 +174,16 @@ const std::vector<Command>& commands() {
              gesture::pressEnter(s.program.screen.form, list);
              return entry;
          }},
+        {"Set Amount", 3,
+         [](S s, R rng) {
+             ListBox& list = s.program.screen.todaysList;
+             if (!clickSomeRow(list, rng))
+                 return std::string("(empty list)");
+             const std::string entry(list.textAt(list.currentIndex()));
+             step(s);
+             gesture::choose(s.program.screen.menuItem(pv::Command::SetAmount));
+             return entry;
+         }},
         {"Undo", 3,
          [](S s, R) {
              gesture::choose(s.program.screen.menuItem(pv::Command::Undo));
@@ -443,6 +453,19 @@ std::optional<std::vector<std::string>> UserDialogs::shopOrderBox(
 }
 
 void UserDialogs::phoneBox(const std::string&) {}
+
+std::optional<AmountAnswer> UserDialogs::amountBox(const AmountRequest& request) {
+    static const char* const numbers[] = {"1", "2", "500", "1/2", "1\xBD", "2-3", "a pinch"};
+    if (rng->chance(0.1))
+        return std::nullopt;
+    if (rng->chance(0.15))
+        return AmountAnswer{};
+    const std::string unit = request.units.empty()
+                                 ? std::string()
+                                 : request.units[static_cast<std::size_t>(
+                                       rng->below(static_cast<int>(request.units.size())))];
+    return AmountAnswer{numbers[rng->below(7)], unit};
+}
 
 Session::Session(const fs::path& folder, const std::string& starter) {
     program.place.programFolder = folder.string();

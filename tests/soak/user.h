@@ -42,6 +42,7 @@ class UserDialogs : public Dialogs {
     std::optional<std::vector<std::string>> shopOrderBox(
         const std::vector<std::string>& categories) override;
     void phoneBox(const std::string& pageHtml) override;
+    std::optional<AmountAnswer> amountBox(const AmountRequest& request) override;
 
     Rng* rng = nullptr;
     std::filesystem::path folder;
