@@ -41,7 +41,7 @@ class FakeDialogs : public Dialogs {
         std::optional<ShopsSetup> shops = {};      // the shop order box with its shops
         std::vector<std::string> choices = {};     // the choice box: its list, and where it opened
         std::size_t current = 0;
-        AmountRequest amount = {};                 // the amount box: what it opened with
+        AmountRequest amount = {};  // the amount box: what it opened with
     };
 
     // Queue answers, in the order the boxes will appear.
@@ -106,8 +106,8 @@ class FakeDialogs : public Dialogs {
         std::optional<std::vector<std::string>> order = {};  // for the shop order box
         bool withShops = false;                              // ... answered with its shops
         std::optional<ShopsSetup> shops = {};
-        std::optional<std::size_t> choice = {};  // for the choice box
-        std::optional<AmountAnswer> amount = {};             // for the amount box
+        std::optional<std::size_t> choice = {};   // for the choice box
+        std::optional<AmountAnswer> amount = {};  // for the amount box
     };
     // The next answer when it is for a box of `kind`; otherwise the test fails, the script stays
     // as it is and the box is answered as if cancelled.
