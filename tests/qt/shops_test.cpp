@@ -187,5 +187,29 @@ TEST_F(ShopChooserWindow, AltArrowsFromTheWindowSystemMoveTheCategoryInTheShopOr
     EXPECT_EQ(answer->shops[0].categories, (Names{"Bakery", "Produce", "Dairy"}));
 }
 
+// The box may hold the keys without being the active window (a question box over it closed and
+// no window manager gave the activation back): Alt+Up still moves the category.
+TEST_F(ShopChooserWindow, AltUpMovesTheCategoryWhileTheBoxIsNotTheActiveWindow) {
+    writeCatalogue();
+    start();
+    QtDialogs dialogs(window.get());
+    const ShopsSetup setup{{{"My Shop", {"Produce", "Dairy", "Bakery"}}}, 0, {}};
+    QStringList seen;
+    whenModal([&seen](QWidget* d) {
+        auto* list = d->findChild<QListWidget*>(QStringLiteral("ShopOrderList"));
+        list->setCurrentRow(2);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier);
+        seen << rows(list).join(',') << QString::number(list->currentRow());
+        other.hide();
+        QTest::keyClick(list, Qt::Key_Return);
+    });
+    (void)dialogs.shopOrderBox(setup);
+    EXPECT_EQ(seen.join('|').toStdString(), "Produce,Bakery,Dairy|1");
+}
+
 }  // namespace
 }  // namespace pv::qt
