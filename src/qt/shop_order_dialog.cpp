@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -153,6 +154,10 @@ void ShopOrderDialog::build(const QStringList& categories) {
         const int s = step;
         connect(shortcut, &QShortcut::activated, this, [this, s] { moveCurrent(s); });
     }
+    // The shortcuts wait for the box to be the active window; a box that is not (as after a
+    // question box over it closed, where nothing gives the activation back) still moves the
+    // category when the list has the keys.
+    list_->installEventFilter(this);
     connect(list_, &QListWidget::currentRowChanged, this, [this] { updateButtons(); });
     connect(list_->model(), &QAbstractItemModel::rowsMoved, this, [this] { updateButtons(); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -259,6 +264,18 @@ bool ShopOrderDialog::copyOrderFrom(int shop) {
     list_->setCurrentRow(list_->count() > 0 ? 0 : -1);
     updateButtons();
     return true;
+}
+
+bool ShopOrderDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier &&
+            (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            moveCurrent(key->key() == Qt::Key_Up ? -1 : +1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ShopOrderDialog::moveCurrent(int step) {

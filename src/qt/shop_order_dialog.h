@@ -37,6 +37,9 @@ class ShopOrderDialog : public QDialog {
     // Shows shop `shop`, keeping the order of the one shown so far.
     void showShop(int shop);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void build(const QStringList& categories);
     void keepShown();

@@ -67,11 +67,13 @@ void saveNotes(const std::filesystem::path& folder, const std::string& name,
 
 enum class RenameResult {
     Renamed,
-    // `to` already names another recipe's ingredient or notes file; nothing was touched.
+    // `to` already names another recipe's ingredient, notes or servings file; nothing was
+    // touched.
     Taken,
 };
-// Gives both files of recipe `from` the name `to` under the intent record (recipes/
-// recipe_intent.h); the notes file is created empty first when missing. When the file system
+// Gives the files of recipe `from` the name `to` under the intent record (recipes/
+// recipe_intent.h): its ingredient and notes files, and its servings file when it has one; the
+// notes file is created empty first when missing. When the file system
 // refuses either rename, whatever was renamed is put back and the FileError is passed on; when
 // even that fails, the next start finishes the rename. A name that differs only in case on a file
 // system that ignores case is the same recipe, not another one.

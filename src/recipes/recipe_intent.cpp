@@ -1,15 +1,18 @@
-// The intent record that keeps a recipe's two files together through Re-Name and Delete.
+// The intent record that keeps a recipe's files together through Re-Name and Delete.
 
 #include "recipes/recipe_intent.h"
 
 #include <sstream>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/fault_layer.h"
 #include "platform/set_aside.h"
 #include "platform/text.h"
 #include "recipes/recipe_files.h"
+#include "recipes/recipe_servings.h"
 
 namespace pv {
 
@@ -92,23 +95,44 @@ bool isThe(const std::filesystem::path& path, std::uintmax_t device, std::uintma
     return stamp && stamp->device == device && stamp->inode == inode;
 }
 
+// The servings file beside the ingredient file `recipe` (a name in the folder).
+std::string servesOf(const std::string& recipe) {
+    return recipe + kServingsSuffix;
+}
+
+// Moves `from` to `to` when `from` is the file the record names and `to` is free.
+void follow(const std::filesystem::path& from, const std::filesystem::path& to,
+            std::uintmax_t device, std::uintmax_t inode) {
+    if (isThe(from, device, inode) && !fileExists(to))
+        renameFile(from, to);
+}
+
 void finish(const std::filesystem::path& folder, const RecipeIntent& r) {
     const std::filesystem::path fromRecipe = in(folder, r.fromRecipe);
     const std::filesystem::path fromNotes = in(folder, r.fromNotes);
+    const std::filesystem::path fromServes = in(folder, servesOf(r.fromRecipe));
     if (r.kind == RecipeIntent::Kind::Delete) {
         // The ingredient file still there: the delete never began, and nothing is to be undone.
-        if (!isThe(fromRecipe, r.device, r.recipeInode) && isThe(fromNotes, r.device, r.notesInode))
+        if (isThe(fromRecipe, r.device, r.recipeInode))
+            return;
+        if (isThe(fromNotes, r.device, r.notesInode))
             deleteFile(fromNotes);
+        if (isThe(fromServes, r.device, r.servesInode))
+            deleteFile(fromServes);
         return;
     }
     const std::filesystem::path toRecipe = in(folder, r.toRecipe);
     const std::filesystem::path toNotes = in(folder, r.toNotes);
+    const std::filesystem::path toServes = in(folder, servesOf(r.toRecipe));
     const bool renamed = isThe(toRecipe, r.device, r.recipeInode);
     const bool stayed = isThe(fromRecipe, r.device, r.recipeInode);
-    if (renamed && !stayed && isThe(fromNotes, r.device, r.notesInode) && !fileExists(toNotes))
-        renameFile(fromNotes, toNotes);
-    else if (stayed && !renamed && isThe(toNotes, r.device, r.notesInode) && !fileExists(fromNotes))
-        renameFile(toNotes, fromNotes);
+    if (renamed && !stayed) {
+        follow(fromNotes, toNotes, r.device, r.notesInode);
+        follow(fromServes, toServes, r.device, r.servesInode);
+    } else if (stayed && !renamed) {
+        follow(toNotes, fromNotes, r.device, r.notesInode);
+        follow(toServes, fromServes, r.device, r.servesInode);
+    }
 }
 
 }  // namespace
@@ -119,8 +143,10 @@ std::string intentText(const RecipeIntent& r) {
         << (r.kind == RecipeIntent::Kind::Delete ? "delete" : "rename") << "\r\n"
         << "from " << hex(r.fromRecipe) << ' ' << hex(r.fromNotes) << "\r\n"
         << "to " << hex(r.toRecipe) << ' ' << hex(r.toNotes) << "\r\n"
-        << "files " << r.device << ' ' << r.recipeInode << ' ' << r.notesInode << "\r\n"
-        << "end\r\n";
+        << "files " << r.device << ' ' << r.recipeInode << ' ' << r.notesInode;
+    if (r.servesInode != 0)
+        out << ' ' << r.servesInode;
+    out << "\r\nend\r\n";
     return out.str();
 }
 
@@ -143,7 +169,15 @@ std::optional<RecipeIntent> parseIntent(const std::string& text) {
         return std::nullopt;
     if (!(in >> word >> r.device >> r.recipeInode >> r.notesInode) || word != "files")
         return std::nullopt;
-    if (!(in >> end) || end != "end" || r.fromRecipe.empty() || r.fromNotes.empty())
+    // The servings file's inode, when the recipe had one, ends the files line.
+    if (!(in >> end))
+        return std::nullopt;
+    if (end != "end") {
+        std::istringstream number(end);
+        if (!(number >> r.servesInode) || !number.eof() || r.servesInode == 0 || !(in >> end))
+            return std::nullopt;
+    }
+    if (end != "end" || r.fromRecipe.empty() || r.fromNotes.empty())
         return std::nullopt;
     if (!recipeFileName(r.fromRecipe, kRecipeExtension) ||
         !recipeFileName(r.fromNotes, kNotesExtension))
@@ -197,7 +231,10 @@ RenameResult renameRecipe(const std::filesystem::path& folder, const std::string
     const std::filesystem::path newRecipe = ingredientFile(folder, to);
     const std::filesystem::path oldNotes = notesFile(folder, from);
     const std::filesystem::path newNotes = notesFile(folder, to);
-    if (takenBy(newRecipe, oldRecipe) || takenBy(newNotes, oldNotes))
+    const std::filesystem::path oldServes = in(folder, servesOf(oldRecipe.filename().string()));
+    const std::filesystem::path newServes = in(folder, servesOf(newRecipe.filename().string()));
+    if (takenBy(newRecipe, oldRecipe) || takenBy(newNotes, oldNotes) ||
+        takenBy(newServes, oldServes))
         return RenameResult::Taken;
     // The notes file is made before anything moves, so a failure there changes nothing.
     ensureFile(oldNotes);
@@ -209,6 +246,7 @@ RenameResult renameRecipe(const std::filesystem::path& folder, const std::string
     intent.toNotes = newNotes.filename().string();
     intent.recipeInode = inodeOf(oldRecipe, intent.device);
     intent.notesInode = inodeOf(oldNotes, intent.device);
+    intent.servesInode = inodeOf(oldServes, intent.device);
     writeRecipeIntent(folder, intent);
     try {
         renameFile(oldRecipe, newRecipe);
@@ -216,21 +254,31 @@ RenameResult renameRecipe(const std::filesystem::path& folder, const std::string
         dropRecipeIntent(folder);
         throw;
     }
+    // The files that follow the ingredient file, each put back when a later one fails.
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> moved{
+        {newRecipe, oldRecipe}};
     try {
         renameFile(oldNotes, newNotes);
+        moved.emplace_back(newNotes, oldNotes);
+        if (intent.servesInode != 0)
+            renameFile(oldServes, newServes);
     } catch (const FileError&) {
-        // The recipe's two files keep one name, the old one. Should the way back fail too, the
-        // intent record has the next start finish the rename; the failure the user hears of is
+        // The recipe's files keep one name, the old one. Should the way back fail too, the
+        // intent record has the next start finish the change; the failure the user hears of is
         // still the first one, which says what went wrong.
-        std::error_code ec;
-        fault::rename(newRecipe, oldRecipe, ec);
-        if (!ec) {
+        bool back = true;
+        for (const auto& [now, was] : moved) {
+            std::error_code ec;
+            fault::rename(now, was, ec);
+            back = back && !ec;
+        }
+        if (back) {
             syncFolder(folder);
             dropRecipeIntent(folder);
         }
         throw;
     }
-    // Both renames are on disk: renameFile syncs the folder after each.
+    // Every rename is on disk: renameFile syncs the folder after each.
     dropRecipeIntent(folder);
     return RenameResult::Renamed;
 }
@@ -240,12 +288,14 @@ std::optional<FileError> deleteRecipe(const std::filesystem::path& folder,
     finishRecipeChange(folder);
     const std::filesystem::path recipe = ingredientFile(folder, name);
     const std::filesystem::path notes = notesFile(folder, name);
+    const std::filesystem::path serves = in(folder, servesOf(recipe.filename().string()));
     RecipeIntent intent;
     intent.kind = RecipeIntent::Kind::Delete;
     intent.fromRecipe = recipe.filename().string();
     intent.fromNotes = notes.filename().string();
     intent.recipeInode = inodeOf(recipe, intent.device);
     intent.notesInode = inodeOf(notes, intent.device);
+    intent.servesInode = inodeOf(serves, intent.device);
     writeRecipeIntent(folder, intent);
     try {
         deleteFile(recipe);
@@ -253,10 +303,16 @@ std::optional<FileError> deleteRecipe(const std::filesystem::path& folder,
         dropRecipeIntent(folder);
         throw;
     }
-    // The recipe is gone; its notes cannot come back beside it, only follow it.
-    auto failure = fileFailure([&] { deleteFile(notes); });
-    if (failure)
-        failure = fileFailure([&] { deleteFile(notes); });
+    // The recipe is gone; its notes and servings cannot come back beside it, only follow it.
+    auto gone = [](const std::filesystem::path& file) {
+        auto failure = fileFailure([&] { deleteFile(file); });
+        if (failure)
+            failure = fileFailure([&] { deleteFile(file); });
+        return failure;
+    };
+    auto failure = gone(notes);
+    if (!failure && intent.servesInode != 0)
+        failure = gone(serves);
     // Each removal that took place synced the folder after it.
     if (!failure)
         dropRecipeIntent(folder);

@@ -1,15 +1,16 @@
 #pragma once
-// Re-Name and Delete change a recipe's two files, the ingredient file and the notes file, one
-// after the other. A kill, a power cut or a failure between the two would part them: the notes
-// left under the old name for good, where a new recipe of that name would open them. So each of
-// the two first writes what it is about to do to recipe.jnl, its intent record, and removes it
-// once both files are done and the folder is on disk; the next start finishes or undoes what an
-// intent record left behind says (finishRecipeChange), before the recipes are listed.
+// Re-Name and Delete change a recipe's files, the ingredient file and the notes file, one after
+// the other, and the servings file beside them when the recipe has one. A kill, a power cut or a
+// failure between the two would part them: the notes left under the old name for good, where a new
+// recipe of that name would open them. So each of the two first writes what it is about to do to
+// recipe.jnl, its intent record, and removes it once both files are done and the folder is on disk;
+// the next start finishes or undoes what an intent record left behind says (finishRecipeChange),
+// before the recipes are listed.
 //
 // The ingredient file decides: the change has happened once it has its new name (or is gone),
-// and then the notes follow it; else the notes go back beside it. The record names both files
-// and which files they are (device and inode), so that it never moves or deletes a file made
-// since under the same name.
+// and then the notes and the servings file follow it; else they go back beside it. The record names
+// both files and which files they are (device and inode), so that it never moves or deletes a file
+// made since under the same name.
 
 #include <cstdint>
 #include <filesystem>
@@ -32,6 +33,9 @@ struct RecipeIntent {
     std::uintmax_t device = 0;
     std::uintmax_t recipeInode = 0;
     std::uintmax_t notesInode = 0;
+    // The servings file, named after the ingredient file (recipe + ".serves"); 0 for none. A
+    // record without one reads and writes as it did before recipes had servings.
+    std::uintmax_t servesInode = 0;
 };
 
 // The intent record's bytes, and back; nothing for bytes that are not a whole record.
@@ -50,7 +54,8 @@ void dropRecipeIntent(const std::filesystem::path& folder);
 // aside untouched, its new name stored in `setAside` (else that is emptied).
 bool finishRecipeChange(const std::filesystem::path& folder, std::string* setAside = nullptr);
 
-// Deletes the recipe `name`'s ingredient file and then its notes file under the intent record.
+// Deletes the recipe `name`'s ingredient file and then its notes file and its servings file under
+// the intent record.
 // Throws FileError when nothing has changed. Once the ingredient file is gone the delete only
 // goes forward: the notes are tried twice, and when they still stay their failure is the result,
 // the record left for the next start to finish.

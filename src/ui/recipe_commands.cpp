@@ -6,6 +6,7 @@
 
 #include "app/installation.h"
 #include "list/todays_list.h"
+#include "platform/text.h"
 #include "platform/translate.h"
 #include "recipes/recipe_book.h"
 #include "recipes/recipe_files.h"
@@ -94,14 +95,36 @@ bool RecipeCommands::writeIngredientsTo(const std::string& outfile) {
     }
     // Writing the list walks it to its end, which leaves the last entry current.
     today.entries().setCurrentIndex(today.entries().count() - 1);
-    return true;
+    // The amounts go beside the ingredients, by the line each entry was written as; a recipe
+    // without amounts or a serving count keeps no such file.
+    return fileStep(svc.dialogs, [&] {
+        RecipeServings servings = readServings(place.dataFolder, outfile);
+        servings.amounts.clear();
+        const ListBox& entries = today.entries();
+        for (int i = 0; i < entries.count(); ++i) {
+            const std::string_view amount = today.amountAt(i);
+            const std::string_view line = trimmedView(entries.textAt(i));
+            if (!amount.empty() && !line.empty())
+                servings.amounts[std::string(line)] = std::string(amount);
+        }
+        saveServings(place.dataFolder, outfile, servings);
+    });
 }
 
-void RecipeCommands::addIngredientsFrom(const std::string& infile) {
+void RecipeCommands::addIngredientsFrom(const std::string& infile,
+                                        const std::map<std::string, std::string>& amounts) {
     std::vector<std::string> lines;
     if (!fileStep(svc.dialogs, [&] { lines = recipes.readIngredients(infile); }))
         return;
-    today.addIngredients(lines);
+    std::vector<std::string> lineAmounts;
+    if (!amounts.empty()) {
+        lineAmounts.reserve(lines.size());
+        for (const std::string& line : lines) {
+            const auto it = amounts.find(trim(line));
+            lineAmounts.push_back(it == amounts.end() ? std::string() : it->second);
+        }
+    }
+    today.addIngredients(lines, lineAmounts);
     listCommands.refreshStatusText();
     listCommands.refreshUndoMenus();
 }
@@ -164,22 +187,22 @@ void RecipeCommands::getIngredientList() {
                   [&] { servings = readServings(place.dataFolder, recipes.current()); }))
         return;
     // Only a recipe that says how many it serves is asked for; Enter keeps its own count.
+    int forHowMany = servings.serves;
     if (servings.serves > 0) {
         const std::string typed = svc.dialogs.inputBox(translate("Recipes", "For how many?"),
                                                        translate("Recipes", "Get Ingredient List"),
                                                        std::to_string(servings.serves));
         if (trim(typed).empty())
             return;
-        const auto forHowMany = parseServingCount(typed);
-        if (!forHowMany) {
+        const auto count = parseServingCount(typed);
+        if (!count) {
             tellNothingToDo(svc.dialogs,
                             translate("Recipes", "Please give a whole number from 1 to 999."));
             return;
         }
-        // The scaled amounts go onto the entries once today's list carries amounts.
-        (void)scaledAmounts(servings, *forHowMany);
+        forHowMany = *count;
     }
-    addIngredientsFrom(recipes.current());
+    addIngredientsFrom(recipes.current(), scaledAmounts(servings, forHowMany));
 }
 
 void RecipeCommands::setServingCount() {

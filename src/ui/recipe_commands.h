@@ -1,6 +1,7 @@
 #pragma once
 // The recipe collection: ingredient lists, notes, and the recipe commands.
 
+#include <map>
 #include <string>
 
 namespace pv {
@@ -23,10 +24,14 @@ class RecipeCommands {
     RecipeCommands(const RecipeCommands&) = delete;
     RecipeCommands& operator=(const RecipeCommands&) = delete;
 
-    // Writes today's list as the recipe's ingredient file. False when it could not be written
+    // Writes today's list as the recipe's ingredient file, and the entries' amounts into the
+    // recipe's servings file (its serving count kept). False when either could not be written
     // (the user has been told).
     [[nodiscard]] bool writeIngredientsTo(const std::string& outfile);
-    void addIngredientsFrom(const std::string& infile);
+    // Adds the recipe's ingredients to today's list, each with its amount from `amounts` (by
+    // ingredient line) added to what its entry has.
+    void addIngredientsFrom(const std::string& infile,
+                            const std::map<std::string, std::string>& amounts = {});
     void loadCurrentNotes();
     // False when the notes could not be written (the user has been told); the editor keeps its
     // text and the notes stay changed.

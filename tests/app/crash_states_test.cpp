@@ -431,7 +431,7 @@ std::map<std::string, std::uintmax_t> inodesIn(const fs::path& dir) {
 }
 
 // Writes the state's files into `dir`. Written anew, they are new inodes where the state stands
-// for the old ones: the recipe intent record, which names its two files by inode, is made to name
+// for the old ones: the recipe intent record, which names its files by inode, is made to name
 // the files that stand for them, as it would on the disk the state was cut on.
 void materialise(const fs::path& dir, const Files& files,
                  const std::map<std::string, std::string>& origins = {},
@@ -459,8 +459,8 @@ void materialise(const fs::path& dir, const Files& files,
         return;
     const std::size_t end = text.find("\r\n", line + 2);
     std::istringstream in(text.substr(line + 8, end - line - 8));
-    std::string device, recipe, notes;
-    in >> device >> recipe >> notes;
+    std::string device, recipe, notes, serves;
+    in >> device >> recipe >> notes >> serves;
     auto renumbered = [&](const std::string& n) {
         const auto it = renumber.find(n);
         // A file the record names that the state does not hold: no file has its number now.
@@ -469,7 +469,8 @@ void materialise(const fs::path& dir, const Files& files,
     text.replace(line + 2, end - line - 2,
                  "files " + std::to_string(folder.st_dev) + " " +
                      (recipe == "0" ? recipe : renumbered(recipe)) + " " +
-                     (notes == "0" ? notes : renumbered(notes)));
+                     (notes == "0" ? notes : renumbered(notes)) +
+                     (serves.empty() ? serves : " " + renumbered(serves)));
     std::ofstream out(dir / kRecipeIntentFile, std::ios::binary | std::ios::trunc);
     out << text;
 }

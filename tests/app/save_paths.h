@@ -345,6 +345,41 @@ inline std::vector<SavePath> savePaths() {
                          h.program.recipeCommands.deleteSelectedRecipe();
                      },
                  .together = {"Soup.rcp", "Soup.txt"}});
+    const auto soupServes = [](const TempFolder& f) {
+        f.write("Soup.rcp.serves", "Serves=4\r\nProduce" + kDeg + " Leeks\t2\r\n");
+    };
+    p.push_back({.name = "Re-Name a Recipe that says how many it serves",
+                 .fixture = soupServes,
+                 .command =
+                     [](H& h, D) {
+                         h.program.recipes.setCurrent("Soup");
+                         h.dialogs.input("Broth");
+                         h.program.recipeCommands.renameSelectedRecipe();
+                     },
+                 .together = {"Soup.rcp", "Soup.txt", "Soup.rcp.serves", "Broth.rcp", "Broth.txt",
+                              "Broth.rcp.serves"}});
+    p.push_back({.name = "Delete Recipe that says how many it serves",
+                 .fixture = soupServes,
+                 .command =
+                     [](H& h, D) {
+                         h.program.recipes.setCurrent("Soup");
+                         h.dialogs.answer(Answer::Yes);
+                         h.program.recipeCommands.deleteSelectedRecipe();
+                     },
+                 .together = {"Soup.rcp", "Soup.txt", "Soup.rcp.serves"}});
+    p.push_back({.name = "Save Ingredient List with amounts",
+                 .fixture = soupServes,
+                 .command = [](H& h, D) {
+                     h.program.today.setAmount(0, "2 l");
+                     h.program.recipes.setCurrent("Soup");
+                     h.dialogs.answer(Answer::Yes);
+                     h.program.recipeCommands.saveIngredientList();
+                 }});
+    p.push_back({.name = "Set Serving Count", .fixture = soupServes, .command = [](H& h, D) {
+                     h.program.recipes.setCurrent("Soup");
+                     h.dialogs.input("6");
+                     h.program.recipeCommands.setServingCount();
+                 }});
     p.push_back({.name = "Export", .command = [](H& h, D) {
                      h.dialogs.answer(Answer::Yes);
                      h.program.catalogueCommands.exportCatalogue();

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "catalog/shop_order.h"
 #include "qt/qt_services.h"
@@ -147,6 +148,67 @@ TEST_F(ShopChooserWindow, HiddenForOneShopAndPickingAShopByKeyReSortsTodaysList)
     EXPECT_EQ(s.shopOrder.currentShop(), 1u);
     EXPECT_EQ(shown(), (QStringList{"Bakery", "Dairy", "Produce"}));
     EXPECT_EQ(h.folder.read(kShopOrderFlagFile), "SortByShopOrder=Y\r\nShop=Market\r\n");
+}
+
+// The keys as the window system gives them, to the box over the program's window: End, then
+// Alt+Up and Alt+Down move the category, whichever control of the box has the focus. Keys sent
+// to a widget skip the window's shortcut map and its filters, and so prove little here.
+TEST_F(ShopChooserWindow, AltArrowsFromTheWindowSystemMoveTheCategoryInTheShopOrderBox) {
+    writeCatalogue();
+    start();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QtDialogs dialogs(window.get());
+    const ShopsSetup setup{{{"My Shop", {"Produce", "Dairy", "Bakery"}}, {"Market", {"Dairy"}}},
+                           0,
+                           {"Bakery", "Dairy", "Produce"}};
+    QStringList seen;
+    whenModal([&seen](QWidget* d) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        QWindow* w = d->windowHandle();
+        auto* list = d->findChild<QListWidget*>(QStringLiteral("ShopOrderList"));
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        QTest::keyClick(w, Qt::Key_End);
+        QTest::keyClick(w, Qt::Key_Up, Qt::AltModifier);
+        seen << rows(list).join(',');
+        QTest::keyClick(w, Qt::Key_Up, Qt::AltModifier);
+        QTest::keyClick(w, Qt::Key_Down, Qt::AltModifier);
+        seen << rows(list).join(',') << QString::number(list->currentRow());
+        // From the shop list too, where Alt+Down would open its drop-down.
+        d->findChild<QComboBox*>(QStringLiteral("ShopList"))->setFocus();
+        QTest::keyClick(w, Qt::Key_Up, Qt::AltModifier);
+        seen << rows(list).join(',');
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    const auto answer = dialogs.shopOrderBox(setup);
+    EXPECT_EQ(seen.join('|').toStdString(),
+              "Produce,Bakery,Dairy|Produce,Bakery,Dairy|1|Bakery,Produce,Dairy");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->shops[0].categories, (Names{"Bakery", "Produce", "Dairy"}));
+}
+
+// The box may hold the keys without being the active window (a question box over it closed and
+// no window manager gave the activation back): Alt+Up still moves the category.
+TEST_F(ShopChooserWindow, AltUpMovesTheCategoryWhileTheBoxIsNotTheActiveWindow) {
+    writeCatalogue();
+    start();
+    QtDialogs dialogs(window.get());
+    const ShopsSetup setup{{{"My Shop", {"Produce", "Dairy", "Bakery"}}}, 0, {}};
+    QStringList seen;
+    whenModal([&seen](QWidget* d) {
+        auto* list = d->findChild<QListWidget*>(QStringLiteral("ShopOrderList"));
+        list->setCurrentRow(2);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier);
+        seen << rows(list).join(',') << QString::number(list->currentRow());
+        other.hide();
+        QTest::keyClick(list, Qt::Key_Return);
+    });
+    (void)dialogs.shopOrderBox(setup);
+    EXPECT_EQ(seen.join('|').toStdString(), "Produce,Bakery,Dairy|1");
 }
 
 }  // namespace

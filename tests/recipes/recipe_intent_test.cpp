@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "recipes/recipe_files.h"
 #include "recipes/recipe_intent.h"
 #include "support/fake_services.h"
 
@@ -73,6 +74,89 @@ TEST(RecipeIntent, TheNotesFollowTheIngredientFile) {
         EXPECT_EQ(files, c.files);
         EXPECT_FALSE(finishRecipeChange(dir.path())) << "the record is gone";
     }
+}
+
+std::vector<std::string> filesIn(const TempFolder& dir) {
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// A recipe that says how many it serves has a third file, which goes where the ingredient file
+// goes: by Re-Name and Delete themselves, and by a start finishing one that was stopped.
+TEST(RecipeIntent, TheServingsFileGoesWithTheRecipe) {
+    const std::string serves = "Serves=4\r\nLeeks\t2\r\n";
+    auto soup = [&](const TempFolder& d) {
+        d.write("Soup.rcp", "Leeks\r\n");
+        d.write("Soup.txt", "Boil.\r\n");
+        d.write("Soup.rcp.serves", serves);
+    };
+    {
+        TempFolder dir;
+        soup(dir);
+        EXPECT_EQ(renameRecipe(dir.path(), "Soup", "Broth"), RenameResult::Renamed);
+        EXPECT_EQ(filesIn(dir),
+                  (std::vector<std::string>{"Broth.rcp", "Broth.rcp.serves", "Broth.txt"}));
+        EXPECT_EQ(dir.read("Broth.rcp.serves"), serves);
+        EXPECT_FALSE(deleteRecipe(dir.path(), "Broth"));
+        EXPECT_TRUE(filesIn(dir).empty());
+    }
+    {
+        // Another recipe's servings under the new name: the name is taken.
+        TempFolder dir;
+        soup(dir);
+        dir.write("Broth.rcp.serves", "Serves=2\r\n");
+        EXPECT_EQ(renameRecipe(dir.path(), "Soup", "Broth"), RenameResult::Taken);
+        EXPECT_EQ(dir.read("Soup.rcp.serves"), serves);
+    }
+    struct Case {
+        const char* why;
+        RecipeIntent::Kind kind;
+        void (*done)(const TempFolder&);
+        std::vector<std::string> files;
+    } const cases[] = {
+        {"rename stopped after the notes",
+         RecipeIntent::Kind::Rename,
+         [](const TempFolder& d) {
+             fs::rename(d.file("Soup.rcp"), d.file("Broth.rcp"));
+             fs::rename(d.file("Soup.txt"), d.file("Broth.txt"));
+         },
+         {"Broth.rcp", "Broth.rcp.serves", "Broth.txt"}},
+        {"rename put back but for the servings",
+         RecipeIntent::Kind::Rename,
+         [](const TempFolder& d) {
+             fs::rename(d.file("Soup.rcp.serves"), d.file("Broth.rcp.serves"));
+         },
+         {"Soup.rcp", "Soup.rcp.serves", "Soup.txt"}},
+        {"delete stopped after the notes",
+         RecipeIntent::Kind::Delete,
+         [](const TempFolder& d) {
+             fs::remove(d.file("Soup.rcp"));
+             fs::remove(d.file("Soup.txt"));
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempFolder dir;
+        soup(dir);
+        RecipeIntent r = intentFor(dir, c.kind);
+        r.servesInode = fileStamp(dir.file("Soup.rcp.serves"))->inode;
+        const std::string record = intentText(r);
+        EXPECT_EQ(parseIntent(record)->servesInode, r.servesInode);
+        writeRecipeIntent(dir.path(), r);
+        c.done(dir);
+        EXPECT_TRUE(finishRecipeChange(dir.path()));
+        EXPECT_EQ(filesIn(dir), c.files);
+    }
+    // A record of a recipe without servings is written as it was before recipes had them.
+    TempFolder dir;
+    soup(dir);
+    const RecipeIntent plain = intentFor(dir, RecipeIntent::Kind::Delete);
+    EXPECT_TRUE(
+        intentText(plain).ends_with(" " + std::to_string(plain.notesInode) + "\r\nend\r\n"));
 }
 
 TEST(RecipeIntent, AStaleOrCutRecordTouchesNoFileMadeSince) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "list/todays_list.h"
 #include "recipes/recipe_fixture.h"
+#include "ui/list_commands.h"
 
 namespace pv {
 namespace {
@@ -104,6 +106,80 @@ TEST_F(Servings, TheCountIsKeptBesideTheRecipeAndGetIngredientListAsksForHowMany
     s.recipeCommands.setServingCount();
     EXPECT_EQ(h.dialogs.shown.back().defaultText, "4");
     EXPECT_FALSE(h.folder.exists("Soup.rcp.serves"));
+}
+
+// Today's list as "text = amount" lines, in its order ("text" alone for none).
+std::vector<std::string> withAmounts(const TodaysList& today) {
+    std::vector<std::string> out;
+    for (int i = 0; i < today.entries().count(); ++i) {
+        std::string line(today.entries().textAt(i));
+        if (!today.amountAt(i).empty())
+            line += " = " + std::string(today.amountAt(i));
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
+int indexOf(const TodaysList& today, const std::string& text) {
+    for (int i = 0; i < today.entries().count(); ++i)
+        if (today.entries().textAt(i) == text)
+            return i;
+    return -1;
+}
+
+// A soup for 4 cooked for 6, then a pie that shares three of its ingredients: the amounts are
+// scaled, an ingredient the list has already takes the new amount into its own, and each recipe
+// is one step of Undo. An ingredient without an amount on an entry without one is skipped.
+TEST_F(Servings, TwoRecipesAddTheirAmountsToTheEntriesTheyShare) {
+    const std::string leeks = "Produce" + kDeg + " Leeks", milk = "Dairy" + kDeg + " Milk",
+                      salt = "Baking" + kDeg + " Salt", rolls = "Bakery" + kDeg + " Rolls",
+                      eggs = "Dairy" + kDeg + " Eggs";
+    recipe("Soup", leeks + "\r\n" + milk + "\r\n" + salt + "\r\n");
+    h.folder.write("Soup.rcp.serves", "Serves=4\r\n" + leeks + "\t2\r\n" + milk + "\t500 ml\r\n");
+    recipe("Pie", milk + "\r\n" + leeks + "\r\n" + rolls + "\r\n" + eggs + "\r\n");
+    h.folder.write("Pie.rcp.serves", milk + "\t200 ml\r\n" + leeks + "\t1\r\n" + eggs + "\t3\r\n");
+    add(milk);
+    add(rolls);
+    s.today.setAmount(indexOf(s.today, milk), "250 ml");
+    ASSERT_EQ(withAmounts(s.today), (std::vector<std::string>{rolls, milk + " = 250 ml"}));
+
+    select("Soup");
+    h.dialogs.answer(Answer::Yes).input("6");
+    s.recipeCommands.getIngredientList();
+    const std::vector<std::string> afterSoup{rolls, salt, milk + " = 1 l", leeks + " = 3"};
+    EXPECT_EQ(withAmounts(s.today), afterSoup);
+
+    // The pie says no serving count: nothing is asked and its amounts go on as they are.
+    select("Pie");
+    h.dialogs.answer(Answer::Yes);
+    s.recipeCommands.getIngredientList();
+    EXPECT_EQ(withAmounts(s.today), (std::vector<std::string>{rolls, salt, eggs + " = 3",
+                                                              milk + " = 1.2 l", leeks + " = 4"}));
+    s.listCommands.undo();
+    EXPECT_EQ(withAmounts(s.today), afterSoup);
+    s.listCommands.undo();
+    EXPECT_EQ(withAmounts(s.today), (std::vector<std::string>{rolls, milk + " = 250 ml"}));
+}
+
+// Save Ingredient List writes the entries' amounts beside the ingredients, keeping the count the
+// recipe serves; once no entry has one, only the count is left.
+TEST_F(Servings, SaveIngredientListKeepsTheAmountsTheEntriesCarry) {
+    const std::string leeks = "Produce" + kDeg + " Leeks", milk = "Dairy" + kDeg + " Milk";
+    recipe("Soup", leeks + "\r\n");
+    h.folder.write("Soup.rcp.serves", "Serves=4\r\n" + leeks + "\t2\r\n");
+    add(milk);
+    add(leeks);
+    s.today.setAmount(indexOf(s.today, milk), "1 l");
+    select("Soup");
+    h.dialogs.answer(Answer::Yes);
+    s.recipeCommands.saveIngredientList();
+    EXPECT_EQ(h.folder.read("Soup.rcp"), milk + "\r\n" + leeks + "\r\n");
+    EXPECT_EQ(h.folder.read("Soup.rcp.serves"), "Serves=4\r\n" + milk + "\t1 l\r\n");
+
+    s.today.setAmount(indexOf(s.today, milk), "");
+    h.dialogs.answer(Answer::Yes);
+    s.recipeCommands.saveIngredientList();
+    EXPECT_EQ(h.folder.read("Soup.rcp.serves"), "Serves=4\r\n");
 }
 
 }  // namespace
