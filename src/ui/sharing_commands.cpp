@@ -47,10 +47,15 @@ void SharingCommands::stop() {
     {
         const std::lock_guard<std::mutex> g(lock_);
         quit_ = true;
+        // The worker's outcome would find no one to apply it: its next request is not made.
+        if (engine_)
+            engine_->cancel();
     }
     wake_.notify_all();
     if (worker_.joinable())
         worker_.join();
+    if (maker_.joinable())
+        maker_.join();
 }
 
 TaskAccount SharingCommands::account() const {
@@ -133,19 +138,58 @@ void SharingCommands::shareList() {
     const std::optional<ShareSetup> setup = svc.dialogs.shareListBox(proposed);
     if (!setup)
         return;
-    TaskListInfo list = setup->list;
-    if (list.url.empty()) {
-        svc.cursor.setWait(true);
-        const TaskResult made = svc.tasks->createList(setup->account, setup->newListName, list);
-        svc.cursor.setWait(false);
-        if (!made.ok()) {
-            svc.dialogs.msgBox({replaced("The task list could not be made: %1", made.error), kTitle,
-                                Buttons::OK, Icon::Exclamation, 1});
-            return;
-        }
+    if (!setup->list.url.empty()) {
+        shareWith(*setup, setup->list);
+        return;
     }
-    const ShareLink link{setup->account.url, setup->account.user, list.url, list.displayName,
-                         setup->account.plainHttpAllowed};
+    // Made on the server off the window's thread; the user may go on meanwhile, and the link is
+    // written once the list is there.
+    if (making_)
+        return;
+    making_ = true;
+    showStatus(replaced("Making the task list %1...", setup->newListName));
+    if (maker_.joinable())
+        maker_.join();
+    maker_ = std::thread(
+        [this, setup = *setup, file = today.file(), alive = std::weak_ptr<bool>(alive_)] {
+            TaskListInfo list;
+            const TaskResult made = svc.tasks->createList(setup.account, setup.newListName, list);
+            svc.events.post([this, alive, setup, file, list, made] {
+                if (alive.lock())
+                    listMade(setup, file, list, made);
+            });
+        });
+}
+
+void SharingCommands::listMade(const ShareSetup& setup, const std::filesystem::path& file,
+                               const TaskListInfo& list, const TaskResult& made) {
+    making_ = false;
+    if (stopped_)
+        return;
+    showStatus(link_ ? status_ : std::string());
+    if (!made.ok()) {
+        svc.dialogs.msgBox({replaced("The task list could not be made: %1", made.error), kTitle,
+                            Buttons::OK, Icon::Exclamation, 1});
+        return;
+    }
+    if (today.file() != file) {
+        // Another list file was opened meanwhile: the one the user shared keeps the link, and
+        // syncs once it is today's list again.
+        const auto failure = fileFailure([&] {
+            writeShareLink(file, {setup.account.url, setup.account.user, list.url,
+                                  list.displayName, setup.account.plainHttpAllowed});
+            deleteFile(syncStateFile(file));
+        });
+        if (failure)
+            showFileError(svc.dialogs, *failure);
+        return;
+    }
+    shareWith(setup, list);
+}
+
+void SharingCommands::shareWith(const ShareSetup& setup, const TaskListInfo& list) {
+    const ShareLink link{setup.account.url, setup.account.user, list.url, list.displayName,
+                         setup.account.plainHttpAllowed};
     // Another task list starts from nothing: the next sync pairs the entries by text.
     const bool sameList = link_ && link_->listUrl == link.listUrl && link_->server == link.server;
     const auto failure = fileFailure([&] {
@@ -161,8 +205,8 @@ void SharingCommands::shareList() {
     link_ = link;
     if (!sameList)
         kept_ = {};
-    password_ = setup->account.password;
-    if (setup->keepPassword && svc.secrets && svc.secrets->available())
+    password_ = setup.account.password;
+    if (setup.keepPassword && svc.secrets && svc.secrets->available())
         if (!svc.secrets->write(passwordKey(), password_))
             svc.dialogs.msgBox(
                 {"The password could not be kept in the desktop's keyring; it will "
@@ -216,7 +260,7 @@ void SharingCommands::begin() {
                 lookupOfCatalogue()};
     busy_ = true;
     if (!engine_)
-        engine_ = std::make_unique<ListSync>(*svc.tasks, nullptr);
+        engine_ = std::make_unique<ListSync>(*svc.tasks, nullptr, makers);
     {
         const std::lock_guard<std::mutex> g(lock_);
         job_ = std::move(job);

@@ -28,6 +28,7 @@ class ListCommands;
 class MainScreen;
 class TodaysList;
 struct Services;
+struct ShareSetup;
 
 class SharingCommands {
   public:
@@ -59,11 +60,17 @@ class SharingCommands {
     const std::string& status() const { return status_; }
     // For tests: waits until the sync under way, if any, has posted its outcome.
     void waitForWorker();
+    // The UIDs and time stamps the syncs make; set before the first sync.
+    SyncMakers makers;
 
   private:
     TaskAccount account() const;
     std::string passwordKey() const;
     void begin();
+    // Share List's end, once the task list to use is known (made on the server, if need be).
+    void shareWith(const ShareSetup& setup, const TaskListInfo& list);
+    void listMade(const ShareSetup& setup, const std::filesystem::path& file,
+                  const TaskListInfo& list, const TaskResult& made);
     void finished(const SyncJob& job, SyncOutcome outcome);
     void showStatus(std::string text);
     void work();
@@ -89,6 +96,9 @@ class SharingCommands {
     // The worker: a job handed over, done, its outcome posted back.
     std::unique_ptr<ListSync> engine_;
     std::thread worker_;
+    // Makes a new task list on the server for Share List, off the window's thread.
+    std::thread maker_;
+    bool making_ = false;
     std::mutex lock_;
     std::condition_variable wake_;
     std::optional<SyncJob> job_;
