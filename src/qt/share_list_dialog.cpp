@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <mutex>
+#include <vector>
 
 namespace pv::qt {
 
@@ -41,7 +43,30 @@ bool askYesNo(QWidget* parent, const QString& host) {
     return box.standardButton(box.clickedButton()) == QMessageBox::Yes;
 }
 
+// The Connects whose boxes have closed or that a newer Connect has replaced.
+std::mutex leftoversLock;
+std::vector<std::thread>& leftovers() {
+    static std::vector<std::thread> threads;
+    return threads;
+}
+
+void leaveBehind(std::thread& t) {
+    if (!t.joinable())
+        return;
+    const std::lock_guard<std::mutex> g(leftoversLock);
+    leftovers().push_back(std::move(t));
+}
+
 }  // namespace
+
+void ShareListDialog::finishConnects() {
+    std::vector<std::thread> threads;
+    {
+        const std::lock_guard<std::mutex> g(leftoversLock);
+        threads.swap(leftovers());
+    }
+    for (std::thread& t : threads) t.join();
+}
 
 QString ShareListDialog::withScheme(const QString& address) {
     QString a = address.trimmed();
@@ -125,8 +150,7 @@ ShareListDialog::ShareListDialog(const ShareSetup& proposed, std::shared_ptr<Tas
 
 ShareListDialog::~ShareListDialog() {
     // A Connect still under way ends by itself: its answer finds the box gone and is dropped.
-    if (worker_.joinable())
-        worker_.detach();
+    leaveBehind(worker_);
 }
 
 TaskAccount ShareListDialog::account() const {
@@ -169,8 +193,7 @@ void ShareListDialog::connectToServer() {
     connecting_ = true;
     status_->setText(QStringLiteral("Connecting to %1…").arg(url.host()));
     updateButtons();
-    if (worker_.joinable())
-        worker_.detach();
+    leaveBehind(worker_);
     QPointer<ShareListDialog> self(this);
     worker_ = std::thread([server = server_, account = account(), self, attempt] {
         std::vector<TaskListInfo> lists;
