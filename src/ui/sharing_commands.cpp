@@ -256,8 +256,18 @@ void SharingCommands::syncNow() {
 }
 
 void SharingCommands::begin() {
+    // The catalogue's items, read again where another program changed them: without them a
+    // phone's item could not be told from a one-time item, so the sync waits for them.
+    CatalogueLookup lookup;
+    if (const auto failure = fileFailure([&] { lookup = lookupOfCatalogue(); })) {
+        showStatus(replaced("Sharing: %1", failure->what()));
+        if (!failing_)
+            showFileError(svc.dialogs, *failure);
+        failing_ = true;
+        return;
+    }
     SyncJob job{account(), link_->listUrl, sharedEntries(today.entries()), kept_,
-                lookupOfCatalogue()};
+                std::move(lookup)};
     busy_ = true;
     if (!engine_)
         engine_ = std::make_unique<ListSync>(*svc.tasks, nullptr, makers);

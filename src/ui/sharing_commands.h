@@ -46,6 +46,8 @@ class SharingCommands {
     void syncNow();
     void stopSharing();
     bool shared() const { return link_.has_value(); }
+    // A sync, or the making of a task list, is under way: its outcome is still to come.
+    bool busy() const { return busy_ || making_; }
 
     // ---- what runs them
     // The program has started, or another list file took today's list's place: its link is read
