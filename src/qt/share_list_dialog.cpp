@@ -45,9 +45,16 @@ bool askYesNo(QWidget* parent, const QString& host) {
 
 // The Connects whose boxes have closed or that a newer Connect has replaced.
 std::mutex leftoversLock;
+// Waited for at the latest as the process ends, where the program did not do so itself.
+struct Leftovers {
+    std::vector<std::thread> threads;
+    ~Leftovers() {
+        for (std::thread& t : threads) t.join();
+    }
+};
 std::vector<std::thread>& leftovers() {
-    static std::vector<std::thread> threads;
-    return threads;
+    static Leftovers kept;
+    return kept.threads;
 }
 
 void leaveBehind(std::thread& t) {
