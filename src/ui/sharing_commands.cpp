@@ -74,8 +74,13 @@ void SharingCommands::showStatus(std::string text) {
 
 CatalogueLookup SharingCommands::lookupOfCatalogue() {
     // A copy of the item records: the catalogue is the window thread's, the lookup the worker's.
-    auto items = std::make_shared<const std::string>(catalogue.itemBytes());
-    return [items](std::string_view category, std::string_view item) -> std::optional<std::string> {
+    // It is made again only once the items have changed.
+    const std::string& bytes = catalogue.itemBytes();
+    if (!items_ || itemsAt_ != catalogue.itemsChangedAt()) {
+        items_ = std::make_shared<const std::string>(bytes);
+        itemsAt_ = catalogue.itemsChangedAt();
+    }
+    return [items = items_](std::string_view category, std::string_view item) -> std::optional<std::string> {
         const std::string c = listKey(category);
         const std::string i = listKey(item);
         for (std::size_t at = 0; at + kItemRecordLength <= items->size(); at += kItemRecordLength) {
@@ -300,10 +305,15 @@ void SharingCommands::work() {
         job_.reset();
         g.unlock();
         SyncOutcome outcome = engine_->run(job);
+        // Formatted here: for a long list it is more than a frame's work.
+        std::string stateBytes = outcome.result.ok() && !outcome.upToDate
+                                     ? formatSyncState(outcome.state)
+                                     : std::string();
         svc.events.post([this, alive = std::weak_ptr<bool>(alive_), job = std::move(job),
-                         outcome = std::move(outcome)]() mutable {
+                         outcome = std::move(outcome),
+                         stateBytes = std::move(stateBytes)]() mutable {
             if (alive.lock())
-                finished(job, std::move(outcome));
+                finished(job, std::move(outcome), stateBytes);
         });
         g.lock();
         working_ = false;
@@ -316,7 +326,8 @@ void SharingCommands::waitForWorker() {
     wake_.wait(g, [this] { return !working_ && !job_; });
 }
 
-void SharingCommands::finished(const SyncJob& job, SyncOutcome outcome) {
+void SharingCommands::finished(const SyncJob& job, SyncOutcome outcome,
+                               const std::string& stateBytes) {
     busy_ = false;
     if (stopped_ || !link_ || today.file() != listFile_ || job.listUrl != link_->listUrl)
         return;
@@ -330,7 +341,7 @@ void SharingCommands::finished(const SyncJob& job, SyncOutcome outcome) {
         auto failure = fileFailure([&] {
             if (today.unsaved() && !today.fileUnread() && !today.file().empty())
                 today.save();
-            writeSyncState(listFile_, outcome.state);
+            writeFormattedSyncState(listFile_, stateBytes);
         });
         if (failure) {
             showStatus(replaced("Sharing: %1", failure->what()));
@@ -342,9 +353,10 @@ void SharingCommands::finished(const SyncJob& job, SyncOutcome outcome) {
         failing_ = false;
         kept_ = std::move(outcome.state);
     }
-    const int waiting = pendingChanges(sharedEntries(today.entries()), kept_);
     if (!outcome.result.ok()) {
         const bool offline = outcome.result.status == TaskStatus::Offline;
+        const int waiting =
+            offline ? pendingChanges(sharedEntries(today.entries()), kept_) : 0;
         std::string text =
             offline ? replaced("offline \xb7 %1 changes waiting", std::to_string(waiting))
                     : replaced("Sharing: %1", outcome.result.error);

@@ -73,7 +73,8 @@ class SharingCommands {
     void shareWith(const ShareSetup& setup, const TaskListInfo& list);
     void listMade(const ShareSetup& setup, const std::filesystem::path& file,
                   const TaskListInfo& list, const TaskResult& made);
-    void finished(const SyncJob& job, SyncOutcome outcome);
+    // `stateBytes`: the outcome's state formatted for its file, on the worker.
+    void finished(const SyncJob& job, SyncOutcome outcome, const std::string& stateBytes);
     void showStatus(std::string text);
     void work();
     CatalogueLookup lookupOfCatalogue();
@@ -89,6 +90,9 @@ class SharingCommands {
     std::string password_;
     SyncState kept_;
     std::string status_;
+    // The catalogue's items as the last sync was given them, while they are unchanged.
+    std::shared_ptr<const std::string> items_;
+    std::uint64_t itemsAt_ = 0;
     bool busy_ = false;
     bool again_ = false;
     bool stopped_ = false;
