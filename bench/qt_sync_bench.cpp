@@ -15,10 +15,10 @@
 #include <QTest>
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -81,7 +81,8 @@ Steps scrollWhile(qt::ListView* v, const std::function<bool()>& going) {
             xSync();
             s.ms.push_back(ms(Steady::now() - due));
         }
-        due = std::max(due + std::chrono::milliseconds(30), Steady::now() - std::chrono::seconds(1));
+        due =
+            std::max(due + std::chrono::milliseconds(30), Steady::now() - std::chrono::seconds(1));
     }
     return s;
 }

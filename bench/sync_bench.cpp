@@ -6,9 +6,10 @@
 //   NothingChanged    the idle check of a list of 10,000 entries in step with the server
 //   OneChange         one entry marked bought on the desktop and sent
 //
-// Each reports the requests the sync made. Where Radicale cannot be started, the syncs run
-// against the task server kept in memory of the tests, and the label says so.
-// PROVENDLE_SYNC_ENTRIES sets another number of entries.
+// Each reports the requests the sync made. Where Radicale cannot be started, or with
+// PROVENDLE_SYNC_IN_MEMORY=1, the syncs run against the task server kept in memory of the tests,
+// and the label says so. PROVENDLE_SYNC_ENTRIES sets another number of entries (Radicale's own
+// time for a write grows with the size of the list: 10,000 writes take it many minutes).
 
 #include <benchmark/benchmark.h>
 
@@ -42,10 +43,13 @@ struct World {
 
     std::string newList() {
         TaskListInfo made;
-        if (fake)
+        if (fake) {
+            // The server in memory holds one list: a new list is a new server.
+            fake = std::make_unique<test::FakeTaskServer>();
+            server = fake.get();
             return test::FakeTaskServer::kListUrl;
-        const TaskResult r =
-            server->createList(account, "Bench " + std::to_string(++lists), made);
+        }
+        const TaskResult r = server->createList(account, "Bench " + std::to_string(++lists), made);
         if (!r.ok()) {
             std::fprintf(stderr, "no task list: %s\n", r.error.c_str());
             std::exit(1);
@@ -69,15 +73,19 @@ void setUp() {
     const bench::GrownCatalogue c = bench::grownCatalogue(1'000, 100, entryCount());
     for (std::size_t i = 0; i < c.today.size(); ++i)
         w.entries.push_back(sharedEntry(c.today[i], c.checked[i]));
-    w.radicale = std::make_unique<test::Radicale>();
-    if (w.radicale->start()) {
+    if (!qEnvironmentVariableIsEmpty("PROVENDLE_SYNC_IN_MEMORY"))
+        w.radicale.reset();
+    else
+        w.radicale = std::make_unique<test::Radicale>();
+    if (w.radicale && w.radicale->start()) {
         w.client = std::make_unique<qt::CalDavServer>();
         w.server = w.client.get();
         w.account = w.radicale->account();
         w.label = "Radicale on 127.0.0.1";
     } else {
-        std::fprintf(stderr, "%s: the syncs run against the server kept in memory\n",
-                     w.radicale->error().toStdString().c_str());
+        if (w.radicale)
+            std::fprintf(stderr, "%s: the syncs run against the server kept in memory\n",
+                         w.radicale->error().toStdString().c_str());
         w.radicale.reset();
         w.fake = std::make_unique<test::FakeTaskServer>();
         w.server = w.fake.get();

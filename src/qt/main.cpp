@@ -122,9 +122,8 @@ int main(int argc, char* argv[]) {
     pv::qt::QtEventLoop events;
     pv::qt::QtCursor cursor;
     pv::qt::QtPrintPreview preview;
-    pv::Program program(
-        pv::Services{dialogs, printer, clipboard, help, shell, clock, events, cursor, tasks.get(),
-                     &keyring});
+    pv::Program program(pv::Services{dialogs, printer, clipboard, help, shell, clock, events,
+                                     cursor, tasks.get(), &keyring});
     pv::MainScreen& screen = program.screen;
     const QString data = pv::qt::dataFolderFor(QCoreApplication::applicationDirPath());
     program.place.starterCatalogue = pv::qt::fromQString(pv::qt::starterCatalogueText());

@@ -137,9 +137,8 @@ std::string vtodoFor(const SharedEntry& entry, std::string_view base, std::int64
     icalcomponent_set_uid(todo, entry.uid.c_str());
     removeAll(todo, ICAL_DTSTAMP_PROPERTY);
     icalcomponent_add_property(
-        todo,
-        icalproperty_new_dtstamp(icaltime_from_timet_with_zone(static_cast<std::time_t>(stamp), 0,
-                                                               icaltimezone_get_utc_timezone())));
+        todo, icalproperty_new_dtstamp(icaltime_from_timet_with_zone(
+                  static_cast<std::time_t>(stamp), 0, icaltimezone_get_utc_timezone())));
     icalcomponent_set_summary(todo, utf8FromCp1252(entry.item).c_str());
 
     removeAll(todo, ICAL_CATEGORIES_PROPERTY);

@@ -80,7 +80,8 @@ CatalogueLookup SharingCommands::lookupOfCatalogue() {
         items_ = std::make_shared<const std::string>(bytes);
         itemsAt_ = catalogue.itemsChangedAt();
     }
-    return [items = items_](std::string_view category, std::string_view item) -> std::optional<std::string> {
+    return [items = items_](std::string_view category,
+                            std::string_view item) -> std::optional<std::string> {
         const std::string c = listKey(category);
         const std::string i = listKey(item);
         for (std::size_t at = 0; at + kItemRecordLength <= items->size(); at += kItemRecordLength) {
@@ -181,8 +182,8 @@ void SharingCommands::listMade(const ShareSetup& setup, const std::filesystem::p
         // Another list file was opened meanwhile: the one the user shared keeps the link, and
         // syncs once it is today's list again.
         const auto failure = fileFailure([&] {
-            writeShareLink(file, {setup.account.url, setup.account.user, list.url,
-                                  list.displayName, setup.account.plainHttpAllowed});
+            writeShareLink(file, {setup.account.url, setup.account.user, list.url, list.displayName,
+                                  setup.account.plainHttpAllowed});
             deleteFile(syncStateFile(file));
         });
         if (failure)
@@ -355,8 +356,7 @@ void SharingCommands::finished(const SyncJob& job, SyncOutcome outcome,
     }
     if (!outcome.result.ok()) {
         const bool offline = outcome.result.status == TaskStatus::Offline;
-        const int waiting =
-            offline ? pendingChanges(sharedEntries(today.entries()), kept_) : 0;
+        const int waiting = offline ? pendingChanges(sharedEntries(today.entries()), kept_) : 0;
         std::string text =
             offline ? replaced("offline \xb7 %1 changes waiting", std::to_string(waiting))
                     : replaced("Sharing: %1", outcome.result.error);
