@@ -134,6 +134,9 @@ void SharingCommands::shareList() {
                             Buttons::OK, Icon::Information, 1});
         return;
     }
+    // A task list is being made for the last Share List: its end is waited for.
+    if (making_)
+        return;
     follow();
     ShareSetup proposed;
     if (link_) {
@@ -150,8 +153,6 @@ void SharingCommands::shareList() {
     }
     // Made on the server off the window's thread; the user may go on meanwhile, and the link is
     // written once the list is there.
-    if (making_)
-        return;
     making_ = true;
     showStatus(replaced("Making the task list %1...", setup->newListName));
     if (maker_.joinable())
