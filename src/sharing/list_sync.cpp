@@ -21,7 +21,7 @@ std::vector<SharedEntry> entriesOf(const std::vector<SyncedRecord>& records) {
 
 int pendingChanges(const std::vector<SharedEntry>& local, const SyncState& kept) {
     const std::vector<SharedEntry> base = entriesOf(kept.records);
-    const MergeResult m = mergeShared(base, local, base, [] { return std::string(); });
+    const SharedMerge m = mergeShared(base, local, base, [] { return std::string(); });
     return static_cast<int>(m.toPut.size() + m.toRemove.size());
 }
 
@@ -123,7 +123,7 @@ SyncOutcome ListSync::run(const SyncJob& job) {
         std::map<std::string, const SyncedRecord*> baseByUid;
         for (const SyncedRecord& b : base) baseByUid.try_emplace(b.entry.uid, &b);
 
-        const MergeResult m = mergeShared(entriesOf(base), local, remoteEntries, makers_.newUid);
+        const SharedMerge m = mergeShared(entriesOf(base), local, remoteEntries, makers_.newUid);
 
         // Send, noting what the server holds now of each UID.
         bool again = false;

@@ -60,10 +60,10 @@ SharedEntry bothAdded(const SharedEntry& l, const SharedEntry& r) {
 
 }  // namespace
 
-MergeResult mergeShared(const std::vector<SharedEntry>& base, const std::vector<SharedEntry>& local,
+SharedMerge mergeShared(const std::vector<SharedEntry>& base, const std::vector<SharedEntry>& local,
                         const std::vector<SharedEntry>& remote,
                         const std::function<std::string()>& newUid) {
-    MergeResult out;
+    SharedMerge out;
     std::map<std::string_view, const SharedEntry*> remoteByUid;
     for (const SharedEntry& r : remote) remoteByUid.try_emplace(r.uid, &r);
     std::map<std::string_view, bool> inBase;

@@ -19,7 +19,7 @@
 
 namespace pv {
 
-struct MergeResult {
+struct SharedMerge {
     // The list as both sides should hold it, each entry with its UID.
     std::vector<SharedEntry> merged;
     // Entries of `merged` the server does not hold as they are: new (no record of that UID) or
@@ -31,7 +31,7 @@ struct MergeResult {
 
 // `base` and `remote` carry UIDs; `local`'s are ignored. `newUid` names an entry added on today's
 // list.
-MergeResult mergeShared(const std::vector<SharedEntry>& base, const std::vector<SharedEntry>& local,
+SharedMerge mergeShared(const std::vector<SharedEntry>& base, const std::vector<SharedEntry>& local,
                         const std::vector<SharedEntry>& remote,
                         const std::function<std::string()>& newUid);
 

@@ -102,7 +102,7 @@ TEST(SharedListMerge, EveryCombinationOfWhatEachSideDid) {
     for (const Case& c : table) {
         SCOPED_TRACE(std::string("here ") + names[static_cast<int>(c.local)] + ", there " +
                      names[static_cast<int>(c.remote)]);
-        const MergeResult m =
+        const SharedMerge m =
             mergeShared(base, localSide(c.local), remoteSide(c.remote), [] { return "new"; });
         std::vector<std::string> merged;
         for (const SharedEntry& e : m.merged) merged.push_back(shortName(e));
@@ -133,7 +133,7 @@ TEST(SharedListMerge, EntriesOfOneTextPairByTheirMarks) {
     const std::vector<SharedEntry> base = {entry(candles, "a", true), entry(candles, "b")};
     const std::vector<SharedEntry> local = {entry(candles, "", false, true),
                                             entry(candles, "", true)};
-    const MergeResult m = mergeShared(base, local, base, [] { return "new"; });
+    const SharedMerge m = mergeShared(base, local, base, [] { return "new"; });
     ASSERT_EQ(m.toPut.size(), 1u);
     EXPECT_EQ(m.toPut[0].uid, "b");
     EXPECT_TRUE(m.toPut[0].bought);
