@@ -9,7 +9,8 @@
 #   2. The phone adds "Batteries" and completes Milk; after Sync Now the desktop's list holds
 #      Batteries and its synced state has Milk bought.
 #   3. The desktop adds a one-time item; the phone sees it. Clear List: the phone's list is empty.
-#   4. Radicale killed while the desktop syncs the phone's new entries and started again: after
+#   4. Radicale killed while the desktop's sync of the phone's new entries waits on it; an entry
+#      added on the desktop meanwhile waits ("1 changes waiting"); Radicale started again: after
 #      the next sync every entry is there once, on both sides.
 #   5. The program ends at once from Exit, with no thread left waiting.
 #
@@ -211,23 +212,33 @@ wait_for "the phone's list is not empty: $(phone list)" eval '[ -z "$(phone list
 
 # ---- 4. Radicale killed in the middle of a sync, then started again
 for item in Bread Eggs Apples Rice Soap; do phone add "phone-$item" "$item"; done
+# Stopped first, so that the sync's request is on its way when the server dies.
+kill -STOP "$radicale"
 tell "menu mu_SyncNow" >/dev/null
-sleep 0.05
+sleep 1
 kill -9 "$radicale"
 wait "$radicale" 2>/dev/null || true
 radicale=""
-tell "menu mu_SyncNow" >/dev/null
-wait_for "the status bar does not say offline: $(ask status)" eval 'ask status | grep -Eq "offline|not be reached|cut off"'
+wait_for "the status bar does not say offline: $(ask status)" \
+    eval 'ask status | grep -Eq "offline"'
+grep -q "Bread" "$list" && fail "the sync cut off brought entries all the same"
+# An entry added meanwhile waits on the desktop.
+tell "menu mu_OneTime" >/dev/null
+sleep 0.5
+typed "Matches"
+key Return
+wait_for "the status bar does not count the change waiting: $(ask status)" \
+    status_has "1 changes waiting"
 shot window-offline
 start_radicale
 tell "menu mu_SyncNow" >/dev/null
 wait_for "the status bar does not say up to date after the restart: $(ask status)" \
     status_has "up to date"
-for item in Bread Eggs Apples Rice Soap; do
+for item in Bread Eggs Apples Rice Soap Matches; do
     [ "$(grep -c "$item" "$list")" = 1 ] || fail "$item is not once on the desktop's list"
     [ "$(phone list | grep -c "$item")" = 1 ] || fail "$item is not once on the phone"
 done
-[ "$(phone list | wc -l)" = 5 ] || fail "the phone holds more than the five: $(phone list)"
+[ "$(phone list | wc -l)" = 6 ] || fail "the phone holds other entries than the six: $(phone list)"
 
 # ---- 5. Exit: the program ends at once
 tell "menu MU_File_Exit" >/dev/null
