@@ -31,7 +31,9 @@ Runs the given stages, or all of them in this order:
             (among them every save path under injected faults)
   sharing   the shared list's network side alone (also part of unit): the CalDAV client against a
             real Radicale and a stand-in server on 127.0.0.1, the python caldav client as a
-            phone, the password store through a gnome-keyring in a D-Bus session of its own
+            phone, the password store through a gnome-keyring in a D-Bus session of its own;
+            then the real program under Xvfb shared through the Share List box typed into, the
+            phone's changes brought in, Radicale killed and started again (sharing-check.sh)
   nobody    the core tests once more as an ordinary user, so that read-only folders stop them
             (when run as root)
   sanitize  the core tests under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)
@@ -108,6 +110,8 @@ stage_sharing() {
   build_all
   echo "== Sharing: Radicale, the stand-in server and the keyring on 127.0.0.1 and a private bus"
   (cd "$build" && ctest --output-on-failure -L sharing -j4 --timeout 300)
+  echo "== Sharing in the real program: Xvfb, Radicale on 127.0.0.1, the caldav client as the phone"
+  bash "$here/scripts/sharing-check.sh" "$build"
 }
 
 # As root, file permissions stop nothing, so the tests of read-only folders skip themselves; run

@@ -76,8 +76,8 @@ struct Reply {
 class CalDavServer::Session {
   public:
     Session(const TaskAccount& account, const CalDavLimits& limits,
-            const QList<QSslCertificate>& extraCa)
-        : account_(account), limits_(limits) {
+            const QList<QSslCertificate>& extraCa, const std::atomic<bool>& cancelled)
+        : account_(account), limits_(limits), cancelled_(cancelled) {
         opened_ = open();
         tls_ = QSslConfiguration::defaultConfiguration();
         tls_.setProtocol(QSsl::TlsV1_2OrLater);
@@ -258,6 +258,10 @@ class CalDavServer::Session {
         Reply r;
         r.url = url;
         location_.clear();
+        if (cancelled_) {
+            r.result = failure(QStringLiteral("The program is ending."));
+            return r;
+        }
         if (!sameServer(url, base_)) {
             r.result =
                 failure(TaskStatus::BadAnswer,
@@ -313,11 +317,22 @@ class CalDavServer::Session {
             timedOut = true;
             reply->abort();
         });
+        // The program's end is looked for from here, as it is told from another thread.
+        bool ended = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+            if (cancelled_) {
+                ended = true;
+                reply->abort();
+            }
+        });
+        watch.start(100);
         deadline.start(limits_.timeoutMs);
         if (!reply->isFinished())
             loop.exec();
         deadline.stop();
-        if (!tooLarge && !timedOut)
+        watch.stop();
+        if (!tooLarge && !timedOut && !ended)
             take();
 
         const auto error = reply->error();
@@ -333,6 +348,8 @@ class CalDavServer::Session {
                                             "was taken from it.")
                     .arg(who)
                     .arg(limits_.maxAnswer / (qint64{1024} * 1024)));
+        } else if (ended) {
+            r.result = failure(QCoreApplication::translate("CalDav", "The program is ending."));
         } else if (!sslErrors.isEmpty()) {
             r.result = certificateFailure(sslErrors);
         } else if (timedOut || error == QNetworkReply::OperationCanceledError ||
@@ -393,6 +410,7 @@ class CalDavServer::Session {
 
     TaskAccount account_;
     CalDavLimits limits_;
+    const std::atomic<bool>& cancelled_;
     TaskResult opened_;
     QUrl base_;
     QSslConfiguration tls_;
@@ -565,7 +583,7 @@ QList<QSslCertificate> CalDavServer::caCertificates() const {
 
 TaskResult CalDavServer::lists(const TaskAccount& account, std::vector<TaskListInfo>& out) {
     out.clear();
-    Session s(account, limits_, caCertificates());
+    Session s(account, limits_, caCertificates(), cancelled_);
     if (!s.opened().ok())
         return s.scrub(s.opened());
     QUrl home;
@@ -594,7 +612,7 @@ TaskResult CalDavServer::lists(const TaskAccount& account, std::vector<TaskListI
 
 TaskResult CalDavServer::createList(const TaskAccount& account, const std::string& displayName,
                                     TaskListInfo& out) {
-    Session s(account, limits_, caCertificates());
+    Session s(account, limits_, caCertificates(), cancelled_);
     if (!s.opened().ok())
         return s.scrub(s.opened());
     QUrl home;
@@ -617,7 +635,7 @@ TaskResult CalDavServer::createList(const TaskAccount& account, const std::strin
 
 TaskResult CalDavServer::state(const TaskAccount& account, const std::string& listUrl,
                                std::string& out) {
-    Session s(account, limits_, caCertificates());
+    Session s(account, limits_, caCertificates(), cancelled_);
     if (!s.opened().ok())
         return s.scrub(s.opened());
     QUrl list;
@@ -629,7 +647,7 @@ TaskResult CalDavServer::state(const TaskAccount& account, const std::string& li
 TaskFetch CalDavServer::fetch(const TaskAccount& account, const std::string& listUrl,
                               const std::string& since) {
     TaskFetch f;
-    Session s(account, limits_, caCertificates());
+    Session s(account, limits_, caCertificates(), cancelled_);
     QUrl list;
     if (f.result = s.opened(); f.result.ok())
         f.result = s.target(listUrl, list);
@@ -703,7 +721,7 @@ TaskFetch CalDavServer::fetch(const TaskAccount& account, const std::string& lis
 TaskResult CalDavServer::put(const TaskAccount& account, const std::string& recordUrl,
                              const std::string& ical, const std::string& ifMatch,
                              std::string& etag) {
-    Session s(account, limits_, caCertificates());
+    Session s(account, limits_, caCertificates(), cancelled_);
     if (!s.opened().ok())
         return s.scrub(s.opened());
     QUrl url;
@@ -726,7 +744,7 @@ TaskResult CalDavServer::put(const TaskAccount& account, const std::string& reco
 
 TaskResult CalDavServer::remove(const TaskAccount& account, const std::string& recordUrl,
                                 const std::string& ifMatch) {
-    Session s(account, limits_, caCertificates());
+    Session s(account, limits_, caCertificates(), cancelled_);
     if (!s.opened().ok())
         return s.scrub(s.opened());
     QUrl url;

@@ -19,6 +19,7 @@
 
 #include <QList>
 #include <QSslCertificate>
+#include <atomic>
 #include <mutex>
 
 #include "platform/task_server.h"
@@ -43,6 +44,11 @@ class CalDavServer : public TaskServer {
     // The same from a PEM file; false when it holds no certificate.
     bool addCaCertificateFile(const QString& path);
 
+    // The program ends: a request under way is given up within a tenth of a second, and every
+    // later call fails at once (Offline), so that no thread waits on the network at quit.
+    // From any thread.
+    void cancelAll() { cancelled_ = true; }
+
     TaskResult lists(const TaskAccount& account, std::vector<TaskListInfo>& out) override;
     TaskResult createList(const TaskAccount& account, const std::string& displayName,
                           TaskListInfo& out) override;
@@ -63,6 +69,7 @@ class CalDavServer : public TaskServer {
     CalDavLimits limits_;
     mutable std::mutex mutex_;
     QList<QSslCertificate> extraCa_;
+    std::atomic<bool> cancelled_ = false;
 };
 
 }  // namespace pv::qt

@@ -12,6 +12,7 @@
 #include "qt/caldav_server.h"
 #include "qt/data_location.h"
 #include "qt/icons.h"
+#include "qt/keyring_store.h"
 #include "qt/main_window.h"
 #include "qt/print_preview.h"
 #include "qt/qt_help.h"
@@ -19,6 +20,7 @@
 #include "qt/qt_services.h"
 #include "qt/qt_shell.h"
 #include "qt/running_copy.h"
+#include "qt/share_list_dialog.h"
 #include "qt/splash_window.h"
 #include "qt/starter.h"
 #include "qt/termination.h"
@@ -106,9 +108,12 @@ int main(int argc, char* argv[]) {
     pv::qt::loadResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/provendle.svg")));
 
+    // The shared list's server: the syncs call it on their worker thread, the Share List box on
+    // its Connect thread; the password store is called on the window's thread only.
+    const auto tasks = std::make_shared<pv::qt::CalDavServer>();
+    pv::qt::KeyringStore keyring;
     pv::qt::QtDialogs dialogs;
-    // The Share List box connects through it.
-    dialogs.setTaskServer(std::make_shared<pv::qt::CalDavServer>());
+    dialogs.setTaskServer(tasks);
     pv::qt::QtPrinter printer;
     pv::qt::QtClipboard clipboard;
     pv::qt::QtHelpEngine help;
@@ -117,8 +122,8 @@ int main(int argc, char* argv[]) {
     pv::qt::QtEventLoop events;
     pv::qt::QtCursor cursor;
     pv::qt::QtPrintPreview preview;
-    pv::Program program(
-        pv::Services{dialogs, printer, clipboard, help, shell, clock, events, cursor});
+    pv::Program program(pv::Services{dialogs, printer, clipboard, help, shell, clock, events,
+                                     cursor, tasks.get(), &keyring});
     pv::MainScreen& screen = program.screen;
     const QString data = pv::qt::dataFolderFor(QCoreApplication::applicationDirPath());
     program.place.starterCatalogue = pv::qt::fromQString(pv::qt::starterCatalogueText());
@@ -170,5 +175,11 @@ int main(int argc, char* argv[]) {
             });
     }
     pv::qt::closeOnTerminationRequest(window);
-    return app.exec();
+    const int code = app.exec();
+    // No thread is left waiting on the network as the program ends: the calls under way give
+    // up, the sync's worker and the Share List box's Connects are waited for.
+    tasks->cancelAll();
+    program.sharingCommands.stop();
+    pv::qt::ShareListDialog::finishConnects();
+    return code;
 }

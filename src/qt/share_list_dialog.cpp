@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <mutex>
+#include <vector>
 
 namespace pv::qt {
 
@@ -42,7 +44,37 @@ bool askYesNo(QWidget* parent, const QString& host) {
     return box.standardButton(box.clickedButton()) == QMessageBox::Yes;
 }
 
+// The Connects whose boxes have closed or that a newer Connect has replaced.
+std::mutex leftoversLock;
+// Waited for at the latest as the process ends, where the program did not do so itself.
+struct Leftovers {
+    std::vector<std::thread> threads;
+    ~Leftovers() {
+        for (std::thread& t : threads) t.join();
+    }
+};
+std::vector<std::thread>& leftovers() {
+    static Leftovers kept;
+    return kept.threads;
+}
+
+void leaveBehind(std::thread& t) {
+    if (!t.joinable())
+        return;
+    const std::lock_guard<std::mutex> g(leftoversLock);
+    leftovers().push_back(std::move(t));
+}
+
 }  // namespace
+
+void ShareListDialog::finishConnects() {
+    std::vector<std::thread> threads;
+    {
+        const std::lock_guard<std::mutex> g(leftoversLock);
+        threads.swap(leftovers());
+    }
+    for (std::thread& t : threads) t.join();
+}
 
 QString ShareListDialog::withScheme(const QString& address) {
     QString a = address.trimmed();
@@ -127,8 +159,7 @@ ShareListDialog::ShareListDialog(const ShareSetup& proposed, std::shared_ptr<Tas
 
 ShareListDialog::~ShareListDialog() {
     // A Connect still under way ends by itself: its answer finds the box gone and is dropped.
-    if (worker_.joinable())
-        worker_.detach();
+    leaveBehind(worker_);
 }
 
 TaskAccount ShareListDialog::account() const {
@@ -171,8 +202,7 @@ void ShareListDialog::connectToServer() {
     connecting_ = true;
     status_->setText(tr("Connecting to %1…").arg(url.host()));
     updateButtons();
-    if (worker_.joinable())
-        worker_.detach();
+    leaveBehind(worker_);
     QPointer<ShareListDialog> self(this);
     worker_ = std::thread([server = server_, account = account(), self, attempt] {
         std::vector<TaskListInfo> lists;

@@ -38,6 +38,11 @@ class ShareListDialog : public QDialog {
     // The address as the client reads it: https where no scheme is given.
     static QString withScheme(const QString& address);
 
+    // A Connect still under way when its box closes ends by itself, its answer dropped; the
+    // program waits here for all of them before it ends (with its server's calls cancelled,
+    // that is at once).
+    static void finishConnects();
+
   private:
     void connectToServer();
     void connected(const TaskResult& result, const std::vector<TaskListInfo>& lists);

@@ -96,6 +96,14 @@ QByteArray TestControl::answer(const QByteArray& command) {
         QTimer::singleShot(0, action, &QAction::trigger);
         return "ok\n";
     }
+    if (verb == "status") {
+        QByteArray out;
+        if (const auto* bar = window_.findChild<QWidget*>(QStringLiteral("StatusBar1")))
+            for (const QLabel* l : bar->findChildren<QLabel*>())
+                if (!l->text().isEmpty())
+                    out += l->text().toUtf8().replace('\n', ' ') + '\n';
+        return out;
+    }
     if (verb == "press" || verb == "texts") {
         QWidget* box = boxInFront();
         if (!box)

@@ -8,6 +8,7 @@
 //   menu NAME      chooses the menu item with that name string, as a click on it would
 //   press TEXT     clicks the button with that text (without its "&") in the box open in front
 //   texts          the texts of the labels of the box open in front
+//   status         the texts of the main window's status bar, one panel a line
 //   events         what the program noted for the check so far (note), one a line
 //
 // Commands that open something run after their answer, so that a box's own loop does not hold

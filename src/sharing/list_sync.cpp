@@ -53,6 +53,10 @@ SyncOutcome ListSync::run(const SyncJob& job) {
         out.state = {};
         return out;
     };
+    const auto cancelled = [&] { return cancelled_.load(); };
+    const TaskResult stopped{TaskStatus::Offline, "the program is ending"};
+    if (cancelled())
+        return failed(stopped);
 
     std::vector<SyncedRecord> base = job.kept.records;
     std::vector<SharedEntry> local = job.local;
@@ -76,6 +80,8 @@ SyncOutcome ListSync::run(const SyncJob& job) {
         std::map<std::string, SyncedRecord> remote;
         std::string collection = since;
         if (!serverAsKept || round > 0) {
+            if (cancelled())
+                return failed(stopped);
             ++out.requests;
             TaskFetch f = server_.fetch(job.account, job.listUrl, since);
             if (!f.result.ok())
@@ -118,7 +124,7 @@ SyncOutcome ListSync::run(const SyncJob& job) {
         std::map<std::string, const SyncedRecord*> baseByUid;
         for (const SyncedRecord& b : base) baseByUid.try_emplace(b.entry.uid, &b);
 
-        const SharedMerge m = mergeShared(entriesOf(base), local, remoteEntries, newEntryUid);
+        const SharedMerge m = mergeShared(entriesOf(base), local, remoteEntries, makers_.newUid);
 
         // Send, noting what the server holds now of each UID.
         bool again = false;
@@ -132,7 +138,9 @@ SyncOutcome ListSync::run(const SyncJob& job) {
             SyncedRecord rec;
             rec.entry = e;
             rec.url = on ? on->url : was ? was->url : recordUrl(job.listUrl, e.uid);
-            rec.ical = vtodoFor(e, on ? on->ical : was ? was->ical : std::string());
+            if (cancelled())
+                return failed(stopped);
+            rec.ical = vtodoFor(e, on ? on->ical : was ? was->ical : std::string(), makers_.now());
             ++out.requests;
             TaskResult res =
                 server_.put(job.account, rec.url, rec.ical, on ? on->etag : "", rec.etag);
@@ -146,7 +154,10 @@ SyncOutcome ListSync::run(const SyncJob& job) {
             sent[e.uid] = std::move(rec);
         }
         std::set<std::string> notRemoved;
+        std::set<std::string> removedUrls;
         for (const std::string& uid : m.toRemove) {
+            if (cancelled())
+                return failed(stopped);
             const SyncedRecord* on = remoteByUid.at(uid);
             ++out.requests;
             TaskResult res = server_.remove(job.account, on->url, on->etag);
@@ -157,6 +168,7 @@ SyncOutcome ListSync::run(const SyncJob& job) {
             }
             if (!res.ok())
                 return failed(std::move(res));
+            removedUrls.insert(on->url);
         }
 
         // The state both sides hold now; where a write met a change, the record as kept before,
@@ -178,6 +190,13 @@ SyncOutcome ListSync::run(const SyncJob& job) {
         for (const std::string& uid : notRemoved) next.push_back(*baseByUid.at(uid));
         since = collection;
         if (!again) {
+            if (!sent.empty() || !removedUrls.empty()) {
+                std::map<std::string, SyncedRecord> byUrl;
+                for (const SyncedRecord& r : next)
+                    if (sent.contains(r.entry.uid))
+                        byUrl[r.url] = r;
+                collection = stateAfterWrites(job, collection, byUrl, removedUrls, out);
+            }
             out.list = m.merged;
             out.state = SyncState{collection, std::move(next)};
             return out;
@@ -187,6 +206,32 @@ SyncOutcome ListSync::run(const SyncJob& job) {
     }
     return failed({TaskStatus::Changed,
                    translate("Sharing", "the task list kept changing on the server; try again")});
+}
+
+std::string ListSync::stateAfterWrites(const SyncJob& job, const std::string& before,
+                                       const std::map<std::string, SyncedRecord>& sent,
+                                       const std::set<std::string>& removed, SyncOutcome& out) {
+    if (before.empty() || cancelled_)
+        return before;
+    ++out.requests;
+    const TaskFetch f = server_.fetch(job.account, job.listUrl, before);
+    // A whole answer cannot tell whose the changes are: the next sync fetches them.
+    if (!f.result.ok() || f.complete || f.state.empty())
+        return before;
+    for (const TaskRecord& t : f.records) {
+        if (t.ical.empty()) {
+            if (!removed.contains(t.url))
+                return before;
+            continue;
+        }
+        const auto s = sent.find(t.url);
+        if (s == sent.end() || s->second.etag.empty() || s->second.etag != t.etag)
+            return before;
+    }
+    for (const std::string& gone : f.removed)
+        if (!removed.contains(gone))
+            return before;
+    return f.state;
 }
 
 }  // namespace pv

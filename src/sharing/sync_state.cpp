@@ -223,6 +223,10 @@ void writeSyncState(const std::filesystem::path& listFile, const SyncState& stat
     replaceFile(syncStateFile(listFile), formatSyncState(state));
 }
 
+void writeFormattedSyncState(const std::filesystem::path& listFile, const std::string& bytes) {
+    replaceFile(syncStateFile(listFile), bytes);
+}
+
 void forgetSharing(const std::filesystem::path& listFile) {
     deleteFile(syncStateFile(listFile));
     deleteFile(shareLinkFile(listFile));

@@ -55,6 +55,8 @@ std::optional<ShareLink> readShareLink(const std::filesystem::path& listFile);
 void writeShareLink(const std::filesystem::path& listFile, const ShareLink& link);
 SyncState readSyncState(const std::filesystem::path& listFile);
 void writeSyncState(const std::filesystem::path& listFile, const SyncState& state);
+// The same with the state already formatted (formatSyncState), as a worker thread formats it.
+void writeFormattedSyncState(const std::filesystem::path& listFile, const std::string& bytes);
 // Stop Sharing: both files go.
 void forgetSharing(const std::filesystem::path& listFile);
 

@@ -3,6 +3,7 @@
 #include <libical/ical.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <mutex>
 
@@ -111,7 +112,11 @@ std::string text(icalcomponent* c) {
 
 }  // namespace
 
-std::string vtodoFor(const SharedEntry& entry, std::string_view base) {
+std::int64_t secondsNow() {
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+std::string vtodoFor(const SharedEntry& entry, std::string_view base, std::int64_t stamp) {
     Component cal;
     if (!base.empty()) {
         cal = parse(base);
@@ -133,8 +138,8 @@ std::string vtodoFor(const SharedEntry& entry, std::string_view base) {
     icalcomponent_set_uid(todo, entry.uid.c_str());
     removeAll(todo, ICAL_DTSTAMP_PROPERTY);
     icalcomponent_add_property(
-        todo,
-        icalproperty_new_dtstamp(icaltime_current_time_with_zone(icaltimezone_get_utc_timezone())));
+        todo, icalproperty_new_dtstamp(icaltime_from_timet_with_zone(
+                  static_cast<std::time_t>(stamp), 0, icaltimezone_get_utc_timezone())));
     icalcomponent_set_summary(todo, utf8FromCp1252(entry.item).c_str());
 
     removeAll(todo, ICAL_CATEGORIES_PROPERTY);

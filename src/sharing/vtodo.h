@@ -12,6 +12,7 @@
 //
 // The program's texts are Windows-1252; iCalendar is UTF-8.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,10 +21,16 @@
 
 namespace pv {
 
+// The time now, in seconds since 1970 (UTC).
+std::int64_t secondsNow();
+
 // The iCalendar object (a VCALENDAR holding one VTODO) of `entry`. With `base`, the object the
 // server holds for it: its other properties (a phone's due date, say) are kept, only the ones
-// above change.
-std::string vtodoFor(const SharedEntry& entry, std::string_view base = {});
+// above change. `stamp` is its DTSTAMP, in seconds since 1970 (UTC).
+std::string vtodoFor(const SharedEntry& entry, std::string_view base, std::int64_t stamp);
+inline std::string vtodoFor(const SharedEntry& entry, std::string_view base = {}) {
+    return vtodoFor(entry, base, secondsNow());
+}
 
 // The entry a VTODO holds. A record the program wrote keeps its text, unless a phone has changed
 // the item or the category since: then, as for a record made on a phone, the text is the catalogue

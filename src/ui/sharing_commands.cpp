@@ -46,10 +46,15 @@ void SharingCommands::stop() {
     {
         const std::lock_guard<std::mutex> g(lock_);
         quit_ = true;
+        // The worker's outcome would find no one to apply it: its next request is not made.
+        if (engine_)
+            engine_->cancel();
     }
     wake_.notify_all();
     if (worker_.joinable())
         worker_.join();
+    if (maker_.joinable())
+        maker_.join();
 }
 
 TaskAccount SharingCommands::account() const {
@@ -68,8 +73,14 @@ void SharingCommands::showStatus(std::string text) {
 
 CatalogueLookup SharingCommands::lookupOfCatalogue() {
     // A copy of the item records: the catalogue is the window thread's, the lookup the worker's.
-    auto items = std::make_shared<const std::string>(catalogue.itemBytes());
-    return [items](std::string_view category, std::string_view item) -> std::optional<std::string> {
+    // It is made again only once the items have changed.
+    const std::string& bytes = catalogue.itemBytes();
+    if (!items_ || itemsAt_ != catalogue.itemsChangedAt()) {
+        items_ = std::make_shared<const std::string>(bytes);
+        itemsAt_ = catalogue.itemsChangedAt();
+    }
+    return [items = items_](std::string_view category,
+                            std::string_view item) -> std::optional<std::string> {
         const std::string c = listKey(category);
         const std::string i = listKey(item);
         for (std::size_t at = 0; at + kItemRecordLength <= items->size(); at += kItemRecordLength) {
@@ -124,6 +135,9 @@ void SharingCommands::shareList() {
              Buttons::OK, Icon::Information, 1});
         return;
     }
+    // A task list is being made for the last Share List: its end is waited for.
+    if (making_)
+        return;
     follow();
     ShareSetup proposed;
     if (link_) {
@@ -134,20 +148,57 @@ void SharingCommands::shareList() {
     const std::optional<ShareSetup> setup = svc.dialogs.shareListBox(proposed);
     if (!setup)
         return;
-    TaskListInfo list = setup->list;
-    if (list.url.empty()) {
-        svc.cursor.setWait(true);
-        const TaskResult made = svc.tasks->createList(setup->account, setup->newListName, list);
-        svc.cursor.setWait(false);
-        if (!made.ok()) {
-            svc.dialogs.msgBox(
-                {fillIn(translate("Sharing", "The task list could not be made: %1"), {made.error}),
-                 title(), Buttons::OK, Icon::Exclamation, 1});
-            return;
-        }
+    if (!setup->list.url.empty()) {
+        shareWith(*setup, setup->list);
+        return;
     }
-    const ShareLink link{setup->account.url, setup->account.user, list.url, list.displayName,
-                         setup->account.plainHttpAllowed};
+    // Made on the server off the window's thread; the user may go on meanwhile, and the link is
+    // written once the list is there.
+    making_ = true;
+    showStatus(fillIn(translate("Sharing", "Making the task list %1..."), {setup->newListName}));
+    if (maker_.joinable())
+        maker_.join();
+    maker_ = std::thread(
+        [this, setup = *setup, file = today.file(), alive = std::weak_ptr<bool>(alive_)] {
+            TaskListInfo list;
+            const TaskResult made = svc.tasks->createList(setup.account, setup.newListName, list);
+            svc.events.post([this, alive, setup, file, list, made] {
+                if (alive.lock())
+                    listMade(setup, file, list, made);
+            });
+        });
+}
+
+void SharingCommands::listMade(const ShareSetup& setup, const std::filesystem::path& file,
+                               const TaskListInfo& list, const TaskResult& made) {
+    making_ = false;
+    if (stopped_)
+        return;
+    showStatus(link_ ? status_ : std::string());
+    if (!made.ok()) {
+        svc.dialogs.msgBox(
+            {fillIn(translate("Sharing", "The task list could not be made: %1"), {made.error}),
+             title(), Buttons::OK, Icon::Exclamation, 1});
+        return;
+    }
+    if (today.file() != file) {
+        // Another list file was opened meanwhile: the one the user shared keeps the link, and
+        // syncs once it is today's list again.
+        const auto failure = fileFailure([&] {
+            writeShareLink(file, {setup.account.url, setup.account.user, list.url, list.displayName,
+                                  setup.account.plainHttpAllowed});
+            deleteFile(syncStateFile(file));
+        });
+        if (failure)
+            showFileError(svc.dialogs, *failure);
+        return;
+    }
+    shareWith(setup, list);
+}
+
+void SharingCommands::shareWith(const ShareSetup& setup, const TaskListInfo& list) {
+    const ShareLink link{setup.account.url, setup.account.user, list.url, list.displayName,
+                         setup.account.plainHttpAllowed};
     // Another task list starts from nothing: the next sync pairs the entries by text.
     const bool sameList = link_ && link_->listUrl == link.listUrl && link_->server == link.server;
     const auto failure = fileFailure([&] {
@@ -163,8 +214,8 @@ void SharingCommands::shareList() {
     link_ = link;
     if (!sameList)
         kept_ = {};
-    password_ = setup->account.password;
-    if (setup->keepPassword && svc.secrets && svc.secrets->available())
+    password_ = setup.account.password;
+    if (setup.keepPassword && svc.secrets && svc.secrets->available())
         if (!svc.secrets->write(passwordKey(), password_))
             svc.dialogs.msgBox(
                 {translate("Sharing",
@@ -216,10 +267,20 @@ void SharingCommands::syncNow() {
 }
 
 void SharingCommands::begin() {
-    SyncJob job{account(), link_->listUrl, sharedEntries(today), kept_, lookupOfCatalogue()};
+    // The catalogue's items, read again where another program changed them: without them a
+    // phone's item could not be told from a one-time item, so the sync waits for them.
+    CatalogueLookup lookup;
+    if (const auto failure = fileFailure([&] { lookup = lookupOfCatalogue(); })) {
+        showStatus(fillIn(translate("Sharing", "Sharing: %1"), {failure->what()}));
+        if (!failing_)
+            showFileError(svc.dialogs, *failure);
+        failing_ = true;
+        return;
+    }
+    SyncJob job{account(), link_->listUrl, sharedEntries(today), kept_, std::move(lookup)};
     busy_ = true;
     if (!engine_)
-        engine_ = std::make_unique<ListSync>(*svc.tasks, nullptr);
+        engine_ = std::make_unique<ListSync>(*svc.tasks, nullptr, makers);
     {
         const std::lock_guard<std::mutex> g(lock_);
         job_ = std::move(job);
@@ -249,10 +310,15 @@ void SharingCommands::work() {
         job_.reset();
         g.unlock();
         SyncOutcome outcome = engine_->run(job);
+        // Formatted here: for a long list it is more than a frame's work.
+        std::string stateBytes = outcome.result.ok() && !outcome.upToDate
+                                     ? formatSyncState(outcome.state)
+                                     : std::string();
         svc.events.post([this, alive = std::weak_ptr<bool>(alive_), job = std::move(job),
-                         outcome = std::move(outcome)]() mutable {
+                         outcome = std::move(outcome),
+                         stateBytes = std::move(stateBytes)]() mutable {
             if (alive.lock())
-                finished(job, std::move(outcome));
+                finished(job, std::move(outcome), stateBytes);
         });
         g.lock();
         working_ = false;
@@ -265,7 +331,8 @@ void SharingCommands::waitForWorker() {
     wake_.wait(g, [this] { return !working_ && !job_; });
 }
 
-void SharingCommands::finished(const SyncJob& job, SyncOutcome outcome) {
+void SharingCommands::finished(const SyncJob& job, SyncOutcome outcome,
+                               const std::string& stateBytes) {
     busy_ = false;
     if (stopped_ || !link_ || today.file() != listFile_ || job.listUrl != link_->listUrl)
         return;
@@ -280,7 +347,7 @@ void SharingCommands::finished(const SyncJob& job, SyncOutcome outcome) {
         auto failure = fileFailure([&] {
             if (today.unsaved() && !today.fileUnread() && !today.file().empty())
                 today.save();
-            writeSyncState(listFile_, outcome.state);
+            writeFormattedSyncState(listFile_, stateBytes);
         });
         if (failure) {
             showStatus(fillIn(translate("Sharing", "Sharing: %1"), {failure->what()}));
@@ -292,9 +359,9 @@ void SharingCommands::finished(const SyncJob& job, SyncOutcome outcome) {
         failing_ = false;
         kept_ = std::move(outcome.state);
     }
-    const int waiting = pendingChanges(sharedEntries(today), kept_);
     if (!outcome.result.ok()) {
         const bool offline = outcome.result.status == TaskStatus::Offline;
+        const int waiting = offline ? pendingChanges(sharedEntries(today), kept_) : 0;
         std::string text =
             offline
                 ? translate("Sharing", "offline") + kApart +

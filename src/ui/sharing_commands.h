@@ -28,6 +28,7 @@ class ListCommands;
 class MainScreen;
 class TodaysList;
 struct Services;
+struct ShareSetup;
 
 class SharingCommands {
   public:
@@ -45,6 +46,8 @@ class SharingCommands {
     void syncNow();
     void stopSharing();
     bool shared() const { return link_.has_value(); }
+    // A sync, or the making of a task list, is under way: its outcome is still to come.
+    bool busy() const { return busy_ || making_; }
 
     // ---- what runs them
     // The program has started, or another list file took today's list's place: its link is read
@@ -59,12 +62,19 @@ class SharingCommands {
     const std::string& status() const { return status_; }
     // For tests: waits until the sync under way, if any, has posted its outcome.
     void waitForWorker();
+    // The UIDs and time stamps the syncs make; set before the first sync.
+    SyncMakers makers;
 
   private:
     TaskAccount account() const;
     std::string passwordKey() const;
     void begin();
-    void finished(const SyncJob& job, SyncOutcome outcome);
+    // Share List's end, once the task list to use is known (made on the server, if need be).
+    void shareWith(const ShareSetup& setup, const TaskListInfo& list);
+    void listMade(const ShareSetup& setup, const std::filesystem::path& file,
+                  const TaskListInfo& list, const TaskResult& made);
+    // `stateBytes`: the outcome's state formatted for its file, on the worker.
+    void finished(const SyncJob& job, SyncOutcome outcome, const std::string& stateBytes);
     void showStatus(std::string text);
     void work();
     CatalogueLookup lookupOfCatalogue();
@@ -80,6 +90,9 @@ class SharingCommands {
     std::string password_;
     SyncState kept_;
     std::string status_;
+    // The catalogue's items as the last sync was given them, while they are unchanged.
+    std::shared_ptr<const std::string> items_;
+    std::uint64_t itemsAt_ = 0;
     bool busy_ = false;
     bool again_ = false;
     bool stopped_ = false;
@@ -89,6 +102,9 @@ class SharingCommands {
     // The worker: a job handed over, done, its outcome posted back.
     std::unique_ptr<ListSync> engine_;
     std::thread worker_;
+    // Makes a new task list on the server for Share List, off the window's thread.
+    std::thread maker_;
+    bool making_ = false;
     std::mutex lock_;
     std::condition_variable wake_;
     std::optional<SyncJob> job_;

@@ -23,6 +23,7 @@
 #include "platform/gestures.h"
 #include "platform/text.h"
 #include "support/fake_services.h"
+#include "support/fake_task_server.h"
 #include "support/list_clicks.h"
 #include "ui/autosave.h"
 
@@ -110,6 +111,25 @@ inline void milkBought(const TempFolder& f) {
 inline void addToList(Harness& h) {
     h.screen.todaysList.addItem("Bakery" + kDeg + " Rolls");
     h.screen.todaysList.addItem("*starred", 0);
+}
+
+// Share List with the server kept in memory, and the first sync's outcome taken in.
+inline void settleSharing(Harness& h) {
+    h.program.sharingCommands.waitForWorker();
+    while (h.program.sharingCommands.busy()) {
+        if (!h.clock.runPosted())
+            break;
+        h.program.sharingCommands.waitForWorker();
+    }
+}
+
+inline void shareTodaysList(Harness& h) {
+    ShareSetup setup;
+    setup.account = {"https://dav.example.org/", "ann", h.tasks.password};
+    setup.list = {test::FakeTaskServer::kListUrl, "Shopping"};
+    h.dialogs.shareAnswer = setup;
+    h.program.sharingCommands.shareList();
+    settleSharing(h);
 }
 
 // Import, its question answered Yes.
@@ -306,6 +326,38 @@ inline std::vector<SavePath> savePaths() {
                      h.dialogs.shopsAnswer(ShopsSetup{{{"Market", {"Bakery", "Dairy"}}}, 0, {}});
                      h.program.shopCommands.editShopOrder();
                  }});
+    // The shared list: its link and the state last synced beside the list file.
+    p.push_back({.name = "Share List", .command = [](H& h, D) { shareTodaysList(h); }});
+    p.push_back({.name = "a sync bringing a phone's entry",
+                 .prepare =
+                     [](H& h) {
+                         shareTodaysList(h);
+                         h.tasks.phonePut(std::string(test::FakeTaskServer::kListUrl) + "p1.ics",
+                                          "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//P//EN\r\n"
+                                          "BEGIN:VTODO\r\nUID:p1\r\nSUMMARY:Batteries\r\n"
+                                          "END:VTODO\r\nEND:VCALENDAR\r\n");
+                     },
+                 .command =
+                     [](H& h, D) {
+                         h.program.sharingCommands.syncNow();
+                         settleSharing(h);
+                     }});
+    // An entry added while the server was away, sent by the next sync.
+    p.push_back({.name = "a sync sending a change",
+                 .prepare =
+                     [](H& h) {
+                         shareTodaysList(h);
+                         h.tasks.failAt = h.tasks.calls() + 1;
+                         addToList(h);
+                         h.clock.advance(Autosave::kRestMs);
+                         settleSharing(h);
+                         h.tasks.failAt = 0;
+                     },
+                 .command =
+                     [](H& h, D) {
+                         h.program.sharingCommands.syncNow();
+                         settleSharing(h);
+                     }});
     p.push_back({.name = "New Recipe (ingredient file)", .command = [](H& h, D) {
                      h.dialogs.input("Stew");
                      h.program.recipeCommands.newRecipe();

@@ -87,10 +87,10 @@ TEST(ListSync, FirstUploadThenOneCheapRequestThenChangesBothWays) {
     SyncOutcome o = d.run();
     ASSERT_TRUE(o.result.ok()) << o.result.error;
     EXPECT_EQ(onServer(server), described(d.list));
-    EXPECT_EQ(o.requests, 3);  // the fetch and two new records
+    // The fetch, two new records, and the state after them, which holds only those two.
+    EXPECT_EQ(o.requests, 4);
 
-    // Nothing changed on either side: one request (the first sync's own writes are seen once).
-    d.run();
+    // Nothing changed on either side: one request.
     o = d.run();
     EXPECT_TRUE(o.upToDate);
     EXPECT_EQ(o.requests, 1);
@@ -132,6 +132,28 @@ TEST(ListSync, AWriteThatMeetsAChangeOnTheServerFetchesMergesAndTriesAgain) {
               2);
 }
 
+// The state after the desktop's writes is kept only when nothing else changed meanwhile: a
+// phone's record that came between the fetch and the writes is fetched by the next sync.
+TEST(ListSync, APhoneChangeAmongTheDesktopsWritesIsNotSkipped) {
+    FakeTaskServer server;
+    Desktop d{server};
+    d.list = {sharedEntry(kMilk)};
+    d.run();
+    d.list.push_back(sharedEntry(kLeeks));
+    server.beforeCall = [&](int) {
+        if (server.log().back().starts_with("put ")) {
+            server.beforeCall = nullptr;
+            server.phonePut(std::string(FakeTaskServer::kListUrl) + "p1.ics",
+                            phoneTask("p1", "Batteries"));
+        }
+    };
+    ASSERT_TRUE(d.run().result.ok());
+    const SyncOutcome o = d.run();
+    EXPECT_FALSE(o.upToDate);
+    EXPECT_EQ(described(d.list),
+              (std::vector<std::string>{kMilk, kLeeks, "special" + kDeg + " Batteries"}));
+}
+
 // Both sides with changes of every kind; the sync cut off at each of its calls in turn, before
 // the server did the call's work or after (its answer lost), then run again without faults.
 TEST(ListSync, ASyncCutOffAtAnyCallConvergesAtTheNextWithNothingDoubledOrLost) {
@@ -168,8 +190,14 @@ TEST(ListSync, ASyncCutOffAtAnyCallConvergesAtTheNextWithNothingDoubledOrLost) {
             server.failAt = server.calls() + n;
             server.failAfter = after;
             const SyncOutcome cut = d.run();
-            EXPECT_FALSE(cut.result.ok());
-            EXPECT_EQ(cut.result.status, TaskStatus::Offline);
+            if (n < calls) {
+                EXPECT_FALSE(cut.result.ok());
+                EXPECT_EQ(cut.result.status, TaskStatus::Offline);
+            } else {
+                // The last call only asks for the state after the writes: without it the sync
+                // stands, keeping the state from before them.
+                EXPECT_TRUE(cut.result.ok());
+            }
             server.failAt = 0;
             ASSERT_TRUE(d.run().result.ok());
             EXPECT_EQ(described(d.list), want);

@@ -76,9 +76,8 @@ TEST_F(Household, ThePhoneAndTheDesktopFollowEachOther) {
     EXPECT_NE(seen.find(milkUid + "\tNEEDS-ACTION\tMilk"), std::string::npos) << seen;
     EXPECT_NE(seen.find("\tBread"), std::string::npos) << seen;
 
-    // The sync after the first one finds the server's state moved by the first one's own writes
-    // and fetches once; after that, with nothing changed on either side, one cheap request.
-    sync();
+    // The first sync kept the server's state after its own writes: with nothing changed on
+    // either side, the next is one cheap request.
     const SyncOutcome idle = sync();
     EXPECT_TRUE(idle.upToDate);
     EXPECT_EQ(idle.requests, 1);

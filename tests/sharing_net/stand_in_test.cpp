@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "qt/caldav_server.h"
 #include "sharing_net/radicale.h"
 #include "sharing_net/stand_in.h"
@@ -256,6 +259,37 @@ TEST(StandInServer, PlainHttpToAnotherComputerIsRefusedBeforeAnythingIsSent) {
         TaskAccount{"http://dav.example.invalid/", "household", kPassword, false}, lists);
     EXPECT_EQ(r.status, TaskStatus::InsecureRefused);
     EXPECT_EQ(r.error.find(kPassword), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pv::test
+
+namespace pv::test {
+namespace {
+
+// At the program's end a call waiting on a server that does not answer gives up at once, and no
+// later call reaches the server.
+TEST(StandInServer, CancelledCallsGiveUpAndNoneIsMadeAfter) {
+    StandIn stand([](const StandInRequest&) {
+        return std::vector<Piece>{{httpAnswer(207, multistatus("")), 60'000}};
+    });
+    ASSERT_NE(stand.port(), 0);
+    CalDavServer client;
+    const TaskAccount account{stand.url(), "household", kPassword, false};
+    TaskResult waited;
+    std::thread call([&] {
+        std::string state;
+        waited = client.state(account, stand.url("/list/"), state);
+    });
+    while (stand.requests().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    client.cancelAll();
+    call.join();
+    EXPECT_EQ(waited.status, TaskStatus::Offline);
+    EXPECT_EQ(waited.error, "The program is ending.");
+
+    std::vector<TaskListInfo> lists;
+    EXPECT_EQ(client.lists(account, lists).status, TaskStatus::Offline);
+    EXPECT_EQ(stand.requests().size(), 1u);
 }
 
 }  // namespace

@@ -238,6 +238,9 @@ bool TempFolder::exists(const std::string& name) const {
 
 Harness::Harness() {
     program.place.programFolder = folder.path().string();
+    // Two runs of the same steps write the same bytes: the UIDs count up, the clock stands still.
+    program.sharingCommands.makers = {[n = 0]() mutable { return "entry-" + std::to_string(++n); },
+                                      [] { return std::int64_t{1'798'200'000}; }};
 }
 
 Harness::~Harness() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "platform/text.h"
 #include "sharing/sync_state.h"
@@ -94,6 +95,28 @@ TEST_F(SharingTest, AmountsGoToTheServerAndComeBack) {
     h.program.listCommands.undo();
     ASSERT_EQ(today.entries().count(), 1);
     EXPECT_EQ(today.amountAt(0), "2 l");
+}
+
+// A new task list is made off the window's thread; the list is linked to it once it is there.
+TEST_F(SharingTest, ANewTaskListIsMadeOffTheWindowsThread) {
+    std::thread::id madeOn;
+    h.tasks.beforeCall = [&](int) {
+        if (h.tasks.log().back().starts_with("create "))
+            madeOn = std::this_thread::get_id();
+    };
+    ShareSetup setup;
+    setup.account = {"https://dav.example.org/", "ann", "secret"};
+    setup.newListName = "Shopping";
+    h.dialogs.shareAnswer = setup;
+    h.program.sharingCommands.shareList();
+    // The list made, then its first sync (other work of the start may be posted first).
+    while (!h.folder.exists(std::string(kList) + ".share")) ASSERT_TRUE(h.clock.runPosted());
+    settle();
+    EXPECT_NE(madeOn, std::thread::id());
+    EXPECT_NE(madeOn, std::this_thread::get_id());
+    EXPECT_EQ(readShareLink(h.folder.path() / kList)->listUrl, FakeTaskServer::kListUrl);
+    EXPECT_EQ(status(), "Shared with Shopping \xb7 up to date");
+    EXPECT_EQ(h.tasks.records().size(), 1u);
 }
 
 TEST_F(SharingTest, OfflineTheChangesWaitAndGoOutOnceTheServerAnswers) {
