@@ -107,6 +107,8 @@ ShareListDialog::ShareListDialog(const ShareSetup& proposed, std::shared_ptr<Tas
     status_->setObjectName(QStringLiteral("ShareStatus"));
     status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
+    // Room for two lines from the start: a box laid out already does not grow for a longer text.
+    status_->setMinimumHeight(2 * status_->fontMetrics().lineSpacing() + 4);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     lists_ = new QComboBox(this);
     lists_->setObjectName(QStringLiteral("ShareLists"));
