@@ -188,7 +188,8 @@ say "Print Shopping List printed the list on $queue"
 
 # ---- the phone box: its page is served on loopback
 tell "menu mu_SendToPhone" >/dev/null
-wait_window $'^PhoneDialog\tSend List to Phone\tmodal$'
+# The box is not modal: the window goes on working while the page is served.
+wait_window $'^PhoneDialog\tSend List to Phone\t-$'
 address=$(tell texts | grep -Eo 'http://127\.0\.0\.1:[0-9]+/[^ ]*' | head -1)
 [ -n "$address" ] || fail "the phone box shows no loopback address: $(tell texts)"
 "$py" -c 'import sys, urllib.request; sys.stdout.write(urllib.request.urlopen(sys.argv[1], timeout=10).read().decode())' \
