@@ -360,6 +360,16 @@ void SharingCommands::finished(const SyncJob& job, SyncOutcome outcome,
         kept_ = std::move(outcome.state);
     }
     if (!outcome.result.ok()) {
+        const TaskStatus refused = outcome.result.status;
+        if ((refused == TaskStatus::Certificate || refused == TaskStatus::InsecureRefused) &&
+            outcome.result.error != toldRefusal_) {
+            toldRefusal_ = outcome.result.error;
+            svc.dialogs.msgBox({outcome.result.error, title(), Buttons::OK, Icon::Exclamation, 1});
+        }
+    } else {
+        toldRefusal_.clear();
+    }
+    if (!outcome.result.ok()) {
         const bool offline = outcome.result.status == TaskStatus::Offline;
         const int waiting = offline ? pendingChanges(sharedEntries(today), kept_) : 0;
         std::string text =

@@ -98,6 +98,9 @@ class SharingCommands {
     bool stopped_ = false;
     // Writing the state failed and the user has been told; told again once a write works.
     bool failing_ = false;
+    // The last refusal shown in a box (an untrusted certificate, plain http refused): told once,
+    // not at every sync that meets it again.
+    std::string toldRefusal_;
 
     // The worker: a job handed over, done, its outcome posted back.
     std::unique_ptr<ListSync> engine_;

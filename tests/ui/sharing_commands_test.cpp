@@ -119,6 +119,24 @@ TEST_F(SharingTest, ANewTaskListIsMadeOffTheWindowsThread) {
     EXPECT_EQ(h.tasks.records().size(), 1u);
 }
 
+// A certificate the computer does not trust is refused and named in a box, once; the status
+// bar keeps saying it while it lasts.
+TEST_F(SharingTest, AnUntrustedCertificateIsToldInABoxOnce) {
+    share();
+    h.tasks.failWith = TaskStatus::Certificate;
+    for (int round = 0; round < 2; ++round) {
+        h.tasks.failAt = h.tasks.calls() + 1;
+        h.dialogs.answer(Answer::OK);
+        h.program.sharingCommands.syncNow();
+        settle();
+        EXPECT_EQ(status(), "Sharing: the server went away");
+    }
+    // The second refusal of the same kind found no box to answer.
+    EXPECT_EQ(h.dialogs.pending(), 1u);
+    ASSERT_FALSE(h.dialogs.shown.empty());
+    EXPECT_EQ(h.dialogs.shown.back().box.text, "the server went away");
+}
+
 TEST_F(SharingTest, OfflineTheChangesWaitAndGoOutOnceTheServerAnswers) {
     share();
     h.tasks.failAt = h.tasks.calls() + 1;
