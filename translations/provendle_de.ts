@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../src/ui/recipe_commands.cpp" line="+159"/>
+        <location filename="../src/ui/recipe_commands.cpp" line="+182"/>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
@@ -169,20 +169,26 @@ Sie wurde als %2 beiseitegelegt.</translation>
         <translation>%1 wird über einfaches http erreicht: Das Passwort und die Liste gingen unverschlüsselt durchs Netz.</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+172"/>
+        <location line="+12"/>
+        <location line="+90"/>
+        <source>The program is ending.</source>
+        <translation>Das Programm wird beendet.</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <location line="+186"/>
         <location line="+23"/>
         <location line="+7"/>
         <source>%1 named a resource on another server; it was not taken.</source>
         <translation>%1 hat auf eine Ressource auf einem anderen Server verwiesen; sie wurde nicht übernommen.</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-138"/>
         <source>The answer of %1 was larger than %2 MiB; nothing was taken from it.</source>
         <translation>Die Antwort von %1 war größer als %2 MiB; nichts davon wurde übernommen.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>%1 did not answer within %2 seconds.</source>
         <translation>%1 hat nicht innerhalb von %2 Sekunden geantwortet.</translation>
     </message>
@@ -217,7 +223,7 @@ Sie wurde als %2 beiseitegelegt.</translation>
         <translation>Dem Zertifikat von %1 wird nicht vertraut: %2. Es wurde für %3 von %4 ausgestellt.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>%1 tells no place for this user&apos;s task lists.</source>
         <translation>%1 nennt keinen Ort für die Aufgabenlisten dieses Benutzers.</translation>
     </message>
@@ -1289,7 +1295,7 @@ Der Ausdruck wird stattdessen als PDF-Datei gespeichert; bitte wählen Sie, wohi
         <translation>Namen, die mit .provendle beginnen, sind den eigenen Dateien des Programms vorbehalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipe_commands.cpp" line="-117"/>
+        <location filename="../src/ui/recipe_commands.cpp" line="-139"/>
         <source>The notes of %1 could not be saved to %2.<byte value="xd"/>
 <byte value="xd"/>
 %3<byte value="xd"/>
@@ -1303,7 +1309,7 @@ Open %4 anyway and lose the changes?</source>
 %4 trotzdem öffnen und die Änderungen verwerfen?</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+91"/>
         <source>New recipe name...</source>
         <translation>Name des neuen Rezepts...</translation>
     </message>
@@ -1355,7 +1361,7 @@ Zutatenliste von %2 speichern?</translation>
         <translation>Die Zutaten von %1 zu %2 hinzufügen?</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>For how many?</source>
         <translation>Für wie viele?</translation>
     </message>
@@ -1366,7 +1372,7 @@ Zutatenliste von %2 speichern?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Please give a whole number from 1 to 999.</source>
         <translation>Bitte geben Sie eine ganze Zahl von 1 bis 999 an.</translation>
     </message>
@@ -1470,12 +1476,17 @@ Bitte versuchen Sie es noch einmal mit einem Namen nur aus Buchstaben, Ziffern u
 <context>
     <name>Sharing</name>
     <message>
-        <location filename="../src/sharing/list_sync.cpp" line="+189"/>
+        <location filename="../src/sharing/list_sync.cpp" line="+57"/>
+        <source>the program is ending</source>
+        <translation>das Programm wird beendet</translation>
+    </message>
+    <message>
+        <location line="+151"/>
         <source>the task list kept changing on the server; try again</source>
         <translation>die Aufgabenliste änderte sich auf dem Server immer wieder; bitte noch einmal versuchen</translation>
     </message>
     <message>
-        <location filename="../src/sharing/vtodo.cpp" line="+180"/>
+        <location filename="../src/sharing/vtodo.cpp" line="+185"/>
         <source>the record is too large</source>
         <translation>der Eintrag ist zu groß</translation>
     </message>
@@ -1500,14 +1511,15 @@ Bitte versuchen Sie es noch einmal mit einem Namen nur aus Buchstaben, Ziffern u
         <translation>Liste teilen</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <location line="+186"/>
+        <location line="+88"/>
+        <location line="+163"/>
+        <location line="+79"/>
         <location line="+16"/>
         <source>Sharing: %1</source>
         <translation>Teilen: %1</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-245"/>
         <source>The password of %1 at %2 for the shared list:</source>
         <translation>Das Passwort von %1 auf %2 für die geteilte Liste:</translation>
     </message>
@@ -1517,12 +1529,17 @@ Bitte versuchen Sie es noch einmal mit einem Namen nur aus Buchstaben, Ziffern u
         <translation>Teilen über einen Aufgabenserver ist hier nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
+        <source>Making the task list %1...</source>
+        <translation>Die Aufgabenliste %1 wird angelegt...</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The task list could not be made: %1</source>
         <translation>Die Aufgabenliste konnte nicht angelegt werden: %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+41"/>
         <source>The password could not be kept in the desktop&apos;s keyring; it will be asked for at the next start.</source>
         <translation>Das Passwort konnte nicht im Schlüsselbund der Arbeitsumgebung gespeichert werden; es wird beim nächsten Start erfragt.</translation>
     </message>
@@ -1537,7 +1554,7 @@ Bitte versuchen Sie es noch einmal mit einem Namen nur aus Buchstaben, Ziffern u
         <translation>Teilen beenden</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+102"/>
         <source>a record could not be read: %1</source>
         <translation>ein Eintrag war nicht lesbar: %1</translation>
     </message>
@@ -1845,7 +1862,7 @@ Provendle! startet trotzdem, aber Ihre Änderungen können dort nicht gespeicher
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/qt/main.cpp" line="+51"/>
+        <location filename="../src/qt/main.cpp" line="+53"/>
         <source>Provendle! keeps a household&apos;s catalogue of shopping items by category and builds from it the list to take to the shop.
 
 For testing only, the environment variable PROVENDLE_PHONE_ADDRESS=127.0.0.1 makes File &gt; Send List to Phone listen on and show that loopback address alone, instead of the computer&apos;s local network address. PROVENDLE_TEST_CONTROL=SOCKET makes the program take a few commands on that local socket, for whole-program checks where no input can be given (a headless Wayland compositor).</source>
@@ -2163,13 +2180,13 @@ Rezepte &gt; Neues Rezept speichert die heutige Liste als eines.</translation>
 <context>
     <name>pv::qt::ShareListDialog</name>
     <message>
-        <location filename="../src/qt/share_list_dialog.cpp" line="+29"/>
-        <location line="+28"/>
+        <location filename="../src/qt/share_list_dialog.cpp" line="+31"/>
+        <location line="+58"/>
         <source>Share List</source>
         <translation>Liste teilen</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-54"/>
         <source>%1 is reached by plain http: the password and the list would cross the network unencrypted, readable by anyone on the way.
 
 Connect to it all the same?</source>
@@ -2178,7 +2195,7 @@ Connect to it all the same?</source>
 Trotzdem verbinden?</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+66"/>
         <source>&amp;Keep the password in the desktop&apos;s keyring</source>
         <translation>Passwort im &amp;Schlüsselbund der Arbeitsumgebung speichern</translation>
     </message>
@@ -2188,7 +2205,7 @@ Trotzdem verbinden?</translation>
         <translation>&amp;Verbinden</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Shopping</source>
         <translation>Einkauf</translation>
     </message>
@@ -2223,7 +2240,7 @@ Trotzdem verbinden?</translation>
         <translation>&amp;Teilen</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
         <source>Not connected: plain http was not allowed.</source>
         <translation>Nicht verbunden: Einfaches http wurde nicht zugelassen.</translation>
     </message>
@@ -2238,7 +2255,7 @@ Trotzdem verbinden?</translation>
         <translation>Verbindung zu %1 wird hergestellt…</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>A new task list</source>
         <translation>Eine neue Aufgabenliste</translation>
     </message>
@@ -2256,7 +2273,7 @@ Trotzdem verbinden?</translation>
 <context>
     <name>pv::qt::ShopOrderDialog</name>
     <message>
-        <location filename="../src/qt/shop_order_dialog.cpp" line="+47"/>
+        <location filename="../src/qt/shop_order_dialog.cpp" line="+48"/>
         <source>&amp;Shop:</source>
         <translation>&amp;Laden:</translation>
     </message>
@@ -2322,12 +2339,12 @@ Trotzdem verbinden?</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+99"/>
+        <location line="+103"/>
         <source>Shop Order</source>
         <translation>Laden-Reihenfolge</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-100"/>
         <source>The order you walk through the shop. Drag a category, or use Move Up and Move Down (Alt+Up, Alt+Down).</source>
         <translation>Die Reihenfolge, in der Sie durch den Laden gehen. Ziehen Sie eine Kategorie, oder nehmen Sie Nach oben und Nach unten (Alt+Pfeil nach oben, Alt+Pfeil nach unten).</translation>
     </message>

@@ -78,7 +78,7 @@
     </message>
     <message>
         <location line="+11"/>
-        <location filename="../src/ui/recipe_commands.cpp" line="+159"/>
+        <location filename="../src/ui/recipe_commands.cpp" line="+182"/>
         <source>Confirm</source>
         <translation>Confirmer</translation>
     </message>
@@ -169,20 +169,26 @@ Il a été mis de côté sous le nom %2.</translation>
         <translation>%1 est joint en http simple&#xa0;: le mot de passe et la liste traverseraient le réseau sans chiffrement.</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+172"/>
+        <location line="+12"/>
+        <location line="+90"/>
+        <source>The program is ending.</source>
+        <translation>Le programme se termine.</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <location line="+186"/>
         <location line="+23"/>
         <location line="+7"/>
         <source>%1 named a resource on another server; it was not taken.</source>
         <translation>%1 a désigné une ressource sur un autre serveur&#xa0;; elle n’a pas été retenue.</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-138"/>
         <source>The answer of %1 was larger than %2 MiB; nothing was taken from it.</source>
         <translation>La réponse de %1 dépassait %2&#xa0;Mio&#xa0;; rien n’en a été retenu.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>%1 did not answer within %2 seconds.</source>
         <translation>%1 n’a pas répondu dans les %2 secondes.</translation>
     </message>
@@ -217,7 +223,7 @@ Il a été mis de côté sous le nom %2.</translation>
         <translation>Le certificat de %1 n’est pas reconnu comme fiable&#xa0;: %2. Il a été délivré à %3 par %4.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>%1 tells no place for this user&apos;s task lists.</source>
         <translation>%1 n’indique aucun emplacement pour les listes de tâches de cet utilisateur.</translation>
     </message>
@@ -1289,7 +1295,7 @@ L’impression sera enregistrée dans un fichier PDF&#xa0;; veuillez choisir où
         <translation>Les noms commençant par .provendle sont réservés aux fichiers du programme.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipe_commands.cpp" line="-117"/>
+        <location filename="../src/ui/recipe_commands.cpp" line="-139"/>
         <source>The notes of %1 could not be saved to %2.<byte value="xd"/>
 <byte value="xd"/>
 %3<byte value="xd"/>
@@ -1303,7 +1309,7 @@ Open %4 anyway and lose the changes?</source>
 Ouvrir quand même %4 et perdre les modifications&#xa0;?</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+91"/>
         <source>New recipe name...</source>
         <translation>Nom de la nouvelle recette...</translation>
     </message>
@@ -1355,7 +1361,7 @@ liste d’ingrédients de %2&#xa0;?</translation>
         <translation>Ajouter les ingrédients de %1 à %2&#xa0;?</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>For how many?</source>
         <translation>Pour combien de personnes&#xa0;?</translation>
     </message>
@@ -1366,7 +1372,7 @@ liste d’ingrédients de %2&#xa0;?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Please give a whole number from 1 to 999.</source>
         <translation>Veuillez indiquer un nombre entier de 1 à 999.</translation>
     </message>
@@ -1470,12 +1476,17 @@ Veuillez réessayer avec un nom fait uniquement de lettres, de chiffres ou d’e
 <context>
     <name>Sharing</name>
     <message>
-        <location filename="../src/sharing/list_sync.cpp" line="+189"/>
+        <location filename="../src/sharing/list_sync.cpp" line="+57"/>
+        <source>the program is ending</source>
+        <translation>le programme se termine</translation>
+    </message>
+    <message>
+        <location line="+151"/>
         <source>the task list kept changing on the server; try again</source>
         <translation>la liste de tâches n’a cessé de changer sur le serveur&#xa0;; réessayez</translation>
     </message>
     <message>
-        <location filename="../src/sharing/vtodo.cpp" line="+180"/>
+        <location filename="../src/sharing/vtodo.cpp" line="+185"/>
         <source>the record is too large</source>
         <translation>l’enregistrement est trop grand</translation>
     </message>
@@ -1500,14 +1511,15 @@ Veuillez réessayer avec un nom fait uniquement de lettres, de chiffres ou d’e
         <translation>Partager la liste</translation>
     </message>
     <message>
-        <location line="+77"/>
-        <location line="+186"/>
+        <location line="+88"/>
+        <location line="+163"/>
+        <location line="+79"/>
         <location line="+16"/>
         <source>Sharing: %1</source>
         <translation>Partage&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-245"/>
         <source>The password of %1 at %2 for the shared list:</source>
         <translation>Le mot de passe de %1 sur %2 pour la liste partagée&#xa0;:</translation>
     </message>
@@ -1517,12 +1529,17 @@ Veuillez réessayer avec un nom fait uniquement de lettres, de chiffres ou d’e
         <translation>Le partage par un serveur de tâches n’est pas disponible ici.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
+        <source>Making the task list %1...</source>
+        <translation>Création de la liste de tâches %1...</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>The task list could not be made: %1</source>
         <translation>La liste de tâches n’a pas pu être créée&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+41"/>
         <source>The password could not be kept in the desktop&apos;s keyring; it will be asked for at the next start.</source>
         <translation>Le mot de passe n’a pas pu être gardé dans le trousseau du bureau&#xa0;; il sera demandé au prochain démarrage.</translation>
     </message>
@@ -1537,7 +1554,7 @@ Veuillez réessayer avec un nom fait uniquement de lettres, de chiffres ou d’e
         <translation>Arrêter le partage</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+102"/>
         <source>a record could not be read: %1</source>
         <translation>un enregistrement n’a pas pu être lu&#xa0;: %1</translation>
     </message>
@@ -1845,7 +1862,7 @@ Provendle! démarre quand même, mais vos modifications ne pourront pas y être 
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/qt/main.cpp" line="+51"/>
+        <location filename="../src/qt/main.cpp" line="+53"/>
         <source>Provendle! keeps a household&apos;s catalogue of shopping items by category and builds from it the list to take to the shop.
 
 For testing only, the environment variable PROVENDLE_PHONE_ADDRESS=127.0.0.1 makes File &gt; Send List to Phone listen on and show that loopback address alone, instead of the computer&apos;s local network address. PROVENDLE_TEST_CONTROL=SOCKET makes the program take a few commands on that local socket, for whole-program checks where no input can be given (a headless Wayland compositor).</source>
@@ -2163,13 +2180,13 @@ Recettes &gt; Nouvelle recette enregistre la liste du jour comme recette.</trans
 <context>
     <name>pv::qt::ShareListDialog</name>
     <message>
-        <location filename="../src/qt/share_list_dialog.cpp" line="+29"/>
-        <location line="+28"/>
+        <location filename="../src/qt/share_list_dialog.cpp" line="+31"/>
+        <location line="+58"/>
         <source>Share List</source>
         <translation>Partager la liste</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-54"/>
         <source>%1 is reached by plain http: the password and the list would cross the network unencrypted, readable by anyone on the way.
 
 Connect to it all the same?</source>
@@ -2178,7 +2195,7 @@ Connect to it all the same?</source>
 Se connecter malgré tout&#xa0;?</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+66"/>
         <source>&amp;Keep the password in the desktop&apos;s keyring</source>
         <translation>&amp;Garder le mot de passe dans le trousseau du bureau</translation>
     </message>
@@ -2188,7 +2205,7 @@ Se connecter malgré tout&#xa0;?</translation>
         <translation>Se &amp;connecter</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Shopping</source>
         <translation>Courses</translation>
     </message>
@@ -2223,7 +2240,7 @@ Se connecter malgré tout&#xa0;?</translation>
         <translation>Par&amp;tager</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
         <source>Not connected: plain http was not allowed.</source>
         <translation>Non connecté&#xa0;: le http simple n’a pas été autorisé.</translation>
     </message>
@@ -2238,7 +2255,7 @@ Se connecter malgré tout&#xa0;?</translation>
         <translation>Connexion à %1…</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>A new task list</source>
         <translation>Une nouvelle liste de tâches</translation>
     </message>
@@ -2256,7 +2273,7 @@ Se connecter malgré tout&#xa0;?</translation>
 <context>
     <name>pv::qt::ShopOrderDialog</name>
     <message>
-        <location filename="../src/qt/shop_order_dialog.cpp" line="+47"/>
+        <location filename="../src/qt/shop_order_dialog.cpp" line="+48"/>
         <source>&amp;Shop:</source>
         <translation>Ma&amp;gasin&#xa0;:</translation>
     </message>
@@ -2322,12 +2339,12 @@ Se connecter malgré tout&#xa0;?</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+99"/>
+        <location line="+103"/>
         <source>Shop Order</source>
         <translation>Ordre du magasin</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-100"/>
         <source>The order you walk through the shop. Drag a category, or use Move Up and Move Down (Alt+Up, Alt+Down).</source>
         <translation>L’ordre dans lequel vous parcourez le magasin. Faites glisser une catégorie, ou utilisez Monter et Descendre (Alt+Haut, Alt+Bas).</translation>
     </message>

@@ -259,7 +259,7 @@ class CalDavServer::Session {
         r.url = url;
         location_.clear();
         if (cancelled_) {
-            r.result = failure(QStringLiteral("The program is ending."));
+            r.result = failure(QCoreApplication::translate("CalDav", "The program is ending."));
             return r;
         }
         if (!sameServer(url, base_)) {

@@ -54,7 +54,7 @@ SyncOutcome ListSync::run(const SyncJob& job) {
         return out;
     };
     const auto cancelled = [&] { return cancelled_.load(); };
-    const TaskResult stopped{TaskStatus::Offline, "the program is ending"};
+    const TaskResult stopped{TaskStatus::Offline, translate("Sharing", "the program is ending")};
     if (cancelled())
         return failed(stopped);
 
