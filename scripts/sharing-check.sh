@@ -147,6 +147,13 @@ wait_for() {  # DESCRIPTION COMMAND...
     done
     fail "$what"
 }
+# The phone's list read whole before it is searched: `grep -q` would stop at the first match and
+# the phone's client, still writing, would end on a broken pipe, failing the pipeline.
+phone_has() {
+    local seen
+    seen=$(phone list) || return 1
+    grep -q -- "$1" <<<"$seen"
+}
 window_is() { ask windows | grep -Eq "$1"; }
 status_has() { ask status | grep -Fq "$1"; }
 box_says() { ask texts | grep -Fq "$1"; }
@@ -188,7 +195,7 @@ list_url=$(awk -F'\t' '$1 == "list" { print $2 }' "$list.share")
 echo "sharing-check: shared with $list_url"
 
 # ---- 2. the phone adds Batteries and completes Milk
-phone list | grep -q $'\tMilk$' || fail "the phone does not see Milk: $(phone list)"
+phone_has $'\tMilk$' || fail "the phone does not see Milk: $(phone list)"
 milk=$(phone list | awk -F'\t' '$3 == "Milk" { print $1 }')
 phone add phone-batteries Batteries
 phone complete "$milk"
@@ -204,7 +211,7 @@ tell "menu mu_OneTime" >/dev/null
 sleep 0.5
 typed "Candles"
 key Return
-wait_for "Candles did not reach the phone: $(phone list)" eval 'phone list | grep -q Candles'
+wait_for "Candles did not reach the phone" phone_has Candles
 tell "menu mu_ClearList" >/dev/null
 wait_for "no question before clearing" box_says "Clear"
 tell "press Yes" >/dev/null

@@ -29,6 +29,7 @@
 #include "qt/list_model.h"
 #include "qt/list_view.h"
 #include "qt/shop_chooser.h"
+#include "qt/status_panel.h"
 #include "qt/text_codec.h"
 #include "qt/translations.h"
 #include "qt/twips.h"
@@ -320,7 +321,7 @@ void MainWindow::buildStatusBar() {
     row->setContentsMargins(2, 3, 2, 2);
     row->setSpacing(3);
     for (std::size_t i = 0; i < screen_.statusBar.panels().size(); ++i) {
-        auto* panel = new QLabel(bar);
+        auto* panel = new StatusPanel(bar);
         panel->setTextFormat(Qt::PlainText);
         panel->setObjectName(QString::fromStdString(screen_.statusBar.panels()[i].key));
         // The list's panel takes the width the recipe's leaves; a panel after it (the phone's)

@@ -10,6 +10,8 @@
 #include <QToolButton>
 
 #include "qt/icons.h"
+#include "qt/status_panel.h"
+#include "qt/text_codec.h"
 #include "qt/twips.h"
 #include "support/window_design.h"
 #include "ui/layout.h"
@@ -116,6 +118,24 @@ TEST_F(MakeUpTest, EveryControlWithItsKindTextToolTipAndState) {
     EXPECT_EQ(today->text(), QStringLiteral("0 Items listed for: My Shopping List"));
     EXPECT_GT(today->width(), cat->width());
     EXPECT_EQ(today->geometry().right() + 2 + 1, today->parentWidget()->width());
+}
+
+// A status text wider than its panel ends in an ellipsis instead of being cut mid-letter; the
+// panel's text stays whole.
+TEST_F(MakeUpTest, AStatusTextTooWideForItsPanelEndsInAnEllipsis) {
+    start();
+    auto* today = dynamic_cast<StatusPanel*>(window->statusPanel("sb_today"));
+    ASSERT_TRUE(today);
+    EXPECT_EQ(today->shownText(), today->text());
+    const std::string longer =
+        "0 Items listed for: My Shopping List \xb7 Shared with Shopping \xb7 up to date" +
+        std::string(40, 'x');
+    s.screen.statusBar.setPanelText("sb_today", longer);
+    settle();
+    EXPECT_EQ(today->text(), toQString(longer));
+    const QString shown = today->shownText();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(today->fontMetrics().horizontalAdvance(shown), today->contentsRect().width());
 }
 
 TEST_F(MakeUpTest, ColoursFollowTheModels) {

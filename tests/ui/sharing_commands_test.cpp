@@ -137,6 +137,30 @@ TEST_F(SharingTest, AnUntrustedCertificateIsToldInABoxOnce) {
     EXPECT_EQ(h.dialogs.shown.back().box.text, "the server went away");
 }
 
+// After a sync that brought the phone's changes, the next entry added here goes out with the
+// list's next save.
+TEST_F(SharingTest, AnEntryAddedAfterASyncThatBroughtChangesGoesOutWithTheNextSave) {
+    share();
+    const auto [milkUrl, milk] = *h.tasks.records().begin();
+    std::string done = milk.ical;
+    done.replace(done.find("END:VTODO"), 9, "STATUS:COMPLETED\r\nEND:VTODO");
+    h.tasks.phonePut(milkUrl, done);
+    h.tasks.phonePut(std::string(FakeTaskServer::kListUrl) + "p-batteries.ics",
+                     "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//P//EN\r\nBEGIN:VTODO\r\n"
+                     "UID:p-batteries\r\nSUMMARY:Batteries\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+    h.program.sharingCommands.syncNow();
+    settle();
+    ASSERT_EQ(h.program.today.entries().count(), 2);
+    h.program.listCommands.addOneTimeItem("Candles");
+    h.clock.advance(3000);
+    settle();
+    bool sent = false;
+    for (const auto& [url, stored] : h.tasks.records())
+        sent = sent || stored.ical.find("Candles") != std::string::npos;
+    EXPECT_TRUE(sent) << status();
+    EXPECT_EQ(h.tasks.records().size(), 3u);
+}
+
 TEST_F(SharingTest, OfflineTheChangesWaitAndGoOutOnceTheServerAnswers) {
     share();
     h.tasks.failAt = h.tasks.calls() + 1;
