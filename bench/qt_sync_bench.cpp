@@ -27,6 +27,7 @@
 #include "catalog/records.h"
 #include "frame_clock.h"
 #include "grown_catalogue.h"
+#include "platform/text.h"
 #include "qt/caldav_server.h"
 #include "qt/list_view.h"
 #include "qt/main_window.h"
@@ -87,12 +88,9 @@ Steps scrollWhile(qt::ListView* v, const std::function<bool()>& going) {
     return s;
 }
 
-// The status bar's text, its middle dot (Windows-1252) as UTF-8.
-std::string shown(std::string text) {
-    for (std::size_t at = text.find('\xb7'); at != std::string::npos;
-         at = text.find('\xb7', at + 2))
-        text.replace(at, 1, "\xc2\xb7");
-    return text;
+// The status bar's text (Windows-1252) as UTF-8, for the terminal.
+std::string shown(const std::string& text) {
+    return utf8FromCp1252(text);
 }
 
 void tell(const std::string& what, Steps s) {

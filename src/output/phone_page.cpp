@@ -1,36 +1,11 @@
 #include "output/phone_page.h"
 
-#include <array>
-#include <cstdint>
-
 #include "platform/text.h"
 #include "platform/translate.h"
 
 namespace pv {
 
 namespace {
-
-// Unicode of the bytes 0x80 .. 0x9F; the five bytes Windows-1252 leaves undefined keep their
-// own number, as the desktop layer reads them.
-constexpr std::array<std::uint16_t, 32> kHighBlock = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
-};
-
-void appendUtf8(std::string& out, std::uint32_t u) {
-    if (u < 0x80) {
-        out += static_cast<char>(u);
-    } else if (u < 0x800) {
-        out += static_cast<char>(0xC0 | (u >> 6));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (u >> 12));
-        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-}
 
 // The page's look and behaviour. The script stores the struck entries under the list's name,
 // so that another list starts with none struck, and a reload, or a phone that lost the network,
@@ -155,14 +130,10 @@ std::string htmlText(std::string_view cp1252) {
                 out += "&#39;";
                 break;
             default:
-                if (b >= 0x80 && b <= 0x9F) {
-                    appendUtf8(out, kHighBlock[b - 0x80u]);
-                } else {
-                    appendUtf8(out, b);
-                }
+                out += ch;
         }
     }
-    return out;
+    return utf8FromCp1252(out);
 }
 
 std::string phoneGonePageHtml() {

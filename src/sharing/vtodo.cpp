@@ -9,7 +9,6 @@
 
 #include "platform/text.h"
 #include "platform/translate.h"
-#include "sharing/utf8.h"
 
 namespace pv {
 

@@ -6,7 +6,6 @@
 
 #include "platform/text.h"
 #include "sharing/sync_state.h"
-#include "sharing/utf8.h"
 #include "sharing/vtodo.h"
 
 namespace pv {
