@@ -15,6 +15,9 @@ set -euo pipefail
 build=${1:?usage: a11y-check.sh BUILD_FOLDER [KEEP_FOLDER]}
 keep=${2:-}
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=real-program.sh
+. "$(dirname "$0")/real-program.sh"
+
 fail() {
     echo "a11y-check: FAILED: $*" >&2
     exit 1
@@ -43,16 +46,7 @@ cp "$build/provendle" "$work/provendle"
 mkdir "$work/home" "$work/out"
 
 # A display of our own: the first free number from 90 on.
-display=""
-for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-        display=":$n"
-        break
-    fi
-done
-[ -n "$display" ] || fail "no free X display number"
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
+start_xvfb 90 140
 export DISPLAY=$display HOME=$work/home XDG_RUNTIME_DIR=$work/home
 chmod 700 "$work/home"
 for _ in $(seq 50); do

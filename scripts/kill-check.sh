@@ -12,6 +12,9 @@ set -euo pipefail
 
 build=${1:?usage: kill-check.sh BUILD_FOLDER [KEEP_FOLDER]}
 keep=${2:-}
+# shellcheck source=real-program.sh
+. "$(dirname "$0")/real-program.sh"
+
 fail() {
     echo "kill-check: FAILED: $*" >&2
     exit 1
@@ -39,16 +42,7 @@ printf 'Boil the milk.\r\n' >"$work/Soup.txt"
 mkdir "$work/home"
 
 # A display of our own: the first free number from 90 on.
-display=""
-for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-        display=":$n"
-        break
-    fi
-done
-[ -n "$display" ] || fail "no free X display number"
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
+start_xvfb 90 140
 export DISPLAY=$display HOME=$work/home
 for _ in $(seq 50); do
     xdotool getdisplaygeometry >/dev/null 2>&1 && break

@@ -26,6 +26,9 @@ keep=${2:-}
 here="$(cd "$(dirname "$0")" && pwd)"
 py=/usr/bin/python3
 timeout_s=30
+# shellcheck source=real-program.sh
+. "$(dirname "$0")/real-program.sh"
+
 fail() {
     echo "sharing-check: FAILED: $*" >&2
     [ -f "${work:-/nonexistent}/program.log" ] && sed -n 1,40p "$work/program.log" >&2
@@ -90,16 +93,7 @@ start_radicale() {
 start_radicale
 
 # ---- a display of our own: the first free number from 150 on
-display=""
-for n in $(seq 150 200); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-        display=":$n"
-        break
-    fi
-done
-[ -n "$display" ] || fail "no free X display number"
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
+start_xvfb 150 200
 mkdir -m 700 "$work/home"
 export DISPLAY=$display HOME=$work/home XDG_RUNTIME_DIR=$work/home QT_QPA_PLATFORM=xcb
 # No desktop session: no secret service, so the password is asked for and kept in memory only.
@@ -115,22 +109,7 @@ cp "$build/provendle" "$work/app/provendle"
 list="$work/app/My Shopping List.pvl"
 printf 'Dairy\xb0 Milk\r\n' >"$list"
 
-ask() {
-    "$py" - "$1" <<'PY'
-import socket, sys, os
-s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-s.settimeout(10)
-s.connect(os.environ["CONTROL"])
-s.sendall(sys.argv[1].encode() + b"\n")
-data = b""
-while not data.endswith(b".\n"):
-    chunk = s.recv(65536)
-    if not chunk:
-        break
-    data += chunk
-sys.stdout.write(data[:-2].decode())
-PY
-}
+ask() { control_ask "$CONTROL" "$1"; }
 export CONTROL="$work/control"
 tell() {
     local out

@@ -19,6 +19,9 @@ here="$(cd "$(dirname "$0")" && pwd)"
 queue=ProvendlePDF
 timeout_s=60
 
+# shellcheck source=real-program.sh
+. "$(dirname "$0")/real-program.sh"
+
 fail() {
     echo "wayland-check: FAILED: $*" >&2
     [ -n "${work:-}" ] && [ -s "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log" >&2
@@ -79,22 +82,7 @@ export HOME="$work/home" QT_QPA_PLATFORM=wayland PROVENDLE_PHONE_ADDRESS=127.0.0
 unset QT_QPA_PLATFORMTHEME
 
 # Sends one command to the hook at $1 and prints its answer.
-ask() {
-    "$py" - "$1" "$2" <<'PY'
-import socket, sys
-s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-s.settimeout(10)
-s.connect(sys.argv[1])
-s.sendall(sys.argv[2].encode() + b"\n")
-data = b""
-while not data.endswith(b".\n"):
-    chunk = s.recv(65536)
-    if not chunk:
-        break
-    data += chunk
-sys.stdout.write(data[:-2].decode())
-PY
-}
+ask() { control_ask "$1" "$2"; }
 control="$work/control-1"
 tell() {
     local out
