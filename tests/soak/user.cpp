@@ -94,6 +94,18 @@ std::string clickItem(Session& s, Rng& rng) {
     return category + "/" + trim(std::string(items.textAt(items.currentIndex())));
 }
 
+// Clicks an entry of today's list, then does `act` to it; the entry, or "(empty list)".
+template <typename Act>
+std::string onSomeEntry(Session& s, Rng& rng, Act act) {
+    ListBox& list = s.program.screen.todaysList;
+    if (!clickSomeRow(list, rng))
+        return "(empty list)";
+    std::string entry(list.textAt(list.currentIndex()));
+    step(s);
+    act(list);
+    return entry;
+}
+
 std::string clickRecipe(Session& s, Rng& rng) {
     toRecipeView(s);
     FileListBox& list = s.program.screen.recipeList;
@@ -170,33 +182,19 @@ const std::vector<Command>& commands() {
          }},
         {"remove an entry (Delete)", 4,
          [](S s, R rng) {
-             ListBox& list = s.program.screen.todaysList;
-             if (!clickSomeRow(list, rng))
-                 return std::string("(empty list)");
-             const std::string entry(list.textAt(list.currentIndex()));
-             step(s);
-             gesture::pressDelete(s.program.screen.form, list);
-             return entry;
+             return onSomeEntry(
+                 s, rng, [&](ListBox& list) { gesture::pressDelete(s.program.screen.form, list); });
          }},
         {"change an entry (Enter)", 3,
          [](S s, R rng) {
-             ListBox& list = s.program.screen.todaysList;
-             if (!clickSomeRow(list, rng))
-                 return std::string("(empty list)");
-             const std::string entry(list.textAt(list.currentIndex()));
-             step(s);
-             gesture::pressEnter(s.program.screen.form, list);
-             return entry;
+             return onSomeEntry(
+                 s, rng, [&](ListBox& list) { gesture::pressEnter(s.program.screen.form, list); });
          }},
         {"Set Amount", 3,
          [](S s, R rng) {
-             ListBox& list = s.program.screen.todaysList;
-             if (!clickSomeRow(list, rng))
-                 return std::string("(empty list)");
-             const std::string entry(list.textAt(list.currentIndex()));
-             step(s);
-             gesture::choose(s.program.screen.menuItem(pv::Command::SetAmount));
-             return entry;
+             return onSomeEntry(s, rng, [&](ListBox&) {
+                 gesture::choose(s.program.screen.menuItem(pv::Command::SetAmount));
+             });
          }},
         {"Undo", 3,
          [](S s, R) {
