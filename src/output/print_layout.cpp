@@ -160,15 +160,8 @@ std::vector<PrintEntry> printEntries(const std::vector<ListBox::Entry>& entries)
     return out;
 }
 
-std::vector<ListBox::Entry> stillToBuy(std::vector<ListBox::Entry> entries) {
-    std::erase_if(entries, [](const ListBox::Entry& e) { return e.bought; });
-    return entries;
-}
-
 std::vector<PrintEntry> stillToBuy(std::vector<ListBox::Entry> entries,
                                    std::vector<std::string> amounts) {
-    if (amounts.empty())
-        return printEntries(stillToBuy(std::move(entries)));
     amounts.resize(entries.size());
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -51,11 +51,9 @@ struct PrintEntry {
 // characters opens no group: it belongs to the group before it, whose prefix length cuts its
 // item text.
 std::vector<PrintEntry> printEntries(const std::vector<ListBox::Entry>& entries);
-// The entries still to buy: those marked bought left out, for the clipboard copy and the print
-// preview (the printouts keep every entry).
-std::vector<ListBox::Entry> stillToBuy(std::vector<ListBox::Entry> entries);
-// The same, made print entries with the amount of each (`amounts` as long as `entries`, or empty
-// for none).
+// The entries still to buy, as print entries with the amount of each (`amounts` as long as
+// `entries`, or empty for none): those marked bought left out, for the clipboard copy and the
+// print preview (the printouts keep every entry).
 std::vector<PrintEntry> stillToBuy(std::vector<ListBox::Entry> entries,
                                    std::vector<std::string> amounts);
 // The same with the amount of each entry (`amounts` as long as `entries`, or empty for none).
